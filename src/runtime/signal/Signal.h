@@ -1,0 +1,91 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "runtime/signal/Connection.h"
+
+namespace rt {
+
+// A typed signal: listeners run synchronously in registration order.
+// During a dispatch, a listener added is first called by the next dispatch, and a
+// listener removed before its turn is not called. A signal may be destroyed by one of
+// its own listeners; the dispatch then stops after that listener.
+template <class... Args>
+class Signal {
+public:
+    using Listener = std::function<void(Args...)>;
+
+    Signal() : impl_(std::make_shared<Impl>()) {}
+    Signal(const Signal&) = delete;
+    Signal& operator=(const Signal&) = delete;
+    ~Signal() { impl_->slots.clear(); }
+
+    [[nodiscard]] Connection add(Listener fn) { return impl_->add(std::move(fn), false); }
+    [[nodiscard]] Connection addOnce(Listener fn) { return impl_->add(std::move(fn), true); }
+    // Listener kept for the signal's whole life (owner lives as long as the signal).
+    void addForever(Listener fn) { impl_->add(std::move(fn), false).release(); }
+    void remove(Connection& c) { c.disconnect(); }
+    void removeAll() {
+        for (auto& s : impl_->slots) s->alive = false;
+        impl_->compact();
+    }
+
+    void dispatch(Args... args) {
+        auto keep = impl_;  // survives the signal's destruction by a listener
+        ++keep->depth;
+        const std::size_t n = keep->slots.size();
+        for (std::size_t i = 0; i < n && i < keep->slots.size(); ++i) {
+            auto slot = keep->slots[i];
+            if (!slot->alive) continue;
+            if (slot->once) slot->alive = false;
+            slot->fn(args...);
+        }
+        --keep->depth;
+        keep->compact();
+    }
+
+    std::size_t numListeners() const {
+        std::size_t n = 0;
+        for (auto& s : impl_->slots)
+            if (s->alive) ++n;
+        return n;
+    }
+
+private:
+    struct Slot {
+        std::uint64_t id;
+        Listener fn;
+        bool once;
+        bool alive = true;
+    };
+    struct Impl : Disconnectable, std::enable_shared_from_this<Impl> {
+        std::vector<std::shared_ptr<Slot>> slots;
+        std::uint64_t nextId = 1;
+        int depth = 0;
+
+        Connection add(Listener fn, bool once) {
+            auto id = nextId++;
+            slots.push_back(std::make_shared<Slot>(Slot{id, std::move(fn), once}));
+            return Connection(this->weak_from_this(), id);
+        }
+        void disconnect(std::uint64_t id) override {
+            for (auto& s : slots)
+                if (s->id == id) s->alive = false;
+            compact();
+        }
+        bool isConnected(std::uint64_t id) const override {
+            for (auto& s : slots)
+                if (s->id == id) return s->alive;
+            return false;
+        }
+        void compact() {
+            if (depth > 0) return;
+            std::erase_if(slots, [](const std::shared_ptr<Slot>& s) { return !s->alive; });
+        }
+    };
+    std::shared_ptr<Impl> impl_;
+};
+
+}  // namespace rt
