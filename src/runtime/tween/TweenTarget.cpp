@@ -1,0 +1,52 @@
+#include "runtime/tween/TweenTarget.h"
+
+#include "runtime/tween/Tween.h"
+
+namespace rt {
+
+TweenTarget::~TweenTarget() {
+    if (!anchor_) return;
+    anchor_->target = nullptr;
+    for (auto* t : anchor_->tweens) t->kill();
+}
+
+bool TweenTarget::getTweenProperty(Prop p, double& out) const {
+    for (const auto& b : bindings_)
+        if (b.prop == p) {
+            out = b.get();
+            return true;
+        }
+    return false;
+}
+
+void TweenTarget::setTweenProperty(Prop p, double value) {
+    for (const auto& b : bindings_)
+        if (b.prop == p) {
+            b.set(value);
+            return;
+        }
+}
+
+void TweenTarget::bindTweenProperty(Prop p, std::function<double()> get, std::function<void(double)> set) {
+    for (auto& b : bindings_)
+        if (b.prop == p) {
+            b.get = std::move(get);
+            b.set = std::move(set);
+            return;
+        }
+    bindings_.push_back(Binding{p, std::move(get), std::move(set)});
+}
+
+void TweenTarget::bindTweenProperty(Prop p, double& field) {
+    bindTweenProperty(p, [&field] { return field; }, [&field](double v) { field = v; });
+}
+
+const std::shared_ptr<detail::TweenAnchor>& TweenTarget::anchor() {
+    if (!anchor_) {
+        anchor_ = std::make_shared<detail::TweenAnchor>();
+        anchor_->target = this;
+    }
+    return anchor_;
+}
+
+}  // namespace rt
