@@ -1,0 +1,385 @@
+#include "game/manager/CsvManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "runtime/archive/Amf3Document.h"
+#include "runtime/archive/Amf3Writer.h"
+#include "runtime/archive/Lzma.h"
+
+#include "game/model/csvData/Airborne.h"
+#include "game/model/csvData/Bosswar.h"
+#include "game/model/csvData/Buff.h"
+#include "game/model/csvData/CardReward.h"
+#include "game/model/csvData/Dazhuanpan.h"
+#include "game/model/csvData/Descovery.h"
+#include "game/model/csvData/Dropitem.h"
+#include "game/model/csvData/Duanweisai.h"
+#include "game/model/csvData/Eexplain.h"
+#include "game/model/csvData/Equipment.h"
+#include "game/model/csvData/Exchange.h"
+#include "game/model/csvData/Fate.h"
+#include "game/model/csvData/Gamemsg.h"
+#include "game/model/csvData/Guide.h"
+#include "game/model/csvData/Hero.h"
+#include "game/model/csvData/HeroLevelup.h"
+#include "game/model/csvData/Item.h"
+#include "game/model/csvData/ItemShop.h"
+#include "game/model/csvData/Levelup.h"
+#include "game/model/csvData/Make.h"
+#include "game/model/csvData/Mall.h"
+#include "game/model/csvData/Map.h"
+#include "game/model/csvData/Mission.h"
+#include "game/model/csvData/Monster.h"
+#include "game/model/csvData/Nintyone.h"
+#include "game/model/csvData/Operation.h"
+#include "game/model/csvData/PrestigeShop.h"
+#include "game/model/csvData/Pve.h"
+#include "game/model/csvData/Randomname.h"
+#include "game/model/csvData/Recharge.h"
+#include "game/model/csvData/Reward.h"
+#include "game/model/csvData/Salary.h"
+#include "game/model/csvData/Sensitive.h"
+#include "game/model/csvData/Shop.h"
+#include "game/model/csvData/Signaward.h"
+#include "game/model/csvData/Skill.h"
+#include "game/model/csvData/Story.h"
+#include "game/model/csvData/Strengthening.h"
+#include "game/model/csvData/Systemopen.h"
+#include "game/model/csvData/Treasure.h"
+#include "game/model/csvData/Upgrade.h"
+#include "game/model/csvData/Vip.h"
+#include "game/model/csvData/Waitaoskill.h"
+
+namespace game {
+namespace {
+
+std::string lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return out;
+}
+
+// The empty test of a row's first cell: no text, "" or "undefined".
+bool emptyCell(std::string_view s) { return s.empty() || s == "undefined"; }
+
+void splitCells(std::string_view row, std::vector<std::string_view>& cells) {
+    cells.clear();
+    std::size_t start = 0;
+    for (;;) {
+        const void* hit = std::memchr(row.data() + start, ',', row.size() - start);
+        if (!hit) {
+            cells.push_back(row.substr(start));
+            return;
+        }
+        std::size_t p = static_cast<const char*>(hit) - row.data();
+        cells.push_back(row.substr(start, p - start));
+        start = p + 1;
+    }
+}
+
+// Rows are split at CR LF only.
+class RowReader {
+public:
+    explicit RowReader(std::string_view data) : data_(data) {}
+    bool next(std::string_view& row) {
+        if (done_) return false;
+        std::size_t p = data_.find("\r\n", pos_);
+        if (p == std::string_view::npos) {
+            row = data_.substr(pos_);
+            done_ = true;
+        } else {
+            row = data_.substr(pos_, p - pos_);
+            pos_ = p + 2;
+        }
+        return true;
+    }
+
+private:
+    std::string_view data_;
+    std::size_t pos_ = 0;
+    bool done_ = false;
+};
+
+std::size_t countRows(std::string_view data) {
+    std::size_t n = 0;
+    for (std::size_t p = data.find('\n'); p != std::string_view::npos; p = data.find('\n', p + 1)) ++n;
+    return n;
+}
+
+}  // namespace
+
+CsvManager::CsvManager() : packedSizeLimit_(rt::Lzma::kDefaultMaxOutput) { init(); }
+
+void CsvManager::init() {
+    registerCsv("Item", Item::classInfo());
+    registerCsv("Map", Map::classInfo());
+    registerCsv("Pve", Pve::classInfo());
+    registerCsv("Dropitem", Dropitem::classInfo());
+    registerCsv("Monster", Monster::classInfo());
+    registerCsv("Mission", Mission::classInfo());
+    registerCsv("Waitaoskill", Waitaoskill::classInfo());
+    registerCsv("Skill", Skill::classInfo());
+    registerCsv("Buff", Buff::classInfo());
+    registerCsv("Make", Make::classInfo());
+    registerCsv("Shop", Shop::classInfo());
+    registerCsv("Guide", Guide::classInfo());
+    registerCsv("Vip", Vip::classInfo());
+    registerCsv("Randomname", Randomname::classInfo());
+    registerCsv("Strengthening", Strengthening::classInfo());
+    registerCsv("Levelup", Levelup::classInfo());
+    registerCsv("Systemopen", Systemopen::classInfo());
+    registerCsv("Gamemsg", Gamemsg::classInfo());
+    registerCsv("Dazhuanpan", Dazhuanpan::classInfo());
+    registerCsv("Signaward", Signaward::classInfo());
+    registerCsv("Operation", Operation::classInfo());
+    registerCsv("Eexplain", Eexplain::classInfo());
+    registerCsv("Duanweisai", Duanweisai::classInfo());
+    registerCsv("Reward", Reward::classInfo());
+    registerCsv("Operation", Operation::classInfo());
+    registerCsv("Nintyone", Nintyone::classInfo());
+    registerCsv("Hero", Hero::classInfo());
+    registerCsv("Equipment", Equipment::classInfo());
+    registerCsv("Treasure", Treasure::classInfo());
+    registerCsv("Mall", Mall::classInfo());
+    registerCsv("Descovery", Descovery::classInfo());
+    registerCsv("ItemShop", ItemShop::classInfo());
+    registerCsv("Shop", Shop::classInfo());
+    registerCsv("PrestigeShop", PrestigeShop::classInfo());
+    registerCsv("Salary", Salary::classInfo());
+    registerCsv("CardReward", CardReward::classInfo());
+    registerCsv("Airborne", Airborne::classInfo());
+    registerCsv("Upgrade", Upgrade::classInfo());
+    registerCsv("HeroLevelup", HeroLevelup::classInfo());
+    registerCsv("Fate", Fate::classInfo());
+    registerCsv("Story", Story::classInfo());
+    registerCsv("Exchange", Exchange::classInfo());
+    registerCsv("Operation", Operation::classInfo());
+    registerCsv("Recharge", Recharge::classInfo());
+    registerCsv("Sensitive", Sensitive::classInfo());
+    registerCsv("Bosswar", Bosswar::classInfo());
+}
+
+void CsvManager::registerCsv(std::string_view assetName, const CsvClassInfo& targetClass) {
+    std::string key = lower(assetName);
+    registerDic_[key] = &targetClass;
+    aliases_["qorpa." + key] = &targetClass;
+    aliasOf_.emplace(&targetClass, "qorpa." + key);
+    if (std::find(classes_.begin(), classes_.end(), &targetClass) == classes_.end())
+        classes_.push_back(&targetClass);
+}
+
+const CsvClassInfo* CsvManager::registered(std::string_view assetName) const {
+    auto it = registerDic_.find(lower(assetName));
+    return it == registerDic_.end() ? nullptr : it->second;
+}
+
+const CsvTableBase* CsvManager::find(const CsvClassInfo& info) const {
+    auto it = analysisDic_.find(info.classKey);
+    return it == analysisDic_.end() ? nullptr : it->second.get();
+}
+
+const CsvTableBase* CsvManager::table(std::string_view classKey) const {
+    auto it = analysisDic_.find(classKey);
+    return it == analysisDic_.end() ? nullptr : it->second.get();
+}
+
+std::vector<std::string_view> CsvManager::tableKeys() const {
+    std::vector<std::string_view> keys;
+    for (auto& [k, v] : analysisDic_) keys.push_back(k);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+void CsvManager::logMiss(const CsvClassInfo& info, const std::string& property, const CsvValue& value) const {
+    rt::log("Csv", info.classKey + "表中查找字段[" + property + "=" + value.toString() + "]没有找到!");
+}
+
+bool CsvManager::fail(const std::string& why) const {
+    rt::log("Csv", "csv.cbin load failed: " + why);
+    return false;
+}
+
+void CsvManager::analysisCsv(std::string_view assetName, std::string_view data) {
+    const CsvClassInfo* info = registered(assetName);
+    if (!info || find(*info)) return;
+
+    RowReader reader(data);
+    std::string_view row;
+    for (int skip = 0; skip < 2; ++skip)
+        if (!reader.next(row)) return;
+    if (!reader.next(row)) return;
+
+    // Header row, split without joining: field index per column, -1 for unknown names.
+    std::vector<std::string_view> cells;
+    splitCells(row, cells);
+    std::vector<int> headerField(cells.size());
+    for (std::size_t c = 0; c < cells.size(); ++c) headerField[c] = info->indexOf(cells[c]);
+    const auto& fields = info->fields;
+
+    std::unique_ptr<CsvTableBase> table;
+    while (reader.next(row)) {
+        splitCells(row, cells);
+        if (emptyCell(cells[0])) break;
+        if (!table) {
+            table = info->makeTable();
+            table->reserve(countRows(data));
+        }
+        CsvValue* out = table->append();
+        std::size_t c = 0;
+        for (std::size_t i = 0; i < cells.size(); ++i, ++c) {
+            std::string_view cell = cells[i];
+            bool quoted = false;
+            if (!cell.empty() && cell.front() == '"') {
+                // Join the following cells until the text closes with a quote; the joined
+                // text is the row's own bytes from the opening quote on.
+                const char* begin = cell.data();
+                std::size_t j = i;
+                auto closed = [&] { return cell.size() >= 2 && cell.back() == '"'; };
+                while (!closed() && j + 1 < cells.size()) {
+                    ++j;
+                    cell = std::string_view(begin, cells[j].data() + cells[j].size() - begin);
+                }
+                bool hasClose = closed();
+                cell.remove_prefix(1);
+                if (hasClose) cell.remove_suffix(1);
+                i = j;
+                quoted = true;
+            }
+            if (c >= headerField.size()) continue;
+            int f = headerField[c];
+            if (f < 0 || (!quoted && cell == "0")) continue;
+            if (fields[f].type == CsvType::Int)
+                out[f] = CsvValue(CsvValue::toInt32(cell));
+            else
+                out[f] = CsvValue(cell);
+        }
+    }
+    if (table) analysisDic_.emplace(info->classKey, std::move(table));
+}
+
+std::vector<std::uint8_t> CsvManager::writeByteArray() const {
+    rt::Amf3Writer w;
+    w.beginDynamicObject();
+    for (const CsvClassInfo* info : classes_) {
+        const CsvTableBase* t = find(*info);
+        if (!t) continue;
+        w.writeMemberName(info->classKey);
+        w.beginArray(std::uint32_t(t->size()));
+        std::vector<std::string_view> names;
+        for (const CsvField& f : info->fields) names.push_back(f.name);
+        auto traits = w.defineTraits(aliasOf_.at(info), names);
+        for (std::size_t r = 0; r < t->size(); ++r) {
+            w.beginSealedObject(traits);
+            const CsvValue* cells = t->cells(r);
+            for (std::size_t k = 0; k < info->fields.size(); ++k) {
+                const CsvValue& v = cells[k];
+                if (v.isInt())
+                    w.writeInteger(v.asInt());
+                else if (v.isText())
+                    w.writeString(v.asText());
+                else
+                    w.writeNull();
+            }
+        }
+    }
+    w.endDynamicObject();
+    return rt::Lzma::compressAlone(w.bytes());
+}
+
+bool CsvManager::readByteArray(std::span<const std::uint8_t> bytes) {
+    std::string error;
+    auto object = rt::Lzma::decompressAlone(bytes, error, packedSizeLimit_);
+    if (!object) return fail(error);
+    return loadObject(std::move(*object));
+}
+
+bool CsvManager::readAmf3(std::span<const std::uint8_t> object) {
+    if (object.size() > packedSizeLimit_) return fail("object above the size limit");
+    return loadObject(std::vector<std::uint8_t>(object.begin(), object.end()));
+}
+
+bool CsvManager::loadObject(std::vector<std::uint8_t> bytes) {
+    using Doc = rt::Amf3Document;
+    Doc doc;
+    std::string error;
+    if (!doc.parse(std::move(bytes), error)) return fail(error);
+    const Doc::Id root = doc.root();
+    if (doc.type(root) != Doc::Type::Object) return fail("the packed value is not an object");
+
+    std::unordered_map<std::string_view, const CsvClassInfo*> byKey;
+    for (const CsvClassInfo* info : classes_) byKey.emplace(info->classKey, info);
+
+    Store fresh;
+    for (const Doc::Member& m : doc.members(root)) {
+        std::string_view key = doc.name(m);
+        auto k = byKey.find(key);
+        if (k == byKey.end()) return fail("unknown table " + std::string(key));
+        const CsvClassInfo& info = *k->second;
+        if (fresh.count(info.classKey)) return fail("table given twice: " + std::string(key));
+        if (doc.type(m.value) != Doc::Type::Array || !doc.members(m.value).empty())
+            return fail("table " + std::string(key) + " is not a list of rows");
+        const std::string& alias = aliasOf_.at(&info);
+        auto rows = doc.elements(m.value);
+        auto table = info.makeTable();
+        table->reserve(rows.size());
+
+        // Rows sharing traits share their member name slices: map names to fields once.
+        std::vector<std::uint32_t> cachedOffsets;
+        std::vector<int> cachedFields;
+        for (Doc::Id rowId : rows) {
+            if (doc.type(rowId) != Doc::Type::Object) return fail("a row of " + std::string(key) + " is not an object");
+            std::string_view cls = doc.text(rowId);
+            if (cls != alias) {
+                if (aliases_.count(std::string(cls)))
+                    return fail("a row of " + std::string(key) + " has class " + std::string(cls));
+                return fail("unknown class alias " + std::string(cls));
+            }
+            auto members = doc.members(rowId);
+            bool same = members.size() == cachedOffsets.size();
+            for (std::size_t i = 0; same && i < members.size(); ++i) same = members[i].nameOffset == cachedOffsets[i];
+            if (!same) {
+                cachedOffsets.clear();
+                cachedFields.clear();
+                for (const Doc::Member& f : members) {
+                    int idx = info.indexOf(doc.name(f));
+                    if (idx < 0) return fail(std::string(key) + " has no field " + std::string(doc.name(f)));
+                    cachedOffsets.push_back(f.nameOffset);
+                    cachedFields.push_back(idx);
+                }
+            }
+            CsvValue* out = table->append();
+            for (std::size_t i = 0; i < members.size(); ++i) {
+                int idx = cachedFields[i];
+                Doc::Id v = members[i].value;
+                Doc::Type t = doc.type(v);
+                if (info.fields[idx].type == CsvType::Int) {
+                    if (t == Doc::Type::Integer) {
+                        out[idx] = CsvValue(doc.integer(v));
+                    } else if (t == Doc::Type::Double) {
+                        double d = doc.number(v);
+                        if (!(d >= -2147483648.0 && d <= 2147483647.0) || std::trunc(d) != d)
+                            return fail(std::string(key) + "." + std::string(info.fields[idx].name) + " is not a 32-bit integer");
+                        out[idx] = CsvValue(std::int32_t(d));
+                    } else {
+                        return fail(std::string(key) + "." + std::string(info.fields[idx].name) + " is not an integer");
+                    }
+                } else {
+                    if (t == Doc::Type::String)
+                        out[idx] = CsvValue(doc.text(v));
+                    else if (t == Doc::Type::Null || t == Doc::Type::Undefined)
+                        out[idx] = CsvValue();
+                    else
+                        return fail(std::string(key) + "." + std::string(info.fields[idx].name) + " is not a text");
+                }
+            }
+        }
+        fresh.emplace(info.classKey, std::move(table));
+    }
+    analysisDic_ = std::move(fresh);
+    return true;
+}
+
+}  // namespace game

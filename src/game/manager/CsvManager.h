@@ -1,0 +1,149 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "game/model/csvData/CsvClassInfo.h"
+#include "game/model/csvData/CsvTable.h"
+#include "game/model/csvData/CsvValue.h"
+#include "runtime/log/Log.h"
+
+namespace game {
+
+// The table manager: knows the 43 game data tables, loads them from their comma-separated
+// texts or from the packed file, and answers every lookup. Rows never change after loading;
+// lookups hand out pointers to the shared rows, valid until the next readByteArray.
+class CsvManager {
+public:
+    // Tag for getAppointArrFun's first-match form (the `ifOnly` flag).
+    struct OnlyFirst {};
+    static constexpr OnlyFirst ifOnly{};
+
+    // Registers the tables (every instance has its own registry).
+    CsvManager();
+
+    void init();
+    // Files the class under the lower-case name, with the packed-form alias "qorpa." + name.
+    void registerCsv(std::string_view assetName, const CsvClassInfo& targetClass);
+
+    // Parses one table text. Ignored for an unregistered name or a table already present.
+    void analysisCsv(std::string_view assetName, std::string_view data);
+
+    // Replaces every table with the packed file's. On failure logs a "Csv" line, returns
+    // false and keeps the tables held before.
+    bool readByteArray(std::span<const std::uint8_t> bytes);
+    // The same without the LZMA step: the packed object's AMF3 bytes.
+    bool readAmf3(std::span<const std::uint8_t> object);
+    // The packed form of every loaded table (AMF3 object, LZMA-compressed). Writing it to a
+    // file is the packing tool's job.
+    std::vector<std::uint8_t> writeByteArray() const;
+
+    // Largest decompressed packed object accepted.
+    void setPackedSizeLimit(std::size_t bytes) { packedSizeLimit_ = bytes; }
+
+    // Rows of a table in file order, or null when the table is absent.
+    template <class T>
+    const std::vector<T>* getTargetArr() const {
+        const auto* t = find(T::classInfo());
+        return t ? &static_cast<const CsvTable<T>*>(t)->rows : nullptr;
+    }
+
+    // First row whose field (by exact name) loosely equals `value`. A miss logs one "Csv"
+    // line; an absent table logs nothing.
+    template <class T>
+    const T* getAppointData(std::string_view field, const CsvValue& value) const {
+        const auto* rows = getTargetArr<T>();
+        if (!rows) return nullptr;
+        int i = T::classInfo().indexOf(field);
+        if (i >= 0)
+            for (const T& r : *rows)
+                if (CsvValue::looseEquals(r.cells()[i], value)) return &r;
+        logMiss(T::classInfo(), std::string(field), value);
+        return nullptr;
+    }
+    // The same by column number (GetValue).
+    template <class T>
+    const T* getAppointData(int column, const CsvValue& value) const {
+        const auto* rows = getTargetArr<T>();
+        if (!rows) return nullptr;
+        int i = T::classInfo().indexOfColumn(column);
+        if (i >= 0)
+            for (const T& r : *rows)
+                if (CsvValue::looseEquals(r.cells()[i], value)) return &r;
+        logMiss(T::classInfo(), std::to_string(column), value);
+        return nullptr;
+    }
+
+    // Every row whose field loosely equals `value`; nullopt when the table is absent.
+    template <class T>
+    std::optional<std::vector<const T*>> getAppointDataArr(std::string_view field, const CsvValue& value) const {
+        const auto* rows = getTargetArr<T>();
+        if (!rows) return std::nullopt;
+        std::vector<const T*> out;
+        int i = T::classInfo().indexOf(field);
+        if (i >= 0)
+            for (const T& r : *rows)
+                if (CsvValue::looseEquals(r.cells()[i], value)) out.push_back(&r);
+        return out;
+    }
+
+    // Every row passing `test` (an absent table has no rows).
+    template <class T, class Pred>
+    std::vector<const T*> getAppointArrFun(Pred&& test) const {
+        std::vector<const T*> out;
+        if (const auto* rows = getTargetArr<T>())
+            for (const T& r : *rows)
+                if (test(r)) out.push_back(&r);
+        return out;
+    }
+    // The first row passing `test`, or null.
+    template <class T, class Pred>
+    const T* getAppointArrFun(Pred&& test, OnlyFirst) const {
+        if (const auto* rows = getTargetArr<T>())
+            for (const T& r : *rows)
+                if (test(r)) return &r;
+        return nullptr;
+    }
+
+    // Every row for which `test` passes on the value of the named field.
+    template <class T, class Pred>
+    std::vector<const T*> getAppointDataArrFun(std::string_view field, Pred&& test) const {
+        std::vector<const T*> out;
+        const auto* rows = getTargetArr<T>();
+        int i = T::classInfo().indexOf(field);
+        if (rows && i >= 0)
+            for (const T& r : *rows)
+                if (test(r.cells()[i])) out.push_back(&r);
+        return out;
+    }
+
+    // The store (`analysisDic`): a table by its class text ("[class Hero]"), or null.
+    const CsvTableBase* table(std::string_view classKey) const;
+    std::vector<std::string_view> tableKeys() const;
+    // Registered classes, one entry per distinct class, in registration order.
+    const std::vector<const CsvClassInfo*>& registeredClasses() const { return classes_; }
+    const CsvClassInfo* registered(std::string_view assetName) const;
+
+private:
+    using Store = std::unordered_map<std::string_view, std::unique_ptr<CsvTableBase>>;
+
+    const CsvTableBase* find(const CsvClassInfo& info) const;
+    void logMiss(const CsvClassInfo& info, const std::string& property, const CsvValue& value) const;
+    bool loadObject(std::vector<std::uint8_t> bytes);
+    bool fail(const std::string& why) const;
+
+    std::unordered_map<std::string, const CsvClassInfo*> registerDic_;
+    std::unordered_map<std::string, const CsvClassInfo*> aliases_;
+    std::unordered_map<const CsvClassInfo*, std::string> aliasOf_;
+    std::vector<const CsvClassInfo*> classes_;
+    Store analysisDic_;
+    std::size_t packedSizeLimit_;
+};
+
+}  // namespace game
