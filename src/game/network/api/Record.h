@@ -1,0 +1,96 @@
+#pragma once
+// The record pattern: a record declares its class name, ClassID and Fields() (with field
+// ids); reading, writing, field-id updates, copies and the log text come from here.
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "game/network/api/ISetValue.h"
+#include "game/network/api/WireTypes.h"
+
+namespace game {
+
+template <class Self>
+class GNetRecord : public ISetValue {
+public:
+    // True in a record read from a body, false in one made by the client.
+    bool isFromServer = false;
+
+    static constexpr std::size_t wireMinSize() { return wire::minBodySize<Self>(); }
+    static void WriteFields(ByteWriter& w, const Self& v) { wire::writeFields(w, v); }
+    static void ReadFields(ByteReader& r, Self& v) { wire::readFields(r, v); }
+
+    static Self Read(ByteReader& r) {
+        Self s;
+        wire::Rec<Self>::read(r, s);
+        return s;
+    }
+    static void Write(const Self& v, ByteWriter& w) { WriteFields(w, v); }
+    static std::vector<Self> ReadArray(ByteReader& r) {
+        std::vector<Self> v;
+        wire::Arr<wire::Rec<Self>>::read(r, v);
+        return v;
+    }
+    static void WriteArray(const std::vector<Self>& v, ByteWriter& w) { wire::Arr<wire::Rec<Self>>::write(w, v, Self::SName); }
+
+    // Every field of the target takes the source's value; returns the target.
+    static Self& Copy(Self& target, const Self& source) {
+        wire::forEachField<Self>([&](const auto& fd) { target.*(fd.member) = source.*(fd.member); });
+        return target;
+    }
+    // Elements the target has take the source's values in place; extra source elements are
+    // appended; target elements beyond the source's end stay.
+    static std::vector<Self>& CopyArray(std::vector<Self>& target, const std::vector<Self>& source) {
+        for (std::size_t i = 0; i < source.size(); ++i) {
+            if (i < target.size())
+                target[i].SetAllValue(source[i]);
+            else
+                target.push_back(source[i]);
+        }
+        return target;
+    }
+
+    void SetValue(int fieldId, const FieldValue& value) override;
+
+    void SetAllValue(const Self& source) {
+        auto& self = static_cast<Self&>(*this);
+        wire::forEachField<Self>([&](const auto& fd) {
+            using M = typename std::decay_t<decltype(fd)>::Member;
+            if constexpr (isRecordList<M>::value)
+                isRecordList<M>::Elem::CopyArray(self.*(fd.member), source.*(fd.member));
+            else
+                self.*(fd.member) = source.*(fd.member);
+        });
+    }
+
+    // Byte width of a field as text ("4" for an i32), or nullptr for an unknown id.
+    static const char* GetMessage(int fieldId) {
+        const char* out = nullptr;
+        wire::forEachField<Self>([&](const auto& fd) {
+            using W = typename std::decay_t<decltype(fd)>::Wire;
+            if (fd.id == fieldId) out = W::width();
+        });
+        return out;
+    }
+
+    std::string toString() const {
+        std::string o = "[";
+        o += Self::SName;
+        wire::fieldsText(o, static_cast<const Self&>(*this));
+        o += ']';
+        return o;
+    }
+
+private:
+    template <class M>
+    struct isRecordList : std::false_type {};
+    template <class E>
+    struct isRecordList<std::vector<E>> : std::bool_constant<std::is_base_of_v<GNetRecord<E>, E>> {
+        using Elem = E;
+    };
+};
+
+}  // namespace game
+
+// Uint64 and FieldValue complete the pattern (SetValue is defined with FieldValue).
+#include "game/network/api/Uint64.h"

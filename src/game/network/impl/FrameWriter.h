@@ -1,0 +1,15 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace game {
+
+// Writes one frame: DataSize = body length + 2 (u16 LE), family, packet, body.
+class FrameWriter {
+public:
+    // False (and nothing appended) when the body exceeds the 65,533 bytes a frame can carry.
+    static bool write(std::vector<std::uint8_t>& out, int family, int packet, const std::uint8_t* body, std::size_t len);
+    static std::vector<std::uint8_t> frame(int family, int packet, const std::vector<std::uint8_t>& body);
+};
+
+}  // namespace game
