@@ -1,0 +1,60 @@
+#include "runtime/display/DisplayEngine.h"
+
+#include <cmath>
+
+namespace rt {
+
+DisplayEngine::DisplayEngine(float screenWidth, float screenHeight)
+    : screenW_(screenWidth), screenH_(screenHeight), native_(std::make_shared<Stage>(screenWidth, screenHeight)) {}
+
+DisplayEngine::~DisplayEngine() {
+    // Children may hold mediators that look at the stages; take them down in order.
+    if (stage_) stage_->removeChildren();
+    native_->removeChildren();
+}
+
+void DisplayEngine::start(const StageFit& fit, std::uint32_t color) {
+    fit_ = fit;
+    if (!stage_) stage_ = std::make_shared<Stage>(fit.stageWidth, fit.stageHeight, color);
+    else stage_->setStageSize(fit.stageWidth, fit.stageHeight);
+}
+
+void DisplayEngine::setBackend(RenderBackend* backend) {
+    backend_ = backend;
+    painter_ = backend ? std::make_unique<Painter>(*backend) : nullptr;
+}
+
+void DisplayEngine::frame(std::int64_t ms) {
+    if (stage_) stage_->advanceTime(ms);
+    native_->advanceTime(ms);
+    if (!painter_) return;
+    painter_->begin(int(std::lround(screenW_)), int(std::lround(screenH_)), stage_ ? stage_->color() : 0);
+    if (stage_) {
+        Matrix m{fit_.factor, 0, 0, fit_.factor, fit_.viewportX, fit_.viewportY};
+        stage_->draw(*painter_, m);
+    }
+    native_->draw(*painter_, Matrix{});
+    painter_->end();
+    drawCalls_ = painter_->drawCalls();
+}
+
+Point DisplayEngine::screenToStage(float px, float py) const {
+    float f = fit_.factor > 0 ? fit_.factor : 1;
+    return {(px - fit_.viewportX) / f, (py - fit_.viewportY) / f};
+}
+
+void DisplayEngine::pointer(int id, TouchPhase phase, float px, float py, std::int64_t timestamp) {
+    if (!stage_) return;
+    Point p = screenToStage(px, py);
+    auto keep = stage_;
+    keep->processTouch(id, phase, p.x, p.y, timestamp);
+}
+
+void DisplayEngine::setActive(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    if (active) activate_.dispatch();
+    else deactivate_.dispatch();
+}
+
+}  // namespace rt

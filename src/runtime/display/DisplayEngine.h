@@ -1,0 +1,68 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "runtime/display/Painter.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/StageFit.h"
+#include "runtime/signal/Signal.h"
+
+namespace rt {
+
+class RenderBackend;
+
+// The two display trees of a window: the native stage in screen pixels (drawn on top,
+// as the platform's own display list is) and the engine's logical stage, created by
+// start() and scaled by the fit factor. Each frame advances both and draws them through
+// the backend. Input and lifecycle events come from the platform layer (or from tests).
+class DisplayEngine {
+public:
+    DisplayEngine(float screenWidth, float screenHeight);
+    ~DisplayEngine();
+
+    float screenWidth() const { return screenW_; }
+    float screenHeight() const { return screenH_; }
+    Stage& nativeStage() { return *native_; }
+    const StagePtr& nativeStagePtr() const { return native_; }
+
+    void start(const StageFit& fit, std::uint32_t color = 0x000000);
+    bool started() const { return stage_ != nullptr; }
+    Stage* stage() const { return stage_.get(); }
+    const StagePtr& stagePtr() const { return stage_; }
+    const StageFit& fit() const { return fit_; }
+
+    void setBackend(RenderBackend* backend);
+    // Enter-frame on both stages, then a picture when a backend is set.
+    void frame(std::int64_t ms);
+    int lastDrawCalls() const { return drawCalls_; }
+
+    // Pointer input in screen pixels: goes to the engine stage in its coordinates.
+    void pointer(int id, TouchPhase phase, float px, float py, std::int64_t timestamp = 0);
+    Point screenToStage(float px, float py) const;
+
+    // Lifecycle as the platform reports it; repeated reports of one state are dropped.
+    void setActive(bool active);
+    bool active() const { return active_; }
+    Signal<>& onActivate() { return activate_; }
+    Signal<>& onDeactivate() { return deactivate_; }
+    // The device's back key (Escape on the desktop).
+    Signal<>& onBackKey() { return backKey_; }
+    Signal<int>& onKeyDown() { return keyDown_; }  // key code (ASCII for printable keys)
+    Signal<const std::string&>& onTextInput() { return textInput_; }
+
+private:
+    float screenW_, screenH_;
+    StagePtr native_;
+    StagePtr stage_;
+    StageFit fit_;
+    RenderBackend* backend_ = nullptr;
+    std::unique_ptr<Painter> painter_;
+    int drawCalls_ = 0;
+    bool active_ = true;
+    Signal<> activate_, deactivate_, backKey_;
+    Signal<int> keyDown_;
+    Signal<const std::string&> textInput_;
+};
+
+}  // namespace rt

@@ -1,0 +1,144 @@
+#include "runtime/display/DisplayObject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Stage.h"
+
+namespace rt {
+
+struct DisplayObject::Events {
+    Signal<> added, removed, addedToStage, removedFromStage;
+    Signal<std::int64_t> enterFrame;
+    Signal<TouchEvent&> touch;
+};
+
+DisplayObject::DisplayObject() = default;
+DisplayObject::~DisplayObject() = default;
+
+DisplayObject::Events& DisplayObject::events() {
+    if (!events_) events_ = std::make_unique<Events>();
+    return *events_;
+}
+Signal<>& DisplayObject::onAdded() { return events().added; }
+Signal<>& DisplayObject::onRemoved() { return events().removed; }
+Signal<>& DisplayObject::onAddedToStage() { return events().addedToStage; }
+Signal<>& DisplayObject::onRemovedFromStage() { return events().removedFromStage; }
+Signal<std::int64_t>& DisplayObject::onEnterFrame() { return events().enterFrame; }
+Signal<TouchEvent&>& DisplayObject::onTouch() { return events().touch; }
+bool DisplayObject::hasEnterFrameListeners() const { return events_ && events_->enterFrame.numListeners() > 0; }
+bool DisplayObject::hasTouchListeners() const { return events_ && events_->touch.numListeners() > 0; }
+
+void DisplayObject::setRotation(float radians) {
+    // Keep within -pi..pi so repeated spins stay precise.
+    constexpr float pi = std::numbers::pi_v<float>;
+    while (radians < -pi) radians += 2 * pi;
+    while (radians > pi) radians -= 2 * pi;
+    rotation_ = radians;
+}
+
+void DisplayObject::setAlpha(float v) { alpha_ = std::clamp(v, 0.f, 1.f); }
+
+float DisplayObject::width() { return getBounds(parent_).width; }
+float DisplayObject::height() { return getBounds(parent_).height; }
+
+void DisplayObject::setWidth(float w) {
+    // Scale relative to the unscaled size, as rotation makes the bounds differ from it.
+    float sx = scaleX_;
+    scaleX_ = 1;
+    float actual = width();
+    scaleX_ = actual != 0 ? w / actual : sx;
+}
+
+void DisplayObject::setHeight(float h) {
+    float sy = scaleY_;
+    scaleY_ = 1;
+    float actual = height();
+    scaleY_ = actual != 0 ? h / actual : sy;
+}
+
+Stage* DisplayObject::stage() const {
+    const DisplayObject* o = this;
+    while (o->parent_) o = o->parent_;
+    return const_cast<Stage*>(dynamic_cast<const Stage*>(o));
+}
+
+DisplayObject* DisplayObject::root() {
+    DisplayObject* o = this;
+    while (o->parent_) o = o->parent_;
+    return o;
+}
+
+void DisplayObject::removeFromParent() {
+    if (parent_) parent_->removeChild(this);
+}
+
+Matrix DisplayObject::transformationMatrix() const {
+    Matrix m;
+    if (rotation_ == 0) {
+        m.a = scaleX_;
+        m.d = scaleY_;
+    } else {
+        const float cs = std::cos(rotation_), sn = std::sin(rotation_);
+        m.a = cs * scaleX_;
+        m.b = sn * scaleX_;
+        m.c = -sn * scaleY_;
+        m.d = cs * scaleY_;
+    }
+    m.tx = x_ - pivotX_ * m.a - pivotY_ * m.c;
+    m.ty = y_ - pivotX_ * m.b - pivotY_ * m.d;
+    return m;
+}
+
+namespace {
+// Local to the topmost ancestor.
+Matrix toRoot(const DisplayObject* o) {
+    Matrix m;
+    for (; o; o = static_cast<const DisplayObject*>(o->parent()))
+        m = Matrix::multiply(o->transformationMatrix(), m);
+    return m;
+}
+}  // namespace
+
+Matrix DisplayObject::getTransformationMatrix(const DisplayObject* target) const {
+    if (target == this) return {};
+    if (target == parent_ && target) return transformationMatrix();
+    Matrix mine = toRoot(this);
+    if (!target) return mine;
+    // Different roots mean no common space; the root space serves as the best answer.
+    return Matrix::multiply(toRoot(target).inverted(), mine);
+}
+
+Rectangle DisplayObject::getBounds(const DisplayObject* target) const {
+    return getTransformationMatrix(target).transformRect(localBounds());
+}
+
+Point DisplayObject::localToGlobal(Point p) const { return toRoot(this).apply(p); }
+Point DisplayObject::globalToLocal(Point p) const { return toRoot(this).inverted().apply(p); }
+
+DisplayObject* DisplayObject::hitTest(Point local) {
+    if (!visible_ || !touchable_) return nullptr;
+    return localBounds().contains(local) ? this : nullptr;
+}
+
+void DisplayObject::render(Painter&, const Matrix&, float, BlendMode) {}
+
+void DisplayObject::dispatchAddedToStage(Stage& stage) {
+    stage.objectAdded().dispatch(*this);
+    if (events_) events_->addedToStage.dispatch();
+}
+
+void DisplayObject::dispatchRemovedFromStage(Stage& stage) {
+    stage.objectRemoved().dispatch(*this);
+    if (events_) events_->removedFromStage.dispatch();
+}
+
+void DisplayObject::collectEnterFrame(std::vector<std::shared_ptr<DisplayObject>>& out) {
+    if (hasEnterFrameListeners())
+        if (auto s = self()) out.push_back(std::move(s));
+}
+
+}  // namespace rt

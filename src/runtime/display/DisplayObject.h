@@ -1,0 +1,122 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "runtime/display/Geometry.h"
+#include "runtime/display/RenderBackend.h"
+#include "runtime/display/Touch.h"
+#include "runtime/signal/Signal.h"
+
+namespace rt {
+
+class DisplayObjectContainer;
+class Painter;
+class Stage;
+
+// Base of everything in the display tree. Positions are in the parent's coordinates;
+// the pivot is the local point that sits at (x, y) and that scaling and rotation
+// (radians) turn around. Objects are held by shared_ptr: a screen, its mediator and its
+// parent may all keep it, and it moves between parents during the run.
+class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
+public:
+    DisplayObject();
+    virtual ~DisplayObject();
+    DisplayObject(const DisplayObject&) = delete;
+    DisplayObject& operator=(const DisplayObject&) = delete;
+
+    float x() const { return x_; }
+    float y() const { return y_; }
+    float scaleX() const { return scaleX_; }
+    float scaleY() const { return scaleY_; }
+    float rotation() const { return rotation_; }
+    float pivotX() const { return pivotX_; }
+    float pivotY() const { return pivotY_; }
+    float alpha() const { return alpha_; }
+    bool visible() const { return visible_; }
+    bool touchable() const { return touchable_; }
+    BlendMode blendMode() const { return blendMode_; }
+    const std::string& name() const { return name_; }
+
+    void setX(float v) { x_ = v; }
+    void setY(float v) { y_ = v; }
+    void setPosition(float x, float y) { x_ = x, y_ = y; }
+    void setScaleX(float v) { scaleX_ = v; }
+    void setScaleY(float v) { scaleY_ = v; }
+    void setScale(float v) { scaleX_ = scaleY_ = v; }
+    void setRotation(float radians);
+    void setPivotX(float v) { pivotX_ = v; }
+    void setPivotY(float v) { pivotY_ = v; }
+    void setAlpha(float v);
+    void setVisible(bool v) { visible_ = v; }
+    void setTouchable(bool v) { touchable_ = v; }
+    void setBlendMode(BlendMode m) { blendMode_ = m; }
+    void setName(std::string n) { name_ = std::move(n); }
+
+    // Size in the parent's coordinates (bounds); setting it scales the object.
+    float width();
+    float height();
+    void setWidth(float w);
+    void setHeight(float h);
+
+    DisplayObjectContainer* parent() const { return parent_; }
+    Stage* stage() const;
+    DisplayObject* root();
+    void removeFromParent();
+
+    // Local to parent.
+    Matrix transformationMatrix() const;
+    // Local to `target`'s coordinates; null means the topmost ancestor.
+    Matrix getTransformationMatrix(const DisplayObject* target) const;
+    // Bounds in `target`'s coordinates (null: topmost ancestor).
+    virtual Rectangle getBounds(const DisplayObject* target) const;
+    // Bounds in local coordinates, before any transform.
+    virtual Rectangle localBounds() const { return {}; }
+
+    Point localToGlobal(Point p) const;
+    Point globalToLocal(Point p) const;
+
+    // The object under a local point, or null. Invisible and untouchable objects (with
+    // their children) are never hit.
+    virtual DisplayObject* hitTest(Point local);
+
+    virtual void render(Painter& painter, const Matrix& parentMatrix, float parentAlpha, BlendMode parentBlend);
+
+    // Events. Each is made on first use, so plain images stay small.
+    Signal<>& onAdded();
+    Signal<>& onRemoved();
+    Signal<>& onAddedToStage();
+    Signal<>& onRemovedFromStage();
+    Signal<std::int64_t>& onEnterFrame();
+    Signal<TouchEvent&>& onTouch();
+    bool hasEnterFrameListeners() const;
+    bool hasTouchListeners() const;
+
+    std::shared_ptr<DisplayObject> self() { return weak_from_this().lock(); }
+
+protected:
+    friend class DisplayObjectContainer;
+    friend class Stage;
+    void setParent(DisplayObjectContainer* p) { parent_ = p; }
+    virtual void dispatchAddedToStage(Stage& stage);
+    virtual void dispatchRemovedFromStage(Stage& stage);
+    // Collects the objects below (and including) this one that listen for enter-frame.
+    virtual void collectEnterFrame(std::vector<std::shared_ptr<DisplayObject>>& out);
+    BlendMode effectiveBlend(BlendMode parentBlend) const {
+        return blendMode_ == BlendMode::Auto ? parentBlend : blendMode_;
+    }
+
+private:
+    struct Events;
+    Events& events();
+    float x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, pivotX_ = 0, pivotY_ = 0, alpha_ = 1;
+    bool visible_ = true, touchable_ = true;
+    BlendMode blendMode_ = BlendMode::Auto;
+    std::string name_;
+    DisplayObjectContainer* parent_ = nullptr;
+    std::unique_ptr<Events> events_;
+};
+
+using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
+
+}  // namespace rt

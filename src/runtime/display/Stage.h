@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <map>
+
+#include "runtime/display/DisplayObjectContainer.h"
+
+namespace rt {
+
+// Root of a display tree. Its coordinates are the tree's global coordinates.
+// It routes touches, broadcasts enter-frame and tells observers (the mediator map) of
+// every object entering or leaving it, before the object's own handlers run.
+class Stage : public DisplayObjectContainer {
+public:
+    Stage(float width, float height, std::uint32_t color = 0x000000);
+
+    float stageWidth() const { return width_; }
+    float stageHeight() const { return height_; }
+    void setStageSize(float w, float h) { width_ = w, height_ = h; }
+    std::uint32_t color() const { return color_; }
+    void setColor(std::uint32_t c) { color_ = c; }
+
+    Signal<DisplayObject&>& objectAdded() { return objectAdded_; }
+    Signal<DisplayObject&>& objectRemoved() { return objectRemoved_; }
+
+    // Enter-frame for every object on the stage that listens, with the frame's milliseconds.
+    void advanceTime(std::int64_t ms);
+
+    // One touch change in stage coordinates. A touch that began is routed to the object
+    // hit (the stage when nothing is) and stays with it until it ends. Other touches in
+    // progress ride along as stationary.
+    void processTouch(int id, TouchPhase phase, float x, float y, std::int64_t timestamp = 0);
+    int activeTouches() const { return int(touches_.size()); }
+
+    // The stage answers for every point on it, so touches always have a target.
+    DisplayObject* hitTest(Point p) override;
+    Rectangle localBounds() const override { return {0, 0, width_, height_}; }
+
+    void draw(Painter& painter, const Matrix& toTarget);
+
+private:
+    float width_, height_;
+    std::uint32_t color_;
+    Signal<DisplayObject&> objectAdded_, objectRemoved_;
+    std::map<int, Touch> touches_;
+};
+
+using StagePtr = std::shared_ptr<Stage>;
+
+}  // namespace rt

@@ -1,0 +1,61 @@
+#include "runtime/platform/DesktopPlatform.h"
+
+#include <SDL.h>
+
+#include "runtime/display/DisplayEngine.h"
+
+namespace rt {
+
+DesktopPlatform::DesktopPlatform(Loop& loop, DisplayEngine& engine) : loop_(loop), engine_(engine) {
+    SDL_InitSubSystem(SDL_INIT_EVENTS);
+    poller_ = loop_.addPoller([this] { poll(); });
+}
+
+DesktopPlatform::~DesktopPlatform() = default;
+
+void DesktopPlatform::keepAwake(bool on) {
+    if (on) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+}
+
+void DesktopPlatform::poll() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        const auto now = loop_.now();
+        switch (e.type) {
+            case SDL_QUIT: loop_.quit(); break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    case SDL_WINDOWEVENT_RESTORED: engine_.setActive(true); break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_MINIMIZED: engine_.setActive(false); break;
+                    default: break;
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
+                    mouseDown_ = true;
+                    engine_.pointer(0, TouchPhase::Began, float(e.button.x), float(e.button.y), now);
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (mouseDown_) engine_.pointer(0, TouchPhase::Moved, float(e.motion.x), float(e.motion.y), now);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+                    mouseDown_ = false;
+                    engine_.pointer(0, TouchPhase::Ended, float(e.button.x), float(e.button.y), now);
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) engine_.onBackKey().dispatch();
+                engine_.onKeyDown().dispatch(int(e.key.keysym.sym));
+                break;
+            case SDL_TEXTINPUT: engine_.onTextInput().dispatch(std::string(e.text.text)); break;
+            default: break;
+        }
+    }
+}
+
+}  // namespace rt

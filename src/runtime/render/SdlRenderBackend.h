@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <unordered_map>
+
+#include "runtime/display/RenderBackend.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace rt {
+
+// Draws batches with SDL_RenderGeometry: one call per batch. Pictures are uploaded on
+// first use and again when their version changes; ones not drawn for a while are freed.
+class SdlRenderBackend final : public RenderBackend {
+public:
+    explicit SdlRenderBackend(SDL_Renderer* renderer);
+    ~SdlRenderBackend() override;
+    SdlRenderBackend(const SdlRenderBackend&) = delete;
+    SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
+
+    void beginFrame(int width, int height, std::uint32_t clearColor) override;
+    void draw(const DrawBatch& batch) override;
+    void endFrame() override;
+
+    int drawCalls() const { return drawCalls_; }
+    std::size_t cachedTextures() const { return cache_.size(); }
+
+private:
+    struct Entry {
+        std::uint64_t id;
+        std::uint32_t version;
+        SDL_Texture* texture;
+        std::uint64_t lastFrame;
+    };
+    SDL_Texture* upload(TextureData& data);
+    SDL_Renderer* renderer_;
+    std::unordered_map<const TextureData*, Entry> cache_;
+    std::uint64_t frame_ = 0;
+    int drawCalls_ = 0;
+};
+
+}  // namespace rt

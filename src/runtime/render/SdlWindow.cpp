@@ -1,0 +1,65 @@
+#include "runtime/render/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/log/Log.h"
+
+namespace rt {
+
+void SdlWindow::fitSize(int designW, int designH, int areaW, int areaH, int& outW, int& outH) {
+    double s = 1.0;
+    if (areaW > 0 && areaH > 0) s = std::min({1.0, double(areaW) / designW, double(areaH) / designH});
+    outW = std::max(1, int(std::floor(designW * s)));
+    outH = std::max(1, int(std::floor(designH * s)));
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int designWidth, int designHeight) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        log("Wrong", std::string("no video: ") + SDL_GetError(), kWrongPriority);
+        return nullptr;
+    }
+    SDL_Rect area{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0) area = {0, 0, 0, 0};
+    // Room for a title bar and a task bar.
+    constexpr int kMargin = 60;
+    std::unique_ptr<SdlWindow> w(new SdlWindow());
+    fitSize(designWidth, designHeight, area.w, area.h > kMargin * 2 ? area.h - kMargin : area.h, w->width_, w->height_);
+    w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w->width_, w->height_,
+                                  SDL_WINDOW_SHOWN);
+    if (!w->window_) {
+        log("Wrong", std::string("window cannot be opened: ") + SDL_GetError(), kWrongPriority);
+        return nullptr;
+    }
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!w->renderer_) {
+        log("Wrong", std::string("renderer cannot be made: ") + SDL_GetError(), kWrongPriority);
+        return nullptr;
+    }
+    int ow = 0, oh = 0;
+    if (SDL_GetRendererOutputSize(w->renderer_, &ow, &oh) == 0 && ow > 0 && oh > 0) w->width_ = ow, w->height_ = oh;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(w->renderer_, &info) == 0)
+        log("start", std::string("renderer ") + info.name + ", window " + std::to_string(w->width_) + "x" +
+                         std::to_string(w->height_));
+    w->backend_ = std::make_unique<SdlRenderBackend>(w->renderer_);
+    return w;
+}
+
+SdlWindow::~SdlWindow() {
+    backend_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+std::uint32_t SdlWindow::windowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }
+
+void SdlWindow::position(int& x, int& y) const {
+    x = y = 0;
+    if (window_) SDL_GetWindowPosition(window_, &x, &y);
+}
+
+}  // namespace rt

@@ -1,0 +1,42 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "runtime/render/SdlRenderBackend.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace rt {
+
+// The desktop window and its renderer. The design size is shown whole: scaled down to fit
+// the desktop's usable area when it is smaller, never up.
+class SdlWindow {
+public:
+    // Null (logged) when no window can be made.
+    static std::unique_ptr<SdlWindow> open(const std::string& title, int designWidth, int designHeight);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Window size for a design on a desktop area, keeping the aspect ratio.
+    static void fitSize(int designW, int designH, int areaW, int areaH, int& outW, int& outH);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    std::uint32_t windowId() const;
+    SDL_Window* window() const { return window_; }
+    RenderBackend& backend() { return *backend_; }
+    SdlRenderBackend& sdlBackend() { return *backend_; }
+    // Window position on the desktop.
+    void position(int& x, int& y) const;
+
+private:
+    SdlWindow() = default;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlRenderBackend> backend_;
+    int width_ = 0, height_ = 0;
+};
+
+}  // namespace rt

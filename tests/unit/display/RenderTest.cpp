@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+
+#include "runtime/display/DisplayEngine.h"
+#include "runtime/display/Image.h"
+#include "runtime/display/Quad.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/TextureAtlas.h"
+#include "runtime/render/HeadlessRenderBackend.h"
+
+using namespace rt;
+
+namespace {
+
+// A 4x4 picture: left half red, right half blue, fully opaque.
+std::shared_ptr<TextureData> redBlue() {
+    std::vector<std::uint8_t> px(4 * 4 * 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            auto* p = &px[(y * 4 + x) * 4];
+            p[0] = x < 2 ? 255 : 0;
+            p[2] = x < 2 ? 0 : 255;
+            p[3] = 255;
+        }
+    return std::make_shared<TextureData>(4, 4, std::move(px));
+}
+
+std::uint32_t rgb(std::uint32_t rgba) { return rgba >> 8; }
+
+int channelDiff(std::uint32_t a, std::uint32_t b) {
+    int d = 0;
+    for (int s = 0; s < 24; s += 8) d = std::max(d, std::abs(int((a >> s) & 0xff) - int((b >> s) & 0xff)));
+    return d;
+}
+
+}  // namespace
+
+TEST(Snapshot, SmallTreeMatchesThePictureItsGeometryDescribes) {
+    // A 720x1280 design shown at half size: every stage point is half a pixel.
+    DisplayEngine engine(360, 640);
+    engine.start(StageFit::compute(360, 640, 720, 1280), 0x102030);
+    HeadlessRenderBackend backend(true);
+    engine.setBackend(&backend);
+    Stage& s = *engine.stage();
+
+    auto green = std::make_shared<Quad>(200, 100, 0x00ff00);  // stage 100..300 x 200..300
+    green->setPosition(100, 200);
+    s.addChild(green);
+    auto img = std::make_shared<Image>(Texture(redBlue()));  // 4x4 scaled 50 -> 200x200
+    img->setScale(50);
+    img->setPosition(400, 400);  // stage 400..600 x 400..600: red left, blue right
+    s.addChild(img);
+    auto half = std::make_shared<Quad>(200, 200, 0xffffff);  // white at 50% over the image's left half
+    half->setPosition(300, 400);
+    half->setAlpha(0.5f);
+    s.addChild(half);
+    auto clip = std::make_shared<Sprite>();
+    clip->setClipRect(Rectangle{0, 0, 100, 100});  // shows stage 0..100 x 1000..1100
+    clip->setPosition(0, 1000);
+    clip->addChild(std::make_shared<Quad>(400, 400, 0xffff00));
+    s.addChild(clip);
+    // The native stage draws on top in screen pixels.
+    auto native = std::make_shared<Quad>(20, 20, 0xff00ff);
+    native->setPosition(340, 0);
+    engine.nativeStage().addChild(native);
+
+    engine.frame(16);
+    ASSERT_EQ(backend.width(), 360);
+    ASSERT_EQ(backend.height(), 640);
+
+    // The expected colour of a pixel centre, from the scene's geometry (in stage points).
+    std::function<std::uint32_t(float, float)> expect = [](float px, float py) -> std::uint32_t {
+        if (px >= 340 && py < 20) return 0xff00ff;
+        float x = px * 2, y = py * 2;
+        std::uint32_t c = 0x102030;
+        if (x >= 100 && x < 300 && y >= 200 && y < 300) c = 0x00ff00;
+        if (x >= 400 && x < 600 && y >= 400 && y < 600) c = x < 500 ? 0xff0000 : 0x0000ff;
+        if (x >= 300 && x < 500 && y >= 400 && y < 600) {  // half white over c
+            auto mix = [](std::uint32_t v) { return std::uint32_t(std::lround(v * 0.5 + 255 * 0.5)); };
+            c = (mix(c >> 16) << 16) | (mix((c >> 8) & 0xff) << 8) | mix(c & 0xff);
+        }
+        if (x < 100 && y >= 1000 && y < 1100) c = 0xffff00;
+        return c;
+    };
+    int bad = 0, worst = 0;
+    for (int y = 0; y < 640; ++y)
+        for (int x = 0; x < 360; ++x) {
+            int d = channelDiff(rgb(backend.pixel(x, y)), expect(x + 0.5f, y + 0.5f));
+            if (d > 2) ++bad;
+            worst = std::max(worst, d);
+        }
+    // Alpha rounding gives one or two steps; edge pixels may differ by sampling.
+    EXPECT_LT(bad, 360 * 640 / 500) << "worst channel difference " << worst;
+    // Spot checks that the tolerance cannot hide.
+    EXPECT_EQ(rgb(backend.pixel(100, 120)), 0x00ff00u);
+    EXPECT_EQ(rgb(backend.pixel(280, 250)), 0x0000ffu);
+    EXPECT_EQ(rgb(backend.pixel(60, 510)), 0x102030u);  // clipped away
+    EXPECT_EQ(rgb(backend.pixel(20, 510)), 0xffff00u);
+    EXPECT_EQ(rgb(backend.pixel(350, 5)), 0xff00ffu);
+}
+
+TEST(Batching, ConsecutiveQuadsOfOneTextureAndBlendShareADrawCall) {
+    auto atlasData = redBlue();
+    TextureAtlas atlas(Texture(atlasData),
+                       R"(<TextureAtlas imagePath="a.png"><SubTexture name="l" x="0" y="0" width="2" height="4"/>
+                          <SubTexture name="r" x="2" y="0" width="2" height="4"/></TextureAtlas>)");
+    DisplayEngine engine(720, 1280);
+    engine.start(StageFit::compute(720, 1280, 720, 1280));
+    HeadlessRenderBackend backend;
+    engine.setBackend(&backend);
+    auto box = std::make_shared<Sprite>();
+    engine.stage()->addChild(box);
+    for (int i = 0; i < 50; ++i) box->addChild(std::make_shared<Image>(atlas.getTexture(i % 2 ? "l" : "r")));
+    engine.frame(16);
+    EXPECT_EQ(engine.lastDrawCalls(), 1);
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int drawCalls;
+    } cases[] = {
+        {"solid quad in the middle", [&] { box->addChildAt(std::make_shared<Quad>(5, 5), 25); }, 3},
+        {"additive image at the end",
+         [&] {
+             auto add = std::make_shared<Image>(atlas.getTexture("l"));
+             add->setBlendMode(BlendMode::Add);
+             box->addChild(add);
+         },
+         4},
+        {"invisible and transparent objects cost nothing",
+         [&] {
+             auto q = std::make_shared<Quad>(5, 5);
+             q->setVisible(false);
+             box->addChild(q);
+             auto t = std::make_shared<Quad>(5, 5);
+             t->setAlpha(0);
+             box->addChild(t);
+         },
+         4},
+        {"clipping starts a batch",
+         [&] {
+             auto c = std::make_shared<Sprite>();
+             c->setClipRect(Rectangle{0, 0, 1, 1});
+             c->addChild(std::make_shared<Image>(atlas.getTexture("l")));
+             box->addChild(c);
+         },
+         5},
+    };
+    for (auto& c : cases) {
+        c.change();
+        engine.frame(16);
+        EXPECT_EQ(engine.lastDrawCalls(), c.drawCalls) << c.what;
+        EXPECT_EQ(backend.drawCalls(), c.drawCalls) << c.what;
+    }
+}
+
+TEST(Batching, AMissingTextureDrawsNothingButKeepsItsPlace) {
+    DisplayEngine engine(100, 100);
+    engine.start(StageFit::compute(100, 100, 100, 100));
+    HeadlessRenderBackend backend(true);
+    engine.setBackend(&backend);
+    auto img = std::make_shared<Image>(Texture{});
+    img->setSize(50, 50);
+    engine.stage()->addChild(img);
+    engine.frame(16);
+    EXPECT_EQ(engine.lastDrawCalls(), 0);
+    EXPECT_EQ(engine.stage()->hitTest({10, 10}), img.get());
+}
