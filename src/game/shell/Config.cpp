@@ -1,0 +1,89 @@
+#include "game/shell/Config.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "runtime/storage/KeyValueStore.h"
+
+#ifndef GAME_SERVER_HOST
+#define GAME_SERVER_HOST "127.0.0.1"
+#endif
+#ifndef GAME_USE_PLATFORM
+#define GAME_USE_PLATFORM 0
+#endif
+#ifndef GAME_DATA_APP_ID
+#define GAME_DATA_APP_ID "A7C1E9B3D5F0A2C4E6B8D0F1A3C5E7B9"
+#endif
+
+namespace game {
+
+std::string Config::_IP = GAME_SERVER_HOST;
+std::string Config::dataAppId = GAME_DATA_APP_ID;
+bool Config::_usePlatform = GAME_USE_PLATFORM != 0;
+
+namespace {
+
+std::string storedText(const rt::KeyValueStore* store, std::string_view key, std::string fallback) {
+    if (store)
+        if (auto v = store->getString(key)) return *v;
+    return fallback;
+}
+
+// A stored number outside the 32-bit range is not a usable value: the default stands.
+std::int32_t storedInt(const rt::KeyValueStore* store, std::string_view key, std::int32_t fallback) {
+    if (store)
+        if (auto v = store->getInt(key);
+            v && *v >= std::numeric_limits<std::int32_t>::min() && *v <= std::numeric_limits<std::int32_t>::max())
+            return static_cast<std::int32_t>(*v);
+    return fallback;
+}
+
+bool storedFlag(const rt::KeyValueStore* store, std::string_view key, bool fallback) {
+    if (store)
+        if (auto v = store->getBool(key)) return *v;
+    return fallback;
+}
+
+}  // namespace
+
+const char* Config::defaultServerHost() { return GAME_SERVER_HOST; }
+
+std::string Config::Channal() { return storedText(store_, "channal", channal); }
+
+std::string Config::Apache() {
+    return storedText(store_, "apache", std::string("http://") + defaultServerHost() + ":29100/lunor/client/");
+}
+
+std::int32_t Config::version() { return storedInt(store_, "version", 0); }
+
+std::string Config::IP() { return storedText(store_, "ip", _IP); }
+
+std::int32_t Config::Port() { return storedInt(store_, "port", _port); }
+
+std::string Config::usePlatformName() { return storedText(store_, "usePlatformName", _usePlatformName); }
+
+bool Config::usePlatform() { return storedFlag(store_, "usePlatform", _usePlatform); }
+
+std::string Config::GGURL() { return Apache() + std::to_string(serverID) + "/" + channal + "/gg.png"; }
+
+void Config::pushLostFonts(const std::string& fontName, const std::string& character) {
+    auto it = std::find_if(lostFonts_.begin(), lostFonts_.end(), [&](auto& e) { return e.first == fontName; });
+    if (it == lostFonts_.end()) {
+        lostFonts_.emplace_back(fontName, std::vector<std::string>{});
+        it = std::prev(lostFonts_.end());
+    }
+    auto& chars = it->second;
+    if (std::find(chars.begin(), chars.end(), character) == chars.end()) chars.push_back(character);
+}
+
+std::string Config::lostFontsToString() {
+    std::string out;
+    for (auto& [font, chars] : lostFonts_) {
+        out += "[" + font + "]:";
+        for (auto& c : chars) out += c;
+        out += "\n";
+    }
+    return out;
+}
+
+}  // namespace game
