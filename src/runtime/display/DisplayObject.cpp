@@ -126,6 +126,41 @@ DisplayObject* DisplayObject::hitTest(Point local) {
 
 void DisplayObject::render(Painter&, const Matrix&, float, BlendMode) {}
 
+bool DisplayObject::getTweenProperty(Prop p, double& out) const {
+    auto* self = const_cast<DisplayObject*>(this);
+    switch (p) {
+        case Prop::X: out = x_; return true;
+        case Prop::Y: out = y_; return true;
+        case Prop::ScaleX: out = scaleX_; return true;
+        case Prop::ScaleY: out = scaleY_; return true;
+        case Prop::Alpha: out = alpha_; return true;
+        case Prop::Rotation: out = rotation_; return true;
+        case Prop::Width: out = self->width(); return true;
+        case Prop::Height: out = self->height(); return true;
+        case Prop::PivotX: out = pivotX_; return true;
+        case Prop::PivotY: out = pivotY_; return true;
+        default: return TweenTarget::getTweenProperty(p, out);
+    }
+}
+
+void DisplayObject::setTweenProperty(Prop p, double value) {
+    const float v = float(value);
+    switch (p) {
+        case Prop::X: x_ = v; break;
+        case Prop::Y: y_ = v; break;
+        case Prop::ScaleX: scaleX_ = v; break;
+        case Prop::ScaleY: scaleY_ = v; break;
+        case Prop::Alpha: setAlpha(v); break;
+        // Not wrapped: a tween from 0 to 2 pi turns a whole circle.
+        case Prop::Rotation: rotation_ = v; break;
+        case Prop::Width: setWidth(v); break;
+        case Prop::Height: setHeight(v); break;
+        case Prop::PivotX: pivotX_ = v; break;
+        case Prop::PivotY: pivotY_ = v; break;
+        default: TweenTarget::setTweenProperty(p, value);
+    }
+}
+
 void DisplayObject::dispatchAddedToStage(Stage& stage) {
     stage.objectAdded().dispatch(*this);
     if (events_) events_->addedToStage.dispatch();

@@ -7,6 +7,7 @@
 #include "runtime/display/RenderBackend.h"
 #include "runtime/display/Touch.h"
 #include "runtime/signal/Signal.h"
+#include "runtime/tween/TweenTarget.h"
 
 namespace rt {
 
@@ -18,7 +19,9 @@ class Stage;
 // the pivot is the local point that sits at (x, y) and that scaling and rotation
 // (radians) turn around. Objects are held by shared_ptr: a screen, its mediator and its
 // parent may all keep it, and it moves between parents during the run.
-class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
+// Tweens drive x, y, scaleX, scaleY, alpha, rotation, width, height and the pivot; they
+// die with the object.
+class DisplayObject : public TweenTarget, public std::enable_shared_from_this<DisplayObject> {
 public:
     DisplayObject();
     virtual ~DisplayObject();
@@ -93,6 +96,9 @@ public:
     bool hasTouchListeners() const;
 
     std::shared_ptr<DisplayObject> self() { return weak_from_this().lock(); }
+
+    bool getTweenProperty(Prop p, double& out) const override;
+    void setTweenProperty(Prop p, double value) override;
 
 protected:
     friend class DisplayObjectContainer;
