@@ -91,17 +91,22 @@ std::int32_t StringUtils::GetUnicodeLen(OptText text) {
 
 std::string StringUtils::GetUnicodeHeadString(std::string_view text, std::int32_t width) {
     if (width <= 0 || text.empty()) return "";
+    // The width of a start grows with its length, so the longest fitting start is found
+    // in one forward walk, stepping over surrogate pairs whole.
     const std::u16string units = Utf16::fromUtf8(text);
-    std::size_t take = std::min<std::size_t>(units.size(), static_cast<std::size_t>(width));
-    for (;; --take) {
-        const bool splitsPair = take > 0 && take < units.size() && units[take - 1] >= 0xD800 &&
-                                units[take - 1] <= 0xDBFF && units[take] >= 0xDC00 && units[take] <= 0xDFFF;
-        if (!splitsPair) {
-            const std::string head = Utf16::toUtf8(std::u16string_view(units).substr(0, take));
-            if (GetUnicodeLen(head) <= width) return head;
-        }
-        if (take == 0) return "";
+    const std::size_t limit = static_cast<std::size_t>(width);
+    std::size_t take = 0;
+    std::int64_t used = 0;
+    while (take < units.size()) {
+        const bool pair = units[take] >= 0xD800 && units[take] <= 0xDBFF && take + 1 < units.size() &&
+                          units[take + 1] >= 0xDC00 && units[take + 1] <= 0xDFFF;
+        const std::size_t step = pair ? 2 : 1;
+        const std::int64_t cost = pair ? 4 : (units[take] < 256 ? 1 : 2);
+        if (take + step > limit || used + cost > width) break;
+        take += step;
+        used += cost;
     }
+    return Utf16::toUtf8(std::u16string_view(units).substr(0, take));
 }
 
 std::string StringUtils::GetTime(double seconds) {
