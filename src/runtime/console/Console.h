@@ -1,0 +1,99 @@
+#pragma once
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/log/Log.h"
+#ifdef DEV_CONSOLE
+#include "runtime/signal/Signal.h"
+#endif
+
+namespace rt {
+
+struct ConsoleOptions {
+    bool toStderr = true;
+    std::string fileName = "console.log";
+    // A log file larger than this when the console starts is moved to <fileName>.old.
+    std::uintmax_t rotateBytes = 4u << 20;
+    // Lines kept for the on-screen console (developer builds).
+    std::size_t keepLines = 500;
+};
+
+#ifdef DEV_CONSOLE
+// One typed slash command: "/gm add 90001 100" gives name "gm", args {"add", "90001",
+// "100"} and rest "add 90001 100" (the raw text after the name). Double quotes group an
+// argument with spaces.
+struct ConsoleCall {
+    std::string name;
+    std::vector<std::string> args;
+    std::string rest;
+};
+#endif
+
+// The debug console. Every build: log lines on named channels with priorities go to
+// stderr and are appended to a log file in the directory given at start; install()
+// makes it the sink of rt::log. A line's text never breaks the file's line structure:
+// its continuation lines are indented and control characters are escaped.
+// Developer builds (DEV_CONSOLE) add slash commands, the typed command line and the
+// recent lines by channel and priority for the on-screen part.
+class Console {
+public:
+    explicit Console(const std::filesystem::path& logDir, ConsoleOptions options = {});
+    ~Console();
+    Console(const Console&) = delete;
+    Console& operator=(const Console&) = delete;
+
+    void install();
+    void uninstall();
+    bool installed() const { return installed_; }
+
+    void write(const LogLine& line);
+    const std::filesystem::path& logFile() const { return path_; }
+    bool fileOpen() const { return file_ != nullptr; }
+
+    // "[channel:priority] text", with the safe form of both.
+    static std::string formatLine(const LogLine& line);
+
+#ifdef DEV_CONSOLE
+    using CommandFn = std::function<void(const ConsoleCall&)>;
+    // Registers (or replaces) the command "/name".
+    void addCommand(std::string name, CommandFn fn);
+    void removeCommand(std::string_view name);
+    bool hasCommand(std::string_view name) const;
+
+    // Runs a typed line. Returns true when a command ran; an unknown command or a line
+    // that is no command gets a console line saying so. Commands run guarded.
+    bool execute(std::string_view typed);
+
+    // Channels seen so far, in first-seen order.
+    const std::vector<std::string>& channels() const { return channels_; }
+    // Recent lines, oldest first, of one channel (empty: all) at or above a priority.
+    std::vector<LogLine> lines(std::string_view channel = {}, int minPriority = INT_MIN) const;
+    // Each line written, for the on-screen view.
+    Signal<const LogLine&> lineAdded;
+#endif
+
+private:
+    void openFile(const std::filesystem::path& logDir);
+
+    ConsoleOptions options_;
+    std::filesystem::path path_;
+    std::FILE* file_ = nullptr;
+    bool installed_ = false;
+    LogSink previous_;
+#ifdef DEV_CONSOLE
+    std::map<std::string, CommandFn, std::less<>> commands_;
+    std::vector<std::string> channels_;
+    std::deque<LogLine> recent_;
+    bool dispatching_ = false;
+#endif
+};
+
+}  // namespace rt

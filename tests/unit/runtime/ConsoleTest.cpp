@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "runtime/console/Console.h"
+#include "support/LogCapture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ConsoleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("console_test_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        options.toStderr = false;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::vector<std::string> fileLines(const fs::path& p) const {
+        std::ifstream in(p);
+        std::vector<std::string> out;
+        for (std::string l; std::getline(in, l);) out.push_back(l);
+        return out;
+    }
+    // The file's lines without their time stamps (continuation lines have none).
+    std::vector<std::string> entries(const fs::path& p) const {
+        auto lines = fileLines(p);
+        for (auto& l : lines)
+            if (!l.starts_with("    ")) l = l.substr(l.find(' ', l.find(' ') + 1) + 1);
+        return lines;
+    }
+
+    fs::path dir;
+    rt::ConsoleOptions options;
+};
+
+TEST_F(ConsoleTest, LinesGoToTheLogFileWithoutBreakingItsLineStructure) {
+    {
+        rt::Console console(dir / "storage", options);
+        ASSERT_TRUE(console.fileOpen());
+        console.write({"network", "connect 127.0.0.1:29000", 10});
+        console.write({"Wrong", "Error: boom\n    at a()\r\nat b()\n", 10});
+        console.write({"guide", "开始新手引导[x]\x1b[2J\x01", 0});
+        console.write({"bad\nchannel", "t", 1});
+    }
+    rt::Console again(dir / "storage", options);  // a second run appends
+    again.write({"Csv", "miss", 3});
+    EXPECT_EQ(entries(again.logFile()), (std::vector<std::string>{
+                                            "[network:10] connect 127.0.0.1:29000",
+                                            "[Wrong:10] Error: boom",
+                                            "        at a()",
+                                            "    at b()",
+                                            "[guide:0] 开始新手引导[x]\\x1B[2J\\x01",
+                                            "[bad\\nchannel:1] t",
+                                            "[Csv:3] miss",
+                                        }));
+    for (const auto& l : fileLines(again.logFile())) {
+        if (!l.starts_with("    ")) {
+            EXPECT_TRUE(l.size() > 4 && std::isdigit(static_cast<unsigned char>(l[0]))) << l;
+        }
+    }
+}
+
+TEST_F(ConsoleTest, InstalledConsoleIsTheLogSinkUntilItGoes) {
+    testsupport::LogCapture capture;
+    {
+        rt::Console console(dir, options);
+        console.install();
+        rt::log("NetWorks", "协议：Gateway_ClienAndGatewayLogin_11_4没有收到", 10);
+        EXPECT_TRUE(capture.lines.empty());
+        EXPECT_EQ(entries(console.logFile()).back(), "[NetWorks:10] 协议：Gateway_ClienAndGatewayLogin_11_4没有收到");
+    }
+    rt::log("after", "x");
+    EXPECT_TRUE(capture.contains("after", "x")) << "the previous sink is back";
+}
+
+TEST_F(ConsoleTest, OversizedLogFileIsMovedAsideAtStart) {
+    fs::create_directories(dir);
+    { std::ofstream(dir / "console.log") << std::string(100, 'x') << "\n"; }
+    options.rotateBytes = 50;
+    rt::Console console(dir, options);
+    console.write({"c", "fresh", 0});
+    EXPECT_EQ(entries(console.logFile()), (std::vector<std::string>{"[c:0] fresh"}));
+    EXPECT_EQ(fileLines(dir / "console.log.old").size(), 1u);
+}
+
+#ifdef DEV_CONSOLE
+
+struct TypedCase {
+    const char* typed;
+    bool runs;
+    const char* name;
+    std::vector<std::string> args;
+    const char* rest;
+    const char* consoleSays;  // a "console" line expected besides the echo
+};
+
+class ConsoleCommand : public ::testing::TestWithParam<TypedCase> {};
+
+TEST_P(ConsoleCommand, ParsesTheTypedLine) {
+    const auto& c = GetParam();
+    rt::ConsoleOptions options;
+    options.toStderr = false;
+    options.fileName = "console_command_" + std::to_string(::getpid()) + ".log";
+    rt::Console console(fs::temp_directory_path(), options);
+    rt::ConsoleCall seen;
+    bool ran = false;
+    for (const char* name : {"gm", "ChangeIP", "Connect", "say"})
+        console.addCommand(name, [&](const rt::ConsoleCall& call) {
+            seen = call;
+            ran = true;
+        });
+    EXPECT_EQ(console.execute(c.typed), c.runs) << c.typed;
+    EXPECT_EQ(ran, c.runs);
+    if (c.runs) {
+        EXPECT_EQ(seen.name, c.name);
+        EXPECT_EQ(seen.args, c.args);
+        EXPECT_EQ(seen.rest, c.rest);
+    }
+    if (*c.consoleSays) {
+        bool found = false;
+        for (const auto& l : console.lines("console"))
+            found = found || l.text.find(c.consoleSays) != std::string::npos;
+        EXPECT_TRUE(found) << c.consoleSays;
+    }
+    std::filesystem::remove(console.logFile());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Console, ConsoleCommand,
+    ::testing::Values(TypedCase{"/gm add 90001 100", true, "gm", {"add", "90001", "100"}, "add 90001 100", ""},
+                      TypedCase{"  /ChangeIP   10.0.0.2  ", true, "ChangeIP", {"10.0.0.2"}, "10.0.0.2", ""},
+                      TypedCase{"/Connect", true, "Connect", {}, "", ""},
+                      TypedCase{"/say \"hello world\" x", true, "say", {"hello world", "x"}, "\"hello world\" x", ""},
+                      TypedCase{"/changeui 1", false, "", {}, "", "unknown command \"/changeui\"; known: ChangeIP, Connect, gm, say"},
+                      TypedCase{"Reset", false, "", {}, "", "commands begin with \"/\""},
+                      TypedCase{"   ", false, "", {}, "", ""}));
+
+TEST_F(ConsoleTest, ChannelsPrioritiesAndFailingCommands) {
+    rt::Console console(dir, options);
+    console.install();
+    std::vector<std::string> shown;
+    auto c = console.lineAdded.add([&](const rt::LogLine& l) { shown.push_back(l.channel); });
+    console.addCommand("skip", [](const rt::ConsoleCall&) { throw std::runtime_error("no fight"); });
+    rt::log("Skill", "a", 1);
+    rt::log("Wrong", "b", 10);
+    rt::log("Skill", "c", 10);
+    EXPECT_FALSE(console.execute("/skip"));
+    EXPECT_EQ(console.channels(), (std::vector<std::string>{"Skill", "Wrong", "console"}));
+    ASSERT_EQ(console.lines("Skill", 10).size(), 1u);
+    EXPECT_EQ(console.lines("Skill", 10)[0].text, "c");
+    EXPECT_EQ(console.lines("Wrong").back().text, "no fight");
+    EXPECT_EQ(shown.size(), console.lines().size());
+    console.removeCommand("skip");
+    EXPECT_FALSE(console.hasCommand("skip"));
+}
+
+#endif
+
+}  // namespace
