@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/network/impl/DataPacket.h"
+#include "game/network/impl/FrameReader.h"
+#include "runtime/net/TcpConnection.h"
+
+namespace game {
+
+// One TCP client connection of a session: writes frames and cuts the incoming stream into
+// frames. Reused for every address its session connects to.
+class GNetConnection {
+public:
+    using Callback = std::function<void(GNetConnection&)>;
+    using FrameCallback = std::function<void(GNetConnection&, const DataPacket&)>;
+
+    explicit GNetConnection(rt::NetContext& net, std::string endianMode = "littleEndian");
+    GNetConnection(const GNetConnection&) = delete;
+    GNetConnection& operator=(const GNetConnection&) = delete;
+
+    // Installs the four callbacks; a second call throws.
+    void ConfigCallBack(Callback connect, Callback close, Callback error, FrameCallback frame);
+
+    bool IsConnected() const { return tcp_.isConnected(); }
+    bool IsConnecting() const { return tcp_.isConnecting(); }
+    void Connect(const std::string& host, std::uint16_t port);
+    // Closes from this side: no close event, the reader's state stays.
+    void Disconnect();
+    // Closes and clears the reader's state.
+    void Close();
+    // Writes one frame; the encrypt argument has no effect (the cipher is off).
+    void SendData(int family, int packet, const std::vector<std::uint8_t>& body, bool encrypt = false);
+
+    std::string Name;
+    std::string EndianMode;
+    bool DoCompress = false;
+    std::string CompressFlag;
+
+private:
+    void onData(const std::uint8_t* data, std::size_t n);
+
+    rt::TcpConnection tcp_;
+    FrameReader reader_;
+    bool configured_ = false;
+    Callback onConnect_, onClose_, onError_;
+    FrameCallback onFrame_;
+    rt::ConnectionBag events_;
+};
+
+}  // namespace game

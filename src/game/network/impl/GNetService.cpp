@@ -1,0 +1,104 @@
+#include "game/network/impl/GNetService.h"
+
+#include <stdexcept>
+
+#include "runtime/log/Log.h"
+
+namespace game {
+
+GNetService::GNetService(rt::NetContext& net, const GNetPacketCreator& creator) : net_(net), creator_(creator) {}
+
+void GNetService::init() {
+    if (account_.session) throw std::logic_error("GNetService::init runs once");
+    account_.session = std::make_unique<GNetSession>(net_, &settings_, listeners_, creator_, "Account");
+    server_.session = std::make_unique<GNetSession>(net_, &settings_, listeners_, creator_, "GateWay");
+
+    account_.session->ConfigCallBack(
+        [this](GNetSession&) {
+            rt::log("network", "Account server connected");
+            flushPending(account_);
+            account_.believed = true;
+            accountConnectedSignal.dispatch();
+        },
+        [this](GNetSession&) {
+            rt::log("network", "Account server disconnected");
+            account_.believed = false;
+            accountDisconnectedSignal.dispatch();
+        },
+        [this](GNetSession&) {
+            rt::log("network", "Account server error");
+            account_.believed = false;
+            accountErrorSiganl.dispatch();
+        });
+    server_.session->ConfigCallBack(
+        [this](GNetSession&) {
+            rt::log("network", "Server server connected");
+            flushPending(server_);
+            server_.believed = true;
+            serverConnectedSignal.dispatch();
+        },
+        [this](GNetSession&) {
+            rt::log("network", "Server server disconnected");
+            serverDisconnectedSignal.dispatch();
+            server_.believed = false;
+        },
+        [this](GNetSession&) {
+            rt::log("network", "Server server error");
+            serverErrorSiganl.dispatch();
+            server_.believed = false;
+        });
+}
+
+void GNetService::flushPending(Side& side) {
+    if (!side.pending) return;
+    auto msg = std::move(side.pending);
+    side.pending.reset();
+    side.session->SendPacket(msg);
+}
+
+void GNetService::ConnectAccount(const std::string& host, int port) {
+    Address a{host, port};
+    if (a.host.empty()) a = defaultAccount_ ? defaultAccount_() : Address{};
+    account_.last = a;
+    rt::log("network", "Connecting to account server" + host + ":" + std::to_string(port));
+    account_.session->ChangeAddress(a.host, a.port);
+    account_.session->Connect();
+}
+
+void GNetService::ConnectServer(const std::string& host, int port) {
+    server_.last = Address{host, port};
+    rt::log("network", "Connecting to server server" + host + ":" + std::to_string(port));
+    server_.session->ChangeAddress(host, port);
+    server_.session->Connect();
+}
+
+void GNetService::send(Side& side, GNetPacketPtr msg, bool account) {
+    if (!msg) return;
+    if (side.session->IsConnected()) {
+        side.session->SendPacket(msg);
+        return;
+    }
+    // A connect under way counts as connected here, so two sends open one connection.
+    if (!side.believed && !side.session->IsConnecting()) {
+        const Address a = side.last;
+        if (account)
+            ConnectAccount(a.host, a.port);
+        else
+            ConnectServer(a.host, a.port);  // throws when no gateway address was ever given
+    }
+    side.pending = std::move(msg);
+}
+
+void GNetService::SendAccount(GNetPacketPtr msg) { send(account_, std::move(msg), true); }
+
+void GNetService::SendServer(GNetPacketPtr msg) { send(server_, std::move(msg), false); }
+
+void GNetService::AddMessageListenerFunc(const std::string& key, const MessageListener& listener, bool once) {
+    listeners_.add(key, listener, once);
+}
+
+void GNetService::RemoveMessageListenerFunc(const std::string& key, const MessageListener& listener) {
+    listeners_.remove(key, listener);
+}
+
+}  // namespace game
