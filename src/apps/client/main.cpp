@@ -1,14 +1,8 @@
-// Desktop client entry.
-#include "runtime/log/Log.h"
-#include "runtime/loop/Clock.h"
-#include "runtime/loop/Loop.h"
+// Desktop client entry: a portrait window showing the game on its 720 by 1280 design
+// surface, scaled to fit the desktop.
+#include "game/shell/DesktopClient.h"
 
 int main() {
-    rt::SteadyClock clock;
-    rt::Loop loop(clock);
-    rt::log("start", "client starting");
-    auto stop = loop.setTimeout(0, [&] { loop.quit(); });
-    loop.run();
-    rt::log("start", "client stopped");
-    return 0;
+    game::DesktopClient client(DEFAULT_APP_DIR);
+    return client.run();
 }

@@ -1,7 +1,13 @@
 #pragma once
 #include <cstdint>
 
+namespace rt {
+class Stage;
+}
+
 namespace game {
+
+class KelRootClass;
 
 // The logical stage: the design surface held whole, grown along one axis to the
 // screen's aspect ratio.
@@ -23,6 +29,9 @@ public:
     static inline std::int32_t scale = 1;
     static inline double StageWidth = 720;
     static inline double StageHeight = 1280;
+    // The native stage (screen pixels) and the engine's root object, set at engine start.
+    static inline rt::Stage* nativeStage = nullptr;
+    static inline KelRootClass* currnetAppRoot = nullptr;
 
     // With pullUp the viewport is the whole screen; without, the design size fitted
     // whole and centred. A zero or negative screen side gives the design size as is.

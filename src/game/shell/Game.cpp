@@ -1,0 +1,40 @@
+#include "game/shell/Game.h"
+
+#include "game/shell/GameContext.h"
+#include "game/shell/KelConstant.h"
+#include "game/shell/Loading.h"
+#include "runtime/display/DisplayEngine.h"
+#include "runtime/log/Log.h"
+
+namespace game {
+
+Game::Game(rt::Loop& loop, rt::DisplayEngine& engine) : loop_(loop), engine_(engine) {
+    connections_ += engine_.onActivate().add([this] { activeSignal.dispatch(true); });
+    connections_ += engine_.onDeactivate().add([this] { activeSignal.dispatch(false); });
+    connections_ += onAddedToStage().add([this] { onAdded(); });
+}
+
+Game::~Game() {
+    if (gameContext == context_.get()) gameContext = nullptr;
+}
+
+void Game::onAdded() {
+    if (context_) return;  // the context is made once
+    context_ = std::make_unique<GameContext>(*this, loop_, *stage(), engine_.nativeStage());
+    gameContext = context_.get();
+    // The pop-up manager, the particle emitters (a pool of 4096 particles, buffers for
+    // 4096, 16 buffers) and the layout package attach here once they exist.
+}
+
+void Game::setLoadingValue(double ratio) {
+    rt::Stage* native = KelConstant::nativeStage;
+    if (!native) return;
+    auto* loading = dynamic_cast<Loading*>(native->getChildByName("loading"));
+    if (!loading) return;
+    loading->setValue(ratio);
+    // A ratio past the end counts as the end, so an overshooting report cannot leave the
+    // bar up for good.
+    if (ratio >= 1) loading->removeFromParent();
+}
+
+}  // namespace game

@@ -1,0 +1,98 @@
+#include "game/shell/GameContext.h"
+
+#include "game/command/audio/ChangeBGMSignal.h"
+#include "game/command/audio/PlayEffectSoundSignal.h"
+#include "game/command/audio/PlayGuideSoundSignal.h"
+#include "game/command/game/EnterBattleSignal.h"
+#include "game/command/game/EnterBossBattleSignal.h"
+#include "game/command/game/EnterFirstBattleSignal.h"
+#include "game/command/game/EnterGreatWayBattleSignal.h"
+#include "game/command/game/LoginFromPlatformSignal.h"
+#include "game/command/network/GMSignal.h"
+#include "game/command/network/PlayerLoginAllRightSignal.h"
+#include "game/command/network/SocketCloseSignal.h"
+#include "game/command/network/StartConnectNetServiceSignal.h"
+#include "game/command/system/AddChatInfoSignal.h"
+#include "game/command/system/BossOverSignal.h"
+#include "game/command/system/CommitFightIDSignal.h"
+#include "game/command/system/CommitLevelIDCommand.h"
+#include "game/command/system/CommitLevelIDSignal.h"
+#include "game/command/system/EndStorySignal.h"
+#include "game/command/system/InitSDKCommand.h"
+#include "game/command/system/InitSDKSignal.h"
+#include "game/command/system/ShowCountSignal.h"
+#include "game/command/system/StandInCommand.h"
+#include "game/command/system/StartGuideSignal.h"
+#include "game/command/system/StartLoadCommand.h"
+#include "game/command/system/StartLoadSignal.h"
+#include "game/command/system/StartStorySignal.h"
+#include "game/command/system/StopExploreAutoCommand.h"
+#include "game/command/system/StopExploreAutoSignal.h"
+#include "game/command/system/UpdateDataSignal.h"
+#include "game/command/system/loadOverSignal.h"
+#include "game/shell/Game.h"
+#include "game/shell/GameMediator.h"
+#include "runtime/display/StageMediatorBinder.h"
+#include "runtime/log/Log.h"
+
+namespace game {
+
+GameContext::GameContext(Game& view, rt::Loop& loop, rt::Stage& stage, rt::Stage& nativeStage)
+    : rt::Context(&loop), view_(view), stage_(stage), nativeStage_(nativeStage) {
+    start();
+}
+
+GameContext::~GameContext() = default;
+
+void GameContext::mapSingletons() {
+    rt::log("start", "GameContext: shared objects");
+    injector().mapValue<Game>(view_);
+    injector().mapValue<rt::Stage>(stage_, "stage");
+    injector().mapValue<rt::Stage>(nativeStage_, "nativeStage");
+    // The asset manager, AudioManager, UIManager, GNetService, UserData, AutoFight and the
+    // other shared objects join this map with their modules.
+    injector().mapSingleton<UpdateDataSignal>();
+    injector().mapSingleton<ShowCountSignal>();
+    injector().mapSingleton<EndStorySignal>();
+    injector().mapSingleton<SocketCloseSignal>();
+    injector().mapSingleton<BossOverSignal>();
+    injector().mapSingleton<loadOverSignal>();
+    injector().mapSingleton<AddChatInfoSignal>();
+}
+
+void GameContext::mapSignalCommands() {
+    rt::log("start", "GameContext: signals to commands");
+    auto& m = commandMap();
+    // In mapping order. Signals whose commands belong to later modules run a stand-in
+    // that logs the dispatch; those whose payload types do not exist yet (fight damage,
+    // arena and exploration entries, payment, boss hits, sweeps, storehouse fights,
+    // purchases) are mapped by their modules.
+    m.map<StartLoadSignal, StartLoadCommand>();
+    m.map<StartConnectNetServiceSignal, StandInCommand<StartConnectNetServiceSignal>>();
+    m.map<PlayerLoginAllRightSignal, StandInCommand<PlayerLoginAllRightSignal>>();
+    m.map<ChangeBGMSignal, StandInCommand<ChangeBGMSignal>>();
+    m.map<PlayEffectSoundSignal, StandInCommand<PlayEffectSoundSignal>>();
+    m.map<StartGuideSignal, StandInCommand<StartGuideSignal>>();
+    m.map<StartStorySignal, StandInCommand<StartStorySignal>>();
+    m.map<CommitFightIDSignal, StandInCommand<CommitFightIDSignal>>();
+    m.map<CommitLevelIDSignal, CommitLevelIDCommand>();
+    m.map<EnterBattleSignal, StandInCommand<EnterBattleSignal>>();
+    m.map<EnterBossBattleSignal, StandInCommand<EnterBossBattleSignal>>();
+    m.map<EnterFirstBattleSignal, StandInCommand<EnterFirstBattleSignal>>();
+    m.map<LoginFromPlatformSignal, StandInCommand<LoginFromPlatformSignal>>();
+    m.map<EnterGreatWayBattleSignal, StandInCommand<EnterGreatWayBattleSignal>>();
+    m.map<GMSignal, StandInCommand<GMSignal>>();
+    m.map<StopExploreAutoSignal, StopExploreAutoCommand>();
+    m.map<InitSDKSignal, InitSDKCommand>();
+    m.map<PlayGuideSoundSignal, StandInCommand<PlayGuideSoundSignal>>();
+}
+
+void GameContext::mapMediators() {
+    rt::log("start", "GameContext: views to mediators");
+    binder_ = std::make_unique<rt::StageMediatorBinder>(stage_, mediatorMap());
+    mediatorMap().map<Game, GameMediator>();
+    // UIManager -> UIManagerMediator joins with the screen manager.
+    binder_->addExisting(view_);  // Game is on the stage already: its mediator starts now
+}
+
+}  // namespace game

@@ -1,0 +1,68 @@
+#include "game/shell/GameMain.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "game/shell/Config.h"
+#include "game/shell/FileManager.h"
+#include "game/shell/Game.h"
+#include "game/shell/Loading.h"
+#include "runtime/console/Console.h"
+#include "runtime/display/DisplayEngine.h"
+#include "runtime/log/Log.h"
+#include "runtime/loop/Loop.h"
+#include "runtime/render/TtfFontProvider.h"
+#include "runtime/storage/KeyValueStore.h"
+
+namespace game {
+
+GameMain::GameMain(StartupEnvironment env) : KelStarup(env.loop, env.engine), env_(std::move(env)) {
+    connections_ += onAddedToStage().add([this] { onAdded(); });
+    // Activation and deactivation would restart and pause the analytics session; the
+    // desktop build has none (Android and iOS only).
+    Config::setStore(env_.config);
+    FileManager::readMoveAsset(env_.config);
+
+    // The font file arrives on a later turn; nothing waits for it.
+    const auto path = FileManager::getFile(kFontFile);
+    loop_.post([this, alive = std::weak_ptr<bool>(alive_), path] {
+        if (alive.expired()) return;
+        std::ifstream in(path, std::ios::binary);
+        if (path.empty() || !in.is_open()) {
+            // An unhandled error event: logged, and start-up goes on with the fonts it has.
+            rt::log("Wrong", "font file " + (path.empty() ? std::string(kFontFile) : path.string()) + " cannot be read",
+                    rt::kWrongPriority);
+            return;
+        }
+        std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
+        fontLoaded(bytes, path.string());
+    });
+}
+
+GameMain::~GameMain() = default;
+
+void GameMain::fontLoaded(const std::vector<std::uint8_t>& bytes, const std::string& source) {
+    if (!env_.fonts) return;
+    // In this build the font file is a plain TrueType font; it is registered as "py" and
+    // under its own family name, which joins Config.fontNames.
+    std::string family = env_.fonts->registerFontBytes("py", bytes, source);
+    if (family.empty()) return;  // logged by the font service
+    env_.fonts->registerFontBytes(family, bytes, source);
+    Config::fontNames.push_back(family);
+    rt::log("start", "font registered: " + family);
+}
+
+void GameMain::onAdded() {
+    if (loading_) return;
+    if (env_.console && !env_.console->installed()) env_.console->install();
+    if (env_.keepAwake) env_.keepAwake();
+    rt::Loop& loop = loop_;
+    rt::DisplayEngine& engine = engine_;
+    initEngineWithSize([&loop, &engine] { return std::make_shared<Game>(loop, engine); }, Config::stageW,
+                       Config::stageH, 480, false, false, true);
+    loading_ = std::make_shared<Loading>();
+    loading_->setName("loading");
+    engine_.nativeStage().addChild(loading_);
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "game/shell/KelStarup.h"
+#include "game/shell/StartupEnvironment.h"
+#include "runtime/signal/Connection.h"
+
+namespace game {
+
+class Loading;
+
+// The game module's entry, on the native stage. Built: chooses the asset root from
+// "MoveAsset" and starts reading the font file. Added to the stage: starts the console,
+// keeps the screen awake, starts the engine with Game and shows the loading bar.
+class GameMain : public KelStarup {
+public:
+    static constexpr const char* kFontFile = "bin-assets/font.kiro";
+
+    explicit GameMain(StartupEnvironment env);
+    ~GameMain() override;
+
+    Loading* loading() const { return loading_.get(); }
+
+private:
+    void onAdded();
+    void fontLoaded(const std::vector<std::uint8_t>& bytes, const std::string& source);
+
+    StartupEnvironment env_;
+    std::shared_ptr<Loading> loading_;
+    rt::ConnectionBag connections_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace game

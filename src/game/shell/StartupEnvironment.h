@@ -1,0 +1,26 @@
+#pragma once
+#include <functional>
+
+namespace rt {
+class Console;
+class DisplayEngine;
+class KeyValueStore;
+class Loop;
+class TtfFontProvider;
+}  // namespace rt
+
+namespace game {
+
+// What the start-up is given by the program that runs it: the loop, the display engine
+// of the window (or of a headless test), the "config" store, the font service, the
+// console and the keep-awake switch. Any of the optional ones may be absent in tests.
+struct StartupEnvironment {
+    rt::Loop& loop;
+    rt::DisplayEngine& engine;
+    rt::KeyValueStore* config = nullptr;
+    rt::TtfFontProvider* fonts = nullptr;
+    rt::Console* console = nullptr;
+    std::function<void()> keepAwake;
+};
+
+}  // namespace game
