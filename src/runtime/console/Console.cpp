@@ -96,7 +96,13 @@ void Console::uninstall() {
 }
 
 std::string Console::formatLine(const LogLine& line) {
-    return "[" + safeText(line.channel, false) + ":" + std::to_string(line.priority) + "] " + safeText(line.text, true);
+    std::string out = "[";
+    out += safeText(line.channel, false);
+    out += ':';
+    out += std::to_string(line.priority);
+    out += "] ";
+    out += safeText(line.text, true);
+    return out;
 }
 
 void Console::write(const LogLine& line) {

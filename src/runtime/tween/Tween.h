@@ -31,6 +31,7 @@ public:
     }
 
     std::shared_ptr<detail::TweenAnchor> anchor;
+    TweenTarget* target = nullptr;  // the anchor's target; valid while !dead (its destructor kills us)
     bool* ownerDirty = nullptr;
     std::vector<Property> props;
     Transition ease = nullptr;

@@ -85,6 +85,7 @@ TweenHandle TweenManager::repeatCall(std::string_view name, double delay, int co
 
 TweenHandle TweenManager::add(const AnchorPtr& anchor, std::shared_ptr<Tween> t) {
     t->anchor = anchor;
+    t->target = anchor->target;
     t->ownerDirty = &dirty_;
     anchor->tweens.push_back(t.get());
     tweens_.push_back(t);
@@ -195,7 +196,7 @@ void TweenManager::advance(Tween& t, std::int64_t dUs) {
 
 void TweenManager::begin(Tween& t) {
     t.status = TweenStatus::Started;
-    TweenTarget* target = t.anchor->target;
+    TweenTarget* target = t.target;
     if (!target || t.props.empty()) return;
     std::erase_if(t.props, [&](Tween::Property& p) {
         if (target->getTweenProperty(p.prop, p.from)) return false;
@@ -218,10 +219,9 @@ void TweenManager::render(Tween& t) {
     const bool end = p >= 1.0;
     const double e = end ? 1.0 : t.ease(p);
     for (std::size_t i = 0; i < t.props.size(); ++i) {
-        TweenTarget* target = t.anchor->target;
-        if (!target || t.dead) return;
+        if (t.dead) return;  // also when a setter destroyed the target
         const auto& pr = t.props[i];
-        target->setTweenProperty(pr.prop, end ? pr.to : pr.from + (pr.to - pr.from) * e);
+        t.target->setTweenProperty(pr.prop, end ? pr.to : pr.from + (pr.to - pr.from) * e);
     }
     if (t.calls > 0) {
         const int due = end ? t.calls : std::clamp(static_cast<int>(std::floor(e * t.calls + 1e-9)), 0, t.calls);

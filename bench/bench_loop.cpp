@@ -1,0 +1,112 @@
+// Per-frame cost of the main loop carrying 10,000 live tweens and 10,000 timers.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "runtime/loop/Loop.h"
+#include "runtime/loop/Timer.h"
+#include "runtime/tween/TweenManager.h"
+
+namespace {
+
+constexpr int kTweens = 10000;
+constexpr int kTimers = 10000;
+constexpr std::int64_t kFrameMs = 16;
+
+// Shaped like a display object: fixed fields behind the virtual property access.
+struct Sprite : rt::TweenTarget {
+    double x = 0, y = 0, alpha = 1;
+    bool getTweenProperty(rt::Prop p, double& out) const override {
+        switch (p) {
+            case rt::Prop::X: out = x; return true;
+            case rt::Prop::Y: out = y; return true;
+            case rt::Prop::Alpha: out = alpha; return true;
+            default: return false;
+        }
+    }
+    void setTweenProperty(rt::Prop p, double v) override {
+        switch (p) {
+            case rt::Prop::X: x = v; break;
+            case rt::Prop::Y: y = v; break;
+            case rt::Prop::Alpha: alpha = v; break;
+            default: break;
+        }
+    }
+};
+
+struct Scene {
+    rt::ManualClock clock;
+    rt::Loop loop{clock};
+    rt::TweenManager tweens{loop};
+    std::vector<std::unique_ptr<Sprite>> sprites;
+    std::vector<std::unique_ptr<rt::Timer>> timers;
+    std::vector<rt::Connection> ticks;
+    std::int64_t fired = 0;
+    std::int64_t completed = 0;
+
+    // Each sprite moves back and forth for ever: every completion starts the next leg.
+    double legScale = 1.0;
+    void leg(Sprite& s, int i) {
+        const double seconds = (0.5 + (i % 16) * 0.1) * legScale;
+        const char* ease = (i % 3 == 0) ? "linear" : (i % 3 == 1) ? "" : "easeinoutquad";
+        tweens.to(s, seconds, {{rt::Prop::X, s.x > 360 ? 0.0 : 720.0}, {rt::Prop::Y, s.y > 640 ? 0.0 : 1280.0}},
+                  rt::TweenOptions().transition(ease).onComplete([this, &s, i] {
+                      ++completed;
+                      leg(s, i + 1);
+                  }));
+    }
+
+    // staggered: timers start spread over one second, as they do in a running game;
+    // otherwise all start together and fire in the same frame.
+    explicit Scene(bool staggered, double legScale = 1.0) : legScale(legScale) {
+        for (int i = 0; i < kTweens; ++i) {
+            sprites.push_back(std::make_unique<Sprite>());
+            leg(*sprites.back(), i);
+        }
+        for (int i = 0; i < kTimers; ++i) {
+            if (staggered) clock.set(i * 1000 / kTimers);
+            timers.push_back(std::make_unique<rt::Timer>(loop, 1000));
+            ticks.push_back(timers.back()->tick.add([this] { ++fired; }));
+            timers.back()->start();
+        }
+        clock.set(1000);
+        for (int i = 0; i < 120; ++i) frame();  // warm up: two seconds of frames
+        fired = completed = 0;
+    }
+    void frame(std::int64_t ms = kFrameMs) {
+        clock.advance(ms);
+        loop.turn();
+    }
+};
+
+void BM_Frame_10kTweens_10kTimers(benchmark::State& state) {
+    Scene scene(true);
+    for (auto _ : state) scene.frame();
+    state.counters["timer_ticks_per_frame"] =
+        benchmark::Counter(static_cast<double>(scene.fired) / static_cast<double>(state.iterations()));
+    state.counters["tween_legs_done_per_frame"] =
+        benchmark::Counter(static_cast<double>(scene.completed) / static_cast<double>(state.iterations()));
+    state.counters["live_tweens"] = static_cast<double>(scene.tweens.size());
+}
+BENCHMARK(BM_Frame_10kTweens_10kTimers)->Unit(benchmark::kMicrosecond);
+
+// Worst case: every timer falls due in the same frame (tweens long, so the frame's
+// extra cost is the timers').
+void BM_Frame_10kTweens_10kTimersAllDue(benchmark::State& state) {
+    Scene scene(false, 10000.0);
+    for (auto _ : state) scene.frame(1000);
+    state.counters["timer_ticks_per_frame"] =
+        benchmark::Counter(static_cast<double>(scene.fired) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_Frame_10kTweens_10kTimersAllDue)->Unit(benchmark::kMicrosecond);
+
+// The tweens alone, driven by explicit updates.
+void BM_Update_10kTweens(benchmark::State& state) {
+    Scene scene(true);
+    scene.timers.clear();
+    for (auto _ : state) scene.tweens.update(kFrameMs);
+}
+BENCHMARK(BM_Update_10kTweens)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
