@@ -70,6 +70,7 @@ Console::~Console() {
 }
 
 void Console::openFile(const std::filesystem::path& logDir) {
+    if (logDir.empty()) return;  // no storage directory: stderr only
     std::error_code ec;
     std::filesystem::create_directories(logDir, ec);
     path_ = logDir / options_.fileName;

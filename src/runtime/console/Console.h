@@ -45,6 +45,7 @@ struct ConsoleCall {
 // recent lines by channel and priority for the on-screen part.
 class Console {
 public:
+    // An empty logDir writes no file.
     explicit Console(const std::filesystem::path& logDir, ConsoleOptions options = {});
     ~Console();
     Console(const Console&) = delete;

@@ -173,7 +173,7 @@ void TweenManager::onFrame() {
 void TweenManager::update(std::int64_t elapsedMs) {
     DepthGuard guard(*this);
     if (elapsedMs <= 0 || scale_ <= 0.0) return;
-    const auto dUs = std::llround(static_cast<double>(elapsedMs) * 1000.0 * scale_);
+    const auto dUs = std::llround(std::min(static_cast<double>(elapsedMs) * 1000.0 * scale_, 1e15));
     const auto n = tweens_.size();  // tweens made meanwhile wait for the next update
     for (std::size_t i = 0; i < n; ++i) {
         Tween* t = tweens_[i].get();

@@ -82,6 +82,8 @@ public:
     TweenHandle repeatCall(std::string_view name, double delay, int count, double seconds, std::function<void()> fn,
                            std::string_view transition = "linear");
 
+    // Pause and resume act on what is under the name at that moment; a call made under
+    // the name later runs normally.
     void pause(std::string_view name);
     void resume(std::string_view name);
     // Kills every tween and delayed call under the name; their callbacks do not run.

@@ -98,12 +98,10 @@ struct LateSignal : rt::Signal<> {};
 
 struct ChangeBGMCommand : rt::Command {
     static inline std::vector<std::string> played;
-    static inline std::vector<const void*> objects;
     int runs = 0;  // a fresh object each time: always 1 when read
     void execute(const std::string& name) {
         ++runs;
         played.push_back(name + ":" + std::to_string(runs) + ":" + injector().getInstance<Audio>().name);
-        objects.push_back(this);
     }
 };
 struct IgnoresArgsCommand : rt::Command {
@@ -137,7 +135,6 @@ TEST(CommandMap, EachDispatchBuildsANewCommandOnTheSharedSignal) {
     in.mapSingleton<Audio>();
     rt::CommandMap commands(in, &loop);
     ChangeBGMCommand::played.clear();
-    ChangeBGMCommand::objects.clear();
 
     commands.map<ChangeBGMSignal, ChangeBGMCommand>();
     auto& sig = in.getInstance<ChangeBGMSignal>();
