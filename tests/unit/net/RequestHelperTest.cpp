@@ -1,0 +1,262 @@
+// Request helper timings on the manual clock, over loopback to the scripted gateway.
+#include <gtest/gtest.h>
+
+#include "NetFixture.h"
+#include "game/command/network/NetworkCommand.h"
+#include "game/network/impl/RequestHelper.h"
+#include "game/network/packets/account/AccountClientAndAccountLoginFamily.h"
+#include "game/network/packets/gateway/GatewayClienAndGameGMFamily.h"
+#include "game/network/packets/gateway/GatewayClienAndGatewayLoginFamily.h"
+
+using namespace game;
+using GwLogin = GatewayClienAndGatewayLogin_Client2GatewayLogin;
+using PlayerInfo = GatewayClienAndGatewayLogin_Gateway2ClientPlayerInfo;
+using Login = AccountClientAndAccountLogin_Client2AccountLogin;
+using LoginReply = AccountClientAndAccountLogin_Account2ClientLogin;
+
+namespace {
+
+class FakeUi : public RequestUi {
+public:
+    Handle showBlocker() override {
+        blockers.push_back(++next);
+        return next;
+    }
+    void removeBlocker(Handle h) override { std::erase(blockers, h); }
+    Handle showModalMessage(const std::string& text) override {
+        modal.emplace_back(++next, text);
+        ++modalShown;
+        return next;
+    }
+    void moveOutModalMessage(Handle h) override {
+        std::erase_if(modal, [&](const auto& m) { return m.first == h; });
+    }
+    void showMessage(const std::string& text, const std::string& kind) override { toasts.push_back(kind + ":" + text); }
+
+    bool waitingShown() const { return !modal.empty(); }
+
+    int next = 0;
+    int modalShown = 0;
+    std::vector<Handle> blockers;
+    std::vector<std::pair<Handle, std::string>> modal;
+    std::vector<std::string> toasts;
+};
+
+class Counter : public NetMessageCounter {
+public:
+    void raise() override { ++n; }
+    void lower() override {
+        if (n > 0) --n;
+    }
+    int n = 0;
+};
+
+class RequestFixture : public NetFixture {
+protected:
+    RequestFixture() {
+        service.ConnectServer("127.0.0.1", gateway.port());
+        EXPECT_TRUE(until([&] { return service.serverBelievedConnected(); }));
+    }
+    RequestContext ctx() { return RequestContext{service, ui, counter, socketClose, tweens, [] { return 10.0; }}; }
+
+    // Moves time on and lets loopback I/O land.
+    void after(std::int64_t ms) {
+        loop.advance(ms);
+        settle();
+    }
+
+    FakeUi ui;
+    Counter counter;
+    rt::Signal<> socketClose;
+    rt::TweenManager tweens{loop};
+    RequestHelper helper{ctx()};
+};
+
+std::shared_ptr<GwLogin> gwLogin() { return GwLogin::SNew(Uint64(0, 1)); }
+std::shared_ptr<PlayerInfo> info() { return PlayerInfo::SNew(Uint64(0, 1), 0, std::string("p")); }
+
+}  // namespace
+
+TEST_F(RequestFixture, AnsweredWithinASecondNeverShowsTheWaitingMessage) {
+    gateway.expect<GwLogin>().delay(500).reply(info());
+    int replies = 0;
+    helper.SendServer(gwLogin(), PlayerInfo::SPacketKey(), makeListener([&](const GNetPacket&) { ++replies; }), true);
+    EXPECT_EQ(ui.blockers.size(), 1u);  // at once, before any turn
+    EXPECT_EQ(counter.n, 1);
+    after(600);
+    EXPECT_EQ(replies, 1);
+    EXPECT_TRUE(ui.blockers.empty());
+    after(2000);
+    EXPECT_EQ(ui.modalShown, 0);
+    EXPECT_EQ(counter.n, 0);
+    EXPECT_TRUE(ui.toasts.empty());
+}
+
+TEST_F(RequestFixture, SlowReplyShowsTheWaitingMessageFromOneSecondUntilTheReply) {
+    gateway.expect<GwLogin>().delay(3000).reply(info());
+    bool shownAtReply = false;
+    helper.SendServer(gwLogin(), PlayerInfo::SPacketKey(),
+                      makeListener([&](const GNetPacket&) { shownAtReply = ui.waitingShown(); }), true);
+    after(990);
+    EXPECT_FALSE(ui.waitingShown());
+    EXPECT_EQ(ui.blockers.size(), 1u);
+    after(10);
+    ASSERT_TRUE(ui.waitingShown());
+    EXPECT_EQ(ui.modal.front().second, "通讯中。");
+    EXPECT_TRUE(ui.blockers.empty());  // the message blocks input from here on
+    after(2100);
+    EXPECT_TRUE(shownAtReply);  // the caller's listener ran before the wait ended
+    EXPECT_FALSE(ui.waitingShown());
+    EXPECT_EQ(counter.n, 0);
+}
+
+TEST_F(RequestFixture, WithoutReplyKeyNothingWaits) {
+    using Gm = GatewayClienAndGameGM_Clien2GameGMCreateItem;
+    gateway.expect<Gm>();
+    helper.SendServer(Gm::SNew(Uint64(), 1, 1), "", {}, true);
+    EXPECT_TRUE(ui.blockers.empty());
+    EXPECT_EQ(counter.n, 0);
+    after(1500);
+    EXPECT_EQ(gateway.count<Gm>(), 1u);
+    EXPECT_EQ(ui.modalShown, 0);
+}
+
+TEST_F(RequestFixture, TwoWaitsFirstAnsweredEarlyNeitherShowsTheMessage) {
+    using Login8 = GatewayClienAndGatewayLogin_Gateway2ClientLogin;
+    gateway.expect<GwLogin>().delay(500).reply(info());
+    gateway.expect<GwLogin>().delay(2500).reply(Login8::SNew(Uint64()));
+    helper.SendServer(gwLogin(), PlayerInfo::SPacketKey(), {}, true);
+    helper.SendServer(gwLogin(), Login8::SPacketKey(), {}, true);
+    EXPECT_EQ(ui.blockers.size(), 2u);
+    after(600);
+    EXPECT_EQ(ui.blockers.size(), 1u);  // input stays blocked by the second
+    after(1500);
+    EXPECT_EQ(ui.modalShown, 0);
+    EXPECT_EQ(ui.blockers.size(), 1u);
+    after(1000);
+    EXPECT_TRUE(ui.blockers.empty());
+    EXPECT_EQ(counter.n, 0);
+}
+
+TEST_F(RequestFixture, LostConnectionEndsTheWaitWithoutToast) {
+    gateway.expect<GwLogin>();
+    helper.SendServer(gwLogin(), PlayerInfo::SPacketKey(), {}, true);
+    after(1200);
+    ASSERT_TRUE(ui.waitingShown());
+    socketClose.dispatch();
+    EXPECT_FALSE(ui.waitingShown());
+    EXPECT_TRUE(ui.blockers.empty());
+    EXPECT_EQ(counter.n, 0);
+    after(20000);
+    EXPECT_TRUE(ui.toasts.empty());
+    EXPECT_EQ(socketClose.numListeners(), 0u);
+}
+
+TEST_F(RequestFixture, TimeoutToastThenALateReplyStillReachesTheListener) {
+    gateway.expect<GwLogin>().delay(12000).reply(info());
+    int replies = 0;
+    helper.SendServer(gwLogin(), PlayerInfo::SPacketKey(), makeListener([&](const GNetPacket&) { ++replies; }), true);
+    after(9990);
+    EXPECT_TRUE(ui.toasts.empty());
+    after(20);
+    ASSERT_EQ(ui.toasts.size(), 1u);
+    EXPECT_EQ(ui.toasts[0], "basemessage:当前网络不稳定，请稍后重试。");
+    EXPECT_TRUE(logs.contains("NetWorks", "协议：Gateway_ClienAndGatewayLogin_11_4没有收到"));
+    EXPECT_FALSE(ui.waitingShown());
+    EXPECT_EQ(counter.n, 0);
+    after(2100);
+    EXPECT_EQ(replies, 1);
+    EXPECT_EQ(counter.n, 0);  // the second wait end does not go below 0
+    EXPECT_EQ(ui.toasts.size(), 1u);
+}
+
+TEST_F(RequestFixture, TimeScaleZeroFreezesTheWaits) {
+    gateway.expect<GwLogin>();
+    helper.SendServer(gwLogin(), PlayerInfo::SPacketKey(), {}, true);
+    tweens.setTimeScale(0);
+    after(30000);
+    EXPECT_FALSE(ui.waitingShown());
+    EXPECT_TRUE(ui.toasts.empty());
+    tweens.setTimeScale(1);
+    after(1000);
+    EXPECT_TRUE(ui.waitingShown());
+    after(9000);
+    EXPECT_EQ(ui.toasts.size(), 1u);
+}
+
+TEST_F(RequestFixture, ResultCodeCheck) {
+    struct Case {
+        int code;
+        bool ok;
+        std::string toast;
+    };
+    const Case cases[] = {
+        {0, true, ""},
+        {4, false, "basemessage:登录账号或密码错误"},
+        {5, false, "basemessage:首次映射登录注册并登录成功"},
+        {116, false, "basemessage:装备进阶时金币不足"},
+        {125, false, "basemessage:未知错误（125）"},
+        {-1, false, "basemessage:未知错误（-1）"},
+    };
+    for (const auto& c : cases) {
+        ui.toasts.clear();
+        EXPECT_EQ(helper.IsRightResCode(c.code), c.ok) << c.code;
+        if (c.ok)
+            EXPECT_TRUE(ui.toasts.empty());
+        else
+            EXPECT_EQ(ui.toasts, std::vector<std::string>{c.toast}) << c.code;
+    }
+}
+
+TEST_F(RequestFixture, NonZeroResultOfAReplyShowsItsText) {
+    account.expect<Login>().delay(200).reply(LoginReply::SNew(4, Uint64()));
+    NetworkCommand command(ctx());
+    bool success = false;
+    command.SendAccount(Login::SNew("a", "b", 0), LoginReply::SPacketKey(), makeListener<LoginReply>([&](const LoginReply& m) {
+                            success = command.IsRightResCode(m.Res);
+                        }),
+                        true);
+    ASSERT_TRUE(untilWithin(1000, [&] { return !ui.toasts.empty(); }));
+    EXPECT_FALSE(success);
+    EXPECT_EQ(ui.toasts, std::vector<std::string>{"basemessage:登录账号或密码错误"});
+    EXPECT_TRUE(ui.blockers.empty());
+}
+
+TEST_F(RequestFixture, SameListenerTwiceBeforeTheFirstReply) {
+    gateway.expect<GwLogin>().delay(100).reply(info());
+    gateway.expect<GwLogin>().delay(100).reply(info());
+    int replies = 0;
+    auto listener = makeListener([&](const GNetPacket&) { ++replies; });
+    helper.SendServer(gwLogin(), PlayerInfo::SPacketKey(), listener, true);
+    helper.SendServer(gwLogin(), PlayerInfo::SPacketKey(), listener, true);
+    after(500);
+    EXPECT_EQ(replies, 1);  // on the key once; the second reply finds no listener left
+    EXPECT_TRUE(ui.blockers.empty());  // both wait ends ran at the first reply
+    EXPECT_EQ(counter.n, 0);
+    EXPECT_FALSE(logs.contains("network", "没发现回调"));
+}
+
+TEST_F(RequestFixture, RemoveMessageListenerFuncTakesEveryListenerOfTheOwner) {
+    gateway.expect<GwLogin>().delay(100).reply(info());
+    int replies = 0;
+    helper.SendServer(gwLogin(), PlayerInfo::SPacketKey(), makeListener([&](const GNetPacket&) { ++replies; }), true,
+                      false);
+    EXPECT_EQ(service.listeners().count(PlayerInfo::SPacketKey()), 2u);
+    helper.RemoveMessageListenerFunc();
+    helper.RemoveMessageListenerFunc();  // nothing left, no error
+    EXPECT_EQ(service.listeners().count(PlayerInfo::SPacketKey()), 0u);
+    after(500);
+    EXPECT_EQ(replies, 0);
+    EXPECT_FALSE(logs.contains("network", "没发现回调"));
+}
+
+TEST_F(RequestFixture, PermanentModalRequestEndsItsWaitAtEveryMessage) {
+    gateway.expect<GwLogin>().delay(100).reply(info()).delay(100).reply(info());
+    int replies = 0;
+    helper.SendServer(gwLogin(), PlayerInfo::SPacketKey(), makeListener([&](const GNetPacket&) { ++replies; }), true,
+                      false);
+    after(500);
+    EXPECT_EQ(replies, 2);
+    EXPECT_EQ(counter.n, 0);
+    EXPECT_EQ(service.listeners().count(PlayerInfo::SPacketKey()), 2u);
+}
