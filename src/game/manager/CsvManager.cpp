@@ -114,6 +114,8 @@ std::size_t countRows(std::string_view data) {
 CsvManager::CsvManager() : packedSizeLimit_(rt::Lzma::kDefaultMaxOutput) { init(); }
 
 void CsvManager::init() {
+    registerDic_.reserve(46);
+    classes_.reserve(43);
     registerCsv("Item", Item::classInfo());
     registerCsv("Map", Map::classInfo());
     registerCsv("Pve", Pve::classInfo());
@@ -164,16 +166,37 @@ void CsvManager::init() {
 
 void CsvManager::registerCsv(std::string_view assetName, const CsvClassInfo& targetClass) {
     std::string key = lower(assetName);
-    registerDic_[key] = &targetClass;
-    aliases_["qorpa." + key] = &targetClass;
-    aliasOf_.emplace(&targetClass, "qorpa." + key);
+    auto same = [&](const Registration& r) { return r.name == key; };
+    auto it = std::find_if(registerDic_.begin(), registerDic_.end(), same);
+    if (it != registerDic_.end())
+        it->cls = &targetClass;
+    else
+        registerDic_.push_back({std::move(key), &targetClass});
     if (std::find(classes_.begin(), classes_.end(), &targetClass) == classes_.end())
         classes_.push_back(&targetClass);
 }
 
 const CsvClassInfo* CsvManager::registered(std::string_view assetName) const {
-    auto it = registerDic_.find(lower(assetName));
-    return it == registerDic_.end() ? nullptr : it->second;
+    std::string key = lower(assetName);
+    for (const Registration& r : registerDic_)
+        if (r.name == key) return r.cls;
+    return nullptr;
+}
+
+const CsvManager::Registration* CsvManager::byAlias(std::string_view alias) const {
+    constexpr std::string_view prefix = "qorpa.";
+    if (!alias.starts_with(prefix)) return nullptr;
+    alias.remove_prefix(prefix.size());
+    for (const Registration& r : registerDic_)
+        if (r.name == alias) return &r;
+    return nullptr;
+}
+
+std::string CsvManager::aliasOf(const CsvClassInfo& cls) const {
+    // The first name the class was filed under gives its alias.
+    for (const Registration& r : registerDic_)
+        if (r.cls == &cls) return "qorpa." + r.name;
+    return {};
 }
 
 const CsvTableBase* CsvManager::find(const CsvClassInfo& info) const {
@@ -270,7 +293,7 @@ std::vector<std::uint8_t> CsvManager::writeByteArray() const {
         w.beginArray(std::uint32_t(t->size()));
         std::vector<std::string_view> names;
         for (const CsvField& f : info->fields) names.push_back(f.name);
-        auto traits = w.defineTraits(aliasOf_.at(info), names);
+        auto traits = w.defineTraits(aliasOf(*info), names);
         for (std::size_t r = 0; r < t->size(); ++r) {
             w.beginSealedObject(traits);
             const CsvValue* cells = t->cells(r);
@@ -321,7 +344,7 @@ bool CsvManager::loadObject(std::vector<std::uint8_t> bytes) {
         if (fresh.count(info.classKey)) return fail("table given twice: " + std::string(key));
         if (doc.type(m.value) != Doc::Type::Array || !doc.members(m.value).empty())
             return fail("table " + std::string(key) + " is not a list of rows");
-        const std::string& alias = aliasOf_.at(&info);
+        const std::string alias = aliasOf(info);
         auto rows = doc.elements(m.value);
         auto table = info.makeTable();
         table->reserve(rows.size());
@@ -333,7 +356,7 @@ bool CsvManager::loadObject(std::vector<std::uint8_t> bytes) {
             if (doc.type(rowId) != Doc::Type::Object) return fail("a row of " + std::string(key) + " is not an object");
             std::string_view cls = doc.text(rowId);
             if (cls != alias) {
-                if (aliases_.count(std::string(cls)))
+                if (byAlias(cls))
                     return fail("a row of " + std::string(key) + " has class " + std::string(cls));
                 return fail("unknown class alias " + std::string(cls));
             }

@@ -138,9 +138,16 @@ private:
     bool loadObject(std::vector<std::uint8_t> bytes);
     bool fail(const std::string& why) const;
 
-    std::unordered_map<std::string, const CsvClassInfo*> registerDic_;
-    std::unordered_map<std::string, const CsvClassInfo*> aliases_;
-    std::unordered_map<const CsvClassInfo*, std::string> aliasOf_;
+    // `registerDic`: lower-case name -> class; the alias of an entry is "qorpa." + name.
+    // A short list searched in order: it is built for every manager and read rarely.
+    struct Registration {
+        std::string name;
+        const CsvClassInfo* cls;
+    };
+    const Registration* byAlias(std::string_view alias) const;
+    std::string aliasOf(const CsvClassInfo& cls) const;
+
+    std::vector<Registration> registerDic_;
     std::vector<const CsvClassInfo*> classes_;
     Store analysisDic_;
     std::size_t packedSizeLimit_;
