@@ -36,6 +36,7 @@ public:
     rt::DisplayEngine& engine() { return *engine_; }
     rt::SdlWindow& window() { return *window_; }
     GameMain& gameMain() { return *main_; }
+    rt::DesktopPlatform& platform() { return *platform_; }
 
 private:
     std::filesystem::path appDir_;

@@ -1,0 +1,91 @@
+// Runs the desktop client's real start-up in a real window and checks a screenshot of
+// the screen. Needs an X display: ctest runs it under xvfb-run (cmake/display.cmake);
+// it is disabled for plain runs.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+#include "game/shell/DesktopClient.h"
+#include "game/shell/Game.h"
+#include "game/shell/GameMain.h"
+#include "game/shell/Loading.h"
+#include "runtime/display/DisplayEngine.h"
+#include "runtime/platform/DesktopPlatform.h"
+#include "runtime/render/ImageCodec.h"
+#include "runtime/render/SdlWindow.h"
+
+using namespace game;
+
+namespace {
+int channelDiff(std::uint32_t a, std::uint32_t b) {
+    int d = 0;
+    for (int s = 0; s < 24; s += 8) d = std::max(d, std::abs(int((a >> s) & 0xff) - int((b >> s) & 0xff)));
+    return d;
+}
+}  // namespace
+
+TEST(XvfbClient, DISABLED_LoadingBarFrameAndFillOnScreenAtHalf) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+    auto dir = std::filesystem::temp_directory_path() / ("xvfb_client_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "app");
+    DesktopClient client(dir / "app");
+    ASSERT_TRUE(client.open());
+    // Two turns: GameMain's start, then the engine root, Game and its context.
+    client.loop().turn();
+    client.loop().turn();
+    Loading* bar = client.gameMain().loading();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(Game::gameContext, nullptr);
+
+    // Hold the bar at a known ratio: frames are drawn without turning the loop, so the
+    // stand-in load does not move it.
+    Game::setLoadingValue(0.5);
+    for (int i = 0; i < 10; ++i) {
+        client.platform().poll();
+        client.engine().frame(16);
+    }
+    const auto shot = (dir / "shot.png").string();
+    ASSERT_EQ(std::system(("import -window root " + shot).c_str()), 0);
+    auto picture = rt::ImageCodec::loadFile(shot);
+    ASSERT_NE(picture, nullptr);
+
+    int wx = 0, wy = 0;
+    client.window().position(wx, wy);
+    const double W = client.window().width(), H = client.window().height();
+    const double sx = H / 1280;
+    const double bgX = wx + (W - Loading::kFrameWidth * sx) / 2, bgY = wy + 747.0 / 1280 * H;
+    const double fillX = bgX + 51 * sx, fillY = bgY + 21 * sx;
+    const double fillEnd = fillX + Loading::kFillWidth * 0.5 * sx;
+    auto at = [&](double x, double y) { return picture->pixel(int(x), int(y)) >> 8; };
+    const double midY = fillY + Loading::kFillHeight * sx / 2;
+    struct Probe {
+        const char* what;
+        double x, y;
+        std::uint32_t color;
+    } probes[] = {
+        {"frame left border", bgX + 1, midY, Loading::kFrameBorderColor},
+        {"frame top border", bgX + Loading::kFrameWidth * sx / 2, bgY + 1, Loading::kFrameBorderColor},
+        {"frame right border", bgX + Loading::kFrameWidth * sx - 2, midY, Loading::kFrameBorderColor},
+        {"frame inside, left of the fill", fillX - 4, midY, Loading::kFrameInsideColor},
+        {"fill start", fillX + 3, midY, Loading::kFillColor},
+        {"fill just before half", fillEnd - 3, midY, Loading::kFillColor},
+        {"empty track just after half", fillEnd + 3, midY, Loading::kFrameInsideColor},
+        {"empty track at the far end", fillX + Loading::kFillWidth * sx - 3, midY, Loading::kFrameInsideColor},
+    };
+    for (auto& p : probes)
+        EXPECT_LE(channelDiff(at(p.x, p.y), p.color), 8)
+            << p.what << " at " << int(p.x) << "," << int(p.y) << ": " << std::hex << at(p.x, p.y);
+
+    // At 1 the bar leaves in the same call and the next picture no longer has it.
+    Game::setLoadingValue(1);
+    EXPECT_EQ(client.gameMain().loading()->parent(), nullptr);
+    client.engine().frame(16);
+    ASSERT_EQ(std::system(("import -window root " + shot).c_str()), 0);
+    picture = rt::ImageCodec::loadFile(shot);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_GT(channelDiff(at(fillX + 3, midY), Loading::kFillColor), 40);
+    EXPECT_GT(channelDiff(at(bgX + 1, midY), Loading::kFrameBorderColor), 40);
+    std::filesystem::remove_all(dir);
+}
