@@ -173,7 +173,7 @@ TEST(PlayerRecords, AvatarFieldIdsHaveGaps) {
     SAvatarInfoToClient a;
     a.szPlayerName = "name";
     const std::string before = a.toString();
-    for (int missing : {0, 1, 49, 55, 57}) {
+    for (int missing : {0, 1, 49, 55, 57, 300}) {
         a.SetValue(missing, 7);
         EXPECT_EQ(a.toString(), before) << "id " << missing;
     }
