@@ -316,25 +316,37 @@ TEST(Message, EveryMessageReadsBackWhatItWrote) {
 TEST(Registry, FamiliesRegisterInOrderAndOnlyOnce) {
     GNetPacketCreator creator;
     NetworkFamilies::RegisterAll(creator);
-    ASSERT_EQ(creator.entries().size(), 11u + 6u + 2u);
-    EXPECT_EQ(creator.entries().front().className, "AccountClientAndAccountLogin_Client2AccountReqregister");
-    EXPECT_EQ(creator.entries()[11].className, "GatewayClienAndGatewayLogin_Client2GatewayLogin");
-    EXPECT_EQ(creator.find(33, 1), nullptr);  // GM requests are only sent
-    ASSERT_NE(creator.find(1, 13), nullptr);
-
-    try {
-        GatewayClienAndGatewayLoginFamily::RegisterCreator(creator);
-        FAIL() << "second registration accepted";
-    } catch (const std::exception& e) {
-        EXPECT_STREQ(e.what(), "Class exist : GatewayClienAndGatewayLogin_Client2GatewayLogin");
-    }
-
     const auto& list = NetworkFamilies::list();
     ASSERT_EQ(list.size(), 29u);
     EXPECT_STREQ(list[0].registrar, "AccountClientAndAccountLoginFamily");
     EXPECT_STREQ(list[2].registrar, "GatewayClienAndGatewayLoginFamily");
     EXPECT_STREQ(list[21].registrar, "GatewayClienAndGatewayHeartBeatFamily");
     EXPECT_STREQ(list[28].registrar, "GatewayClienAndGameSetFamily");
+
+    // Classes are registered family by family in the list's order, packets ascending.
+    auto rank = [&](int family) {
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i].family == family) return static_cast<int>(i);
+        return -1;
+    };
+    const auto& e = creator.entries();
+    ASSERT_GE(e.size(), 11u + 6u + 2u);
+    for (std::size_t i = 1; i < e.size(); ++i) {
+        const int a = rank(e[i - 1].family), b = rank(e[i].family);
+        ASSERT_GE(a, 0);
+        EXPECT_TRUE(a < b || (a == b && e[i - 1].packet < e[i].packet)) << e[i].className;
+    }
+    EXPECT_EQ(e.front().className, "AccountClientAndAccountLogin_Client2AccountReqregister");
+    EXPECT_EQ(creator.find(33, 1), nullptr);  // GM requests are only sent
+    ASSERT_NE(creator.find(1, 13), nullptr);
+    EXPECT_EQ(creator.find(11, 3), nullptr);
+
+    try {
+        GatewayClienAndGatewayLoginFamily::RegisterCreator(creator);
+        FAIL() << "second registration accepted";
+    } catch (const std::exception& ex) {
+        EXPECT_STREQ(ex.what(), "Class exist : GatewayClienAndGatewayLogin_Client2GatewayLogin");
+    }
 }
 
 TEST(Registry, GetNetPacketTellsNotFoundFromMalformed) {

@@ -33,6 +33,8 @@ public:
     void Close();
     // Writes one frame; the encrypt argument has no effect (the cipher is off).
     void SendData(int family, int packet, const std::vector<std::uint8_t>& body, bool encrypt = false);
+    // Writes a frame already encoded (FrameWriter::encode).
+    void SendFrame(std::vector<std::uint8_t> frame) { tcp_.write(std::move(frame)); }
 
     std::string Name;
     std::string EndianMode;

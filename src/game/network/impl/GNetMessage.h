@@ -53,6 +53,7 @@ public:
     const std::string& PacketKey() const override { return SPacketKey(); }
     const std::string& ClassName() const override { return SClassName(); }
 
+    std::size_t BodySizeHint() const override { return SMinBodySize(); }
     bool Write(ByteWriter& w) const override {
         wire::writeFields(w, static_cast<const Self&>(*this));
         return w.ok();

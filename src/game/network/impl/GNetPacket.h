@@ -20,6 +20,8 @@ public:
     // Reads the body; false when it is shorter than the fields or a count is impossible.
     virtual bool Read(ByteReader&) { return true; }
     virtual std::string toString() const { return {}; }
+    // The fewest body bytes the message writes (arrays empty), to size buffers once.
+    virtual std::size_t BodySizeHint() const { return 0; }
     // Family id, "_" and packet id.
     std::string Token() const { return std::to_string(FamilyID()) + "_" + std::to_string(PacketID()); }
 };

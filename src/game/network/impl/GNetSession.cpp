@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "game/network/impl/FrameWriter.h"
 #include "runtime/log/Log.h"
 
 namespace game {
@@ -70,18 +71,16 @@ void GNetSession::ChangeAddress(const std::string& host, int port) {
 
 void GNetSession::SendPacket(const GNetPacketPtr& msg) {
     if (!msg || !connection_.IsConnected()) return;
-    std::vector<std::uint8_t> body;
-    ByteWriter w(body);
-    if (!msg->Write(w)) {
-        rt::log("network",
-                "pckS-\t" + std::string("field ") + (w.failedField() ? w.failedField() : "?") +
-                    " too long, not sent: " + msg->toString(),
+    std::vector<std::uint8_t> frame;
+    const char* failed = nullptr;
+    if (!FrameWriter::encode(*msg, frame, &failed)) {
+        rt::log("network", std::string("pckS-\tfield ") + (failed ? failed : "?") + " too long, not sent: " + msg->toString(),
                 10);
         return;
     }
-    stat_.ReportUp(msg, static_cast<std::uint32_t>(body.size()));
+    stat_.ReportUp(msg, static_cast<std::uint32_t>(frame.size() - DataPacket::HeaderLen));
     rt::log("network", "pckS-\t" + msg->toString(), 3);
-    connection_.SendData(msg->FamilyID(), msg->PacketID(), body);
+    connection_.SendFrame(std::move(frame));
 }
 
 void GNetSession::HandleFrame(const DataPacket& frame) {

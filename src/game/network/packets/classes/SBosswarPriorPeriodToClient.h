@@ -43,6 +43,24 @@ public:
             field<I32>(ID_dwBossKilllerHP, "dwBossKilllerHP", &SBosswarPriorPeriodToClient::dwBossKilllerHP),
             field<Arr<I32>>(ID_dwBossHurtHP, "dwBossHurtHP", &SBosswarPriorPeriodToClient::dwBossHurtHP));
     }
+
+    // Declared widths: a name list gives one name's width, the damage list three values.
+    static const char* GetMessage(int fieldId) {
+        switch (fieldId) {
+            case ID_dwBossDLevel:
+            case ID_dwBossDTime:
+            case ID_dwBossKilllerHP:
+                return "4";
+            case ID_szBossKilllerName:
+            case ID_szBossHurtName:
+            case ID_szBossLuckName:
+                return "37";
+            case ID_dwBossHurtHP:
+                return "12";
+            default:
+                return nullptr;
+        }
+    }
 };
 
 }  // namespace game

@@ -42,6 +42,12 @@ public:
             field<Arr<I32>>(ID_listNPCHP, "listNPCHP", &SDescoveryInfoToClient::listNPCHP),
             field<I32>(ID_dwWhenCreateLevel, "dwWhenCreateLevel", &SDescoveryInfoToClient::dwWhenCreateLevel));
     }
+
+    // Declared widths: the enemy list is declared as six values. Nothing reads them.
+    static const char* GetMessage(int fieldId) {
+        if (fieldId == ID_listNPCHP) return "24";
+        return fieldId >= ID_dwDescoveryID && fieldId <= ID_dwWhenCreateLevel ? "4" : nullptr;
+    }
 };
 
 }  // namespace game

@@ -44,6 +44,14 @@ public:
             field<Arr<I32>>(ID_listNPCHP, "listNPCHP", &SStorehousePVEToClient::listNPCHP),
             field<I32>(ID_dwWhenCreateLevel, "dwWhenCreateLevel", &SStorehousePVEToClient::dwWhenCreateLevel));
     }
+
+    // Declared widths: the creation time is declared as 8 bytes though 4 travel, and the enemy
+    // list as six values. Nothing reads them.
+    static const char* GetMessage(int fieldId) {
+        if (fieldId == ID_llCreateTime) return "8";
+        if (fieldId == ID_listNPCHP) return "24";
+        return fieldId >= ID_dwIsOpen && fieldId <= ID_dwWhenCreateLevel ? "4" : nullptr;
+    }
 };
 
 }  // namespace game
