@@ -872,3 +872,27 @@ TEST(BattleModeFamilies, RecordLogText) {
               "[GatewayClienAndGameBattle_Clien2GameBattlePveAward_28_1 AccountID=[Uint64 high=16909060 low=5] "
               "dwPVEMapID=10011 dwStar=3 dwSectionID=101 dwhurt=250]");
 }
+
+TEST(BattleModeFamilies, DeclaredWidthsByFieldId) {
+    struct Case {
+        const char* (*get)(int);
+        int id;
+        const char* width;  // nullptr: no such field
+    };
+    const Case cases[] = {
+        {&SBosswarPriorPeriodToClient::GetMessage, 1, "4"},   {&SBosswarPriorPeriodToClient::GetMessage, 3, "37"},
+        {&SBosswarPriorPeriodToClient::GetMessage, 4, nullptr}, {&SBosswarPriorPeriodToClient::GetMessage, 5, "37"},
+        {&SBosswarPriorPeriodToClient::GetMessage, 6, nullptr}, {&SBosswarPriorPeriodToClient::GetMessage, 9, nullptr},
+        {&SBosswarPriorPeriodToClient::GetMessage, 10, "12"}, {&SStorehousePVEToClient::GetMessage, 5, "8"},
+        {&SStorehousePVEToClient::GetMessage, 6, "24"},       {&SStorehousePVEToClient::GetMessage, 8, nullptr},
+        {&SDescoveryInfoToClient::GetMessage, 6, "24"},       {&SMapStarInGameInfo::GetMessage, 2, "1"},
+        {&SGrabPlayerInfoToClient::GetMessage, 2, "37"},      {&SKlotskiInfoToClient::GetMessage, 9, nullptr},
+    };
+    for (const auto& c : cases) {
+        const char* got = c.get(c.id);
+        if (c.width == nullptr)
+            EXPECT_EQ(got, nullptr) << c.id;
+        else
+            EXPECT_STREQ(got, c.width) << c.id;
+    }
+}
