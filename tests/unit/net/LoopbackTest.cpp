@@ -322,3 +322,12 @@ TEST_F(NetFixture, OverlongTextIsRefusedWithALogLineAndNothingGoesOut) {
     EXPECT_EQ(gateway.received()[0].family, 33);
     EXPECT_TRUE(logs.contains("network", "field szPlayerName too long, not sent"));
 }
+
+TEST_F(NetFixture, ConnectionCallbacksInstallOnceAndSessionsNeedSettings) {
+    GNetConnection c(net);
+    c.ConfigCallBack({}, {}, {}, {});
+    EXPECT_THROW(c.ConfigCallBack({}, {}, {}, {}), std::logic_error);
+    MessageListeners table;
+    EXPECT_THROW(GNetSession(net, nullptr, table, creator, "x"), std::invalid_argument);
+    EXPECT_THROW(service.init(), std::logic_error);
+}
