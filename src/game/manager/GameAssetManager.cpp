@@ -1,0 +1,37 @@
+#include "game/manager/GameAssetManager.h"
+
+#include "game/components/KiroLibrary.h"
+
+namespace game {
+
+GameAssetManager::GameAssetManager(rt::Loop& loop) : rt::AssetManager(loop) { setTableSink(this); }
+
+GameAssetManager::~GameAssetManager() = default;
+
+KiroLibrary* GameAssetManager::getKiro(std::string_view layoutName) {
+    if (auto it = kiros_.find(layoutName); it != kiros_.end()) return it->second.get();
+    const auto* doc = getLayout(layoutName);
+    if (!doc) return nullptr;
+    auto textures = [this](const std::string& name) {
+        rt::Texture t = getTexture(name);
+        if (!t && root() && root() != this) t = root()->getTexture(name);
+        return t;
+    };
+    auto lib = std::make_unique<KiroLibrary>(*doc, textures);
+    auto* raw = lib.get();
+    kiros_.emplace(std::string(layoutName), std::move(lib));
+    return raw;
+}
+
+void GameAssetManager::dispose() {
+    kiros_.clear();
+    rt::AssetManager::dispose();
+}
+
+void GameAssetManager::tableText(std::string_view name, std::string_view text) { csv_.analysisCsv(name, text); }
+
+bool GameAssetManager::tablePack(std::span<const std::uint8_t> bytes) { return csv_.readByteArray(bytes); }
+
+std::vector<std::uint8_t> GameAssetManager::packTables() { return csv_.writeByteArray(); }
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "game/manager/CsvManager.h"
+#include "runtime/assets/AssetManager.h"
+#include "runtime/assets/TableSink.h"
+
+namespace game {
+
+class KiroLibrary;
+
+// The asset manager with the game's additions: it owns the table manager the loaded
+// tables go to (`csvManager`) and gives the layout library of each loaded layout file
+// (`getKiro`). Textures a group's layout asks for and the group lacks come from its root.
+class GameAssetManager : public rt::AssetManager, private rt::TableSink {
+public:
+    explicit GameAssetManager(rt::Loop& loop);
+    ~GameAssetManager() override;
+
+    CsvManager& csvManager() { return csv_; }
+    // The library of the loaded layout file of that name (made on first request), or null.
+    KiroLibrary* getKiro(std::string_view layoutName);
+    void dispose() override;
+
+private:
+    void tableText(std::string_view name, std::string_view text) override;
+    bool tablePack(std::span<const std::uint8_t> bytes) override;
+    std::vector<std::uint8_t> packTables() override;
+
+    CsvManager csv_;
+    std::map<std::string, std::unique_ptr<KiroLibrary>, std::less<>> kiros_;
+};
+
+}  // namespace game
