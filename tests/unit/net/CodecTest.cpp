@@ -322,6 +322,7 @@ TEST(Registry, FamiliesRegisterInOrderAndOnlyOnce) {
     EXPECT_STREQ(list[2].registrar, "GatewayClienAndGatewayLoginFamily");
     EXPECT_STREQ(list[21].registrar, "GatewayClienAndGatewayHeartBeatFamily");
     EXPECT_STREQ(list[28].registrar, "GatewayClienAndGameSetFamily");
+    for (const auto& row : list) EXPECT_NE(row.registerCreator, nullptr) << row.registrar;
 
     // Classes are registered family by family in the list's order, packets ascending.
     auto rank = [&](int family) {

@@ -6,9 +6,8 @@
 namespace game {
 
 // The message families the client receives, in the order network start-up registers them.
-// Each entry names its registrar; a family whose declaration file does not exist yet has
-// no function here and is skipped. Adding a family: write its declaration file (see
-// packets/gateway/GatewayClienAndGatewayLoginFamily.h) and put its RegisterCreator in its row.
+// Each entry names its registrar; the declarations live one family per file under
+// packets/account and packets/gateway. A row without a function is skipped.
 class NetworkFamilies {
 public:
     struct Entry {
