@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "runtime/archive/Amf3Document.h"
+#include "runtime/archive/Amf3Reader.h"
 #include "runtime/archive/Amf3Writer.h"
 #include "runtime/archive/Lzma.h"
 
@@ -229,6 +229,9 @@ void CsvManager::analysisCsv(std::string_view assetName, std::string_view data) 
     const CsvClassInfo* info = registered(assetName);
     if (!info || find(*info)) return;
 
+    // The rows' texts are views into the table's own copy of the text.
+    auto text = std::make_shared<const std::string>(data);
+    data = *text;
     RowReader reader(data);
     std::string_view row;
     for (int skip = 0; skip < 2; ++skip)
@@ -280,7 +283,9 @@ void CsvManager::analysisCsv(std::string_view assetName, std::string_view data) 
                 out[f] = CsvValue(cell);
         }
     }
-    if (table) analysisDic_.emplace(info->classKey, std::move(table));
+    if (!table) return;
+    table->keep(std::move(text));
+    analysisDic_.emplace(info->classKey, std::move(table));
 }
 
 std::vector<std::uint8_t> CsvManager::writeByteArray() const {
@@ -316,91 +321,121 @@ bool CsvManager::readByteArray(std::span<const std::uint8_t> bytes) {
     std::string error;
     auto object = rt::Lzma::decompressAlone(bytes, error, packedSizeLimit_);
     if (!object) return fail(error);
-    return loadObject(std::move(*object));
+    return loadObject(std::make_shared<const std::vector<std::uint8_t>>(std::move(*object)));
 }
 
 bool CsvManager::readAmf3(std::span<const std::uint8_t> object) {
     if (object.size() > packedSizeLimit_) return fail("object above the size limit");
-    return loadObject(std::vector<std::uint8_t>(object.begin(), object.end()));
+    return loadObject(std::make_shared<const std::vector<std::uint8_t>>(object.begin(), object.end()));
 }
 
-bool CsvManager::loadObject(std::vector<std::uint8_t> bytes) {
-    using Doc = rt::Amf3Document;
-    Doc doc;
-    std::string error;
-    if (!doc.parse(std::move(bytes), error)) return fail(error);
-    const Doc::Id root = doc.root();
-    if (doc.type(root) != Doc::Type::Object) return fail("the packed value is not an object");
+bool CsvManager::loadObject(std::shared_ptr<const std::vector<std::uint8_t>> bytes) {
+    // The rows' texts are views into the decoded bytes, which every table keeps.
+    const std::span<const std::uint8_t> object(*bytes);
+    using Reader = rt::Amf3Reader;
+    Reader reader(object);
+    Reader::Value v;
+    if (!reader.next(v)) return fail(reader.error());
+    if (v.kind != Reader::Kind::Object) return fail("the packed value is not an object");
+    const Reader::Value root = v;
 
     std::unordered_map<std::string_view, const CsvClassInfo*> byKey;
     for (const CsvClassInfo* info : classes_) byKey.emplace(info->classKey, info);
-
     Store fresh;
-    for (const Doc::Member& m : doc.members(root)) {
-        std::string_view key = doc.name(m);
+
+    auto readTable = [&](std::string_view key) -> bool {
         auto k = byKey.find(key);
         if (k == byKey.end()) return fail("unknown table " + std::string(key));
         const CsvClassInfo& info = *k->second;
         if (fresh.count(info.classKey)) return fail("table given twice: " + std::string(key));
-        if (doc.type(m.value) != Doc::Type::Array || !doc.members(m.value).empty())
-            return fail("table " + std::string(key) + " is not a list of rows");
-        const std::string alias = aliasOf(info);
-        auto rows = doc.elements(m.value);
-        auto table = info.makeTable();
-        table->reserve(rows.size());
+        Reader::Value list;
+        std::string_view assoc;
+        if (!reader.next(list)) return fail(reader.error());
+        if (list.kind != Reader::Kind::Array) return fail("table " + std::string(key) + " is not a list of rows");
+        if (!reader.nextKey(assoc)) return fail(reader.error());
+        if (!assoc.empty()) return fail("table " + std::string(key) + " is not a list of rows");
 
-        // Rows sharing traits share their member name slices: map names to fields once.
-        std::vector<std::uint32_t> cachedOffsets;
-        std::vector<int> cachedFields;
-        for (Doc::Id rowId : rows) {
-            if (doc.type(rowId) != Doc::Type::Object) return fail("a row of " + std::string(key) + " is not an object");
-            std::string_view cls = doc.text(rowId);
-            if (cls != alias) {
-                if (byAlias(cls))
-                    return fail("a row of " + std::string(key) + " has class " + std::string(cls));
-                return fail("unknown class alias " + std::string(cls));
-            }
-            auto members = doc.members(rowId);
-            bool same = members.size() == cachedOffsets.size();
-            for (std::size_t i = 0; same && i < members.size(); ++i) same = members[i].nameOffset == cachedOffsets[i];
-            if (!same) {
-                cachedOffsets.clear();
-                cachedFields.clear();
-                for (const Doc::Member& f : members) {
-                    int idx = info.indexOf(doc.name(f));
-                    if (idx < 0) return fail(std::string(key) + " has no field " + std::string(doc.name(f)));
-                    cachedOffsets.push_back(f.nameOffset);
-                    cachedFields.push_back(idx);
+        const std::string alias = aliasOf(info);
+        auto table = info.makeTable();
+        table->reserve(list.count);
+        // Rows sharing traits share their field mapping.
+        std::uint32_t mappedTraits = UINT32_MAX;
+        std::vector<int> mapping;
+
+        auto store = [&](CsvValue* out, int idx) -> bool {
+            Reader::Value c;
+            if (!reader.next(c)) return fail(reader.error());
+            const CsvField& f = info.fields[idx];
+            if (f.type == CsvType::Int) {
+                if (c.kind == Reader::Kind::Integer) {
+                    out[idx] = CsvValue(c.integer);
+                } else if (c.kind == Reader::Kind::Double) {
+                    double d = c.number;
+                    if (!(d >= -2147483648.0 && d <= 2147483647.0) || std::trunc(d) != d)
+                        return fail(std::string(key) + "." + std::string(f.name) + " is not a 32-bit integer");
+                    out[idx] = CsvValue(std::int32_t(d));
+                } else {
+                    return fail(std::string(key) + "." + std::string(f.name) + " is not an integer");
                 }
+            } else {
+                if (c.kind == Reader::Kind::String)
+                    out[idx] = CsvValue(c.text);
+                else if (c.kind == Reader::Kind::Null || c.kind == Reader::Kind::Undefined)
+                    out[idx] = CsvValue();
+                else
+                    return fail(std::string(key) + "." + std::string(f.name) + " is not a text");
+            }
+            return true;
+        };
+
+        for (std::uint32_t r = 0; r < list.count; ++r) {
+            Reader::Value row;
+            if (!reader.next(row)) return fail(reader.error());
+            if (row.kind != Reader::Kind::Object) return fail("a row of " + std::string(key) + " is not an object");
+            if (row.text != alias) {
+                if (byAlias(row.text)) return fail("a row of " + std::string(key) + " has class " + std::string(row.text));
+                return fail("unknown class alias " + std::string(row.text));
+            }
+            if (row.traits != mappedTraits) {
+                mapping.clear();
+                for (std::uint32_t n = 0; n < row.count; ++n) {
+                    std::string_view name = reader.sealedName(row.traits, n);
+                    int idx = info.indexOf(name);
+                    if (idx < 0) return fail(std::string(key) + " has no field " + std::string(name));
+                    mapping.push_back(idx);
+                }
+                mappedTraits = row.traits;
             }
             CsvValue* out = table->append();
-            for (std::size_t i = 0; i < members.size(); ++i) {
-                int idx = cachedFields[i];
-                Doc::Id v = members[i].value;
-                Doc::Type t = doc.type(v);
-                if (info.fields[idx].type == CsvType::Int) {
-                    if (t == Doc::Type::Integer) {
-                        out[idx] = CsvValue(doc.integer(v));
-                    } else if (t == Doc::Type::Double) {
-                        double d = doc.number(v);
-                        if (!(d >= -2147483648.0 && d <= 2147483647.0) || std::trunc(d) != d)
-                            return fail(std::string(key) + "." + std::string(info.fields[idx].name) + " is not a 32-bit integer");
-                        out[idx] = CsvValue(std::int32_t(d));
-                    } else {
-                        return fail(std::string(key) + "." + std::string(info.fields[idx].name) + " is not an integer");
-                    }
-                } else {
-                    if (t == Doc::Type::String)
-                        out[idx] = CsvValue(doc.text(v));
-                    else if (t == Doc::Type::Null || t == Doc::Type::Undefined)
-                        out[idx] = CsvValue();
-                    else
-                        return fail(std::string(key) + "." + std::string(info.fields[idx].name) + " is not a text");
+            for (int idx : mapping)
+                if (!store(out, idx)) return false;
+            if (row.dynamic) {
+                for (;;) {
+                    std::string_view name;
+                    if (!reader.nextKey(name)) return fail(reader.error());
+                    if (name.empty()) break;
+                    int idx = info.indexOf(name);
+                    if (idx < 0) return fail(std::string(key) + " has no field " + std::string(name));
+                    if (!store(out, idx)) return false;
                 }
             }
         }
+        table->keep(bytes);
         fresh.emplace(info.classKey, std::move(table));
+        return true;
+    };
+
+    for (std::uint32_t n = 0; n < root.count; ++n)
+        if (!readTable(reader.sealedName(root.traits, n))) return false;
+    if (root.dynamic) {
+        for (;;) {
+            std::string_view key;
+            if (!reader.nextKey(key)) return fail(reader.error());
+            if (key.empty()) break;
+            if (!readTable(key)) return false;
+        }
     }
+    if (!reader.atEnd()) return fail("trailing bytes after the packed object");
     analysisDic_ = std::move(fresh);
     return true;
 }

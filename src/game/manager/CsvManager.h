@@ -135,8 +135,8 @@ private:
 
     const CsvTableBase* find(const CsvClassInfo& info) const;
     void logMiss(const CsvClassInfo& info, const std::string& property, const CsvValue& value) const;
-    bool loadObject(std::vector<std::uint8_t> bytes);
     bool fail(const std::string& why) const;
+    bool loadObject(std::shared_ptr<const std::vector<std::uint8_t>> bytes);
 
     // `registerDic`: lower-case name -> class; the alias of an entry is "qorpa." + name.
     // A short list searched in order: it is built for every manager and read rarely.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/archive/Amf3Document.h"
+#include "runtime/archive/Amf3Reader.h"
 #include "runtime/archive/Amf3Writer.h"
 #include "runtime/archive/Lzma.h"
 
@@ -105,6 +106,77 @@ TEST(Amf3Read, BadInputFailsCleanly) {
         std::string err;
         EXPECT_FALSE(d.parse(c.bytes, err)) << c.name;
         EXPECT_FALSE(err.empty()) << c.name;
+    }
+}
+
+// Reads one whole value through the pull reader, as a consumer would; false on any fault.
+bool pullAll(rt::Amf3Reader& r, int depth = 0) {
+    using K = rt::Amf3Reader::Kind;
+    if (depth > 64) return false;
+    rt::Amf3Reader::Value v;
+    if (!r.next(v)) return false;
+    std::string_view key;
+    if (v.kind == K::Array) {
+        for (;;) {
+            if (!r.nextKey(key)) return false;
+            if (key.empty()) break;
+            if (!pullAll(r, depth + 1)) return false;
+        }
+        for (std::uint32_t i = 0; i < v.count; ++i)
+            if (!pullAll(r, depth + 1)) return false;
+    } else if (v.kind == K::Object) {
+        const auto count = v.count;
+        const bool dynamic = v.dynamic;
+        for (std::uint32_t i = 0; i < count; ++i)
+            if (!pullAll(r, depth + 1)) return false;
+        while (dynamic) {
+            if (!r.nextKey(key)) return false;
+            if (key.empty()) break;
+            if (!pullAll(r, depth + 1)) return false;
+        }
+    }
+    return true;
+}
+
+TEST(Amf3Pull, ReadsWhatTheTreeReads) {
+    Bytes b = hex("09 0B 01  06 03 61  06 00  0A 13 07 61 2E 62 03 78 04 01  0A 01 04 02  0A 02");
+    rt::Amf3Reader r(b);
+    rt::Amf3Reader::Value v;
+    ASSERT_TRUE(r.next(v));
+    EXPECT_EQ(v.kind, rt::Amf3Reader::Kind::Array);
+    EXPECT_EQ(v.count, 5u);
+    std::string_view key;
+    ASSERT_TRUE(r.nextKey(key));
+    EXPECT_TRUE(key.empty());
+    ASSERT_TRUE(r.next(v));
+    EXPECT_EQ(v.text, "a");
+    ASSERT_TRUE(r.next(v));
+    EXPECT_EQ(v.text, "a");  // string reference
+    ASSERT_TRUE(r.next(v));
+    EXPECT_EQ(v.kind, rt::Amf3Reader::Kind::Object);
+    EXPECT_EQ(v.text, "a.b");
+    EXPECT_EQ(r.sealedName(v.traits, 0), "x");
+    ASSERT_TRUE(r.next(v));
+    EXPECT_EQ(v.integer, 1);
+    ASSERT_TRUE(r.next(v));
+    EXPECT_EQ(v.text, "a.b");  // traits reference
+    ASSERT_TRUE(r.next(v));
+    EXPECT_EQ(v.integer, 2);
+    ASSERT_TRUE(r.next(v));
+    EXPECT_EQ(v.kind, rt::Amf3Reader::Kind::Reference);
+    EXPECT_EQ(v.reference, 1u);
+    EXPECT_TRUE(r.atEnd());
+}
+
+TEST(Amf3Pull, BadInputFailsCleanly) {
+    const char* cases[] = {"",           "09 03 01 09 02", "06 02",          "0A 05",       "06 21 61",
+                           "09 FF FF FF FF", "0A FF FF FF F3 01", "04 FF FF", "05 00 00",   "07 01",
+                           "0A 07 03 61", "0D 01 00"};
+    for (const char* c : cases) {
+        Bytes b = hex(c);
+        rt::Amf3Reader r(b);
+        EXPECT_FALSE(pullAll(r)) << c;
+        EXPECT_FALSE(r.error().empty()) << c;
     }
 }
 

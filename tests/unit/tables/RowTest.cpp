@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "game/model/csvData/Buff.h"
 #include "game/model/csvData/CsvCells.h"
 #include "game/model/csvData/EquipmentNature.h"
@@ -53,6 +56,20 @@ TEST(RowShape, TextSetValueAndFieldAccessByName) {
     EXPECT_EQ(b.valueOf("Round"), CsvValue(3));
     EXPECT_FALSE(b.setText("Nope", "1"));
     EXPECT_TRUE(b.valueOf("Nope").isNone());
+}
+
+TEST(RowShape, CopiesKeepTheirOwnTexts) {
+    auto original = std::make_unique<game::Buff>();
+    original->setText("Name", std::string(40, 'x'));
+    original->SetValue(game::Buff::ID_End, CsvValue("end"));
+    game::Buff copy = *original;
+    original.reset();
+    EXPECT_EQ(copy.Name(), std::string(40, 'x'));
+    EXPECT_EQ(copy.End(), "end");
+    game::Buff assigned;
+    assigned = copy;
+    copy.setText("Name", "changed");
+    EXPECT_EQ(assigned.Name(), std::string(40, 'x'));
 }
 
 TEST(RowShape, TreasureColumnsSkipFour) {

@@ -3,8 +3,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "game/model/csvData/CsvClassInfo.h"
@@ -25,6 +27,8 @@ struct CsvFieldName {
 // The shape every row class shares. A row class derives from CsvRow<Itself, columns> and
 // declares `kName` and `kFields`; everything else (by-column and by-name access, the caption
 // table, typed reads) comes from that one declaration.
+// Loaded rows point into their table's storage; texts stored through SetValue or setText
+// are kept by the row itself. A copy of a loaded row is valid while its table lives.
 template <class Derived, std::size_t N>
 class CsvRow {
 public:
@@ -32,6 +36,17 @@ public:
         const auto& fields = Derived::kFields;
         for (std::size_t i = 0; i < N; ++i)
             if (fields[i].type == CsvType::Int) cells_[i] = CsvValue(std::int32_t(0));
+    }
+    CsvRow(CsvRow&&) noexcept = default;
+    CsvRow& operator=(CsvRow&&) noexcept = default;
+    CsvRow(const CsvRow& o) : cells_(o.cells_) { copyOwned(o); }
+    CsvRow& operator=(const CsvRow& o) {
+        if (this != &o) {
+            cells_ = o.cells_;
+            owned_.reset();
+            copyOwned(o);
+        }
+        return *this;
     }
 
     static const CsvClassInfo& classInfo() {
@@ -53,7 +68,7 @@ public:
         if (Derived::kFields[i].type == CsvType::Int)
             cells_[i] = v.isInt() ? v : CsvValue(std::int32_t(0));
         else
-            cells_[i] = v.isText() ? v : CsvValue();
+            cells_[i] = v.isText() ? own(v.asText()) : CsvValue();
     }
     // Caption of column `col`; empty for a number that names no column.
     static std::string_view GetMessage(int col) {
@@ -74,7 +89,7 @@ public:
         if (Derived::kFields[i].type == CsvType::Int)
             cells_[i] = CsvValue(CsvValue::toInt32(text));
         else
-            cells_[i] = CsvValue(text);
+            cells_[i] = own(text);
         return true;
     }
 
@@ -99,7 +114,26 @@ private:
     static std::unique_ptr<CsvTableBase> makeTable() { return std::make_unique<CsvTable<Derived>>(); }
     static inline const CsvValue kNone{};
 
+    CsvValue own(std::string_view text) {
+        if (!owned_) owned_ = std::make_unique<std::deque<std::string>>();
+        return CsvValue(std::string_view(owned_->emplace_back(text)));
+    }
+    // Re-points the cells that referred to o's own texts at copies of them.
+    void copyOwned(const CsvRow& o) {
+        if (!o.owned_) return;
+        for (std::size_t i = 0; i < N; ++i) {
+            if (!cells_[i].isText()) continue;
+            const char* p = cells_[i].asText().data();
+            for (const std::string& t : *o.owned_)
+                if (p == t.data()) {
+                    cells_[i] = own(t);
+                    break;
+                }
+        }
+    }
+
     std::array<CsvValue, N> cells_{};
+    std::unique_ptr<std::deque<std::string>> owned_;
 };
 
 }  // namespace game

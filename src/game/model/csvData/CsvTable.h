@@ -18,6 +18,12 @@ public:
     // Appends a row with every field at its default and returns its cells.
     virtual CsvValue* append() = 0;
     virtual void reserve(std::size_t rows) = 0;
+
+    // Storage the rows' texts point into, kept as long as the table.
+    void keep(std::shared_ptr<const void> storage) { storage_.push_back(std::move(storage)); }
+
+private:
+    std::vector<std::shared_ptr<const void>> storage_;
 };
 
 template <class Row>

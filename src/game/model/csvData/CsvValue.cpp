@@ -30,7 +30,7 @@ std::int32_t wrapToInt32(double d) {
 std::string CsvValue::toString() const {
     switch (kind_) {
         case Kind::Int: return std::to_string(int_);
-        case Kind::Text: return text_;
+        case Kind::Text: return std::string(asText());
         default: return "null";
     }
 }
@@ -100,10 +100,10 @@ std::int32_t CsvValue::toInt32(std::string_view text) {
 
 bool CsvValue::looseEquals(const CsvValue& a, const CsvValue& b) {
     if (a.isNone() || b.isNone()) return false;
-    if (a.kind_ == b.kind_) return a.isInt() ? a.int_ == b.int_ : a.text_ == b.text_;
+    if (a.kind_ == b.kind_) return a.isInt() ? a.int_ == b.int_ : a.asText() == b.asText();
     const CsvValue& text = a.isText() ? a : b;
     const CsvValue& num = a.isText() ? b : a;
-    auto d = toNumber(text.text_);
+    auto d = toNumber(text.asText());
     return d && *d == double(num.int_);
 }
 
