@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+#include "runtime/context/Command.h"
+
+namespace rt {
+class AssetManager;
+class Injector;
+}  // namespace rt
+
+namespace game {
+
+class AudioManager;
+
+// A screen's music: plays the sound named after the screen when the assets hold one;
+// an empty name stops the music.
+class ChangeBGMCommand : public rt::Command {
+public:
+    explicit ChangeBGMCommand(rt::Injector& injector);
+    void execute(const std::string& name);
+
+private:
+    rt::AssetManager* assets_;
+    AudioManager& audio_;
+};
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+#include "runtime/context/Command.h"
+
+namespace rt {
+class AssetManager;
+class Injector;
+}  // namespace rt
+
+namespace game {
+
+class AudioManager;
+
+// A guide step's voice: the previous voice stops first, even when it is the same one.
+class PlayGuideSoundCommand : public rt::Command {
+public:
+    explicit PlayGuideSoundCommand(rt::Injector& injector);
+    void execute(const std::string& name);
+
+private:
+    rt::AssetManager* assets_;
+    AudioManager& audio_;
+};
+
+}  // namespace game
