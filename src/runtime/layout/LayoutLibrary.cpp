@@ -58,7 +58,7 @@ void LayoutLibrary::report(const std::string& symbol, const std::string& what) {
     if (reported_.size() < 1000 && reported_.insert(line).second) log("layout", line, 5);
 }
 
-bool LayoutLibrary::enter(const std::string& name, Build& b) {
+bool LayoutLibrary::count(const std::string& name, Build& b) {
     if (b.cutOff) return false;
     if (++b.objects > kMaxObjects) {
         b.cutOff = true;
@@ -66,6 +66,11 @@ bool LayoutLibrary::enter(const std::string& name, Build& b) {
                "builds more than " + std::to_string(kMaxObjects) + " objects; the rest is left out");
         return false;
     }
+    return true;
+}
+
+bool LayoutLibrary::enter(const std::string& name, Build& b) {
+    if (!count(name, b)) return false;
     if (int(b.stack.size()) >= kMaxDepth) {
         report(name, "nested deeper than " + std::to_string(kMaxDepth) + " symbols");
         return false;
@@ -148,7 +153,7 @@ DisplayObjectPtr LayoutLibrary::child(Sprite& parent, const LayoutDocument::Symb
     if (c.broken) return placeholder();
     switch (c.kind) {
         case Kind::Text: {
-            if (!enter(owner.name, b)) return nullptr;
+            if (!count(owner.name, b)) return nullptr;
             const auto& tf = c.info.defaultTextFormat;
             auto t = std::make_shared<LayoutTextField>(c.hasWidth ? float(c.info.width) : 100.f,
                                                        c.hasHeight ? float(c.info.height) : float(tf.size + 8),
@@ -159,7 +164,7 @@ DisplayObjectPtr LayoutLibrary::child(Sprite& parent, const LayoutDocument::Symb
         case Kind::Image: {
             std::shared_ptr<LayoutImage> img;
             if (c.symbol.empty()) {
-                if (!enter(owner.name, b)) return nullptr;
+                if (!count(owner.name, b)) return nullptr;
                 img = std::make_shared<LayoutImage>(texture(owner.name, c.texture));
             } else
                 img = image(c.symbol, b);
@@ -188,7 +193,7 @@ std::shared_ptr<LayoutImage> LayoutLibrary::image(const std::string& name, Build
         report(name, s ? "is no image" : "is missing");
         return std::make_shared<LayoutImage>(placeholderTexture());
     }
-    enter(name, b);
+    count(name, b);
     if (s->texture.empty()) return std::make_shared<LayoutImage>(placeholderTexture());
     return std::make_shared<LayoutImage>(texture(name, s->texture));
 }

@@ -61,6 +61,9 @@ private:
     void addChildren(Sprite& parent, const LayoutDocument::Symbol& s, Build& b);
     DisplayObjectPtr child(Sprite& parent, const LayoutDocument::Symbol& owner, const LayoutDocument::Child& c, Build& b);
     Texture texture(const std::string& symbol, const std::string& name);
+    // Counts one object against the build's budget.
+    bool count(const std::string& name, Build& b);
+    // count, and refuses a symbol already being built or too deep.
     bool enter(const std::string& name, Build& b);
 
     std::shared_ptr<const LayoutDocument> doc_;

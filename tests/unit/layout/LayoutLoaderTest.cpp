@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "game/components/KiroLibrary.h"
+#include "game/components/KiroSprite.h"
+#include "runtime/display/TextureData.h"
+#include "runtime/layout/LayoutDocument.h"
+#include "runtime/layout/LayoutImage.h"
+#include "runtime/layout/LayoutLibrary.h"
+#include "runtime/layout/LayoutPlaced.h"
+#include "runtime/layout/LayoutTextField.h"
+#include "support/LogCapture.h"
+
+using game::KiroLibrary;
+using game::KiroSprite;
+using rt::LayoutDocument;
+
+namespace {
+
+const char* kLayout = R"({
+  "format": "layout", "version": 1, "fps": 24,
+  "symbols": {
+    "img_back": { "type": "image", "texture": "back" },
+    "spr_inner": { "type": "sprite", "children": [ { "name": "dot", "type": "image", "texture": "dot" } ] },
+    "mc_glow": { "type": "clip", "fps": 12, "frames": [ { "texture": "dot", "label": "1" }, { "texture": "back", "label": "2" } ] },
+    "spr_box": { "type": "sprite", "children": [
+      { "name": "bg", "type": "image", "symbol": "img_back", "x": 10, "y": 20, "width": 200, "height": 100 },
+      { "name": "inner", "type": "sprite", "symbol": "spr_inner", "x": 5, "scaleX": 2, "rotation": 90, "alpha": 0.5 },
+      { "name": "label_title", "type": "text", "x": 30, "y": 40, "width": 140, "height": 30, "text": "提示",
+        "format": { "font": "方正粗圆简体", "size": 24, "color": "#ffcc00", "align": "center" } },
+      { "name": "glow", "type": "clip", "symbol": "mc_glow" },
+      { "name": "bg", "type": "image", "texture": "dot" }
+    ] }
+  } })";
+
+std::shared_ptr<const LayoutDocument> doc(const std::string& text, const std::string& file = "Test.layout.json") {
+    return std::make_shared<const LayoutDocument>(LayoutDocument::parse(text, file));
+}
+
+rt::Texture solid(int w, int h) { return rt::Texture(std::make_shared<rt::TextureData>(w, h)); }
+
+rt::LayoutLibrary::TextureSource textures() {
+    return [](const std::string& n) -> rt::Texture {
+        if (n == "back") return solid(50, 40);
+        if (n == "dot") return solid(4, 4);
+        return {};
+    };
+}
+
+}  // namespace
+
+TEST(LayoutLoader, BuildsChildrenInFileOrderWithTheirPlacementRecords) {
+    testsupport::LogCapture log;
+    KiroLibrary lib(doc(kLayout), textures());
+    auto box = lib.buildSprite("spr_box");
+    EXPECT_EQ(box->spriteName, "spr_box");
+    ASSERT_EQ(box->numChildren(), 5);
+    const char* names[] = {"bg", "inner", "label_title", "glow", "bg"};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(box->getChildAt(i)->name(), names[i]);
+        const auto* info = rt::LayoutPlaced::of(box->getChildAt(i));
+        ASSERT_NE(info, nullptr) << "every built child carries its record: " << i;
+        EXPECT_EQ(info->name, names[i]);
+    }
+    ASSERT_EQ(box->spriteData.size(), 5u);
+    EXPECT_EQ(box->spriteData[2].text, "提示");
+
+    auto* bg = box->getImage("bg");
+    ASSERT_NE(bg, nullptr);
+    EXPECT_EQ(bg, box->getChildAt(0)) << "the first child of the name";
+    EXPECT_FLOAT_EQ(bg->x(), 10);
+    EXPECT_FLOAT_EQ(bg->width(), 200);
+    EXPECT_EQ(rt::LayoutPlaced::of(bg)->childName, "img_back");
+
+    auto* inner = box->getSprite("inner");
+    ASSERT_NE(inner, nullptr);
+    EXPECT_FLOAT_EQ(inner->scaleX(), 2);
+    EXPECT_FLOAT_EQ(inner->alpha(), 0.5f);
+    EXPECT_NEAR(inner->rotation(), 3.14159265 / 2, 1e-5);
+    EXPECT_EQ(inner->data.rotation, 90) << "the record keeps the file's degrees";
+
+    auto* title = box->getTextField("label_title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), "提示");
+    EXPECT_EQ(title->fontSize(), 24);
+    EXPECT_EQ(title->color(), 0xffcc00u);
+    EXPECT_EQ(title->hAlign(), rt::HAlign::Center);
+
+    auto* glow = box->getMovie("glow");
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(glow->totalFrames(), 2);
+    EXPECT_EQ(glow->frameOfLabel("2"), 1);
+    EXPECT_FLOAT_EQ(glow->fps(), 12);
+    EXPECT_EQ(lib.updateManager().numClips(), 1u);
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front().text;
+}
+
+TEST(LayoutLoader, TypedGettersLookAtDirectChildrenOnly) {
+    KiroLibrary lib(doc(kLayout), textures());
+    auto box = lib.buildSprite("spr_box");
+    EXPECT_EQ(box->getImage("dot"), nullptr) << "dot is a grandchild";
+    ASSERT_NE(box->getSprite("inner"), nullptr);
+    EXPECT_NE(box->getSprite("inner")->getImage("dot"), nullptr);
+    EXPECT_EQ(box->getSprite("bg"), nullptr) << "an image is no sprite";
+    EXPECT_EQ(box->getTextField("bg"), nullptr);
+    EXPECT_EQ(box->getMovie("label_title"), nullptr);
+    EXPECT_EQ(box->getImage("nothing"), nullptr);
+}
+
+TEST(LayoutLoader, BadInputIsReportedByFileAndSymbolWithPlaceholders) {
+    struct Case {
+        const char* what;
+        std::string json;
+        std::string symbolToBuild;
+        std::string expectedLine;
+    };
+    const std::vector<Case> cases = {
+        {"not JSON", "{ \"symbols\": { ", "spr_a", "Bad.layout.json: does not parse"},
+        {"missing symbol", R"({"symbols":{"spr_a":{"type":"sprite","children":[{"name":"x","type":"sprite","symbol":"spr_gone"}]}}})",
+         "spr_a", "symbol \"spr_a\": child 0 (\"x\") names the missing symbol \"spr_gone\""},
+        {"missing texture", R"({"symbols":{"spr_a":{"type":"sprite","children":[{"name":"x","type":"image","texture":"nope"}]}}})",
+         "spr_a", "symbol \"spr_a\": texture \"nope\" is not loaded"},
+        {"wrong child type", R"({"symbols":{"img_i":{"type":"image","texture":"dot"},"spr_a":{"type":"sprite","children":[{"name":"x","type":"sprite","symbol":"img_i"}]}}})",
+         "spr_a", "child 0 (\"x\") is of type \"sprite\" but \"img_i\" is a image"},
+        {"name against type", R"({"symbols":{"spr_a":{"type":"image","texture":"dot"}}})", "spr_a",
+         "symbol \"spr_a\": is of type \"image\" but its name announces a sprite"},
+        {"self reference", R"({"symbols":{"spr_a":{"type":"sprite","children":[{"name":"me","type":"sprite","symbol":"spr_a"}]}}})",
+         "spr_a", "symbol \"spr_a\": contains itself"},
+        {"bad number", R"({"symbols":{"spr_a":{"type":"sprite","children":[{"name":"x","type":"text","alpha":"high"}]}}})",
+         "spr_a", "child 0: \"alpha\" must be a number"},
+        {"symbol asked for is missing", R"({"symbols":{}})", "spr_none", "symbol \"spr_none\": is missing"},
+    };
+    for (auto& c : cases) {
+        testsupport::LogCapture log;
+        KiroLibrary lib(doc(c.json, "Bad.layout.json"), textures());
+        auto s = lib.buildSprite(c.symbolToBuild);
+        ASSERT_NE(s, nullptr) << c.what;
+        bool found = false;
+        for (auto& l : log.lines)
+            if (l.channel == "layout" && l.text.find("Bad.layout.json") != std::string::npos &&
+                l.text.find(c.expectedLine) != std::string::npos)
+                found = true;
+        EXPECT_TRUE(found) << c.what << ": " << (log.lines.empty() ? "no line" : log.lines.back().text);
+    }
+}
+
+TEST(LayoutLoader, MissingPiecesBecomePlaceholdersOfTheirSize) {
+    testsupport::LogCapture log;
+    KiroLibrary lib(doc(R"({"symbols":{"spr_a":{"type":"sprite","children":[
+        {"name":"x","type":"image","symbol":"img_gone","width":60,"height":30},
+        {"name":"y","type":"clip","symbol":"mc_gone"}]}}})"),
+                    textures());
+    auto s = lib.buildSprite("spr_a");
+    ASSERT_EQ(s->numChildren(), 2);
+    auto* img = dynamic_cast<rt::Image*>(s->getChildAt(0));
+    ASSERT_NE(img, nullptr);
+    EXPECT_FLOAT_EQ(img->width(), 60);
+    EXPECT_EQ(img->texture().data(), rt::LayoutLibrary::placeholderTexture().data());
+    EXPECT_EQ(s->getChildAt(1)->name(), "y");
+}
+
+TEST(LayoutLoader, MultiplyingSymbolsAreCutOff) {
+    // Each level holds the next ten times: 10^6 objects if built naively.
+    std::string json = R"({"symbols":{)";
+    for (int level = 0; level < 6; ++level) {
+        json += "\"spr_l" + std::to_string(level) + "\":{\"type\":\"sprite\",\"children\":[";
+        for (int i = 0; i < 10; ++i)
+            json += std::string(i ? "," : "") + "{\"type\":\"sprite\",\"symbol\":\"spr_l" + std::to_string(level + 1) + "\"}";
+        json += "]},";
+    }
+    json += R"("spr_l6":{"type":"sprite"}}})";
+    testsupport::LogCapture log;
+    KiroLibrary lib(doc(json), textures());
+    auto s = lib.buildSprite("spr_l0");
+    EXPECT_TRUE(log.contains("layout", "builds more than"));
+}
