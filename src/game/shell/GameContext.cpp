@@ -8,9 +8,12 @@
 #include "game/command/game/EnterFirstBattleSignal.h"
 #include "game/command/game/EnterGreatWayBattleSignal.h"
 #include "game/command/game/LoginFromPlatformSignal.h"
+#include "game/command/network/GMCommand.h"
 #include "game/command/network/GMSignal.h"
 #include "game/command/network/PlayerLoginAllRightSignal.h"
 #include "game/command/network/SocketCloseSignal.h"
+#include "game/command/network/StandInSessionUi.h"
+#include "game/command/network/StartConnectNetServiceCommand.h"
 #include "game/command/network/StartConnectNetServiceSignal.h"
 #include "game/command/system/AddChatInfoSignal.h"
 #include "game/command/system/BossOverSignal.h"
@@ -30,10 +33,14 @@
 #include "game/command/system/StopExploreAutoSignal.h"
 #include "game/command/system/UpdateDataSignal.h"
 #include "game/command/system/loadOverSignal.h"
+#include "game/model/networkData/UserData.h"
+#include "game/network/impl/GNetService.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameMediator.h"
 #include "runtime/display/StageMediatorBinder.h"
 #include "runtime/log/Log.h"
+#include "runtime/net/NetContext.h"
+#include "runtime/tween/TweenManager.h"
 
 namespace game {
 
@@ -58,6 +65,24 @@ void GameContext::mapSingletons() {
     injector().mapSingleton<BossOverSignal>();
     injector().mapSingleton<loadOverSignal>();
     injector().mapSingleton<AddChatInfoSignal>();
+    // The network: one socket context on the loop, this context's own message registry
+    // (so two clients in one process start clean), the service, the player state.
+    injector().mapSingleton<rt::NetContext>(
+        [](rt::Injector& in) { return std::make_unique<rt::NetContext>(in.getInstance<rt::Loop>()); });
+    injector().mapSingleton<GNetPacketCreator>();
+    injector().mapSingleton<GNetService>([](rt::Injector& in) {
+        return std::make_unique<GNetService>(in.getInstance<rt::NetContext>(), in.getInstance<GNetPacketCreator>());
+    });
+    injector().mapSingleton<UserData>();
+    if (!injector().hasMapping<rt::TweenManager>())
+        injector().mapSingleton<rt::TweenManager>(
+            [](rt::Injector& in) { return std::make_unique<rt::TweenManager>(in.getInstance<rt::Loop>()); });
+    // Until the screen manager provides them, the request and session UI are console lines.
+    auto standInUi = std::make_unique<StandInSessionUi>();
+    auto& ui = *standInUi;
+    injector().mapValue<StandInSessionUi>(std::move(standInUi));
+    injector().mapValue<RequestUi>(ui);
+    injector().mapValue<SessionUi>(ui);
 }
 
 void GameContext::mapSignalCommands() {
@@ -68,7 +93,7 @@ void GameContext::mapSignalCommands() {
     // arena and exploration entries, payment, boss hits, sweeps, storehouse fights,
     // purchases) are mapped by their modules.
     m.map<StartLoadSignal, StartLoadCommand>();
-    m.map<StartConnectNetServiceSignal, StandInCommand<StartConnectNetServiceSignal>>();
+    m.map<StartConnectNetServiceSignal, StartConnectNetServiceCommand>();
     m.map<PlayerLoginAllRightSignal, StandInCommand<PlayerLoginAllRightSignal>>();
     m.map<ChangeBGMSignal, StandInCommand<ChangeBGMSignal>>();
     m.map<PlayEffectSoundSignal, StandInCommand<PlayEffectSoundSignal>>();
@@ -81,7 +106,7 @@ void GameContext::mapSignalCommands() {
     m.map<EnterFirstBattleSignal, StandInCommand<EnterFirstBattleSignal>>();
     m.map<LoginFromPlatformSignal, StandInCommand<LoginFromPlatformSignal>>();
     m.map<EnterGreatWayBattleSignal, StandInCommand<EnterGreatWayBattleSignal>>();
-    m.map<GMSignal, StandInCommand<GMSignal>>();
+    m.map<GMSignal, GMCommand>();
     m.map<StopExploreAutoSignal, StopExploreAutoCommand>();
     m.map<InitSDKSignal, InitSDKCommand>();
     m.map<PlayGuideSoundSignal, StandInCommand<PlayGuideSoundSignal>>();

@@ -62,9 +62,11 @@ std::string timestamp() {
 
 Console::Console(const std::filesystem::path& logDir, ConsoleOptions options) : options_(std::move(options)) {
     openFile(logDir);
+    instance_ = this;
 }
 
 Console::~Console() {
+    if (instance_ == this) instance_ = nullptr;
     uninstall();
     if (file_) std::fclose(file_);
 }

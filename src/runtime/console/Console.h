@@ -53,6 +53,9 @@ public:
 
     void install();
     void uninstall();
+    // The console of the run: the one made last, while it exists (none in most tests).
+    // Start-up code that adds tester commands finds it here.
+    static Console* instance() { return instance_; }
     bool installed() const { return installed_; }
 
     void write(const LogLine& line);
@@ -89,6 +92,7 @@ private:
     std::FILE* file_ = nullptr;
     bool installed_ = false;
     LogSink previous_;
+    static inline Console* instance_ = nullptr;
 #ifdef DEV_CONSOLE
     std::map<std::string, CommandFn, std::less<>> commands_;
     std::vector<std::string> channels_;

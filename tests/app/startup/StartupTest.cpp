@@ -153,8 +153,9 @@ TEST(Startup, StandInLoadFillsTheBarThenRemovesItAndStartsTheNetwork) {
     EXPECT_LT(mid, 1);
     h.loop.advance(5000);
     EXPECT_EQ(h.loading(), nullptr);
-    EXPECT_TRUE(logs.contains("start", "StartConnectNetServiceSignal dispatched"));
-    EXPECT_EQ(Game::gameContext->commandMap().keptAlive(), 0u);
+    EXPECT_TRUE(logs.contains("start", "network start-up"));
+    // The load is gone; the network start-up stays for the run.
+    EXPECT_EQ(Game::gameContext->commandMap().keptAlive(), 1u);
 }
 
 TEST(Startup, ActivationAndDeactivationReachActiveSignal) {

@@ -1,0 +1,168 @@
+#include "game/command/network/StartConnectNetServiceCommand.h"
+
+#include <cstdlib>
+
+#include "game/command/game/LoginFromPlatformSignal.h"
+#include "game/command/network/GMSignal.h"
+#include "game/command/network/InitPlayerDataSignal.h"
+#include "game/command/network/InitPlayerDataStandInCommand.h"
+#include "game/command/network/NetworkRequestContext.h"
+#include "game/command/network/SessionUi.h"
+#include "game/command/network/SocketCloseSignal.h"
+#include "game/command/system/StartStorySignal.h"
+#include "game/model/networkData/UserData.h"
+#include "game/network/impl/GNetService.h"
+#include "game/network/impl/NetworkFamilies.h"
+#include "game/network/packets/gateway/GatewayClienAndGatewayHeartBeatFamily.h"
+#include "game/network/packets/gateway/GatewayClienAndGatewayLoginFamily.h"
+#include "game/shell/Config.h"
+#include "runtime/console/Console.h"
+#include "runtime/context/CommandMap.h"
+#include "runtime/context/Injector.h"
+#include "runtime/log/Log.h"
+
+namespace game {
+
+namespace {
+using GatewayLogin = GatewayClienAndGatewayLogin_Client2GatewayLogin;
+using EnterGame = GatewayClienAndGatewayLogin_Client2GatewayEnterGame;
+using PlayerInfo = GatewayClienAndGatewayLogin_Gateway2ClientPlayerInfo;
+using HeartBeatIn = GatewayClienAndGatewayHeartBeat_Gateway2ClientHeartBeat;
+using HeartBeatOut = GatewayClienAndGatewayHeartBeat_Client2GatewayHeartBeat;
+
+const char* const kAddressCommands[] = {"ChangeIP", "ChangePort", "Connect", "Reset"};
+}  // namespace
+
+StartConnectNetServiceCommand::StartConnectNetServiceCommand(rt::Injector& injector)
+    : NetworkCommand(networkRequestContext(injector)),
+      net_(injector.getInstance<GNetService>()),
+      creator_(injector.getInstance<GNetPacketCreator>()),
+      userData_(injector.getInstance<UserData>()),
+      ui_(injector.getInstance<SessionUi>()),
+      socketClose_(injector.getInstance<SocketCloseSignal>()),
+      initPlayerData_([&]() -> InitPlayerDataSignal& {
+          // Mapping the signal to its command makes it the shared instance.
+          injector.getInstance<rt::CommandMap>().map<InitPlayerDataSignal, InitPlayerDataStandInCommand>();
+          return injector.getInstance<InitPlayerDataSignal>();
+      }()),
+      startStory_(injector.getInstance<StartStorySignal>()),
+      loginFromPlatform_(injector.getInstance<LoginFromPlatformSignal>()),
+      gm_(injector.getInstance<GMSignal>()) {
+    heartbeat_ = makeListener<HeartBeatIn>([this](const HeartBeatIn&) { SendServer(HeartBeatOut::SNew()); });
+    playerInfo_ = makeListener<PlayerInfo>([this](const PlayerInfo& m) { onPlayerInfo(m); });
+}
+
+StartConnectNetServiceCommand::~StartConnectNetServiceCommand() {
+#ifdef DEV_CONSOLE
+    // The console outlives the game's context in the desktop client; its commands must not.
+    if (auto* console = rt::Console::instance(); console && consoleCommands_) {
+        console->removeCommand("gm");
+        for (const char* name : kAddressCommands) console->removeCommand(name);
+    }
+#endif
+}
+
+void StartConnectNetServiceCommand::execute() {
+    rt::log("start", "network start-up");
+    keepAlive();
+    // 1-2. Every family, then the service. The registry is the context's own, so a second
+    // client in one process (tests) starts clean.
+    NetworkFamilies::RegisterAll(creator_);
+    net_.init();
+    // 3. Nothing listens to the account's closed signal: the next account request reconnects.
+    connections() += net_.accountErrorSiganl.add([this] { onAccountError(); });
+    connections() += net_.serverErrorSiganl.add([this] { onGatewayLost(kNoConnectionText); });
+    connections() += net_.serverConnectedSignal.add([this] { onGatewayConnected(); });
+    connections() += net_.serverDisconnectedSignal.add([this] { onGatewayLost(kClosedText); });
+    // 4. Requests before the connection is up wait in the session's pending slot.
+    net_.setDefaultAccountAddress([] { return GNetService::Address{Config::IP(), Config::Port()}; });
+    net_.ConnectAccount(Config::IP(), Config::Port());
+    // 5. InitPlayerDataSignal was mapped when this command was built.
+    // 6-9.
+    installConsoleCommands(false);
+    if (Config::usePlatform())
+        loginFromPlatform_.dispatch(true);
+    else
+        ui_.changeUI("LoginScreen");
+    rt::log("start", "IntegrateManager.init: icon and card helpers are not part of this build yet");
+    installConsoleCommands(true);
+}
+
+void StartConnectNetServiceCommand::onGatewayConnected() {
+    // Adding the same listener again while it is there has no effect.
+    AddMessageListenerFunc(HeartBeatIn::SPacketKey(), heartbeat_);
+    // Permanent: every later 11_4 (after a character is created) reaches the listener too.
+    SendServer(GatewayLogin::SNew(userData_.IaccountID), PlayerInfo::SPacketKey(), playerInfo_, true, false);
+}
+
+void StartConnectNetServiceCommand::onPlayerInfo(const PlayerInfo& msg) {
+    switch (msg.NeedCreate) {
+        case 0:
+            SendServer(EnterGame::SNew());
+            initPlayerData_.dispatch(false);
+            break;
+        case 1:
+            ui_.changeUI("CreatPlayerScreen");
+            break;
+        default:
+            break;
+    }
+}
+
+void StartConnectNetServiceCommand::onAccountError() {
+    if (!userData_.isStartLogin) return;
+    socketClose_.dispatch();
+    ui_.showPrompt(kWarningHead, kNoConnectionText, nullptr);
+}
+
+void StartConnectNetServiceCommand::onGatewayLost(const char* text) {
+    // Before the first data sync finished, the next gateway request reconnects and logs in.
+    if (!userData_.islogin) return;
+    socketClose_.dispatch();
+    ui_.showPrompt(kWarningHead, text, [this] { Reset(); });
+}
+
+void StartConnectNetServiceCommand::Reset() {
+    initPlayerData_.dispatch(true);
+    startStory_.dispatch("Del", 0);
+    userData_.reset();
+    ui_.reset();
+    // The heartbeat and gateway-login listeners with their wait ends; the next gateway
+    // connection adds them again. The sockets stay as they are.
+    RemoveMessageListenerFunc();
+    rt::log("start", "AutoFight.stopFight: the idle battle is not part of this build yet");
+}
+
+void StartConnectNetServiceCommand::installConsoleCommands(bool addressCommands) {
+#ifdef DEV_CONSOLE
+    auto* console = rt::Console::instance();
+    if (!console) return;
+    consoleCommands_ = true;
+    if (!addressCommands) {
+        console->addCommand("gm", [this](const rt::ConsoleCall& c) { gm_.dispatch(c.rest); });
+        return;
+    }
+    console->addCommand("ChangeIP", [](const rt::ConsoleCall& c) {
+        if (c.args.empty()) return;
+        Config::_IP = c.args[0];
+        rt::log("console", "account server host now " + Config::_IP + " (a host stored under \"ip\" still wins)");
+    });
+    console->addCommand("ChangePort", [](const rt::ConsoleCall& c) {
+        if (c.args.empty()) return;
+        char* end = nullptr;
+        const long port = std::strtol(c.args[0].c_str(), &end, 10);
+        if (end == c.args[0].c_str() || *end != '\0' || port <= 0 || port > 65535) {
+            rt::log("console", "ChangePort: not a port: " + c.args[0]);
+            return;
+        }
+        Config::_port = static_cast<std::int32_t>(port);
+        rt::log("console", "account server port now " + std::to_string(port) + " (a port stored under \"port\" still wins)");
+    });
+    console->addCommand("Connect", [this](const rt::ConsoleCall&) { net_.ConnectAccount(Config::IP(), Config::Port()); });
+    console->addCommand("Reset", [this](const rt::ConsoleCall&) { Reset(); });
+#else
+    (void)addressCommands;
+#endif
+}
+
+}  // namespace game

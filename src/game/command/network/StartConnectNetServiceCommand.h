@@ -1,0 +1,59 @@
+#pragma once
+#include <string>
+
+#include "game/command/network/NetworkCommand.h"
+#include "runtime/context/Command.h"
+
+namespace game {
+
+struct GatewayClienAndGatewayLogin_Gateway2ClientPlayerInfo;
+class GMSignal;
+class GNetPacketCreator;
+class GNetService;
+class InitPlayerDataSignal;
+class LoginFromPlatformSignal;
+class SessionUi;
+class SocketCloseSignal;
+class StartStorySignal;
+class UserData;
+
+// Starts the network once the first load is over and stays for the run: registers the
+// message families, starts the service and the account connection, opens the first login
+// screen, logs in at the gateway on every gateway connection, answers the heartbeat,
+// reports lost connections and resets the client for a new login. Installs the tester
+// commands of the developer console.
+class StartConnectNetServiceCommand : public rt::Command, public NetworkCommand {
+public:
+    static constexpr const char* kWarningHead = "警告";
+    static constexpr const char* kClosedText = "你与服务器断开连接。";
+    static constexpr const char* kNoConnectionText = "当前无法连接到服务器。";
+
+    explicit StartConnectNetServiceCommand(rt::Injector& injector);
+    ~StartConnectNetServiceCommand() override;
+    void execute();
+
+    // Back to login for a new one: the lost-connection dialogs and the console's "Reset".
+    void Reset();
+
+private:
+    void onGatewayConnected();
+    void onPlayerInfo(const GatewayClienAndGatewayLogin_Gateway2ClientPlayerInfo& msg);
+    void onAccountError();
+    void onGatewayLost(const char* text);
+    void installConsoleCommands(bool addressCommands);
+
+    GNetService& net_;
+    GNetPacketCreator& creator_;
+    UserData& userData_;
+    SessionUi& ui_;
+    SocketCloseSignal& socketClose_;
+    InitPlayerDataSignal& initPlayerData_;
+    StartStorySignal& startStory_;
+    LoginFromPlatformSignal& loginFromPlatform_;
+    GMSignal& gm_;
+    MessageListener heartbeat_;
+    MessageListener playerInfo_;
+    bool consoleCommands_ = false;
+};
+
+}  // namespace game
