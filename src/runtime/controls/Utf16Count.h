@@ -1,0 +1,14 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+// Text lengths in UTF-16 units, as input limits count them: a character outside the
+// basic plane counts 2, every other character 1. Malformed bytes count 1 each.
+std::size_t utf16Length(std::string_view utf8);
+// The longest prefix of whole characters that fits in `maxUnits`.
+std::string utf16Prefix(std::string_view utf8, std::size_t maxUnits);
+
+}  // namespace rt
