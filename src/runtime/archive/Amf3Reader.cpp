@@ -22,22 +22,6 @@ bool Amf3Reader::u29Long(std::uint32_t& v) {
     return true;
 }
 
-bool Amf3Reader::string(std::string_view& s) {
-    std::uint32_t h;
-    if (!u29(h)) return false;
-    if (!(h & 1)) {
-        if ((h >> 1) >= strings_.size()) return fail("string reference out of range");
-        s = strings_[h >> 1];
-        return true;
-    }
-    std::uint32_t len = h >> 1;
-    if (!need(len)) return false;
-    s = std::string_view(reinterpret_cast<const char*>(bytes_.data()) + pos_, len);
-    pos_ += len;
-    if (len) strings_.push_back(s);
-    return true;
-}
-
 bool Amf3Reader::be64(double& d) {
     if (!need(8)) return false;
     std::uint64_t bits = 0;
@@ -48,7 +32,7 @@ bool Amf3Reader::be64(double& d) {
 
 bool Amf3Reader::nextKey(std::string_view& key) { return string(key); }
 
-bool Amf3Reader::next(Value& v) {
+bool Amf3Reader::nextOther(Value& v) {
     if (!need(1)) return false;
     std::uint8_t m = bytes_[pos_++];
     // Only the members that belong to the kind read are set.

@@ -36,7 +36,27 @@ public:
     explicit Amf3Reader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
     // Reads the next value's header (and the whole of any scalar). False on a fault.
-    bool next(Value& out);
+    bool next(Value& out) {
+        // Integers and new or referenced strings make up most of a table; take them here.
+        if (pos_ < bytes_.size()) {
+            const std::uint8_t m = bytes_[pos_];
+            if (m == 0x04) {
+                ++pos_;
+                std::uint32_t h;
+                if (!u29(h)) return false;
+                out.kind = Kind::Integer;
+                out.integer = std::int32_t(h << 3) >> 3;
+                out.number = out.integer;
+                return true;
+            }
+            if (m == 0x06) {
+                ++pos_;
+                out.kind = Kind::String;
+                return string(out.text);
+            }
+        }
+        return nextOther(out);
+    }
     // Reads a member or associative key; an empty key ends the list. False on a fault.
     bool nextKey(std::string_view& key);
     std::string_view sealedName(std::uint32_t traits, std::uint32_t k) const {
@@ -64,7 +84,22 @@ private:
         return u29Long(v);
     }
     bool u29Long(std::uint32_t& v);
-    bool string(std::string_view& s);
+    bool string(std::string_view& s) {
+        std::uint32_t h;
+        if (!u29(h)) return false;
+        if (!(h & 1)) {
+            if ((h >> 1) >= strings_.size()) return fail("string reference out of range");
+            s = strings_[h >> 1];
+            return true;
+        }
+        const std::uint32_t len = h >> 1;
+        if (!need(len)) return false;
+        s = std::string_view(reinterpret_cast<const char*>(bytes_.data()) + pos_, len);
+        pos_ += len;
+        if (len) strings_.push_back(s);
+        return true;
+    }
+    bool nextOther(Value& out);
     bool be64(double& d);
 
     std::span<const std::uint8_t> bytes_;

@@ -32,11 +32,7 @@ struct CsvFieldName {
 template <class Derived, std::size_t N>
 class CsvRow {
 public:
-    CsvRow() {
-        const auto& fields = Derived::kFields;
-        for (std::size_t i = 0; i < N; ++i)
-            if (fields[i].type == CsvType::Int) cells_[i] = CsvValue(std::int32_t(0));
-    }
+    CsvRow() : cells_(defaults()) {}
     CsvRow(CsvRow&&) noexcept = default;
     CsvRow& operator=(CsvRow&&) noexcept = default;
     CsvRow(const CsvRow& o) : cells_(o.cells_) { copyOwned(o); }
@@ -113,6 +109,14 @@ private:
     friend class CsvTable;
     static std::unique_ptr<CsvTableBase> makeTable() { return std::make_unique<CsvTable<Derived>>(); }
     static inline const CsvValue kNone{};
+
+    // Every field at its default: 0 for int fields, no text for text fields.
+    static constexpr std::array<CsvValue, N> defaults() {
+        std::array<CsvValue, N> d{};
+        for (std::size_t i = 0; i < N; ++i)
+            if (Derived::kFields[i].type == CsvType::Int) d[i] = CsvValue(std::int32_t(0));
+        return d;
+    }
 
     CsvValue own(std::string_view text) {
         if (!owned_) owned_ = std::make_unique<std::deque<std::string>>();
