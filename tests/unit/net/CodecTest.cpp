@@ -1,7 +1,8 @@
 // Golden bytes are hand-written from the wire format, never produced by our encoder.
 #include <gtest/gtest.h>
 
-#include "Hex.h"
+#include "support/Hex.h"
+#include "support/MessageRoundTrip.h"
 #include "game/network/impl/FrameWriter.h"
 #include "game/network/impl/GNetPacketCreator.h"
 #include "game/network/impl/NetworkFamilies.h"
@@ -13,6 +14,9 @@
 using namespace game;
 
 namespace {
+
+using testsupport::decode;
+using testsupport::roundTripFamily;
 
 std::vector<std::uint8_t> body(const GNetPacket& m, bool* ok = nullptr) {
     std::vector<std::uint8_t> out;
@@ -26,14 +30,6 @@ std::vector<std::uint8_t> frameOf(const GNetPacket& m) {
     return FrameWriter::frame(m.FamilyID(), m.PacketID(), body(m));
 }
 
-template <class T>
-std::shared_ptr<T> decode(const std::vector<std::uint8_t>& bytes, bool* ok = nullptr) {
-    auto m = std::make_shared<T>();
-    ByteReader r(bytes.data(), bytes.size());
-    const bool good = m->Read(r);
-    if (ok) *ok = good;
-    return m;
-}
 
 }  // namespace
 
@@ -252,57 +248,6 @@ TEST(Message, ServerListLogJoinsRecordsWithCommas) {
         << text;
 }
 
-namespace {
-// Fills every field with values derived from a seed, recursively.
-struct Filler {
-    int seed;
-    void fill(std::int32_t& v) { v = seed++ * 7 - 3; }
-    void fill(std::string& s) { s = "t" + std::to_string(seed++); }
-    template <class R>
-    void fill(R& r)
-        requires std::is_base_of_v<GNetRecord<R>, R>
-    {
-        wire::forEachField<R>([&](const auto& fd) { fill(r.*(fd.member)); });
-    }
-    template <class E>
-    void fill(std::vector<E>& v) {
-        v.resize(2);
-        for (auto& e : v) fill(e);
-    }
-};
-
-template <class W>
-void clampToWire(std::int32_t& v) {
-    if constexpr (std::is_same_v<W, wire::I8>) v = static_cast<std::int8_t>(v);
-    if constexpr (std::is_same_v<W, wire::I16>) v = static_cast<std::int16_t>(v);
-    if constexpr (std::is_same_v<W, wire::U16>) v = static_cast<std::uint16_t>(v);
-}
-
-template <class M>
-void roundTrip() {
-    M m;
-    Filler f{static_cast<int>(M::SPacketID)};
-    wire::forEachField<M>([&](const auto& fd) {
-        f.fill(m.*(fd.member));
-        using W = typename std::decay_t<decltype(fd)>::Wire;
-        if constexpr (std::is_same_v<typename W::Value, std::int32_t>) clampToWire<W>(m.*(fd.member));
-    });
-    auto bytes = body(m);
-    bool ok = false;
-    auto back = decode<M>(bytes, &ok);
-    EXPECT_TRUE(ok) << M::SClassName();
-    // Writing the read-back message again must give the same bytes, and its log text the
-    // same values, so a field read into the wrong place shows.
-    EXPECT_EQ(body(*back), bytes) << M::SClassName();
-    EXPECT_EQ(m.toString(), back->toString());
-    EXPECT_EQ(bytes.size() >= M::SMinBodySize(), true);
-}
-
-template <class... M>
-void roundTripFamily(FamilyRegistrar<M...>*) {
-    (roundTrip<M>(), ...);
-}
-}  // namespace
 
 TEST(Message, EveryMessageReadsBackWhatItWrote) {
     roundTripFamily(static_cast<AccountClientAndAccountLoginFamily*>(nullptr));

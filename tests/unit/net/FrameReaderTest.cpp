@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Hex.h"
+#include "support/Hex.h"
 #include "game/network/impl/FrameReader.h"
 #include "game/network/impl/FrameWriter.h"
 

@@ -1,7 +1,7 @@
 // The network service over real loopback TCP against the scripted peers.
 #include <gtest/gtest.h>
 
-#include "Hex.h"
+#include "support/Hex.h"
 #include "NetFixture.h"
 #include "game/network/packets/account/AccountClientAndAccountLoginFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameGMFamily.h"

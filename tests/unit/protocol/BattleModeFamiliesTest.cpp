@@ -12,6 +12,8 @@
 
 #include "game/network/impl/GNetPacketCreator.h"
 #include "game/network/packets/gateway/GatewayClienAndGameBattleFamily.h"
+#include "support/Hex.h"
+#include "support/MessageRoundTrip.h"
 #include "game/network/packets/gateway/GatewayClienAndGameBuyCountFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameDescoveryFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameKlotskiFamily.h"
@@ -23,28 +25,6 @@ using namespace game;
 
 namespace {
 
-std::vector<std::uint8_t> hex(const std::string& s) {
-    std::vector<std::uint8_t> out;
-    int nib = -1;
-    for (char c : s) {
-        if (std::isspace(static_cast<unsigned char>(c))) continue;
-        const int v = std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::tolower(c) - 'a' + 10;
-        if (nib < 0) {
-            nib = v;
-        } else {
-            out.push_back(static_cast<std::uint8_t>(nib << 4 | v));
-            nib = -1;
-        }
-    }
-    return out;
-}
-
-std::vector<std::uint8_t> cat(std::initializer_list<std::vector<std::uint8_t>> parts) {
-    std::vector<std::uint8_t> out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
 // A 37-byte name field holding an ASCII text.
 std::vector<std::uint8_t> name37(const std::string& s) {
     std::vector<std::uint8_t> out(s.begin(), s.end());
@@ -52,22 +32,9 @@ std::vector<std::uint8_t> name37(const std::string& s) {
     return out;
 }
 
-std::vector<std::uint8_t> body(const GNetPacket& m, bool* ok = nullptr) {
-    std::vector<std::uint8_t> out;
-    ByteWriter w(out);
-    const bool good = m.Write(w);
-    if (ok) *ok = good;
-    return out;
-}
-
-template <class T>
-std::shared_ptr<T> decode(const std::vector<std::uint8_t>& bytes, bool* ok = nullptr) {
-    auto m = std::make_shared<T>();
-    ByteReader r(bytes.data(), bytes.size());
-    const bool good = m->Read(r);
-    if (ok) *ok = good;
-    return m;
-}
+using testsupport::decode;
+using testsupport::roundTripFamily;
+inline std::vector<std::uint8_t> body(const GNetPacket& m, bool* ok = nullptr) { return testsupport::bodyOf(m, ok); }
 
 const Uint64 kMe(0x01020304, 5);
 const Uint64 kOther(0, 9);
@@ -516,68 +483,6 @@ TEST(BattleModeFamilies, SecondRegistrationFailsAtTheFirstClass) {
     }
 }
 
-namespace {
-template <class W>
-struct ElemOf;
-template <class E>
-struct ElemOf<wire::Arr<E>> {
-    using type = E;
-};
-
-// Fills every field with values derived from a seed, recursively, keeping each value
-// within what its wire type can carry.
-struct DeepFiller {
-    int seed;
-    template <class W, class V>
-    void fill(V& v) {
-        if constexpr (std::is_same_v<V, std::int32_t>) {
-            v = seed++ * 7 - 3;
-            if constexpr (std::is_same_v<W, wire::I8>) v = static_cast<std::int8_t>(v);
-            if constexpr (std::is_same_v<W, wire::I16>) v = static_cast<std::int16_t>(v);
-        } else if constexpr (std::is_same_v<V, std::string>) {
-            v = "t" + std::to_string(seed++);
-        } else if constexpr (std::is_base_of_v<GNetRecord<V>, V>) {
-            all(v);
-        } else {
-            v.resize(2);
-            for (auto& e : v) fill<typename ElemOf<W>::type>(e);
-        }
-    }
-    template <class T>
-    void all(T& t) {
-        wire::forEachField<T>([&](const auto& fd) {
-            using W = typename std::decay_t<decltype(fd)>::Wire;
-            fill<W>(t.*(fd.member));
-        });
-    }
-};
-
-template <class M>
-void roundTrip() {
-    M m;
-    DeepFiller{static_cast<int>(M::SFamilyID * 100 + M::SPacketID)}.all(m);
-    bool ok = false;
-    const auto bytes = body(m, &ok);
-    ASSERT_TRUE(ok) << M::SClassName();
-    auto back = decode<M>(bytes, &ok);
-    EXPECT_TRUE(ok) << M::SClassName();
-    // Writing the read-back message again gives the same bytes, and its log text the same
-    // values, so a field read into the wrong place shows.
-    EXPECT_EQ(body(*back), bytes) << M::SClassName();
-    EXPECT_EQ(back->toString(), m.toString());
-    // Every body one byte short fails instead of reading past its end.
-    if (!bytes.empty()) {
-        const std::vector<std::uint8_t> cut(bytes.begin(), bytes.end() - 1);
-        decode<M>(cut, &ok);
-        EXPECT_FALSE(ok) << M::SClassName();
-    }
-}
-
-template <class... M>
-void roundTripFamily(FamilyRegistrar<M...>*) {
-    (roundTrip<M>(), ...);
-}
-}  // namespace
 
 TEST(BattleModeFamilies, EveryMessageReadsBackWhatItWrote) {
     roundTripFamily(static_cast<GatewayClienAndGameBattleFamily*>(nullptr));

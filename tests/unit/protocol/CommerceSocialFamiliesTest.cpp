@@ -17,7 +17,7 @@
 #include "game/network/packets/gateway/GatewayClienAndGameSetFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameShopFamily.h"
 #include "game/network/packets/gateway/GatewayClientAndGameRewardFamily.h"
-#include "unit/net/Hex.h"
+#include "support/Hex.h"
 
 using namespace game;
 

@@ -10,7 +10,7 @@
 #include "game/network/packets/classes/SMailInfoToClient.h"
 #include "game/network/packets/classes/SMallBuyCountInfoToClient.h"
 #include "game/network/packets/classes/SStrangeShopInfoToClient.h"
-#include "unit/net/Hex.h"
+#include "support/Hex.h"
 
 using namespace game;
 

@@ -11,28 +11,16 @@
 #include "game/network/packets/gateway/GatewayClientAndGameEquipmentFamily.h"
 #include "game/network/packets/gateway/GatewayClientAndGameHeroFamily.h"
 #include "game/network/packets/gateway/GatewayClientAndGameTreasureFamily.h"
-#include "unit/net/Hex.h"
+#include "support/Hex.h"
+#include "support/MessageRoundTrip.h"
 
 using namespace game;
 
 namespace {
 
-std::vector<std::uint8_t> bodyOf(const GNetPacket& m, bool* ok = nullptr) {
-    std::vector<std::uint8_t> out;
-    ByteWriter w(out);
-    const bool good = m.Write(w);
-    if (ok) *ok = good;
-    return out;
-}
-
-template <class T>
-std::shared_ptr<T> decode(const std::vector<std::uint8_t>& bytes, bool* ok = nullptr) {
-    auto m = std::make_shared<T>();
-    ByteReader r(bytes.data(), bytes.size());
-    const bool good = m->Read(r);
-    if (ok) *ok = good;
-    return m;
-}
+using testsupport::bodyOf;
+using testsupport::decode;
+using testsupport::roundTripFamily;
 
 const Uint64 kId(0, 1);
 
@@ -344,47 +332,6 @@ TEST(InventoryFamilies, LogTexts) {
               "listHeroPos=12,13]");
 }
 
-namespace {
-// Every field gets a distinct value, so a field read into the wrong place shows.
-struct Filler {
-    int seed;
-    void fill(std::int32_t& v) { v = seed++ * 7 - 3; }
-    void fill(std::string& s) { s = "t" + std::to_string(seed++); }
-    template <class R>
-    void fill(R& r)
-        requires std::is_base_of_v<GNetRecord<R>, R>
-    {
-        wire::forEachField<R>([&](const auto& fd) { fill(r.*(fd.member)); });
-    }
-    template <class E>
-    void fill(std::vector<E>& v) {
-        v.resize(3);
-        for (auto& e : v) fill(e);
-    }
-};
-
-template <class M>
-void roundTrip() {
-    M m;
-    Filler f{M::SFamilyID * 100 + M::SPacketID};
-    wire::forEachField<M>([&](const auto& fd) {
-        f.fill(m.*(fd.member));
-        using W = typename std::decay_t<decltype(fd)>::Wire;
-        if constexpr (std::is_same_v<W, wire::I8>) m.*(fd.member) = static_cast<std::int8_t>(m.*(fd.member));
-    });
-    const auto bytes = bodyOf(m);
-    bool ok = false;
-    auto back = decode<M>(bytes, &ok);
-    EXPECT_TRUE(ok) << M::SClassName();
-    EXPECT_EQ(m.toString(), back->toString());
-    EXPECT_EQ(bodyOf(*back), bytes) << M::SClassName();
-}
-
-template <class... M>
-void roundTripFamily(FamilyRegistrar<M...>*) {
-    (roundTrip<M>(), ...);
-}
-}  // namespace
 
 TEST(InventoryFamilies, EveryMessageReadsBackWhatItWrote) {
     roundTripFamily(static_cast<GatewayClienAndGameDataFamily*>(nullptr));

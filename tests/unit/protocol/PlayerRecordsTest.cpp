@@ -13,7 +13,7 @@
 #include "game/network/packets/classes/SHeroInfoToClient.h"
 #include "game/network/packets/classes/SItemInfoToClient.h"
 #include "game/network/packets/classes/STreasureInfoToClient.h"
-#include "unit/net/Hex.h"
+#include "support/Hex.h"
 
 using namespace game;
 
