@@ -16,8 +16,11 @@ build: deps
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTS=OFF -DBUILD_BENCH=OFF
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# The client talks to the development server (started in the background, stopped with the
+# client) unless its "config" store already names another server.
 run: build
-	$(BUILD_DIR)/client
+	$(BUILD_DIR)/devserver --write-config
+	$(BUILD_DIR)/devserver > $(BUILD_DIR)/devserver.log 2>&1 & pid=$$!; $(BUILD_DIR)/client; status=$$?; kill $$pid 2>/dev/null; exit $$status
 
 test: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON -DBUILD_TESTS=ON -DBUILD_BENCH=ON

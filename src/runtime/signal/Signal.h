@@ -1,5 +1,7 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -20,7 +22,9 @@ public:
     Signal() : impl_(std::make_shared<Impl>()) {}
     Signal(const Signal&) = delete;
     Signal& operator=(const Signal&) = delete;
-    ~Signal() { impl_->slots.clear(); }
+    // A dying listener may own a Connection to this signal (and so call back into it while
+    // it goes): the slots leave the list before any of them is destroyed.
+    ~Signal() { auto dying = std::move(impl_->slots); }
 
     [[nodiscard]] Connection add(Listener fn) { return impl_->add(std::move(fn), false); }
     [[nodiscard]] Connection addOnce(Listener fn) { return impl_->add(std::move(fn), true); }
@@ -82,7 +86,14 @@ private:
         }
         void compact() {
             if (depth > 0) return;
-            std::erase_if(slots, [](const std::shared_ptr<Slot>& s) { return !s->alive; });
+            // Dead slots are destroyed only once the list is whole again, since a slot's
+            // listener may own a Connection that disconnects from this signal as it goes.
+            const auto firstDead = std::stable_partition(slots.begin(), slots.end(),
+                                                         [](const std::shared_ptr<Slot>& s) { return s->alive; });
+            if (firstDead == slots.end()) return;
+            std::vector<std::shared_ptr<Slot>> dead(std::make_move_iterator(firstDead),
+                                                    std::make_move_iterator(slots.end()));
+            slots.erase(firstDead, slots.end());
         }
     };
     std::shared_ptr<Impl> impl_;

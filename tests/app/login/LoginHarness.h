@@ -54,7 +54,10 @@ public:
         std::erase_if(modal, [&](const auto& m) { return m.first == h; });
     }
     void showMessage(const std::string& text, const std::string& kind) override { toasts.push_back(kind + ":" + text); }
-    void changeUI(const std::string& id) override { screens.push_back(id); }
+    void changeUI(const std::string& id) override {
+        screens.push_back(id);
+        if (onChange) onChange(id);
+    }
     void showPrompt(const std::string& head, const std::string& text, std::function<void()> onYes) override {
         prompts.push_back({head, text, std::move(onYes)});
     }
@@ -80,6 +83,7 @@ public:
     std::vector<std::string> screens;
     std::vector<Prompt> prompts;
     int resets = 0;
+    std::function<void(const std::string&)> onChange;
 };
 
 class LoginHarness : public ::testing::Test {

@@ -100,3 +100,25 @@ TEST(Signal, ListenerMayDestroyTheSignal) {
     sig->dispatch();
     EXPECT_EQ(after, 0);
 }
+
+// A listener's captured state may own the Connection of that very listener (a request's
+// wait ends itself this way); destroying the signal or removing every listener then calls
+// back into the signal while its slots go.
+TEST(Signal, ListenerOwningItsOwnConnectionMayGoWithTheSignal) {
+    struct Holder {
+        rt::Connection self;
+    };
+    for (int removeAll = 0; removeAll < 2; ++removeAll) {
+        auto signal = std::make_unique<rt::Signal<>>();
+        for (int i = 0; i < 3; ++i) {
+            auto h = std::make_shared<Holder>();
+            h->self = signal->addOnce([h] {});
+        }
+        EXPECT_EQ(signal->numListeners(), 3u);
+        if (removeAll) {
+            signal->removeAll();
+            EXPECT_EQ(signal->numListeners(), 0u);
+        }
+        signal.reset();  // the sanitizers see a bad list or a leaked slot
+    }
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+namespace game {
+
+// The distribution channels: the numeric id the account server gets for a channel string.
+class Qudao {
+public:
+    Qudao() = delete;
+    // Exact, case-sensitive; any other text (the empty one too) gives 0.
+    static std::int32_t getID(std::string_view channel);
+    static bool ifShouChong(std::string_view) { return false; }
+    static bool ifShouBanDuiHuan(std::string_view) { return false; }
+};
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "game/network/impl/RequestHelper.h"
+#include "game/network/packets/classes/ServerInfo.h"
+#include "game/ui/Screen/login/SelectServerScreen.h"
+#include "runtime/context/Mediator.h"
+
+namespace game {
+
+class GNetService;
+class SessionUi;
+class UserData;
+struct AccountClientAndAccountLogin_Account2ClientServerListInfo;
+struct AccountClientAndAccountLogin_Account2ClientSelectServer;
+
+// Asks for the server list (1_9; 1_10 parts, then 1_11), hands the sorted lists and the
+// preselected server to the screen, and on confirmation asks for the server's gateway
+// (1_12, reply 1_13) and connects the gateway session there.
+class SelectServerScreenMediator : public rt::MediatorOf<SelectServerScreen> {
+public:
+    struct Arranged {
+        std::vector<ServerInfo> all;
+        std::vector<ServerInfo> played;
+        std::optional<ServerInfo> preselected;
+    };
+    // Sorts newest first (stable: equal times keep their order), adds 3 to the newest
+    // server's state, and derives both lists and the preselected server: the last server
+    // of state 1 or 4, else the newest.
+    static Arranged arrange(std::vector<ServerInfo>& servers);
+    // Android builds of the "zur" platform list only servers opened after Config.UC_OPENTIMER.
+    static bool listed(const ServerInfo& server);
+
+    explicit SelectServerScreenMediator(rt::Injector& injector);
+    void onRegister() override;
+    void onRemove() override;
+
+    const std::vector<ServerInfo>& totleServerList() const { return totleServerList_; }
+
+private:
+    void onServerSelected(const ServerInfo& server);
+    void onGateway(const AccountClientAndAccountLogin_Account2ClientSelectServer& msg);
+
+    RequestHelper request_;
+    GNetService& net_;
+    UserData& userData_;
+    std::vector<ServerInfo> totleServerList_;
+};
+
+}  // namespace game

@@ -1,0 +1,304 @@
+// The login road in the headless client: login screen, server choice, gateway. The test's
+// screen manager puts the two screens on the stage, where their mediators attach.
+#include "LoginHarness.h"
+#include "game/command/network/StartConnectNetServiceCommand.h"
+#include "game/network/packets/account/AccountClientAndAccountLoginFamily.h"
+#include "game/network/packets/gateway/GatewayClienAndGatewayHeartBeatFamily.h"
+#include "game/network/packets/gateway/GatewayClienAndGatewayLoginFamily.h"
+#include "game/ui/Screen/login/LoginScreen.h"
+#include "game/ui/Screen/login/LoginScreenMediator.h"
+#include "game/ui/Screen/login/SelectServerScreen.h"
+#include "game/ui/Screen/login/SelectServerScreenMediator.h"
+#include "peer/DevServer.h"
+#include "runtime/context/MediatorMap.h"
+#include "runtime/display/Stage.h"
+#include "runtime/storage/KeyValueStore.h"
+#include "support/ScopedTempDir.h"
+
+using namespace game;
+using namespace logintest;
+using Bytes = std::vector<std::uint8_t>;
+using Login = AccountClientAndAccountLogin_Client2AccountLogin;
+using LoginReply = AccountClientAndAccountLogin_Account2ClientLogin;
+using ListRequest = AccountClientAndAccountLogin_Client2AccountServerList;
+using ListPart = AccountClientAndAccountLogin_Account2ClientServerListInfo;
+using ListEnd = AccountClientAndAccountLogin_Account2ClientServerList;
+using Select = AccountClientAndAccountLogin_Client2AccountSelectServer;
+using SelectReply = AccountClientAndAccountLogin_Account2ClientSelectServer;
+using GwLogin = GatewayClienAndGatewayLogin_Client2GatewayLogin;
+using EnterGame = GatewayClienAndGatewayLogin_Client2GatewayEnterGame;
+using PlayerInfo = GatewayClienAndGatewayLogin_Gateway2ClientPlayerInfo;
+using BeatIn = GatewayClienAndGatewayHeartBeat_Gateway2ClientHeartBeat;
+
+namespace {
+
+constexpr const char* kPassword = "s3cr3t-Pw";
+
+ServerInfo srv(int group, int id, const char* name, int state, int openTime) {
+    ServerInfo s;
+    s.groupID = group;
+    s.serverID = id;
+    s.serverName = name;
+    s.dwPlayerLoginState = state;
+    s.dwOpenServerTime = openTime;
+    return s;
+}
+
+Bytes field(const std::string& text, std::size_t width) {
+    Bytes b(text.begin(), text.end());
+    b.resize(width, 0);
+    return b;
+}
+
+Bytes cat(std::initializer_list<Bytes> parts) {
+    Bytes out;
+    for (auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+class LoginRoad : public LoginHarness {
+protected:
+    void SetUp() override {
+        ui.onChange = [this](const std::string& id) {
+            if (screen) screen->removeFromParent();
+            screen.reset();
+            if (id == "LoginScreen") screen = std::make_shared<LoginScreen>();
+            if (id == "SelectServerScreen") screen = std::make_shared<SelectServerScreen>();
+            if (screen) engine.stage()->addChild(screen);
+        };
+        startedHook = [this] {
+            auto& m = injector().getInstance<rt::MediatorMap>();
+            m.map<LoginScreen, LoginScreenMediator>();
+            m.map<SelectServerScreen, SelectServerScreenMediator>();
+        };
+    }
+    void TearDown() override {
+        if (screen) screen->removeFromParent();
+        screen.reset();
+    }
+    void start() {
+        game::StartupEnvironment env{loop, engine, config.get(), nullptr, nullptr, {}};
+        main = std::make_shared<game::GameMain>(std::move(env));
+        engine.nativeStage().addChild(main);
+        loop.turn();
+        ASSERT_NE(Game::gameContext, nullptr);
+        injector().mapValue<RequestUi>(ui);
+        injector().mapValue<SessionUi>(ui);
+        startedHook();
+        loop.advance(3000);
+    }
+    LoginScreen* login() { return dynamic_cast<LoginScreen*>(screen.get()); }
+    SelectServerScreen* select() { return dynamic_cast<SelectServerScreen*>(screen.get()); }
+
+    void typeAndPress(const std::string& name, const std::string& password) {
+        ASSERT_NE(login(), nullptr);
+        login()->setUserName(name);
+        login()->setUserPassword(password);
+        login()->pressLogin();
+    }
+
+    // No log line anywhere holds the password.
+    void expectNoPasswordLogged() {
+        for (auto& l : logs.lines) EXPECT_EQ(l.text.find(kPassword), std::string::npos) << l.channel << ": " << l.text;
+    }
+
+    std::shared_ptr<rt::DisplayObject> screen;
+    std::function<void()> startedHook;
+};
+
+}  // namespace
+
+TEST_F(LoginRoad, TheWholeRoadWithExactBytesAtThePeers) {
+    config->set("version", std::int64_t(0x01020304));
+    start();
+    ASSERT_TRUE(until([&] { return account.connections() == 1; }));
+    ASSERT_NE(login(), nullptr);
+
+    const Uint64 accountId(0x01, 0x02);
+    const Uint64 gatewayId(0x0A0B0C0D, 0x7F000001);
+    ASSERT_GT(gateway.port(), 32767) << "the ephemeral range of this system starts low; the port test needs one above";
+    account.expect<Login>().reply(LoginReply::SNew(std::int32_t(0), accountId));
+    account.expect<ListRequest>()
+        .reply(ListPart::SNew(std::vector<ServerInfo>{srv(1, 11, "一区", 1, 100), srv(1, 12, "二区", 0, 300),
+                                                      srv(2, 21, "三区", 2, 200)}))
+        .reply(ListPart::SNew(std::vector<ServerInfo>{srv(2, 22, "四区", 0, 50), srv(2, 23, "五区", 1, 250)}))
+        .reply(ListEnd::SNew(std::int32_t(77)));
+    account.expect<Select>().reply(
+        SelectReply::SNew(std::int32_t(0), gatewayId, std::string("127.0.0.1"), std::int32_t(gateway.port())));
+    gateway.expect<GwLogin>().reply(PlayerInfo::SNew(gatewayId, std::int32_t(0), std::string("hero")));
+    gateway.expect<EnterGame>();
+
+    typeAndPress("player 1", kPassword);
+    ASSERT_TRUE(until([&] { return select() != nullptr && select()->chosen().has_value(); }));
+    EXPECT_EQ(account.received()[0].raw,
+              cat({{0x28, 0x00, 0x01, 0x04}, field("player 1", 17), field(kPassword, 17), {7, 0, 0, 0}}));
+    EXPECT_EQ(account.received()[1].raw, (Bytes{0x06, 0x00, 0x01, 0x09, 0x04, 0x03, 0x02, 0x01}));
+    EXPECT_TRUE(userData().isStartLogin);
+    EXPECT_EQ(userData().accountID, accountId);
+
+    // Five servers, newest first; the newest is marked; the older state-1 server is chosen.
+    auto* s = select();
+    EXPECT_EQ(s->chosen()->serverID, 11);
+    s->pressServerButton();
+    std::vector<int> all, played;
+    for (auto& x : s->list()) all.push_back(x.serverID);
+    for (auto& x : s->lgList()) played.push_back(x.serverID);
+    EXPECT_EQ(all, (std::vector<int>{12, 23, 21, 11, 22}));
+    EXPECT_EQ(played, (std::vector<int>{23, 21, 11}));  // 12 is newest but state 0 (3)
+    EXPECT_TRUE(SelectServerScreen::shownFor(s->list()[0]).state2Visible);
+    s->selectRow(true, 1);  // "三区"
+    EXPECT_EQ(s->serverButton().name, "三区");
+    s->pressOk();
+    EXPECT_FALSE(s->okEnabled());
+
+    ASSERT_TRUE(until([&] { return gateway.count<EnterGame>() == 1; }));
+    EXPECT_EQ(account.received()[2].raw, (Bytes{0x0E, 0x00, 0x01, 0x0C, 1, 0, 0, 0, 2, 0, 0, 0, 2, 0, 21, 0}));
+    EXPECT_EQ(Config::serverID, 21);
+    ASSERT_TRUE(userData().accountServer.has_value());
+    EXPECT_EQ(userData().accountServer->serverName, "三区");
+    EXPECT_EQ(userData().IaccountID, gatewayId);
+    // The gateway login carries the gateway id, not the account id.
+    EXPECT_EQ(gateway.received()[0].raw,
+              (Bytes{0x0A, 0x00, 0x0B, 0x01, 0x0D, 0x0C, 0x0B, 0x0A, 0x01, 0x00, 0x00, 0x7F}));
+    EXPECT_EQ(service().serverSession().Port(), gateway.port());
+    gateway.expectFrame(12, 2);
+    gateway.push(BeatIn::SNew());
+    ASSERT_TRUE(until([&] { return gateway.countReceived(12, 2) == 1; }));
+    EXPECT_EQ(gateway.received().back().raw, (Bytes{0x02, 0x00, 0x0C, 0x02}));
+    EXPECT_TRUE(account.problems().empty()) << account.problems()[0];
+    EXPECT_TRUE(gateway.problems().empty()) << gateway.problems()[0];
+    EXPECT_TRUE(ui.toasts.empty());
+    expectNoPasswordLogged();
+}
+
+TEST_F(LoginRoad, EmptyFieldsShowTheToastAndSendNothing) {
+    start();
+    ASSERT_TRUE(until([&] { return account.connections() == 1; }));
+    struct Case {
+        const char* name;
+        const char* password;
+    };
+    for (const Case c : {Case{"", kPassword}, Case{"name", ""}, Case{"undefined", kPassword}, Case{"name", "undefined"}}) {
+        SCOPED_TRACE(std::string(c.name) + "/" + c.password);
+        ui.toasts.clear();
+        typeAndPress(c.name, c.password);
+        settle();
+        EXPECT_EQ(ui.toasts, std::vector<std::string>{"basemessage:账号密码不能为空。"});
+    }
+    EXPECT_TRUE(userData().isStartLogin);
+    EXPECT_TRUE(account.received().empty());
+    // A name of blanks is sent as typed.
+    account.expect<Login>().reply(LoginReply::SNew(std::int32_t(4), Uint64()));
+    typeAndPress("   ", kPassword);
+    ASSERT_TRUE(until([&] { return account.count<Login>() == 1; }));
+    settle();
+    EXPECT_EQ(account.received<Login>()->Name, "   ");
+    // A refused login: its toast, and the login screen stays for another try.
+    EXPECT_EQ(ui.toasts.back(), "basemessage:登录账号或密码错误");
+    EXPECT_NE(login(), nullptr);
+    EXPECT_EQ(userData().accountID, Uint64());
+    expectNoPasswordLogged();
+}
+
+TEST_F(LoginRoad, ARefusedChoiceEnablesOkAgainAndALateListPartChangesNothing) {
+    start();
+    ASSERT_TRUE(until([&] { return account.connections() == 1; }));
+    account.expect<Login>().reply(LoginReply::SNew(std::int32_t(0), Uint64(0, 5)));
+    account.expect<ListRequest>()
+        .reply(ListPart::SNew(std::vector<ServerInfo>{srv(1, 1, "a", 0, 10)}))
+        .reply(ListEnd::SNew(std::int32_t(0)))
+        .reply(ListPart::SNew(std::vector<ServerInfo>{srv(1, 2, "b", 1, 20)}));
+    account.expect<Select>().reply(SelectReply::SNew(std::int32_t(9), Uint64(), std::string(), std::int32_t(0)));
+    typeAndPress("n", kPassword);
+    ASSERT_TRUE(until([&] { return select() != nullptr && select()->chosen().has_value(); }));
+    settle();
+    auto* s = select();
+    EXPECT_EQ(s->chosen()->serverID, 1);
+    s->pressServerButton();
+    EXPECT_EQ(s->list().size(), 1u);
+    s->selectRow(false, 0);
+    s->pressOk();
+    ASSERT_TRUE(until([&] { return !ui.toasts.empty(); }));
+    EXPECT_TRUE(s->okEnabled());
+    EXPECT_EQ(Config::serverID, 1);  // kept for the refused server until the next confirmation
+    EXPECT_EQ(service().serverSession().Port(), 0);
+    EXPECT_EQ(gateway.connections(), 0);
+    // Confirming again sends 1_12 again.
+    account.expect<Select>().reply(
+        SelectReply::SNew(std::int32_t(0), Uint64(3, 4), std::string("127.0.0.1"), std::int32_t(gateway.port())));
+    gateway.expect<GwLogin>();
+    s->pressOk();
+    ASSERT_TRUE(until([&] { return gateway.count<GwLogin>() == 1; }));
+    EXPECT_EQ(gateway.received<GwLogin>()->AccountID, Uint64(3, 4));
+    EXPECT_TRUE(account.problems().empty()) << account.problems()[0];
+}
+
+TEST_F(LoginRoad, AGatewayAddressNoSocketCanUseIsRefusedWithoutACrash) {
+    start();
+    ASSERT_TRUE(until([&] { return account.connections() == 1; }));
+    account.expect<Login>().reply(LoginReply::SNew(std::int32_t(0), Uint64(0, 5)));
+    account.expect<ListRequest>()
+        .reply(ListPart::SNew(std::vector<ServerInfo>{srv(1, 1, "a", 0, 10)}))
+        .reply(ListEnd::SNew(std::int32_t(0)));
+    account.expect<Select>().reply(SelectReply::SNew(std::int32_t(0), Uint64(1, 1), std::string(), std::int32_t(0)));
+    typeAndPress("n", kPassword);
+    ASSERT_TRUE(until([&] { return select() != nullptr && select()->chosen().has_value(); }));
+    select()->pressOk();
+    ASSERT_TRUE(until([&] { return logs.contains("Wrong", "gateway address refused"); }));
+    EXPECT_TRUE(select()->okEnabled());
+}
+
+// The development server as the client meets it: any name, two servers, the gateway lets
+// the player in, the sync ends, and its heartbeat is answered.
+TEST_F(LoginRoad, TheDevelopmentServerTakesTheClientToTheGateway) {
+    testpeer::DevServer::Options o;
+    o.heartbeatMs = 1000;
+    testpeer::DevServer dev(peerNet, o);
+    config->set("port", std::int64_t(dev.accountPort()));
+    start();
+    ASSERT_TRUE(until([&] { return login() != nullptr; }));
+    typeAndPress("任何人", kPassword);
+    ASSERT_TRUE(until([&] { return select() != nullptr && select()->chosen().has_value(); }));
+    EXPECT_EQ(select()->chosen()->serverName, "开发服一");
+    select()->pressServerButton();
+    EXPECT_EQ(select()->list().size(), 2u);
+    select()->selectRow(false, 0);
+    select()->pressOk();
+    ASSERT_TRUE(until([&] { return service().serverBelievedConnected(); }));
+    EXPECT_EQ(service().serverSession().Port(), dev.gatewayPort());
+    ASSERT_TRUE(until([&] { return logs.contains("start", "PlayerLoginAllRightSignal dispatched"); }));
+    loop.advance(1000);
+    ASSERT_TRUE(until([&] { return dev.heartbeatAnswers() >= 1; }));
+    EXPECT_NE(userData().IaccountID, userData().accountID);
+    expectNoPasswordLogged();
+}
+
+TEST(DevServerConfig, PointsTheStoreAtItselfUnlessItNamesAnotherServer) {
+    struct Case {
+        const char* what;
+        std::optional<rt::StoreValue> ip, port;
+        bool written;
+    };
+    const Case cases[] = {
+        {"empty store", std::nullopt, std::nullopt, true},
+        {"nulls", rt::StoreValue{nullptr}, rt::StoreValue{nullptr}, true},
+        {"already ours", rt::StoreValue{std::string("127.0.0.1")}, rt::StoreValue{std::int64_t(29000)}, true},
+        {"another host", rt::StoreValue{std::string("10.1.2.3")}, std::nullopt, false},
+        {"another port", std::nullopt, rt::StoreValue{std::int64_t(30000)}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::ScopedTempDir dir;
+        rt::KeyValueStore store(dir.path(), "config");
+        if (c.ip) store.set("ip", *c.ip);
+        if (c.port) store.set("port", *c.port);
+        EXPECT_EQ(testpeer::DevServer::pointConfig(store, "127.0.0.1", 29000), c.written);
+        if (c.written) {
+            EXPECT_EQ(store.getString("ip"), "127.0.0.1");
+            EXPECT_EQ(store.getInt("port"), 29000);
+        } else {
+            EXPECT_EQ(store.get("ip"), c.ip);
+            EXPECT_EQ(store.get("port"), c.port);
+        }
+    }
+}

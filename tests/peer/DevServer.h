@@ -1,0 +1,67 @@
+#pragma once
+// A small local account server and gateway for development and tests: accepts any name
+// and password, lists two servers, hands out its own gateway on the server choice, lets
+// every account in as an existing player, ends the data sync at once and drives the
+// heartbeat. It listens on the loopback address only and runs on the caller's loop.
+#include <asio/ip/tcp.hpp>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/network/impl/GNetPacketCreator.h"
+#include "game/network/packets/classes/ServerInfo.h"
+#include "runtime/net/NetContext.h"
+
+namespace rt {
+class KeyValueStore;
+}
+
+namespace testpeer {
+
+class DevServer {
+public:
+    struct Options {
+        std::string host = "127.0.0.1";
+        std::uint16_t accountPort = 0;  // 0: any free port
+        std::uint16_t gatewayPort = 0;
+        std::int64_t heartbeatMs = 10000;  // 12_1 to every gateway connection this often
+    };
+
+    DevServer(rt::NetContext& net, Options options);
+
+    // Points the client's "config" store at host:port ("ip" and "port") unless it already
+    // names another server; false (nothing written) then.
+    static bool pointConfig(rt::KeyValueStore& store, const std::string& host, std::uint16_t port);
+    ~DevServer();
+    DevServer(const DevServer&) = delete;
+    DevServer& operator=(const DevServer&) = delete;
+
+    std::uint16_t accountPort() const { return accountPort_; }
+    std::uint16_t gatewayPort() const { return gatewayPort_; }
+    const std::vector<game::ServerInfo>& servers() const { return servers_; }
+    // Heartbeat answers received so far, over all gateway connections.
+    int heartbeatAnswers() const { return heartbeatAnswers_; }
+
+private:
+    struct Conn;
+    void accept(asio::ip::tcp::acceptor& acceptor, bool gateway);
+    void read(const std::shared_ptr<Conn>& c);
+    void handle(Conn& c, const game::GNetPacket& msg);
+    void send(Conn& c, const game::GNetPacket& msg);
+    void write(Conn& c);
+
+    rt::NetContext& net_;
+    Options options_;
+    game::GNetPacketCreator creator_;
+    asio::ip::tcp::acceptor account_;
+    asio::ip::tcp::acceptor gateway_;
+    std::uint16_t accountPort_ = 0;
+    std::uint16_t gatewayPort_ = 0;
+    std::vector<game::ServerInfo> servers_;
+    std::vector<std::shared_ptr<Conn>> conns_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    int heartbeatAnswers_ = 0;
+};
+
+}  // namespace testpeer

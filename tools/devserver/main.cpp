@@ -1,0 +1,93 @@
+// The development server: a local account server and gateway for the desktop client.
+//   devserver [--host 127.0.0.1] [--port 29000] [--gateway-port 29001] [--heartbeat-ms 10000]
+//   devserver --write-config [--host ...] [--port ...]
+// Any name and password log in; two servers are listed; the gateway lets everyone in.
+// --write-config points the desktop client's "config" store at this server (unless the
+// store already names another one) and exits.
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "peer/DevServer.h"
+#include "runtime/console/Console.h"
+#include "runtime/loop/Clock.h"
+#include "runtime/loop/Loop.h"
+#include "runtime/net/NetContext.h"
+#include "runtime/storage/AppDirectories.h"
+#include "runtime/storage/KeyValueStore.h"
+
+namespace {
+rt::Loop* runningLoop = nullptr;
+void stop(int) {
+    if (runningLoop) runningLoop->quit();
+}
+
+bool parsePort(const char* text, std::uint16_t& out) {
+    char* end = nullptr;
+    const long v = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || v < 0 || v > 65535) return false;
+    out = static_cast<std::uint16_t>(v);
+    return true;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    testpeer::DevServer::Options options;
+    options.accountPort = 29000;
+    options.gatewayPort = 29001;
+    bool writeConfig = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--write-config") {
+            writeConfig = true;
+            continue;
+        }
+        const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
+        bool ok = v != nullptr;
+        if (a == "--host" && v)
+            options.host = v;
+        else if (a == "--port" && v)
+            ok = parsePort(v, options.accountPort);
+        else if (a == "--gateway-port" && v)
+            ok = parsePort(v, options.gatewayPort);
+        else if (a == "--heartbeat-ms" && v)
+            options.heartbeatMs = std::atoll(v);
+        else
+            ok = false;
+        if (!ok) {
+            std::cerr << "usage: devserver [--write-config] [--host 127.0.0.1] [--port 29000] [--gateway-port 29001] "
+                         "[--heartbeat-ms 10000]\n";
+            return 2;
+        }
+        ++i;
+    }
+    if (writeConfig) {
+        const auto dirs = rt::AppDirectories::desktop({});
+        rt::KeyValueStore store(dirs.storage, "config");
+        if (testpeer::DevServer::pointConfig(store, options.host, options.accountPort))
+            std::cout << "devserver: " << store.file().string() << " points at " << options.host << ":"
+                      << options.accountPort << "\n";
+        else
+            std::cout << "devserver: " << store.file().string() << " names another server; left as it is\n";
+        return 0;
+    }
+    rt::Console console({});
+    console.install();
+    rt::SteadyClock clock;
+    rt::Loop loop(clock);
+    rt::NetContext net(loop);
+    try {
+        testpeer::DevServer server(net, options);
+        runningLoop = &loop;
+        std::signal(SIGINT, stop);
+        std::signal(SIGTERM, stop);
+        loop.run();
+        runningLoop = nullptr;
+    } catch (const std::exception& e) {
+        std::cerr << "devserver: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
