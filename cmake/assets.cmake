@@ -37,7 +37,7 @@ list(APPEND DEV_ASSET_OUTPUTS ${ASSET_PACK})
 add_custom_target(dev_assets ALL DEPENDS ${DEV_ASSET_OUTPUTS})
 
 # Tests and benchmarks that load the development tree from the application directory.
-foreach(t unit_layout unit_assets app_startup bench_assets)
+foreach(t unit_layout unit_assets app_firstload bench_assets)
   if(TARGET ${t})
     add_dependencies(${t} dev_assets)
     if(TARGET tables)

@@ -142,16 +142,14 @@ TEST(Startup, LoadingBarGeometryAtHalfAndRemovalAtOneInTheSameCall) {
     Game::setLoadingValue(0.3);  // later reports find no bar
 }
 
-TEST(Startup, StandInLoadFillsTheBarThenRemovesItAndStartsTheNetwork) {
+TEST(Startup, FirstLoadFillsTheBarThenRemovesItAndStartsTheNetwork) {
     testsupport::LogCapture logs;
     Harness h;
     h.start();
-    h.loop.advance(1000);
+    // The fixture's tree is empty: the load ends on one of the next turns, never inside start.
     ASSERT_NE(h.loading(), nullptr);
-    const double mid = h.loading()->value();
-    EXPECT_GT(mid, 0.2);
-    EXPECT_LT(mid, 1);
-    h.loop.advance(5000);
+    EXPECT_EQ(h.loading()->value(), 0);
+    h.loop.advance(1000);
     EXPECT_EQ(h.loading(), nullptr);
     EXPECT_TRUE(logs.contains("start", "network start-up"));
     // The load is gone; the network start-up stays for the run.

@@ -1,32 +1,112 @@
 #include "game/command/system/StartLoadCommand.h"
 
-#include <algorithm>
+#include <cmath>
 
 #include "game/command/network/StartConnectNetServiceSignal.h"
+#include "game/manager/GameAssetManager.h"
+#include "game/manager/LocalAssetManager.h"
+#include "game/manager/SensitiveWordFilter.h"
+#include "game/manager/TextureWriter.h"
+#include "game/model/csvData/Sensitive.h"
+#include "game/shell/Config.h"
+#include "game/shell/FileManager.h"
+#include "game/shell/Game.h"
+#include "game/shell/Mobile.h"
+#include "runtime/console/Console.h"
+#include "runtime/display/DisplayObject.h"
 #include "runtime/context/Injector.h"
 #include "runtime/log/Log.h"
 #include "runtime/loop/Loop.h"
 
 namespace game {
 
-StartLoadCommand::StartLoadCommand(rt::Injector& injector)
-    : loop_(injector.tryGetInstance<rt::Loop>()), connect_(injector.tryGetInstance<StartConnectNetServiceSignal>()) {}
+namespace {
+GameAssetManager& mainAssets(rt::Injector& in) {
+    if (!in.hasMapping<GameAssetManager>())
+        in.mapSingleton<GameAssetManager>(
+            [](rt::Injector& i) { return std::make_unique<GameAssetManager>(i.getInstance<rt::Loop>()); });
+    return in.getInstance<GameAssetManager>();
+}
+}  // namespace
+
+StartLoadCommand::StartLoadCommand(rt::Injector& injector) : injector_(injector), assets_(mainAssets(injector)) {}
+
+std::string StartLoadCommand::platformRoot() {
+    if (Mobile::isAndroid()) return "bin-assets/android/";
+    if (Mobile::isIOS()) return "bin-assets/ios/";
+    return "bin-assets/pc/";
+}
+
+std::filesystem::path StartLoadCommand::packFolder() {
+    if (packOutputDir) return *packOutputDir;
+    return FileManager::directories().application / ".." / "src" / (Config::AssetsRootPath + "Bin");
+}
 
 void StartLoadCommand::execute(const std::function<void(double)>& progress) {
     rt::log("start", "first load starts");
     progress_ = progress;
-    if (progress_) progress_(0);
-    if (!loop_) return;
+    Config::AssetsRootPath = platformRoot();
+    Config::UiPath = Config::AssetsRootPath + "Ui/";
+    LocalAssetManager::setLoop(injector_.tryGetInstance<rt::Loop>());
     keepAlive();
-    connections() += loop_->setInterval(kStepMs, [this] {
-        // Whole steps, so the last one is exactly 1.
-        ratio_ = std::min(1.0, double(int(ratio_ / kStep + 0.5) + 1) * kStep);
-        if (progress_) progress_(ratio_);
-        if (ratio_ < 1) return;
-        rt::log("start", "first load complete");
-        if (connect_) connect_->dispatch();
-        release();
-    });
+    const std::string& root = Config::AssetsRootPath;
+    if (Config::needDaBao) {
+        rt::log("start", "--------打包开始--------");
+        assets_.setMode(rt::AssetManager::kPackingMode);
+        // The sources always come from the application directory, wherever assets resolve.
+        const auto app = FileManager::directories().application;
+        assets_.enqueue({app / (root + "Asset"), app / (root + "Csv"), app / (root + "Sound")});
+        assets_.loadQueue([this](double r) { packProgress(r); });
+    } else if (Config::useDaBaoAsset) {
+        assets_.enqueue({FileManager::getFile(root + "Bin"), FileManager::getFile(root + "FirstLoad")});
+        assets_.loadQueue([this](double r) { gameProgress(r); });
+    } else {
+        assets_.enqueue({FileManager::getFile(root + "FirstLoad"), FileManager::getFile(root + "Csv"),
+                         FileManager::getFile(root + "Sound")});
+        assets_.loadQueue([this](double r) { gameProgress(r); });
+    }
+}
+
+void StartLoadCommand::packProgress(double ratio) {
+    rt::log("start", "--------打包" + std::to_string(int(std::floor(ratio * 100))) + "%--------");
+    if (ratio < 1) return;
+    assets_.writeByteArray(packFolder());
+    rt::log("start", "--------打包结束--------");
+    release();
+}
+
+void StartLoadCommand::gameProgress(double ratio) {
+    if (progress_) progress_(ratio);
+    if (ratio >= 1) finish();
+}
+
+void StartLoadCommand::finish() {
+    // 1. The screen manager joins Game. Its module maps its view as the display object
+    // named kScreenManager; building it builds the navigators and registers the screens.
+    auto* game = injector_.tryGetInstance<Game>();
+    if (auto* ui = injector_.tryGetInstance<rt::DisplayObjectPtr>(kScreenManager); ui && *ui && game)
+        game->addChild(*ui);
+    else
+        rt::log("start", "UIManager is not part of this build yet");
+    // 2. The network starts (and with it the login) before the dispatch returns.
+    if (!injector_.hasMapping<StartConnectNetServiceSignal>()) injector_.mapSingleton<StartConnectNetServiceSignal>();
+    injector_.getInstance<StartConnectNetServiceSignal>().dispatch();
+    // 3. The sensitive words, in table order; none when the table is absent.
+    std::vector<std::string> words;
+    if (const auto* rows = assets_.csvManager().getTargetArr<Sensitive>())
+        for (const auto& row : *rows) words.emplace_back(row.Test());
+    SensitiveWordFilter::regSensitiveWords(words);
+    // 4. The developer console's texture writer.
+#ifdef DEV_CONSOLE
+    if (auto* console = rt::Console::instance()) {
+        GameAssetManager* assets = &assets_;
+        console->addCommand("writeTexture", [assets](const rt::ConsoleCall& call) {
+            TextureWriter::write(*assets, call.args.empty() ? std::string() : call.args[0]);
+        });
+    }
+#endif
+    rt::log("start", "first load complete");
+    release();
 }
 
 }  // namespace game

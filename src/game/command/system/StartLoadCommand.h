@@ -1,34 +1,51 @@
 #pragma once
+#include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "runtime/context/Command.h"
-#include "runtime/signal/Connection.h"
 
 namespace rt {
 class Injector;
-class Loop;
 }  // namespace rt
 
 namespace game {
 
+class Game;
+class GameAssetManager;
 class StartConnectNetServiceSignal;
 
-// The first load. Until the asset loader exists, a stand-in progress source feeds the
-// loading bar: the ratio grows by kStep every kStepMs on the loop; at 1 the bar goes and
-// the network start is signalled, as the end of the real load does.
+// The first load (StartLoadSignal): picks the platform's asset root, loads the start-up
+// groups and the tables packed ("Bin", "FirstLoad"), loose ("FirstLoad", "Csv", "Sound")
+// or, in the packing mode, reads the loose sources and writes the packed form. The game
+// load feeds the loading bar; at 1 it adds the screen manager, starts the network, fills
+// the sensitive-word filter and registers "writeTexture".
+// The main asset manager, the screen manager and the network signal are shared objects;
+// the first of them not mapped yet is mapped here (the first command that needs them).
 class StartLoadCommand : public rt::Command {
 public:
-    static constexpr double kStep = 0.02;
-    static constexpr int kStepMs = 50;
+    // The injector name under which the screen manager's view (a DisplayObjectPtr) is mapped.
+    static constexpr const char* kScreenManager = "UIManager";
 
     explicit StartLoadCommand(rt::Injector& injector);
     void execute(const std::function<void(double)>& progress);
 
+    // "bin-assets/android/", "bin-assets/ios/" or "bin-assets/pc/".
+    static std::string platformRoot();
+    // Where the packing mode writes "Bin"; unset means the application directory +
+    // "/../src/" + the platform root + "Bin/".
+    static inline std::optional<std::filesystem::path> packOutputDir;
+    static std::filesystem::path packFolder();
+
 private:
-    rt::Loop* loop_;
-    StartConnectNetServiceSignal* connect_;
+    void gameProgress(double ratio);
+    void packProgress(double ratio);
+    void finish();
+
+    rt::Injector& injector_;
+    GameAssetManager& assets_;
     std::function<void(double)> progress_;
-    double ratio_ = 0;
 };
 
 }  // namespace game
