@@ -127,6 +127,9 @@ void Button::refreshSkin() {
     if (currentSkin_ && currentSkin_->parent() == this) removeChild(currentSkin_.get());
     currentSkin_ = std::move(next);
     if (!currentSkin_) return;
+    // Skins and icons take no touches: the button does, so swapping them mid-press
+    // never strands a touch on a part that left the tree.
+    currentSkin_->setTouchable(false);
     addChildAt(currentSkin_, 0);
     if (skinBaseW_ < 0) {
         if (auto* c = dynamic_cast<Control*>(currentSkin_.get())) c->validate();
@@ -142,6 +145,7 @@ void Button::refreshIcon() {
     if (currentIcon_ && currentIcon_->parent() == this) removeChild(currentIcon_.get());
     currentIcon_ = std::move(next);
     if (!currentIcon_) return;
+    currentIcon_->setTouchable(false);
     int at = currentSkin_ && currentSkin_->parent() == this ? getChildIndex(currentSkin_.get()) + 1 : 0;
     addChildAt(currentIcon_, at);
 }
@@ -161,10 +165,7 @@ void Button::draw() {
     }
     setActualSize(mw, mh);
     const float w = explicitWidth() ? *explicitWidth() : mw, h = explicitHeight() ? *explicitHeight() : mh;
-    if (currentSkin_ && w > 0 && h > 0) {
-        currentSkin_->setPosition(0, 0);
-        resize(*currentSkin_, w, h);
-    }
+    if (currentSkin_ && w > 0 && h > 0) layoutSkin(*currentSkin_, w, h);
     if (currentIcon_) {
         if (iconPosition_ == "manual") {
             currentIcon_->setPosition(iconX_, iconY_);
@@ -174,6 +175,11 @@ void Button::draw() {
         }
     }
     layoutLabel();
+}
+
+void Button::layoutSkin(DisplayObject& skin, float w, float h) {
+    skin.setPosition(0, 0);
+    resize(skin, w, h);
 }
 
 void Button::layoutLabel() {
@@ -194,13 +200,14 @@ void Button::handleTouch(TouchEvent& e) {
         touchId_ = -1;
         return;
     }
-    if (touchId_ < 0) {
-        const Touch* t = e.getTouch(this, TouchPhase::Began);
-        if (!t || touchClaimedAbove(this, t->id)) return;
+    // A touch that begins here starts a press (also when a stale one was never ended).
+    if (const Touch* t = e.getTouch(this, TouchPhase::Began); t && (touchId_ < 0 || t->id == touchId_)) {
+        if (touchClaimedAbove(this, t->id)) return;
         touchId_ = t->id;
         setCurrentState(ButtonState::Down);
         return;
     }
+    if (touchId_ < 0) return;
     const Touch* t = nullptr;
     for (auto& x : e.touches())
         if (x.id == touchId_) t = &x;

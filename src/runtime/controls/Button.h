@@ -69,6 +69,8 @@ protected:
     // Puts the skin for the current state in place (bottom child).
     virtual void refreshSkin();
     virtual void refreshIcon();
+    // Places and sizes the current skin in a w by h button (the whole button by default).
+    virtual void layoutSkin(DisplayObject& skin, float w, float h);
     void draw() override;
     virtual void onTap();
     // What a skin of this state measures when unscaled (after validating a control skin).

@@ -50,6 +50,8 @@ void List::setLayout(std::shared_ptr<ListLayout> layout) {
 void List::dropRenderers() {
     for (auto& [i, o] : active_)
         if (o.renderer->parent()) o.renderer->removeFromParent();
+    for (auto& o : pool_)
+        if (o.renderer->parent()) o.renderer->removeFromParent();
     active_.clear();
     pool_.clear();
     typical_ = {-1, -1};
@@ -142,7 +144,9 @@ void List::layoutContent() {
 
     for (auto it = active_.begin(); it != active_.end();) {
         if (it->first < first || it->first >= end) {
-            it->second.renderer->removeFromParent();
+            // Kept as a hidden child: a touch on it (a drag that scrolled it away) still
+            // reaches the list.
+            it->second.renderer->setVisible(false);
             pool_.push_back(std::move(it->second));
             it = active_.erase(it);
         } else {
@@ -163,7 +167,7 @@ void List::layoutContent() {
                 o = makeRenderer();
             }
             it = active_.emplace(i, std::move(o)).first;
-            viewport_->addChild(it->second.renderer);
+            if (it->second.renderer->parent() != viewport_.get()) viewport_->addChild(it->second.renderer);
             fresh = true;
         }
         auto& r = *it->second.renderer;

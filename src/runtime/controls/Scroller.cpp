@@ -131,9 +131,7 @@ void Scroller::draw() {
 void Scroller::handleTouch(TouchEvent& e) {
     auto keep = self();
     if (!isEnabled()) return;
-    if (touchId_ < 0) {
-        const Touch* t = e.getTouch(this, TouchPhase::Began);
-        if (!t) return;
+    if (const Touch* t = e.getTouch(this, TouchPhase::Began); t && (touchId_ < 0 || t->id == touchId_)) {
         touchId_ = t->id;
         dragging_ = false;
         start_ = t->global();
@@ -143,6 +141,7 @@ void Scroller::handleTouch(TouchEvent& e) {
         if (animating_) stopScrolling();
         return;
     }
+    if (touchId_ < 0) return;
     const Touch* t = nullptr;
     for (auto& x : e.touches())
         if (x.id == touchId_) t = &x;

@@ -1,0 +1,171 @@
+#include "game/components/FendraButton.h"
+
+#include <cmath>
+
+#include "game/command/audio/PlayEffectSoundSignal.h"
+#include "game/command/system/ShowCountSignal.h"
+#include "game/components/FendraStateWithToggleValueSelector.h"
+#include "game/components/KiroSprite.h"
+#include "game/components/ShowSprite.h"
+#include "game/shell/Game.h"
+#include "game/shell/GameContext.h"
+#include "runtime/tween/TweenManager.h"
+
+namespace game {
+
+namespace {
+std::function<std::shared_ptr<rt::LayoutMovieClip>()>& glowSource() {
+    static std::function<std::shared_ptr<rt::LayoutMovieClip>()> f;
+    return f;
+}
+}  // namespace
+
+FendraButton::FendraButton() {
+    if (Game::gameContext) {
+        auto& in = Game::gameContext->CoreInjector();
+        clickSound_ = in.tryGetInstance<PlayEffectSoundSignal>();
+        tweens_ = in.tryGetInstance<rt::TweenManager>();
+    }
+    // Registered first, so it runs before the screens' own tap handlers.
+    conns_ += onTriggered().add([this] {
+        if (badge_ && !badge_->isMan) badge_->setVisible(false);
+        if (clickSound_) clickSound_->dispatch("button");
+    });
+    // The layout builder places the instance by its top-left corner; a button stands
+    // by its centre, so the first placement is shifted by what initialization set.
+    conns_ += onAdded().add([this] {
+        if (placeX_ == 0 && placeY_ == 0) return;
+        if (std::fabs(x() - float(data.x)) < 1e-3f && std::fabs(y() - float(data.y)) < 1e-3f)
+            setPosition(x() + placeX_ * scaleX(), y() + placeY_ * scaleY());
+        placeX_ = placeY_ = 0;
+    });
+}
+
+FendraButton::~FendraButton() = default;
+
+void FendraButton::setGlowSource(std::function<std::shared_ptr<rt::LayoutMovieClip>()> source) {
+    glowSource() = std::move(source);
+}
+
+void FendraButton::initialization(std::shared_ptr<KiroSprite> content, KiroLibrary&) {
+    content_ = content;
+    float w = 0, h = 0, left = 0, top = 0;
+    auto* skin = dynamic_cast<FendraStateWithToggleValueSelector*>(content->getComponent("skin"));
+    if (skin) {
+        w = skin->width, h = skin->height;
+        setSize(w, h);
+        setStateToSkinFunction([skin](rt::Button& b, rt::ButtonState s, const rt::DisplayObjectPtr& old) {
+            return skin->updateValue(b, s, old);
+        });
+    } else {
+        // No skin: the parts' own extent, wherever the layout put its origin.
+        const rt::Rectangle b = content->getBounds(content.get());
+        left = b.x, top = b.y, w = b.width, h = b.height;
+    }
+    setIconPosition("manual");
+    if (auto* icon = dynamic_cast<FendraStateWithToggleValueSelector*>(content->getComponent("icon"))) {
+        setIconOffset(icon->x, icon->y);
+        setStateToIconFunction([icon](rt::Button& b, rt::ButtonState s, const rt::DisplayObjectPtr& old) {
+            return icon->updateValue(b, s, old);
+        });
+    } else if (rt::DisplayObject* child = content->getChildByName("icon")) {
+        auto icon = child->self();
+        setIconOffset(icon->x(), icon->y());
+        content->removeChild(child);
+        setDefaultIcon(icon);
+    }
+    if (rt::TextField* label = content->getTextField("label")) {
+        auto renderer = std::dynamic_pointer_cast<rt::TextField>(label->self());
+        content->removeChild(label);
+        const std::string text = renderer->text();
+        setLabelFactory([renderer] { return renderer; }, true);
+        setLabel(text);
+    }
+    // The centre: pivot and position together, so the parts stay where the layout drew them.
+    setPivotX(left + w / 2);
+    setPivotY(top + h / 2);
+    setPosition(left + w / 2, top + h / 2);
+    placeX_ = left + w / 2, placeY_ = top + h / 2;
+    content->removeFromParent();
+}
+
+EditableProperties FendraButton::editableProperties() const {
+    return {{"label", label()}, {"isEnabled", isEnabled()}};
+}
+
+void FendraButton::setEditableProperties(const EditableProperties& values) {
+    if (auto it = values.find("label"); it != values.end() && it->second.is_string()) setLabel(it->second.get<std::string>());
+    if (auto it = values.find("isEnabled"); it != values.end() && it->second.is_boolean()) setEnabled(it->second.get<bool>());
+}
+
+void FendraButton::setActive(bool active) {
+    if (!active) {
+        frozen_ = false;
+        setCurrentState(rt::ButtonState::Disabled);
+        frozen_ = true;
+    } else {
+        frozen_ = false;
+        setCurrentState(rt::ButtonState::Up);
+    }
+    active_ = active;
+}
+
+void FendraButton::setCurrentState(rt::ButtonState s) {
+    if (frozen_) return;  // inactive: no state change, so no press look either
+    rt::Button::setCurrentState(s);
+}
+
+void FendraButton::stateRedrawn(rt::ButtonState s) {
+    const double scale = s == rt::ButtonState::Down ? kPressScale : 1.0;
+    if (tweens_) {
+        tweens_->to(*this, kPressSeconds, {{rt::Prop::ScaleX, scale}, {rt::Prop::ScaleY, scale}});
+    } else {
+        setScale(float(scale));
+    }
+}
+
+void FendraButton::draw() {
+    rt::Button::draw();
+    if (badge_ && !badgeAdded_) {
+        badgeAdded_ = true;
+        const float w = explicitWidth() ? *explicitWidth() : 0;
+        badge_->setPosition(w - 30, 0);
+        addChild(badge_);
+    }
+}
+
+void FendraButton::isShowFG(bool show) {
+    if (!glow_) {
+        if (!show) return;
+        if (glowSource()) glow_ = glowSource()();
+        if (!glow_) return;
+        glow_->setTouchable(false);
+        addChild(glow_);
+    }
+    glow_->setVisible(show);
+}
+
+void FendraButton::enableShowCount(ShowCountSignal& signal, std::string kind, BadgeCallback callback,
+                                   std::shared_ptr<ShowSprite> badge) {
+    countKind_ = std::move(kind);
+    countCallback_ = std::move(callback);
+    badge_ = std::move(badge);
+    badgeAdded_ = false;
+    invalidate();
+    countConn_ = signal.add([this](std::string k, bool full, bool remove) { reactToCount(k, full, remove); });
+    reactToCount(ShowSprite::ALL, false, false);
+}
+
+void FendraButton::reactToCount(const std::string& kind, bool full, bool remove) {
+    if (!countCallback_ || !badge_) return;
+    if (kind != ShowSprite::ALL && kind != countKind_) return;
+    if (remove) {
+        badge_->setVisible(false);
+    } else if (kind != ShowSprite::ALL && kind != ShowSprite::AVATAR) {
+        badge_->setMstate(full);
+    } else {
+        countCallback_(*badge_);
+    }
+}
+
+}  // namespace game

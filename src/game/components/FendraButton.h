@@ -1,0 +1,83 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/components/IKiroComponent.h"
+#include "runtime/controls/Button.h"
+#include "runtime/layout/LayoutMovieClip.h"
+#include "runtime/layout/LayoutPlaced.h"
+#include "runtime/signal/Connection.h"
+
+namespace rt {
+class TweenManager;
+}
+
+namespace game {
+
+class KiroSprite;
+class PlayEffectSoundSignal;
+class ShowCountSignal;
+class ShowSprite;
+
+// The layout button: skins and icon from the "skin" and "icon" state selectors, the
+// layout's own "label" text, its pivot at its centre (its position is its centre), a
+// press that shrinks it to 0.9, a click sound on every tap, an inactive look that still
+// taps, a glow and a badge.
+class FendraButton : public rt::Button, public rt::LayoutPlaced, public IKiroComponent {
+public:
+    FendraButton();
+    ~FendraButton() override;
+
+    void initialization(std::shared_ptr<KiroSprite> content, KiroLibrary& library) override;
+    EditableProperties editableProperties() const override;
+    void setEditableProperties(const EditableProperties& values) override;
+    const std::string& name() const override { return rt::Button::name(); }
+    void setName(std::string n) override { rt::Button::setName(std::move(n)); }
+
+    bool isActive() const { return active_; }
+    void setActive(bool active);
+
+    void isShowFG(bool show);
+    rt::DisplayObject* glow() const { return glow_.get(); }
+    // Where glow clips come from (the common layout's "mc_faguang", set by the icon helpers).
+    static void setGlowSource(std::function<std::shared_ptr<rt::LayoutMovieClip>()> source);
+
+    using BadgeCallback = std::function<void(ShowSprite&)>;
+    void enableShowCount(ShowCountSignal& signal, std::string kind, BadgeCallback callback,
+                         std::shared_ptr<ShowSprite> badge);
+    ShowSprite* badge() const { return badge_.get(); }
+
+    // Taken from the application context when there is one; tests set their own.
+    void setTweenManager(rt::TweenManager* t) { tweens_ = t; }
+    void setClickSound(PlayEffectSoundSignal* s) { clickSound_ = s; }
+
+    static constexpr float kPressScale = 0.9f;
+    static constexpr double kPressSeconds = 0.5;
+
+protected:
+    void setCurrentState(rt::ButtonState s) override;
+    void stateRedrawn(rt::ButtonState s) override;
+    void draw() override;
+
+private:
+    void reactToCount(const std::string& kind, bool full, bool remove);
+
+    bool active_ = true;
+    bool frozen_ = false;
+    std::shared_ptr<KiroSprite> content_;  // keeps the selectors alive
+    rt::ConnectionBag conns_;
+    // Badge binding.
+    rt::Connection countConn_;
+    BadgeCallback countCallback_;
+    std::shared_ptr<ShowSprite> badge_;
+    bool badgeAdded_ = false;
+    std::string countKind_;
+    std::shared_ptr<rt::LayoutMovieClip> glow_;
+    PlayEffectSoundSignal* clickSound_ = nullptr;
+    rt::TweenManager* tweens_ = nullptr;
+    // Where initialization put the button relative to the place the layout gives it.
+    float placeX_ = 0, placeY_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#include "game/components/FendraImageLoader.h"
+
+#include "game/components/KiroSprite.h"
+
+namespace game {
+
+void FendraImageLoader::initialization(std::shared_ptr<KiroSprite> content, KiroLibrary&) { content->removeFromParent(); }
+
+void FendraImageLoader::setEditableProperties(const EditableProperties& v) {
+    if (auto it = v.find("source"); it != v.end() && it->second.is_string() && !it->second.get<std::string>().empty())
+        setSource(it->second.get<std::string>());
+}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+#include "game/components/IKiroComponent.h"
+#include "runtime/controls/ImageLoader.h"
+#include "runtime/layout/LayoutPlaced.h"
+
+namespace game {
+
+// The layout image loader: shows only what code (or the layout's "source") sets.
+class FendraImageLoader : public rt::ImageLoader, public rt::LayoutPlaced, public IKiroComponent {
+public:
+    void initialization(std::shared_ptr<KiroSprite> content, KiroLibrary& library) override;
+    EditableProperties editableProperties() const override { return {{"source", sourcePath()}}; }
+    void setEditableProperties(const EditableProperties& values) override;
+    const std::string& name() const override { return rt::ImageLoader::name(); }
+    void setName(std::string n) override { rt::ImageLoader::setName(std::move(n)); }
+};
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#pragma once
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/components/IKiroComponent.h"
+#include "runtime/controls/List.h"
+#include "runtime/layout/LayoutPlaced.h"
+
+namespace game {
+
+// The layout list: size, gaps and layout kind from the layout, rows from its template
+// (child 0): a row renderer component, or a plain sprite used as each row's skin.
+class FendraList : public rt::List, public rt::LayoutPlaced, public IKiroComponent {
+public:
+    using LabelFactory = std::function<std::string(const std::any& data)>;
+    using IconFactory = std::function<rt::DisplayObjectPtr(const std::any& data, const std::string& iconSymbol)>;
+
+    // The component key's layout letter stands here: "comp_fendrals_list" + one character.
+    static constexpr std::size_t kLayoutLetterIndex = 19;
+
+    void initialization(std::shared_ptr<KiroSprite> content, KiroLibrary& library) override;
+    EditableProperties editableProperties() const override;
+    void setEditableProperties(const EditableProperties& values) override;
+    const std::string& name() const override { return rt::List::name(); }
+    void setName(std::string n) override { rt::List::setName(std::move(n)); }
+
+    // A fresh row factory: rows are built again, with the factories as they are now.
+    void resetItemRendererFactory();
+    int testDataLength() const { return dataProvider()->length(); }
+
+    LabelFactory labelFactory;
+    IconFactory iconFactory;
+    std::string iconPosition = "manual";
+
+    // What initialization read from the template (for tests and screens).
+    float horizontalGap() const { return hGap_; }
+    float verticalGap() const { return vGap_; }
+    char layoutLetter() const { return letter_; }
+    bool templateIsRenderer() const { return templateIsRenderer_; }
+
+private:
+    std::shared_ptr<rt::DefaultListItemRenderer> makeRow();
+
+    KiroLibrary* library_ = nullptr;
+    std::string templateName_;
+    bool templateIsRenderer_ = false;
+    float hGap_ = 0, vGap_ = 0;
+    char letter_ = 0;
+};
+
+}  // namespace game

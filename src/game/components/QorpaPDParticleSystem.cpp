@@ -1,0 +1,33 @@
+#include "game/components/QorpaPDParticleSystem.h"
+
+#include "runtime/log/Log.h"
+
+namespace game {
+
+QorpaPDParticleSystem::~QorpaPDParticleSystem() {
+    if (pd) {
+        pd->stop(true);
+        pd->setAnimated(false);
+    }
+}
+
+void QorpaPDParticleSystem::initialization(std::shared_ptr<KiroSprite> content, KiroLibrary&) {
+    spriteName = content->spriteName;
+    rt::Image* image = content->getImage("pdt");
+    rt::TextField* text = content->getTextField("cnf");
+    std::optional<rt::ParticleConfig> config;
+    if (text) config = rt::ParticleConfig::parse(text->text(), content->spriteName);
+    if (!image || !config) {
+        // A layout-file error: the component stays empty rather than failing the screen.
+        rt::log("layout", "particle component " + content->spriteName + " needs an image \"pdt\" and a description \"cnf\"", 8);
+        content->removeFromParent();
+        return;
+    }
+    pd = std::make_shared<rt::ParticleSystem>(*config, image->texture());
+    pd->setAnimated(true);
+    pd->start();
+    addChild(pd);
+    content->removeFromParent();
+}
+
+}  // namespace game
