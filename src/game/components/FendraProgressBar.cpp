@@ -20,7 +20,7 @@ void FendraProgressBar::initialization(std::shared_ptr<KiroSprite> content, Kiro
     if (bgDisabled) setBackgroundDisabledSkin(bgDisabled);
     if (fillDisabled) {
         setFillDisabledSkin(fillDisabled);
-        fillDisabled->setWidth(0);
+        rt::Control::resize(*fillDisabled, 0, fillDisabled->height());
     }
     if (fill) {
         // Bounds in the bar, which are the content's coordinates the skins kept.
@@ -30,7 +30,7 @@ void FendraProgressBar::initialization(std::shared_ptr<KiroSprite> content, Kiro
             const rt::Rectangle b = bg->getBounds(bg->parent());
             setPaddings(f.y, b.width - f.x - f.width, b.height - f.y - f.height, f.x);
         }
-        fill->setWidth(0);
+        rt::Control::resize(*fill, 0, fill->height());
     }
     if (extra) setExtraSkin(extra);
     setMinimum(0);
