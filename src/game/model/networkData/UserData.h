@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "game/network/api/Uint64.h"
 #include "game/network/impl/RequestUi.h"
+#include "game/network/packets/classes/SAvatarInfoToClient.h"
 #include "game/network/packets/classes/ServerInfo.h"
 #include "runtime/signal/Signal.h"
 
@@ -16,9 +18,12 @@ public:
     // The logged-in player's account record (the fields read so far).
     struct AccountRecord {
         std::int32_t dwVIPLevel = 0;  // 0 for a player without VIP
+        std::int32_t dwGold = 0;      // diamonds
     };
 
     AccountRecord AccountInfo;
+    // The player's character from the avatar message; null until the gateway login.
+    std::shared_ptr<SAvatarInfoToClient> AvatarInfo;
 
     // The account id from the account login (1_6); later gateway requests carry it.
     Uint64 accountID;

@@ -1,0 +1,51 @@
+#include "game/ui/Message/BaseMessage.h"
+
+#include "game/components/KiroSprite.h"
+#include "game/manager/UIManager.h"
+#include "game/ui/base/FirstLoadLayout.h"
+#include "runtime/display/TextField.h"
+#include "runtime/tween/TweenManager.h"
+
+namespace game {
+
+BaseMessage::BaseMessage(GameAssetManager* assets, std::string symbol) : symbol_(std::move(symbol)) {
+    assetManager = assets;
+    setTouchable(false);
+}
+
+void BaseMessage::initialize() {
+    BaseUI::initialize();
+    spr_ = FirstLoadLayout::build(assetManager, symbol_);
+    addChild(spr_);
+    rt::Rectangle b = spr_->getBounds(this);
+    setSize(b.width, b.height);
+    label_ = spr_->getTextField("label_text");
+    if (label_) label_->setText(text_);
+    MoveIn();
+}
+
+void BaseMessage::containText(const std::string& text) {
+    text_ = text;
+    if (label_) label_->setText(text);
+}
+
+void BaseMessage::MoveIn() {
+    setAlpha(0);
+    if (!tweens()) return;
+    tweens()->to(*this, 1, {{rt::Prop::Alpha, 1}}, rt::TweenOptions().onComplete([this] { MoveOut(); }));
+}
+
+void BaseMessage::MoveOut() {
+    if (!tweens()) return dispose();
+    tweens()->to(*this, 1, {{rt::Prop::Alpha, 0}},
+                 rt::TweenOptions().transition("easeinquad").onComplete([this] { dispose(); }));
+}
+
+void BaseMessage::dispose() {
+    if (isDisposed()) return;
+    auto keep = self();
+    if (UIManager::Instance && UIManager::Instance->popUps().isPopUp(this)) UIManager::Instance->popUps().removePopUp(this, true);
+    BaseUI::dispose();
+}
+
+}  // namespace game

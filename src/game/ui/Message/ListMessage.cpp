@@ -1,0 +1,16 @@
+#include "game/ui/Message/ListMessage.h"
+
+namespace game {
+
+ListMessage::ListMessage(rt::DisplayObjectPtr contain) {
+    setTouchable(false);
+    if (contain) addChild(std::move(contain));
+}
+
+void ListMessage::dispose() {
+    auto keep = self();
+    removeFromParent();
+    removeChildren();
+}
+
+}  // namespace game

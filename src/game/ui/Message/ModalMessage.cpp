@@ -1,0 +1,22 @@
+#include "game/ui/Message/ModalMessage.h"
+
+#include "game/components/KiroSprite.h"
+#include "runtime/tween/TweenManager.h"
+
+namespace game {
+
+void ModalMessage::MoveIn() {
+    setAlpha(0);
+    if (tweens()) tweens()->to(*this, 1, {{rt::Prop::Alpha, 1}});
+    else setAlpha(1);
+}
+
+void ModalMessage::MoveOut() {
+    auto keep = self();
+    if (spr_) spr_->removeFromParent();
+    spr_.reset();
+    label_ = nullptr;
+    dispose();
+}
+
+}  // namespace game

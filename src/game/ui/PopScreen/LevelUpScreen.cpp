@@ -1,0 +1,61 @@
+#include "game/ui/PopScreen/LevelUpScreen.h"
+
+#include <string>
+
+#include "game/command/audio/PlayEffectSoundSignal.h"
+#include "game/components/KiroSprite.h"
+#include "game/manager/UIManager.h"
+#include "game/network/packets/classes/SAvatarInfoToClient.h"
+#include "game/ui/base/FirstLoadLayout.h"
+#include "runtime/controls/Button.h"
+#include "runtime/display/TextField.h"
+#include "runtime/tween/TweenManager.h"
+
+namespace game {
+
+LevelUpScreen::LevelUpScreen() { closeSignal = creatSignal<>(); }
+
+void LevelUpScreen::initialize() {
+    BaseUI::initialize();
+    spr_ = FirstLoadLayout::build(assetManager, "spr_LevelUpScreen");
+    addChild(spr_);
+    rt::Rectangle b = spr_->getBounds(this);
+    setSize(b.width, b.height);
+    ok_ = spr_->getChild<rt::Button>("Btn_ok");
+    if (auto* c = spr_->getSprite("contain")) {
+        level_ = c->getTextField("label_level");
+        count_ = c->getTextField("label_ts");
+    }
+    if (ok_) {
+        ok_->setEnabled(false);
+        listeners() += ok_->onTriggered().add([this] { close(); });
+    }
+    if (UIManager::Instance)
+        if (auto* s = UIManager::Instance->effectSignal()) s->dispatch(NAME);
+}
+
+void LevelUpScreen::setData(std::int32_t level, std::int32_t descovery, const SAvatarInfoToClient& avatar) {
+    if (level_) level_->setText(std::to_string(level) + "->" + std::to_string(avatar.dwPlayerLevel));
+    if (count_) count_->setText(std::to_string(descovery) + "->" + std::to_string(avatar.dwDescoverySurplus));
+    if (ok_) ok_->setEnabled(true);
+    if (auto* t = tweens()) {
+        t->pause(kGuideDelay);
+        t->cancel(kCloseDelay);
+        std::weak_ptr<rt::DisplayObject> weak = weak_from_this();
+        t->delayedCall(kCloseDelay, kCloseSec, [weak, this] {
+            if (!weak.expired()) close();
+        });
+    }
+}
+
+void LevelUpScreen::close() {
+    if (closed_) return;
+    closed_ = true;
+    auto keep = self();
+    if (auto* t = tweens()) t->cancel(kCloseDelay);
+    closeSignal->dispatch();
+    if (UIManager::Instance && UIManager::Instance->popUps().isPopUp(this)) UIManager::Instance->popUps().removePopUp(this, true);
+    dispose();
+}
+
+}  // namespace game

@@ -1,0 +1,82 @@
+#include "game/ui/PopScreen/LoadingScreen.h"
+
+#include "game/manager/GameAssetManager.h"
+#include "game/manager/UIManager.h"
+#include "game/shell/Config.h"
+#include "game/shell/KelConstant.h"
+
+namespace game {
+
+namespace {
+std::shared_ptr<rt::Image> image(GameAssetManager* assets, const char* name) {
+    auto img = std::make_shared<rt::Image>(assets ? assets->getTexture(name) : rt::Texture());
+    img->readjustSize();
+    img->setName(name);
+    return img;
+}
+}  // namespace
+
+LoadingScreen::LoadingScreen() = default;
+
+LoadingScreen::~LoadingScreen() {
+    if (loading_) Config::isLoad = false;
+}
+
+void LoadingScreen::initialize() {
+    BaseUI::initialize();
+    bg_ = image(assetManager, "img_loadBg");
+    grey_ = image(assetManager, "img_loading_grey");
+    fill_ = image(assetManager, "img_loading");
+    addChild(bg_);
+    addChild(grey_);
+    addChild(fill_);
+    bg_->setScaleX(float(bg_->scaleX() * KelConstant::StageWidth / Config::stageW));
+    rt::Rectangle b = bg_->getBounds(this);
+    grey_->setPosition(b.x + (b.width - grey_->width()) / 2, b.y + (b.height - grey_->height()) / 2);
+    fill_->setPosition(grey_->x() + kFillX, grey_->y() + kFillY);
+    fill_->setScaleX(0);
+    setSize(float(KelConstant::StageWidth), float(KelConstant::StageHeight));
+}
+
+void LoadingScreen::startLoading(GameAssetManager* assets, std::function<void()> onComplete,
+                                 std::function<void()> onError) {
+    Config::isLoad = true;
+    loading_ = true;
+    onComplete_ = std::move(onComplete);
+    if (!assets) return;
+    std::weak_ptr<rt::DisplayObject> weak = weak_from_this();
+    errors_ += assets->loadErrorSignal.addOnce([weak, onError] {
+        if (weak.expired()) return;
+        if (onError) onError();
+    });
+    errors_ += assets->loadErrorSignal.addOnce([weak, this] {
+        if (weak.expired() || !loading_) return;
+        end();
+    });
+    assets->loadQueue([weak, this](double r) {
+        if (!weak.expired()) progress(r);
+    });
+}
+
+void LoadingScreen::progress(double r) {
+    if (!loading_) return;  // ended by an error: the rest of the load is not ours
+    if (fill_) fill_->setScaleX(float(r));
+    if (r < 1) return;
+    auto done = std::move(onComplete_);
+    onComplete_ = nullptr;
+    if (done) done();
+    end();
+}
+
+// Whichever way the load ended: the flag, the listeners and the pop-up go.
+void LoadingScreen::end() {
+    auto keep = self();
+    loading_ = false;
+    Config::isLoad = false;
+    errors_.clear();
+    onComplete_ = nullptr;
+    if (UIManager::Instance && UIManager::Instance->popUps().isPopUp(this)) UIManager::Instance->popUps().removePopUp(this, true);
+    dispose();
+}
+
+}  // namespace game

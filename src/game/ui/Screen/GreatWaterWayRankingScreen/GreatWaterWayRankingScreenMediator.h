@@ -1,0 +1,12 @@
+#pragma once
+#include "game/ui/Screen/GreatWaterWayRankingScreen/GreatWaterWayRankingScreen.h"
+#include "game/ui/base/BaseScreenMediatorOf.h"
+
+namespace game {
+
+class GreatWaterWayRankingScreenMediator : public BaseScreenMediatorOf<GreatWaterWayRankingScreen> {
+public:
+    using BaseScreenMediatorOf<GreatWaterWayRankingScreen>::BaseScreenMediatorOf;
+};
+
+}  // namespace game

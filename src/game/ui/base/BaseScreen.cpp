@@ -1,0 +1,153 @@
+#include "game/ui/base/BaseScreen.h"
+
+#include "game/manager/GameAssetManager.h"
+#include "game/manager/LocalAssetManager.h"
+#include "game/shell/Config.h"
+#include "game/shell/FileManager.h"
+#include "game/shell/KelConstant.h"
+#include "runtime/controls/Button.h"
+#include "runtime/controls/List.h"
+#include "runtime/controls/ListLayout.h"
+#include "runtime/controls/Panel.h"
+#include "runtime/controls/Scale9Image.h"
+#include "runtime/controls/ScreenNavigator.h"
+#include "runtime/loop/Loop.h"
+
+namespace game {
+
+namespace {
+constexpr float kMiddle = 640;  // half the design height
+}
+
+BaseScreen::BaseScreen(std::string name, std::string useAsset)
+    : useAssetName(std::move(useAsset)), className(std::move(name)),
+      uiname(useAssetName.empty() ? className : useAssetName),
+      _autoHeight(KelConstant::StageHeight - Config::stageH), _contain(std::make_shared<rt::Sprite>()) {
+    closeSignal = creatSignal<>();
+    startLoadSignal = creatSignal<GameAssetManager*, Continuation>();
+    changeUISignal = creatSignal<>();
+}
+
+BaseScreen::~BaseScreen() = default;
+
+void BaseScreen::continueLater() {
+    if (!loop()) return initialize_addedToStage();
+    pending_ = loop()->setTimeout(kContinueMs, [this] { initialize_addedToStage(); });
+}
+
+void BaseScreen::addedToStage() {
+    // A show that leaves before its continuation runs does not build anything.
+    pending_ = {};
+    if (isInitialized()) return continueLater();
+    const bool exists = LocalAssetManager::hasLoaclAsset(uiname);
+    localAsset = LocalAssetManager::getLoaclAsset(uiname, className);
+    groupRegistered_ = localAsset != nullptr;
+    if (!localAsset) return continueLater();
+    localAsset->setRoot(assetManager);
+    if (exists && addAssetArr.empty()) return continueLater();
+    // A screen's own folder is optional: most screens bring nothing beside their group.
+    if (!exists && className != uiname) {
+        std::error_code ec;
+        auto own = FileManager::getFile(Config::UiPath + className);
+        if (std::filesystem::is_directory(own, ec)) localAsset->enqueue(own);
+    }
+    for (auto& f : addAssetArr) localAsset->enqueue(FileManager::getFile(f.string()));
+    if (localAsset->numQueuedAssets() > 0) {
+        startLoadSignal->dispatch(localAsset, [this] { initialize_addedToStage(); });
+        return;
+    }
+    if (exists)
+        initialize_addedToStage();
+    else
+        continueLater();
+}
+
+void BaseScreen::initialize_addedToStage() {
+    pending_ = {};
+    if (isDisposed()) return;
+    addAssetArr.clear();
+    if (_contain->parent() != this) addChildAt(_contain, 0);
+    setChildIndex(_contain.get(), 0);
+    initializeOnce();
+    _contain->setY(float(_autoHeight / 2));
+}
+
+void BaseScreen::initialize() {
+    BaseUI::initialize();
+    addChildAt(_contain, 0);
+    if (navigator_) {
+        transitionConn_ = navigator_->onTransitionStart().add([this] {
+            if (navigator_->activeScreen() == this) changeUISignal->dispatch();
+        });
+    }
+}
+
+void BaseScreen::addContainChild(const rt::DisplayObjectPtr& object, const std::string& mode) {
+    if (!object) return;
+    _contain->addChild(object);
+    if (!containStretched_) {
+        containStretched_ = true;
+        _contain->setScaleX(float(_contain->scaleX() * KelConstant::StageWidth / 720.0));
+    }
+    auto* box = dynamic_cast<rt::DisplayObjectContainer*>(object.get());
+    if (mode == LAYOUT_NONE || !box) return;
+    const float half = float(_autoHeight / 2);
+    for (const auto& child : box->children()) {
+        rt::Rectangle b = child->getBounds(box);
+        if (mode == LAYOUT_NORMAL) {
+            if (b.y + b.height < kMiddle)
+                child->setY(child->y() - half);
+            else if (b.y > kMiddle)
+                child->setY(child->y() + half);
+        } else if (mode == LAYOUT_ALLTOP) {
+            child->setY(child->y() - half);
+            growAllTop(*child, false);
+        }
+    }
+}
+
+// Vertical lists and panels take the extra height; inside a sub-navigator every
+// container is searched, and a 9-slice image across the middle line stretches too.
+void BaseScreen::growAllTop(rt::DisplayObject& o, bool insideNavigator) {
+    const float extra = float(_autoHeight);
+    if (auto* list = dynamic_cast<rt::List*>(&o)) {
+        if (!dynamic_cast<rt::HorizontalLayout*>(list->layout())) list->setSize(list->actualWidth(), list->actualHeight() + extra);
+        return;
+    }
+    if (!insideNavigator) {
+        if (auto* panel = dynamic_cast<rt::Panel*>(&o)) {
+            panel->setSize(panel->actualWidth(), panel->actualHeight() + extra);
+            return;
+        }
+    }
+    if (auto* s9 = dynamic_cast<rt::Scale9Image*>(&o)) {
+        rt::Rectangle b = s9->getBounds(s9->parent());
+        if (b.y < kMiddle && b.y + b.height > kMiddle) s9->setSize(s9->quadWidth(), s9->quadHeight() + extra);
+        return;
+    }
+    auto* nav = dynamic_cast<rt::ScreenNavigator*>(&o);
+    if (!nav && !insideNavigator) return;
+    if (nav) {
+        for (const auto& id : nav->screenIds())
+            if (auto* screen = nav->getScreen(id)) growAllTop(*screen, true);
+        if (auto* active = nav->activeScreen()) growAllTop(*active, true);
+        return;
+    }
+    if (auto* c = dynamic_cast<rt::DisplayObjectContainer*>(&o))
+        for (const auto& child : c->children()) growAllTop(*child, true);
+}
+
+void BaseScreen::setCloseBtn(rt::Button& btn) {
+    buttons_ += btn.onTriggered().add([this] { closeSignal->dispatch(); });
+}
+
+void BaseScreen::dispose() {
+    pending_ = {};
+    transitionConn_ = {};
+    buttons_.clear();
+    if (!lockLoaclAssetNotDispose && groupRegistered_) LocalAssetManager::distoryLoaclAsset(uiname, className);
+    groupRegistered_ = false;
+    BaseUI::dispose();
+}
+
+}  // namespace game

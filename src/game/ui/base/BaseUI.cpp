@@ -1,0 +1,65 @@
+#include "game/ui/base/BaseUI.h"
+
+#include "runtime/tween/TweenManager.h"
+
+namespace game {
+
+void BaseUI::setRuntime(rt::Loop* loop, rt::TweenManager* tweens) {
+    loop_ = loop;
+    tweens_ = tweens;
+}
+
+BaseUI::BaseUI() {
+    backKeyAction = [] {};
+    addedConn_ = onAddedToStage().add([this] { addedToStage(); });
+}
+
+BaseUI::~BaseUI() = default;
+
+void BaseUI::addedToStage() { initializeOnce(); }
+
+void BaseUI::initializeOnce() {
+    if (initialized_ || disposed_) return;
+    initialized_ = true;
+    initialize();
+    initHandler_ = initializeEvent_.addOnce([this] {
+        auto fn = std::move(initFunction_);
+        initFunction_ = nullptr;
+        if (fn) fn();
+    });
+    initializeEvent_.dispatch();
+}
+
+void BaseUI::setInitFunction(std::function<void()> fn) {
+    initFunction_ = nullptr;
+    if (initialized_) {
+        if (fn) fn();
+        return;
+    }
+    initFunction_ = std::move(fn);
+}
+
+void BaseUI::clearSignalListeners() {
+    for (auto& clear : signalList_) clear();
+}
+
+void BaseUI::RemoveAllSignals() {
+    clearSignalListeners();
+    signalList_.clear();
+}
+
+void BaseUI::dispose() {
+    if (disposed_) return;
+    disposed_ = true;
+    listeners_.clear();
+    initHandler_.disconnect();
+    initializeEvent_.removeAll();
+    initFunction_ = nullptr;
+    RemoveAllSignals();
+    if (tweens_) tweens_->cancel(*this);
+    auto keep = self();  // leaving the parent may drop the last owner
+    removeFromParent();
+    removeChildren();
+}
+
+}  // namespace game

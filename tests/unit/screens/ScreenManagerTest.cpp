@@ -1,0 +1,311 @@
+#include "ScreenFixture.h"
+
+#include "game/manager/ScreenRegistry.h"
+#include "game/ui/Dialog/BaseDialog.h"
+#include "game/ui/Dialog/PromptDialog.h"
+#include "game/ui/PopScreen/DropItemScreen.h"
+#include "game/ui/PopScreen/LoadingScreen.h"
+#include "game/ui/Screen/BossListScreen/BossListScreen.h"
+#include "game/ui/Screen/HeroLevelUpScreen/HeroLevelUpScreen.h"
+#include "game/ui/Screen/HerosScreen/HerosScreen.h"
+#include "game/ui/Screen/IndexScreen/IndexScreen.h"
+#include "game/ui/Screen/ShopScreen/ShopScreen.h"
+#include "game/ui/Screen/WorldBossScreen/WorldBossScreen.h"
+#include "game/ui/base/BaseScreenMediator.h"
+#include "runtime/controls/Button.h"
+#include "runtime/controls/ScreenNavigator.h"
+#include "runtime/display/TextField.h"
+
+using namespace game;
+
+namespace {
+
+const char* kSystemopen =
+    "界面,开放等级,描述,开启图片资源,文字\r\nstring,int,string,string,string\r\n"
+    "Screen,OpenCondition,Describe,Picture,Word\r\n"
+    "WorldBossScreen_bxlz,30,首领一开放,open_a,首领一\r\n"
+    "ShopScreen,1,商城开放,open_b,商城\r\n";
+const char* kItem =
+    "ITEMID,品质,名称,类型,类型值,SmallItemIcon,ItemIcon,TipsIcon,描述,出处类型,出处值\r\n"
+    "int,int,string,int,int,string,string,string,string,string,string\r\n"
+    "ItemID,Qual,Name,Type,TypeValues,SmallItemIcon,ItemIcon,TipsIcon,Describe,WhereType,WhereValues\r\n"
+    "90001,1,银币,6,0,0,icon_90001,0,通用货币,0,0\r\n";
+
+struct ScreenManagerTest : screentest::ScreenFixture {
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        table("Systemopen", kSystemopen);
+        table("Item", kItem);
+        // Every group has a folder but the exploration screen's, whose load fails.
+        for (auto& r : ScreenRegistry::rows())
+            if (r.id != "ExploreScreen") uiFile(r.make()->uiname, "x.txt");
+        start();
+    }
+    // A screen's mediator while it is on the stage.
+    BaseScreenMediator* mediatorOf(BaseScreen* s) {
+        return dynamic_cast<BaseScreenMediator*>(context->mediatorMap().mediatorAt(dynamic_cast<void*>(s)));
+    }
+};
+
+TEST_F(ScreenManagerTest, RegistryHoldsSixtyOneScreensOnTwoNavigators) {
+    const auto& rows = ScreenRegistry::rows();
+    ASSERT_EQ(rows.size(), 61u);
+    int menu = 0, rebuilt = 0;
+    for (auto& r : rows) menu += r.menu, rebuilt += !r.kept;
+    EXPECT_EQ(menu, 1);
+    EXPECT_EQ(rebuilt, 6);
+    EXPECT_TRUE(ui->allReady());
+    EXPECT_EQ(ui->mainNavigator()->screenIds().size(), 1u);
+    EXPECT_EQ(ui->navigator()->screenIds().size(), 60u);
+    EXPECT_EQ(ui->uiSingletonDic.size(), 55u);
+    // Background, content navigator, menu navigator, bottom to top.
+    ASSERT_EQ(ui->numChildren(), 3);
+    EXPECT_EQ(ui->getChildAt(1), ui->navigator());
+    EXPECT_EQ(ui->getChildAt(2), ui->mainNavigator());
+    EXPECT_EQ(ui->ChangeUI("NoSuchScreen"), nullptr);
+    EXPECT_TRUE(toasts().empty());
+}
+
+TEST_F(ScreenManagerTest, LevelGateUsesTheRoleSuffixRow) {
+    avatarLevel(29);
+    ASSERT_NE(ui->ChangeUI("IndexScreen"), nullptr);
+    EXPECT_EQ(ui->ChangeUI("WorldBossScreen", true, "_bxlz"), nullptr);
+    EXPECT_EQ(toasts(), std::vector<std::string>{"等级达到30级开放。   "});
+    EXPECT_EQ(active()->className, "IndexScreen");
+    // No plain "WorldBossScreen" row: the screen alone is not gated.
+    EXPECT_NE(ui->ChangeUI<WorldBossScreen>(), nullptr);
+    ui->ChangeUI("IndexScreen");
+    user->AvatarInfo->dwPlayerLevel = 30;
+    auto* boss = ui->ChangeUI<WorldBossScreen>(true, "_bxlz");
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(active(), boss);
+}
+
+TEST_F(ScreenManagerTest, BackLinksFollowOverrideAndOnceRules) {
+    std::vector<BaseScreen*> changed;
+    conns += ui->changeUISignal.add([&](BaseScreen* s) { changed.push_back(s); });
+    auto* a = ui->ChangeUI("HerosScreen");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->previousScreen, "");  // first change on an empty navigator
+    auto* b = ui->ChangeUI("ShopScreen");
+    EXPECT_EQ(b->previousScreen, "HerosScreen");
+    EXPECT_EQ(changed, (std::vector<BaseScreen*>{a, b}));
+
+    b->previousScreen = "MailScreen";
+    ui->ChangeUI("IndexScreen");
+    EXPECT_EQ(ui->ChangeUI("ShopScreen", false), b);
+    EXPECT_EQ(b->previousScreen, "MailScreen");
+    EXPECT_EQ(changed.size(), 3u);  // nothing raised for the change without override
+
+    auto* c = ui->ChangeUI("PveScreen");
+    c->ifOncePreviousScreen = true;  // after A -> C: keeps A
+    ui->ChangeUI("IndexScreen");
+    ui->ChangeUI("PveScreen");
+    EXPECT_EQ(c->previousScreen, "ShopScreen");
+
+    // The back action leads to the back link, or to IndexScreen without one.
+    mediatorOf(c)->onClose();
+    EXPECT_EQ(active()->className, "ShopScreen");
+    a->previousScreen.clear();
+    ui->ChangeUI("HerosScreen", false);
+    mediatorOf(a)->onClose();
+    EXPECT_EQ(active()->className, "IndexScreen");
+}
+
+TEST_F(ScreenManagerTest, KeptScreensStayRebuiltOnesAreNewAndDisposed) {
+    auto* kept = ui->ChangeUI("HerosScreen");
+    auto* login = ui->ChangeUI("LoginScreen");
+    ASSERT_NE(login, nullptr);
+    std::weak_ptr<rt::DisplayObject> weakLogin = login->self();
+    ui->ChangeUI("SelectServerScreen");
+    EXPECT_TRUE(weakLogin.expired() || dynamic_cast<BaseScreen*>(weakLogin.lock().get())->isDisposed());
+    EXPECT_NE(ui->ChangeUI("LoginScreen"), login);
+    EXPECT_EQ(ui->ChangeUI("HerosScreen"), kept);
+    // The menu lives on its own navigator; a content change never touches it.
+    auto* menu = ui->ChangeUI("MenuScreen");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(ui->getMainActive(), menu);
+    EXPECT_EQ(active(), kept);
+}
+
+TEST_F(ScreenManagerTest, ResetGoesBackToLoginAndRemovesEveryTween) {
+    ui->ChangeUI("MenuScreen");
+    ui->ChangeUI("IndexScreen");
+    ui->setMainVisible(false);
+    auto& tweens = context->injector().getInstance<rt::TweenManager>();
+    bool ran = false;
+    tweens.delayedCall("guide", 1, [&] { ran = true; });
+    tweens.setTimeScale(0);
+    ui->ShowMessage("A", UIManager::BASEMESSAGE);
+    ui->ShowMessage("B", UIManager::BASEMESSAGE);  // queued behind A
+    ui->reset();
+    loop.advance(5000);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(tweens.timeScale(), 1);
+    EXPECT_EQ(active()->className, "LoginScreen");
+    EXPECT_EQ(ui->getMainActive(), nullptr);
+    EXPECT_TRUE(ui->mainNavigator()->visible());
+    // The chain stopped with the tweens; the queued text comes with the next request.
+    EXPECT_EQ(ui->bassMessageCooke(), std::vector<std::string>{"B   "});
+    ui->ShowMessage("C", UIManager::BASEMESSAGE);
+    EXPECT_EQ(toasts().back(), "C   ");
+    loop.advance(2100);
+    EXPECT_EQ(toasts().back(), "B   ");
+}
+
+TEST_F(ScreenManagerTest, ToastChainShowsNewestFirstEveryTwoSeconds) {
+    std::vector<std::pair<std::int64_t, std::string>> shown;
+    auto seen = [&] {
+        for (auto& t : toasts())
+            if (std::none_of(shown.begin(), shown.end(), [&](auto& p) { return p.second == t; }))
+                shown.emplace_back(loop.now(), t);
+    };
+    ui->ShowMessage("A", UIManager::BASEMESSAGE);
+    ui->ShowMessage("B", UIManager::BASEMESSAGE);
+    ui->ShowMessage("C", UIManager::BASEMESSAGE);
+    ui->ShowMessage("C", UIManager::BASEMESSAGE);  // still queued: once
+    seen();
+    for (int i = 0; i < 70; ++i) {
+        loop.advance(100);
+        seen();
+    }
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0], std::make_pair(std::int64_t(0), std::string("A   ")));
+    EXPECT_EQ(shown[1].second, "C   ");
+    EXPECT_NEAR(double(shown[1].first), 2000, 100);
+    EXPECT_EQ(shown[2].second, "B   ");
+    EXPECT_NEAR(double(shown[2].first), 4000, 100);
+    EXPECT_TRUE(toasts().empty());  // each lasts 2 s and takes itself away
+    EXPECT_FALSE(context->injector().getInstance<rt::TweenManager>().isActive(UIManager::kToastDelay));
+    ui->ShowMessage("A", UIManager::BASEMESSAGE);  // shown before: can come again
+    EXPECT_EQ(toasts(), std::vector<std::string>{"A   "});
+}
+
+TEST_F(ScreenManagerTest, CheckConsumeAtExactlyEnoughAndOneShort) {
+    auto* shop = ui->ChangeUI<ShopScreen>();
+    auto* index = ui->ChangeUI("IndexScreen");
+    auto* m = mediatorOf(index);
+    ASSERT_NE(m, nullptr);
+    user->AccountInfo.dwGold = 100;
+    EXPECT_TRUE(m->checkConsume(1, 100));
+    EXPECT_TRUE(popUps<BaseDialog>().empty());
+    user->AccountInfo.dwGold = 99;
+    EXPECT_FALSE(m->checkConsume(1, 100));
+    auto dialogs = popUps<BaseDialog>();
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0]->headField()->text(), "钻石不足");
+    EXPECT_EQ(dialogs[0]->containField()->text(), "主人，本次所需消耗100钻石，确定前往充值？");
+    EXPECT_EQ(dialogs[0]->yesBtn()->label(), "确定");
+    EXPECT_EQ(dialogs[0]->noBtn()->label(), "取消");
+    dialogs[0]->yesBtn()->onTriggered().dispatch();
+    EXPECT_EQ(active(), shop);
+    EXPECT_EQ(shop->selectedTab, "");  // once the shop is built
+    loop.advance(300);
+    EXPECT_EQ(shop->selectedTab, "Btn_chongzhi");
+    EXPECT_TRUE(popUps<BaseDialog>().empty());
+
+    ui->ChangeUI("IndexScreen");  // a new mediator for the new show
+    m = mediatorOf(index);
+    EXPECT_FALSE(m->checkConsume(2, 1));  // no avatar yet: no coins
+    auto prompt = popUps<PromptDialog>();
+    ASSERT_EQ(prompt.size(), 1u);
+    EXPECT_EQ(prompt[0]->headField()->text(), "金币不足");
+    EXPECT_FALSE(prompt[0]->noBtn()->visible());
+    EXPECT_FLOAT_EQ(prompt[0]->yesBtn()->x(), prompt[0]->actualWidth() / 2);
+    EXPECT_FALSE(m->checkConsume(3, 0));
+    EXPECT_EQ(popUps<BaseDialog>().size(), 1u);
+    EXPECT_FALSE(m->IsRightResCode(5));
+    EXPECT_TRUE(m->IsRightResCode(0));
+    EXPECT_EQ(toasts().size(), 1u);
+}
+
+TEST_F(ScreenManagerTest, SharedGroupLoadsOnceAndOwnFolderOnlyForItsCreator) {
+    uiFile("HerosScreen", "a.txt");
+    uiFile("HeroLevelUpScreen", "own.txt");
+    auto* heros = ui->ChangeUI<HerosScreen>();
+    auto loading = popUps<LoadingScreen>();
+    ASSERT_EQ(loading.size(), 1u);
+    EXPECT_TRUE(Config::isLoad);
+    EXPECT_FALSE(heros->isInitialized());
+    loop.advance(200);
+    EXPECT_TRUE(heros->isInitialized());
+    EXPECT_TRUE(popUps<LoadingScreen>().empty());
+    EXPECT_FALSE(Config::isLoad);
+    EXPECT_EQ(music, std::vector<std::string>{"HerosScreen"});
+    EXPECT_NE(heros->localAsset->getByteArray("a"), nullptr);
+    EXPECT_EQ(heros->localAsset->getByteArray("own"), nullptr);  // another screen's folder
+
+    auto* levelUp = ui->ChangeUI<HeroLevelUpScreen>();
+    EXPECT_TRUE(popUps<LoadingScreen>().empty());  // group there: no load
+    EXPECT_EQ(levelUp->localAsset, heros->localAsset);
+    loop.advance(99);
+    EXPECT_FALSE(levelUp->isInitialized());
+    loop.advance(1);
+    EXPECT_TRUE(levelUp->isInitialized());
+    EXPECT_FLOAT_EQ(levelUp->contain().y(), 0);
+    EXPECT_EQ(LocalAssetManager::users("HerosScreen"), (std::vector<std::string>{"HerosScreen", "HeroLevelUpScreen"}));
+}
+
+TEST_F(ScreenManagerTest, FailedGroupLoadToastsAndLeavesTheScreen) {
+    // "ExploreScreen" has no folder: its load fails.
+    ui->ChangeUI("IndexScreen");
+    loop.advance(200);
+    int loadOvers = 0;
+    conns += context->injector().getInstance<loadOverSignal>().add([&] { ++loadOvers; });
+    auto* explore = ui->ChangeUI("ExploreScreen");
+    ASSERT_EQ(popUps<LoadingScreen>().size(), 1u);
+    loop.advance(200);
+    EXPECT_EQ(toasts(), std::vector<std::string>{"当前网络不稳定，请稍后重试。   "});
+    EXPECT_EQ(active()->className, "IndexScreen");
+    EXPECT_FALSE(explore->isInitialized());
+    EXPECT_TRUE(popUps<LoadingScreen>().empty());
+    EXPECT_FALSE(Config::isLoad);
+    EXPECT_EQ(loadOvers, 1);
+}
+
+TEST_F(ScreenManagerTest, PopScreensCachedOrNewAndTheDropList) {
+    auto a = ui->ShowPopScreen<BossListScreen>(false);
+    auto b = ui->ShowPopScreen<BossListScreen>(false);
+    EXPECT_EQ(a, b);
+    EXPECT_NE(ui->ShowPopScreen<BossListScreen>(true), a);
+    EXPECT_NE(a.get(), ui->uiSingletonDic["BossListScreen"].get());
+
+    ui->ShowDropItem(90001, 2);
+    ui->ShowDropItem(90001, 3);
+    ui->ShowDropItem(12345, 1);  // no row: nothing added
+    ASSERT_NE(ui->dropItemScreen, nullptr);
+    ASSERT_EQ(ui->dropItemScreen->rows().size(), 1u);
+    EXPECT_EQ(ui->dropItemScreen->rows()[0].label->text(), "银币x5");
+    EXPECT_EQ(effects, std::vector<std::string>{"getItem"});
+    ui->closeDropItem();
+    EXPECT_FALSE(ui->popUps().isPopUp(ui->dropItemScreen.get()));
+    EXPECT_TRUE(ui->dropItemScreen->rows().empty());
+    ui->ShowDropItem(90001, 1);
+    EXPECT_TRUE(ui->popUps().isPopUp(ui->dropItemScreen.get()));
+    EXPECT_EQ(ui->dropItemScreen->rows()[0].count, 1);
+}
+
+TEST_F(ScreenManagerTest, InitFunctionRunsOnceAfterInitOrAtOnce) {
+    int first = 0, second = 0;
+    auto* index = ui->ChangeUI("IndexScreen");
+    index->setInitFunction([&] { ++first; });
+    index->setInitFunction([&] { ++second; });
+    loop.advance(200);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    index->setInitFunction([&] { ++first; });
+    EXPECT_EQ(first, 1);
+}
+
+TEST_F(ScreenManagerTest, KeptScreenSignalsHaveNoListenersOffStage) {
+    auto* heros = ui->ChangeUI("HerosScreen");
+    EXPECT_GT(heros->closeSignal->numListeners(), 0u);
+    ui->ChangeUI("IndexScreen");
+    EXPECT_EQ(heros->closeSignal->numListeners(), 0u);
+    EXPECT_EQ(heros->startLoadSignal->numListeners(), 0u);
+    loop.advance(100);  // the removed mediator goes on a later turn
+    ui->ChangeUI("HerosScreen");
+    EXPECT_EQ(heros->closeSignal->numListeners(), 1u);
+}
+
+}  // namespace
