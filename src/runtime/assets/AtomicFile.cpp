@@ -15,7 +15,11 @@ bool AtomicFile::write(const fs::path& target, std::span<const std::uint8_t> byt
     std::error_code ec;
     fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
     fs::create_directories(dir, ec);
-    fs::path tmp = dir / ("." + target.filename().string() + ".tmp." + std::to_string(::getpid()));
+    std::string tmpName = ".";
+    tmpName += target.filename().string();
+    tmpName += ".tmp.";
+    tmpName += std::to_string(::getpid());
+    fs::path tmp = dir / tmpName;
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = "cannot create " + tmp.string() + ": " + std::strerror(errno);

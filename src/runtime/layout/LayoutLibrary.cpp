@@ -40,8 +40,8 @@ void place(DisplayObject& o, const LayoutChildInfo& info) {
 
 Texture LayoutLibrary::placeholderTexture() {
     static const std::shared_ptr<TextureData> data = [] {
-        std::vector<std::uint8_t> px;
-        for (int i = 0; i < 4; ++i) px.insert(px.end(), {0xff, 0x00, 0xff, 0xff});
+        std::vector<std::uint8_t> px(16, 0xff);
+        for (int i = 0; i < 4; ++i) px[std::size_t(i) * 4 + 1] = 0x00;  // magenta
         return std::make_shared<TextureData>(2, 2, std::move(px));
     }();
     return Texture(data);
