@@ -32,9 +32,9 @@ TEST(XvfbClient, DISABLED_LoadingBarFrameAndFillOnScreenAtHalf) {
     std::filesystem::create_directories(dir / "app");
     DesktopClient client(dir / "app");
     ASSERT_TRUE(client.open());
-    // Two turns: GameMain's start, then the engine root, Game and its context.
-    client.loop().turn();
-    client.loop().turn();
+    // Turn only until Game and its context exist: the first load finishes on a later turn
+    // and would take the bar away.
+    for (int i = 0; i < 10 && !Game::gameContext; ++i) client.loop().turn();
     Loading* bar = client.gameMain().loading();
     ASSERT_NE(bar, nullptr);
     ASSERT_NE(Game::gameContext, nullptr);
