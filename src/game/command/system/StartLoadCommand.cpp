@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/command/network/StartConnectNetServiceSignal.h"
+#include "game/components/KiroLibrary.h"
 #include "game/manager/GameAssetManager.h"
 #include "game/manager/LocalAssetManager.h"
 #include "game/manager/SensitiveWordFilter.h"
@@ -48,6 +49,11 @@ void StartLoadCommand::execute(const std::function<void(double)>& progress) {
     Config::AssetsRootPath = platformRoot();
     Config::UiPath = Config::AssetsRootPath + "Ui/";
     LocalAssetManager::setLoop(injector_.tryGetInstance<rt::Loop>());
+    // The layout package's clips run on the game root's frames: started by Game when it has
+    // not done so, or here, so the libraries made from this load have a driver.
+    if (!KiroLibrary::root())
+        if (auto* game = injector_.tryGetInstance<Game>())
+            KiroLibrary::init(std::dynamic_pointer_cast<rt::DisplayObjectContainer>(game->self()));
     keepAlive();
     const std::string& root = Config::AssetsRootPath;
     if (Config::needDaBao) {
