@@ -49,8 +49,8 @@ void StartLoadCommand::execute(const std::function<void(double)>& progress) {
     Config::AssetsRootPath = platformRoot();
     Config::UiPath = Config::AssetsRootPath + "Ui/";
     LocalAssetManager::setLoop(injector_.tryGetInstance<rt::Loop>());
-    // The layout package's clips run on the game root's frames: started by Game when it has
-    // not done so, or here, so the libraries made from this load have a driver.
+    // The layout package's clips run on the game root's frames. Unless Game has started the
+    // package already, it starts here, so the libraries of this load have a driver.
     if (!KiroLibrary::root())
         if (auto* game = injector_.tryGetInstance<Game>())
             KiroLibrary::init(std::dynamic_pointer_cast<rt::DisplayObjectContainer>(game->self()));
