@@ -37,15 +37,15 @@ struct DemoScene {
         return it == colours.end() ? 0xff00ff : it->second;
     }
     static rt::Texture texture(const std::string& name) {
-        if (name == "none") return {};
         const std::uint32_t c = colourOf(name);
+        const std::uint8_t alpha = name == "none" ? 0 : 255;  // sizing frames draw nothing
         std::vector<std::uint8_t> px;
         for (int i = 0; i < 16; ++i) {
             const bool border = name == "tile" && (i % 4 == 0 || i < 4);  // tiles show their edges
             px.push_back(border ? 0xff : std::uint8_t(c >> 16));
             px.push_back(border ? 0xff : std::uint8_t(c >> 8));
             px.push_back(border ? 0xff : std::uint8_t(c));
-            px.push_back(255);
+            px.push_back(alpha);
         }
         auto data = std::make_shared<rt::TextureData>(4, 4, std::move(px));
         data->smoothing = false;
