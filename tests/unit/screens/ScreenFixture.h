@@ -8,6 +8,7 @@
 
 #include "game/command/audio/ChangeBGMSignal.h"
 #include "game/command/audio/PlayEffectSoundSignal.h"
+#include "game/command/game/LoginFromPlatformSignal.h"
 #include "game/command/network/SocketCloseSignal.h"
 #include "game/command/system/loadOverSignal.h"
 #include "game/manager/GameAssetManager.h"
@@ -70,6 +71,7 @@ struct ScreenFixture : ::testing::Test {
         in.mapSingleton<game::PlayEffectSoundSignal>();
         in.mapSingleton<game::SocketCloseSignal>();
         in.mapSingleton<game::loadOverSignal>();
+        in.mapSingleton<game::LoginFromPlatformSignal>();
         stage = std::make_shared<rt::Stage>(720, float(stageHeight()));
         root = std::make_shared<rt::Sprite>();
         stage->addChild(root);

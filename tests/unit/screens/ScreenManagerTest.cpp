@@ -36,9 +36,9 @@ struct ScreenManagerTest : screentest::ScreenFixture {
         ScreenFixture::SetUp();
         table("Systemopen", kSystemopen);
         table("Item", kItem);
-        // Every group has a folder but the exploration screen's, whose load fails.
-        for (auto& r : ScreenRegistry::rows())
-            if (r.id != "ExploreScreen") uiFile(r.make()->uiname, "x.txt");
+        for (auto& r : ScreenRegistry::rows()) uiFile(r.make()->uiname, "x.txt");
+        // The exploration screen's group holds a file that does not read: its load fails.
+        std::ofstream(app.path() / "bin-assets" / "Ui" / "ExploreScreen" / "broken.xml") << "<unclosed";
         start();
     }
     // A screen's mediator while it is on the stage.
@@ -114,12 +114,12 @@ TEST_F(ScreenManagerTest, BackLinksFollowOverrideAndOnceRules) {
 
 TEST_F(ScreenManagerTest, KeptScreensStayRebuiltOnesAreNewAndDisposed) {
     auto* kept = ui->ChangeUI("HerosScreen");
-    auto* login = ui->ChangeUI("LoginScreen");
-    ASSERT_NE(login, nullptr);
-    std::weak_ptr<rt::DisplayObject> weakLogin = login->self();
-    ui->ChangeUI("SelectServerScreen");
-    EXPECT_TRUE(weakLogin.expired() || dynamic_cast<BaseScreen*>(weakLogin.lock().get())->isDisposed());
-    EXPECT_NE(ui->ChangeUI("LoginScreen"), login);
+    auto* picker = ui->ChangeUI("ChoosesScreen");
+    ASSERT_NE(picker, nullptr);
+    std::weak_ptr<rt::DisplayObject> weakPicker = picker->self();
+    ui->ChangeUI("GongGaoScreen");
+    EXPECT_TRUE(weakPicker.expired() || dynamic_cast<BaseScreen*>(weakPicker.lock().get())->isDisposed());
+    EXPECT_NE(ui->ChangeUI("ChoosesScreen"), picker);
     EXPECT_EQ(ui->ChangeUI("HerosScreen"), kept);
     // The menu lives on its own navigator; a content change never touches it.
     auto* menu = ui->ChangeUI("MenuScreen");
@@ -247,7 +247,6 @@ TEST_F(ScreenManagerTest, SharedGroupLoadsOnceAndOwnFolderOnlyForItsCreator) {
 }
 
 TEST_F(ScreenManagerTest, FailedGroupLoadToastsAndLeavesTheScreen) {
-    // "ExploreScreen" has no folder: its load fails.
     ui->ChangeUI("IndexScreen");
     loop.advance(200);
     int loadOvers = 0;
@@ -283,6 +282,17 @@ TEST_F(ScreenManagerTest, PopScreensCachedOrNewAndTheDropList) {
     ui->ShowDropItem(90001, 1);
     EXPECT_TRUE(ui->popUps().isPopUp(ui->dropItemScreen.get()));
     EXPECT_EQ(ui->dropItemScreen->rows()[0].count, 1);
+}
+
+TEST_F(ScreenManagerTest, GroupWithoutFolderGoesOnWithoutLoading) {
+    std::filesystem::remove_all(app.path() / "bin-assets" / "Ui" / "GuildScreen");
+    auto* guild = ui->ChangeUI("GuildScreen");
+    EXPECT_TRUE(popUps<LoadingScreen>().empty());
+    loop.advance(100);
+    EXPECT_TRUE(guild->isInitialized());
+    EXPECT_EQ(active(), guild);
+    EXPECT_TRUE(toasts().empty());
+    EXPECT_FALSE(LocalAssetManager::hasLoaclAsset("GuildScreen"));
 }
 
 TEST_F(ScreenManagerTest, InitFunctionRunsOnceAfterInitOrAtOnce) {

@@ -11,6 +11,7 @@
 #include "runtime/controls/Panel.h"
 #include "runtime/controls/Scale9Image.h"
 #include "runtime/controls/ScreenNavigator.h"
+#include "runtime/log/Log.h"
 #include "runtime/loop/Loop.h"
 
 namespace game {
@@ -40,6 +41,15 @@ void BaseScreen::addedToStage() {
     pending_ = {};
     if (isInitialized()) return continueLater();
     const bool exists = LocalAssetManager::hasLoaclAsset(uiname);
+    if (!exists) {
+        // A group that ships no folder has nothing to load; treating it as a failed load
+        // would send the player back and forth between screens that all lack one.
+        std::error_code ec;
+        if (!std::filesystem::is_directory(FileManager::getFile(Config::UiPath + uiname), ec)) {
+            rt::log("assets", "screen group " + uiname + " has no folder; " + className + " goes on without it");
+            return continueLater();
+        }
+    }
     localAsset = LocalAssetManager::getLoaclAsset(uiname, className);
     groupRegistered_ = localAsset != nullptr;
     if (!localAsset) return continueLater();
