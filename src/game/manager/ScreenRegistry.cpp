@@ -6,6 +6,8 @@
 #include "game/ui/Screen/DoubtfulScreen/DoubtfulScreenMediator.h"
 #include "game/ui/Screen/HerosListScreen/HerosListScreenMediator.h"
 #include "game/ui/Screen/IndexScreen/IndexScreenMediator.h"
+#include "game/ui/Screen/login/LoginScreenMediator.h"
+#include "game/ui/Screen/login/SelectServerScreenMediator.h"
 #include "game/ui/Screen/EquipListScreen/EquipListScreenMediator.h"
 #include "game/ui/Screen/ChooseScreen/ChooseScreenMediator.h"
 #include "game/ui/Screen/TreasureListScreen/TreasureListScreenMediator.h"
@@ -85,8 +87,8 @@ const std::vector<ScreenRegistration>& ScreenRegistry::rows() {
         row<HerosScreen, HerosScreenMediator>(false, true, true),
         row<DoubtfulScreen, DoubtfulScreenMediator>(false, true, true),
         row<HerosListScreen, HerosListScreenMediator>(false, true, true),
-        standIn("LoginScreen", "", false, false),
-        standIn("SelectServerScreen", "LoginScreen", false, false),
+        row<LoginScreen, LoginScreenMediator>(false, false, false),
+        row<SelectServerScreen, SelectServerScreenMediator>(false, false, false),
         row<IndexScreen, IndexScreenMediator>(false, true, true),
         row<EquipListScreen, EquipListScreenMediator>(false, true, true),
         row<ChooseScreen, ChooseScreenMediator>(false, true, true),

@@ -12,7 +12,6 @@
 #include "game/command/network/GMSignal.h"
 #include "game/command/network/PlayerLoginAllRightSignal.h"
 #include "game/command/network/SocketCloseSignal.h"
-#include "game/command/network/StandInSessionUi.h"
 #include "game/command/network/StartConnectNetServiceCommand.h"
 #include "game/command/network/StartConnectNetServiceSignal.h"
 #include "game/command/system/AddChatInfoSignal.h"
@@ -33,10 +32,13 @@
 #include "game/command/system/StopExploreAutoSignal.h"
 #include "game/command/system/UpdateDataSignal.h"
 #include "game/command/system/loadOverSignal.h"
+#include "game/manager/UIManager.h"
+#include "game/manager/UIManagerMediator.h"
 #include "game/model/networkData/UserData.h"
 #include "game/network/impl/GNetService.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameMediator.h"
+#include "runtime/controls/PopUpManager.h"
 #include "runtime/display/StageMediatorBinder.h"
 #include "runtime/log/Log.h"
 #include "runtime/net/NetContext.h"
@@ -77,12 +79,19 @@ void GameContext::mapSingletons() {
     if (!injector().hasMapping<rt::TweenManager>())
         injector().mapSingleton<rt::TweenManager>(
             [](rt::Injector& in) { return std::make_unique<rt::TweenManager>(in.getInstance<rt::Loop>()); });
-    // Until the screen manager provides them, the request and session UI are console lines.
-    auto standInUi = std::make_unique<StandInSessionUi>();
-    auto& ui = *standInUi;
-    injector().mapValue<StandInSessionUi>(std::move(standInUi));
-    injector().mapValue<RequestUi>(ui);
-    injector().mapValue<SessionUi>(ui);
+    // The screen manager: pop-ups go to the layer rooted at Game; the first load adds the
+    // manager to Game (by its display-object name); it is also the request and session UI.
+    Game* game = &view_;
+    injector().mapSingleton<rt::PopUpManager>([game](rt::Injector&) {
+        auto p = std::make_unique<rt::PopUpManager>();
+        p->setRoot(std::dynamic_pointer_cast<rt::DisplayObjectContainer>(game->self()));
+        return p;
+    });
+    auto ui = std::make_shared<UIManager>(injector());
+    injector().mapValue<UIManager>(*ui);
+    injector().mapValue<RequestUi>(*ui);
+    injector().mapValue<SessionUi>(*ui);
+    injector().mapValue<rt::DisplayObjectPtr>(std::make_unique<rt::DisplayObjectPtr>(ui), StartLoadCommand::kScreenManager);
 }
 
 void GameContext::mapSignalCommands() {
@@ -116,7 +125,7 @@ void GameContext::mapMediators() {
     rt::log("start", "GameContext: views to mediators");
     binder_ = std::make_unique<rt::StageMediatorBinder>(stage_, mediatorMap());
     mediatorMap().map<Game, GameMediator>();
-    // UIManager -> UIManagerMediator joins with the screen manager.
+    mediatorMap().map<UIManager, UIManagerMediator>();
     binder_->addExisting(view_);  // Game is on the stage already: its mediator starts now
 }
 

@@ -1,10 +1,16 @@
-// The login road in the headless client: login screen, server choice, gateway. The test's
-// screen manager puts the two screens on the stage, where their mediators attach.
+// The login road in the headless client: the real screen manager shows the login screen
+// and the server choice; the account server and the gateway are scripted peers.
 #include "LoginHarness.h"
 #include "game/command/network/StartConnectNetServiceCommand.h"
 #include "game/network/packets/account/AccountClientAndAccountLoginFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGatewayHeartBeatFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGatewayLoginFamily.h"
+#include "game/manager/UIManager.h"
+#include "game/ui/Dialog/PromptDialog.h"
+#include "game/ui/Message/BaseMessage.h"
+#include "game/ui/Message/ModalMessage.h"
+#include "runtime/controls/Button.h"
+#include "runtime/display/TextField.h"
 #include "game/ui/Screen/login/LoginScreen.h"
 #include "game/ui/Screen/login/LoginScreenMediator.h"
 #include "game/ui/Screen/login/SelectServerScreen.h"
@@ -58,42 +64,52 @@ Bytes cat(std::initializer_list<Bytes> parts) {
 
 class LoginRoad : public LoginHarness {
 protected:
-    void SetUp() override {
-        ui.onChange = [this](const std::string& id) {
-            if (screen) screen->removeFromParent();
-            screen.reset();
-            if (id == "LoginScreen") screen = std::make_shared<LoginScreen>();
-            if (id == "SelectServerScreen") screen = std::make_shared<SelectServerScreen>();
-            if (screen) engine.stage()->addChild(screen);
-        };
-        startedHook = [this] {
-            auto& m = injector().getInstance<rt::MediatorMap>();
-            m.map<LoginScreen, LoginScreenMediator>();
-            m.map<SelectServerScreen, SelectServerScreenMediator>();
-        };
-    }
-    void TearDown() override {
-        if (screen) screen->removeFromParent();
-        screen.reset();
-    }
+    // The real client: its screen manager shows the screens, toasts and dialogs.
     void start() {
         game::StartupEnvironment env{loop, engine, config.get(), nullptr, nullptr, {}};
         main = std::make_shared<game::GameMain>(std::move(env));
         engine.nativeStage().addChild(main);
         loop.turn();
         ASSERT_NE(Game::gameContext, nullptr);
-        injector().mapValue<RequestUi>(ui);
-        injector().mapValue<SessionUi>(ui);
-        startedHook();
         loop.advance(3000);
     }
-    LoginScreen* login() { return dynamic_cast<LoginScreen*>(screen.get()); }
-    SelectServerScreen* select() { return dynamic_cast<SelectServerScreen*>(screen.get()); }
+    UIManager& uim() { return injector().getInstance<UIManager>(); }
+    LoginScreen* login() { return dynamic_cast<LoginScreen*>(uim().getNavigatorActive()); }
+    SelectServerScreen* select() { return dynamic_cast<SelectServerScreen*>(uim().getNavigatorActive()); }
+    // Turns the loop and lets time pass in small steps (screens build 100 ms after they show).
+    bool within(std::int64_t ms, const std::function<bool()>& done) {
+        for (std::int64_t t = 0; t <= ms; t += 10) {
+            if (testpeer::turnUntil(loop, done, 20)) return true;
+            loop.advance(10);
+        }
+        return done();
+    }
+    bool shown(bool selectScreen) {
+        return within(2000, [&] {
+            BaseScreen* s = selectScreen ? static_cast<BaseScreen*>(select()) : static_cast<BaseScreen*>(login());
+            return s && s->isInitialized();
+        });
+    }
+    std::vector<std::string> toasts() {
+        std::vector<std::string> out;
+        for (auto& p : uim().popUps().allPop())
+            if (auto* m = dynamic_cast<BaseMessage*>(p.get()); m && !dynamic_cast<ModalMessage*>(m)) {
+                std::string t = m->text();
+                while (!t.empty() && t.back() == ' ') t.pop_back();  // the manager pads toasts
+                out.push_back(t);
+            }
+        return out;
+    }
+    std::vector<PromptDialog*> prompts() {
+        std::vector<PromptDialog*> out;
+        for (auto& p : uim().popUps().allPop())
+            if (auto* d = dynamic_cast<PromptDialog*>(p.get())) out.push_back(d);
+        return out;
+    }
 
     void typeAndPress(const std::string& name, const std::string& password) {
         ASSERT_NE(login(), nullptr);
-        login()->setUserName(name);
-        login()->setUserPassword(password);
+        login()->setTexts(name, password);
         login()->pressLogin();
     }
 
@@ -101,9 +117,6 @@ protected:
     void expectNoPasswordLogged() {
         for (auto& l : logs.lines) EXPECT_EQ(l.text.find(kPassword), std::string::npos) << l.channel << ": " << l.text;
     }
-
-    std::shared_ptr<rt::DisplayObject> screen;
-    std::function<void()> startedHook;
 };
 
 }  // namespace
@@ -112,7 +125,7 @@ TEST_F(LoginRoad, TheWholeRoadWithExactBytesAtThePeers) {
     config->set("version", std::int64_t(0x01020304));
     start();
     ASSERT_TRUE(until([&] { return account.connections() == 1; }));
-    ASSERT_NE(login(), nullptr);
+    ASSERT_TRUE(shown(false));
 
     const Uint64 accountId(0x01, 0x02);
     const Uint64 gatewayId(0x0A0B0C0D, 0x7F000001);
@@ -129,7 +142,7 @@ TEST_F(LoginRoad, TheWholeRoadWithExactBytesAtThePeers) {
     gateway.expect<EnterGame>();
 
     typeAndPress("player 1", kPassword);
-    ASSERT_TRUE(until([&] { return select() != nullptr && select()->chosen().has_value(); }));
+    ASSERT_TRUE(within(3000, [&] { return select() != nullptr && select()->chosen().has_value(); }));
     EXPECT_EQ(account.received()[0].raw,
               cat({{0x28, 0x00, 0x01, 0x04}, field("player 1", 17), field(kPassword, 17), {7, 0, 0, 0}}));
     EXPECT_EQ(account.received()[1].raw, (Bytes{0x06, 0x00, 0x01, 0x09, 0x04, 0x03, 0x02, 0x01}));
@@ -167,23 +180,24 @@ TEST_F(LoginRoad, TheWholeRoadWithExactBytesAtThePeers) {
     EXPECT_EQ(gateway.received().back().raw, (Bytes{0x02, 0x00, 0x0C, 0x02}));
     EXPECT_TRUE(account.problems().empty()) << account.problems()[0];
     EXPECT_TRUE(gateway.problems().empty()) << gateway.problems()[0];
-    EXPECT_TRUE(ui.toasts.empty());
+    EXPECT_TRUE(toasts().empty());
     expectNoPasswordLogged();
 }
 
 TEST_F(LoginRoad, EmptyFieldsShowTheToastAndSendNothing) {
     start();
     ASSERT_TRUE(until([&] { return account.connections() == 1; }));
+    ASSERT_TRUE(shown(false));
     struct Case {
         const char* name;
         const char* password;
     };
     for (const Case c : {Case{"", kPassword}, Case{"name", ""}, Case{"undefined", kPassword}, Case{"name", "undefined"}}) {
         SCOPED_TRACE(std::string(c.name) + "/" + c.password);
-        ui.toasts.clear();
         typeAndPress(c.name, c.password);
-        settle();
-        EXPECT_EQ(ui.toasts, std::vector<std::string>{"basemessage:账号密码不能为空。"});
+        ASSERT_TRUE(within(3000, [&] { return !toasts().empty(); }));
+        EXPECT_EQ(toasts(), std::vector<std::string>{"账号密码不能为空。"});
+        within(5000, [&] { return toasts().empty(); });  // the toast fades out
     }
     EXPECT_TRUE(userData().isStartLogin);
     EXPECT_TRUE(account.received().empty());
@@ -194,7 +208,8 @@ TEST_F(LoginRoad, EmptyFieldsShowTheToastAndSendNothing) {
     settle();
     EXPECT_EQ(account.received<Login>()->Name, "   ");
     // A refused login: its toast, and the login screen stays for another try.
-    EXPECT_EQ(ui.toasts.back(), "basemessage:登录账号或密码错误");
+    ASSERT_TRUE(within(3000, [&] { return !toasts().empty(); }));
+    EXPECT_EQ(toasts().back(), "登录账号或密码错误");
     EXPECT_NE(login(), nullptr);
     EXPECT_EQ(userData().accountID, Uint64());
     expectNoPasswordLogged();
@@ -210,7 +225,7 @@ TEST_F(LoginRoad, ARefusedChoiceEnablesOkAgainAndALateListPartChangesNothing) {
         .reply(ListPart::SNew(std::vector<ServerInfo>{srv(1, 2, "b", 1, 20)}));
     account.expect<Select>().reply(SelectReply::SNew(std::int32_t(9), Uint64(), std::string(), std::int32_t(0)));
     typeAndPress("n", kPassword);
-    ASSERT_TRUE(until([&] { return select() != nullptr && select()->chosen().has_value(); }));
+    ASSERT_TRUE(within(3000, [&] { return select() != nullptr && select()->chosen().has_value(); }));
     settle();
     auto* s = select();
     EXPECT_EQ(s->chosen()->serverID, 1);
@@ -218,7 +233,7 @@ TEST_F(LoginRoad, ARefusedChoiceEnablesOkAgainAndALateListPartChangesNothing) {
     EXPECT_EQ(s->list().size(), 1u);
     s->selectRow(false, 0);
     s->pressOk();
-    ASSERT_TRUE(until([&] { return !ui.toasts.empty(); }));
+    ASSERT_TRUE(within(3000, [&] { return !toasts().empty(); }));
     EXPECT_TRUE(s->okEnabled());
     EXPECT_EQ(Config::serverID, 1);  // kept for the refused server until the next confirmation
     EXPECT_EQ(service().serverSession().Port(), 0);
@@ -242,7 +257,7 @@ TEST_F(LoginRoad, AGatewayAddressNoSocketCanUseIsRefusedWithoutACrash) {
         .reply(ListEnd::SNew(std::int32_t(0)));
     account.expect<Select>().reply(SelectReply::SNew(std::int32_t(0), Uint64(1, 1), std::string(), std::int32_t(0)));
     typeAndPress("n", kPassword);
-    ASSERT_TRUE(until([&] { return select() != nullptr && select()->chosen().has_value(); }));
+    ASSERT_TRUE(within(3000, [&] { return select() != nullptr && select()->chosen().has_value(); }));
     select()->pressOk();
     ASSERT_TRUE(until([&] { return logs.contains("Wrong", "gateway address refused"); }));
     EXPECT_TRUE(select()->okEnabled());
@@ -258,7 +273,7 @@ TEST_F(LoginRoad, TheDevelopmentServerTakesTheClientToTheGateway) {
     start();
     ASSERT_TRUE(until([&] { return login() != nullptr; }));
     typeAndPress("任何人", kPassword);
-    ASSERT_TRUE(until([&] { return select() != nullptr && select()->chosen().has_value(); }));
+    ASSERT_TRUE(within(3000, [&] { return select() != nullptr && select()->chosen().has_value(); }));
     EXPECT_EQ(select()->chosen()->serverName, "开发服一");
     select()->pressServerButton();
     EXPECT_EQ(select()->list().size(), 2u);
@@ -266,9 +281,8 @@ TEST_F(LoginRoad, TheDevelopmentServerTakesTheClientToTheGateway) {
     select()->pressOk();
     ASSERT_TRUE(until([&] { return service().serverBelievedConnected(); }));
     EXPECT_EQ(service().serverSession().Port(), dev.gatewayPort());
-    ASSERT_TRUE(until([&] { return logs.contains("start", "PlayerLoginAllRightSignal dispatched"); }));
-    loop.advance(1000);
-    ASSERT_TRUE(until([&] { return dev.heartbeatAnswers() >= 1; }));
+    ASSERT_TRUE(within(3000, [&] { return logs.contains("start", "PlayerLoginAllRightSignal dispatched"); }));
+    ASSERT_TRUE(within(3000, [&] { return dev.heartbeatAnswers() >= 1; }));
     EXPECT_NE(userData().IaccountID, userData().accountID);
     expectNoPasswordLogged();
 }
@@ -301,4 +315,25 @@ TEST(DevServerConfig, PointsTheStoreAtItselfUnlessItNamesAnotherServer) {
             EXPECT_EQ(store.get("port"), c.port);
         }
     }
+}
+
+TEST_F(LoginRoad, AnAccountErrorAfterTheLoginButtonShowsTheWarningDialog) {
+    start();
+    ASSERT_TRUE(until([&] { return account.connections() == 1; }));
+    ASSERT_TRUE(shown(false));
+    account.expect<Login>().reset();
+    typeAndPress("n", kPassword);
+    ASSERT_TRUE(within(3000, [&] { return !prompts().empty(); }));
+    auto* d = prompts()[0];
+    ASSERT_NE(d->headField(), nullptr);
+    EXPECT_EQ(d->headField()->text(), "警告");
+    EXPECT_EQ(d->containField()->text(), "当前无法连接到服务器。");
+    EXPECT_EQ(userData().netMessageCount(), 0);  // the login wait ended without a toast
+    EXPECT_TRUE(toasts().empty());
+    ASSERT_NE(d->yesBtn(), nullptr);
+    d->yesBtn()->onTriggered().dispatch();
+    within(2000, [&] { return prompts().empty(); });
+    EXPECT_TRUE(prompts().empty());
+    EXPECT_NE(login(), nullptr);  // the screen stays as it was
+    expectNoPasswordLogged();
 }

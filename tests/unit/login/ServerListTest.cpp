@@ -103,7 +103,7 @@ TEST(ServerList, OnlyAndroidZurBuildsFilterByOpeningTime) {
 TEST(ServerList, ScreenPagesRowsAndConfirmButton) {
     SelectServerScreen screen;
     std::vector<int> selected;
-    auto conn = screen.selectSignal.add([&](const ServerInfo& s) { selected.push_back(s.serverID); });
+    auto conn = screen.selectSignal->add([&](const ServerInfo& s) { selected.push_back(s.serverID); });
     // Before the list arrives: empty lists on the list page, nothing chosen, OK does nothing.
     screen.pressServerButton();
     EXPECT_EQ(screen.page(), "serverlist");

@@ -1,35 +1,45 @@
 #pragma once
+#include <memory>
 #include <string>
 
-#include "runtime/display/Sprite.h"
+#include "game/ui/base/BaseScreen.h"
 #include "runtime/signal/Signal.h"
 
 namespace game {
 
-// The login screen: a name input, a masked password input and "Btn_login". It only shows
-// and raises loginSignal(name, password) on every press, the texts as typed.
-// The layout ("spr_LoginScreen" of the "login" library) fills the inputs; until the layout
-// controls exist the texts are held here.
-class LoginScreen : public rt::Sprite {
+class FendraButton;
+class FendraTextInput;
+class KiroSprite;
+
+// The login screen: the name input "userName", the masked password input "userPassword"
+// and "Btn_login" of "spr_LoginScreen" (layout library "login"). It only shows and raises
+// loginSignal(name, password) on every press, the texts as typed.
+class LoginScreen : public BaseScreen {
 public:
-    static constexpr const char* kAssetGroup = "LoginScreen";
+    static constexpr const char* NAME = "LoginScreen";
+    static constexpr const char* kLayout = "login";
 
-    rt::Signal<std::string, std::string> loginSignal;
+    LoginScreen();
 
-    void setUserName(std::string text) { userName_ = std::move(text); }
-    void setUserPassword(std::string text) { userPassword_ = std::move(text); }
-    const std::string& userName() const { return userName_; }
-    // Store-channel builds log in without them.
-    void setInputsVisible(bool visible) { inputsVisible_ = visible; }
-    bool inputsVisible() const { return inputsVisible_; }
+    std::shared_ptr<rt::Signal<std::string, std::string>> loginSignal;
+    FendraButton* okButton = nullptr;
+    FendraTextInput* userName = nullptr;
+    FendraTextInput* userPassword = nullptr;
 
-    // "Btn_login".
-    void pressLogin() { loginSignal.dispatch(userName_, userPassword_); }
+    // The inputs' texts (what a player typed).
+    std::string nameText() const;
+    std::string passwordText() const;
+    // Typing, for a screen built without its layout (tests); otherwise into the inputs.
+    void setTexts(std::string name, std::string password);
+    // What "Btn_login" does.
+    void pressLogin();
+
+protected:
+    void initialize() override;
 
 private:
-    std::string userName_;
-    std::string userPassword_;
-    bool inputsVisible_ = true;
+    std::shared_ptr<KiroSprite> spr_;
+    std::string name_, password_;
 };
 
 }  // namespace game

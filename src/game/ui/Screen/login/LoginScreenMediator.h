@@ -1,20 +1,17 @@
 #pragma once
 #include <string>
 
-#include "game/network/impl/RequestHelper.h"
 #include "game/ui/Screen/login/LoginScreen.h"
-#include "runtime/context/Mediator.h"
+#include "game/ui/base/BaseScreenMediatorOf.h"
 
 namespace game {
 
 class LoginFromPlatformSignal;
-class SessionUi;
-class UserData;
 struct AccountClientAndAccountLogin_Account2ClientLogin;
 
 // Logs in at the account server with the typed name and password (1_4, reply 1_6), or
 // starts the store-channel login in builds that use one; a good reply opens the server choice.
-class LoginScreenMediator : public rt::MediatorOf<LoginScreen> {
+class LoginScreenMediator : public BaseScreenMediatorOf<LoginScreen> {
 public:
     static constexpr const char* kEmptyText = "账号密码不能为空。";
 
@@ -26,10 +23,6 @@ private:
     void onLogin(const std::string& name, const std::string& password);
     void onLoginReply(const AccountClientAndAccountLogin_Account2ClientLogin& msg);
 
-    RequestHelper request_;
-    RequestUi& requestUi_;
-    SessionUi& ui_;
-    UserData& userData_;
     LoginFromPlatformSignal& loginFromPlatform_;
 };
 

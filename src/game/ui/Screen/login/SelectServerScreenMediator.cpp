@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <exception>
 
-#include "game/command/network/NetworkRequestContext.h"
 #include "game/model/networkData/UserData.h"
 #include "game/network/impl/GNetService.h"
+#include "game/manager/UIManager.h"
 #include "game/network/packets/account/AccountClientAndAccountLoginFamily.h"
 #include "game/shell/Config.h"
 #include "game/shell/Mobile.h"
@@ -46,42 +46,45 @@ bool SelectServerScreenMediator::listed(const ServerInfo& server) {
 }
 
 SelectServerScreenMediator::SelectServerScreenMediator(rt::Injector& injector)
-    : request_(networkRequestContext(injector)),
-      net_(injector.getInstance<GNetService>()),
-      userData_(injector.getInstance<UserData>()) {}
+    : BaseScreenMediatorOf<SelectServerScreen>(injector), net_(injector.getInstance<GNetService>()) {}
 
-void SelectServerScreenMediator::onRegister() {
-    request_.SendAccount(ServerListRequest::SNew(Config::version()), ServerListEnd::SPacketKey(),
-                         makeListener<ServerListEnd>([this](const ServerListEnd&) {
-                             auto arranged = arrange(totleServerList_);
-                             view().setCollection(std::move(arranged.all), std::move(arranged.played),
-                                                  std::move(arranged.preselected));
-                         }),
-                         true);
-    request_.AddMessageListenerFunc(ServerListPart::SPacketKey(),
-                                    makeListener<ServerListPart>([this](const ServerListPart& m) {
-                                        for (const auto& s : m.ServerList)
-                                            if (listed(s)) totleServerList_.push_back(s);
-                                    }));
-    connections() += view().selectSignal.add([this](const ServerInfo& s) { onServerSelected(s); });
+void SelectServerScreenMediator::onInit() {
+    BaseScreenMediatorOf<SelectServerScreen>::onInit();
+    if (started_) return;
+    started_ = true;
+    SendAccount(ServerListRequest::SNew(Config::version()), ServerListEnd::SPacketKey(),
+                makeListener<ServerListEnd>([this](const ServerListEnd&) {
+                    auto arranged = arrange(totleServerList_);
+                    view().setCollection(std::move(arranged.all), std::move(arranged.played),
+                                         std::move(arranged.preselected));
+                }),
+                true);
+    AddMessageListenerFunc(ServerListPart::SPacketKey(), makeListener<ServerListPart>([this](const ServerListPart& m) {
+                               for (const auto& s : m.ServerList)
+                                   if (listed(s)) totleServerList_.push_back(s);
+                           }));
+    connections() += view().selectSignal->add([this](const ServerInfo& s) { onServerSelected(s); });
 }
 
-void SelectServerScreenMediator::onRemove() { request_.RemoveMessageListenerFunc(); }
+void SelectServerScreenMediator::onRemove() {
+    RemoveMessageListenerFunc();
+    BaseScreenMediatorOf<SelectServerScreen>::onRemove();
+}
 
 void SelectServerScreenMediator::onServerSelected(const ServerInfo& server) {
     Config::serverID = server.serverID;
-    request_.SendAccount(SelectRequest::SNew(userData_.accountID, server.groupID, server.serverID),
-                         SelectReply::SPacketKey(),
-                         makeListener<SelectReply>([this](const SelectReply& m) { onGateway(m); }), true);
-    userData_.accountServer = server;
+    SendAccount(SelectRequest::SNew(userData ? userData->accountID : Uint64(), server.groupID, server.serverID),
+                SelectReply::SPacketKey(), makeListener<SelectReply>([this](const SelectReply& m) { onGateway(m); }),
+                true);
+    if (userData) userData->accountServer = server;
 }
 
 void SelectServerScreenMediator::onGateway(const SelectReply& msg) {
-    if (!request_.IsRightResCode(msg.Res)) {
+    if (!IsRightResCode(msg.Res)) {
         view().setOkEnabled(true);
         return;
     }
-    userData_.IaccountID = msg.AccountID;
+    if (userData) userData->IaccountID = msg.AccountID;
     try {
         net_.ConnectServer(msg.IP, msg.Port);
     } catch (const std::exception& e) {

@@ -2,23 +2,19 @@
 #include <optional>
 #include <vector>
 
-#include "game/network/impl/RequestHelper.h"
 #include "game/network/packets/classes/ServerInfo.h"
 #include "game/ui/Screen/login/SelectServerScreen.h"
-#include "runtime/context/Mediator.h"
+#include "game/ui/base/BaseScreenMediatorOf.h"
 
 namespace game {
 
 class GNetService;
-class SessionUi;
-class UserData;
-struct AccountClientAndAccountLogin_Account2ClientServerListInfo;
 struct AccountClientAndAccountLogin_Account2ClientSelectServer;
 
 // Asks for the server list (1_9; 1_10 parts, then 1_11), hands the sorted lists and the
 // preselected server to the screen, and on confirmation asks for the server's gateway
 // (1_12, reply 1_13) and connects the gateway session there.
-class SelectServerScreenMediator : public rt::MediatorOf<SelectServerScreen> {
+class SelectServerScreenMediator : public BaseScreenMediatorOf<SelectServerScreen> {
 public:
     struct Arranged {
         std::vector<ServerInfo> all;
@@ -33,7 +29,7 @@ public:
     static bool listed(const ServerInfo& server);
 
     explicit SelectServerScreenMediator(rt::Injector& injector);
-    void onRegister() override;
+    void onInit() override;
     void onRemove() override;
 
     const std::vector<ServerInfo>& totleServerList() const { return totleServerList_; }
@@ -42,10 +38,9 @@ private:
     void onServerSelected(const ServerInfo& server);
     void onGateway(const AccountClientAndAccountLogin_Account2ClientSelectServer& msg);
 
-    RequestHelper request_;
     GNetService& net_;
-    UserData& userData_;
     std::vector<ServerInfo> totleServerList_;
+    bool started_ = false;
 };
 
 }  // namespace game
