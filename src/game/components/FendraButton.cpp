@@ -31,14 +31,6 @@ FendraButton::FendraButton() {
         if (badge_ && !badge_->isMan) badge_->setVisible(false);
         if (clickSound_) clickSound_->dispatch("button");
     });
-    // The layout builder places the instance by its top-left corner; a button stands
-    // by its centre, so the first placement is shifted by what initialization set.
-    conns_ += onAdded().add([this] {
-        if (placeX_ == 0 && placeY_ == 0) return;
-        if (std::fabs(x() - float(data.x)) < 1e-3f && std::fabs(y() - float(data.y)) < 1e-3f)
-            setPosition(x() + placeX_ * scaleX(), y() + placeY_ * scaleY());
-        placeX_ = placeY_ = 0;
-    });
 }
 
 FendraButton::~FendraButton() = default;
@@ -85,7 +77,6 @@ void FendraButton::initialization(std::shared_ptr<KiroSprite> content, KiroLibra
     setPivotX(left + w / 2);
     setPivotY(top + h / 2);
     setPosition(left + w / 2, top + h / 2);
-    placeX_ = left + w / 2, placeY_ = top + h / 2;
     content->removeFromParent();
 }
 

@@ -77,7 +77,6 @@ private:
     PlayEffectSoundSignal* clickSound_ = nullptr;
     rt::TweenManager* tweens_ = nullptr;
     // Where initialization put the button relative to the place the layout gives it.
-    float placeX_ = 0, placeY_ = 0;
 };
 
 }  // namespace game

@@ -42,9 +42,13 @@ void KiroFactory::placeComponent(rt::Sprite& parent, const rt::LayoutDocument::C
         return;
     }
     if (auto display = std::dynamic_pointer_cast<rt::DisplayObject>(component)) {
-        display->setPosition(float(child.info.x), float(child.info.y));
+        // The layout places the instance by its origin; a component that moved itself in
+        // initialization (a button stands by its centre) keeps that offset, scaled.
+        const float ownX = display->x(), ownY = display->y();
         display->setScaleX(float(child.info.scaleX));
         display->setScaleY(float(child.info.scaleY));
+        display->setPosition(float(child.info.x) + ownX * display->scaleX(),
+                             float(child.info.y) + ownY * display->scaleY());
         if (auto* placed = dynamic_cast<rt::LayoutPlaced*>(display.get())) placed->data = child.info;
         parent.addChild(display);
     }
