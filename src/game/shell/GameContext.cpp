@@ -1,7 +1,10 @@
 #include "game/shell/GameContext.h"
 
+#include "game/command/audio/ChangeBGMCommand.h"
 #include "game/command/audio/ChangeBGMSignal.h"
+#include "game/command/audio/PlayEffectSoundCommand.h"
 #include "game/command/audio/PlayEffectSoundSignal.h"
+#include "game/command/audio/PlayGuideSoundCommand.h"
 #include "game/command/audio/PlayGuideSoundSignal.h"
 #include "game/command/game/EnterBattleSignal.h"
 #include "game/command/game/EnterBossBattleSignal.h"
@@ -32,12 +35,15 @@
 #include "game/command/system/StopExploreAutoSignal.h"
 #include "game/command/system/UpdateDataSignal.h"
 #include "game/command/system/loadOverSignal.h"
+#include "game/manager/AudioManager.h"
 #include "game/manager/UIManager.h"
 #include "game/manager/UIManagerMediator.h"
 #include "game/model/networkData/UserData.h"
 #include "game/network/impl/GNetService.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameMediator.h"
+#include "game/utils/TimeLabel.h"
+#include "runtime/audio/AudioBackend.h"
 #include "runtime/controls/PopUpManager.h"
 #include "runtime/display/StageMediatorBinder.h"
 #include "runtime/log/Log.h"
@@ -87,6 +93,11 @@ void GameContext::mapSingletons() {
         p->setRoot(std::dynamic_pointer_cast<rt::DisplayObjectContainer>(game->self()));
         return p;
     });
+    // Sound (silent without a window or a device), countdowns and the server clock.
+    injector().mapSingleton<rt::AudioBackend>(
+        [](rt::Injector& in) { return rt::AudioBackend::create(in.getInstance<rt::Loop>()); });
+    injector().mapSingleton<AudioManager>();
+    TimeLabel::setLoop(&injector().getInstance<rt::Loop>());
     auto ui = std::make_shared<UIManager>(injector());
     injector().mapValue<UIManager>(*ui);
     injector().mapValue<RequestUi>(*ui);
@@ -104,8 +115,8 @@ void GameContext::mapSignalCommands() {
     m.map<StartLoadSignal, StartLoadCommand>();
     m.map<StartConnectNetServiceSignal, StartConnectNetServiceCommand>();
     m.map<PlayerLoginAllRightSignal, StandInCommand<PlayerLoginAllRightSignal>>();
-    m.map<ChangeBGMSignal, StandInCommand<ChangeBGMSignal>>();
-    m.map<PlayEffectSoundSignal, StandInCommand<PlayEffectSoundSignal>>();
+    m.map<ChangeBGMSignal, ChangeBGMCommand>();
+    m.map<PlayEffectSoundSignal, PlayEffectSoundCommand>();
     m.map<StartGuideSignal, StandInCommand<StartGuideSignal>>();
     m.map<StartStorySignal, StandInCommand<StartStorySignal>>();
     m.map<CommitFightIDSignal, StandInCommand<CommitFightIDSignal>>();
@@ -118,7 +129,7 @@ void GameContext::mapSignalCommands() {
     m.map<GMSignal, GMCommand>();
     m.map<StopExploreAutoSignal, StopExploreAutoCommand>();
     m.map<InitSDKSignal, InitSDKCommand>();
-    m.map<PlayGuideSoundSignal, StandInCommand<PlayGuideSoundSignal>>();
+    m.map<PlayGuideSoundSignal, PlayGuideSoundCommand>();
 }
 
 void GameContext::mapMediators() {

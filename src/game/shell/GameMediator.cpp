@@ -2,6 +2,7 @@
 
 #include "game/command/system/InitSDKSignal.h"
 #include "game/command/system/StartLoadSignal.h"
+#include "game/manager/AudioManager.h"
 #include "game/shell/Config.h"
 #include "runtime/context/Injector.h"
 #include "runtime/log/Log.h"
@@ -11,7 +12,8 @@ namespace game {
 GameMediator::GameMediator(rt::Injector& injector)
     : initSDK_(injector.getInstance<InitSDKSignal>()),
       startLoad_(injector.getInstance<StartLoadSignal>()),
-      nativeStage_(injector.getInstance<rt::Stage>("nativeStage")) {}
+      nativeStage_(injector.getInstance<rt::Stage>("nativeStage")),
+      audio_(injector.tryGetInstance<AudioManager>()) {}
 
 void GameMediator::onRegister() {
     StartLoadSignal* startLoad = &startLoad_;
@@ -20,11 +22,14 @@ void GameMediator::onRegister() {
 }
 
 void GameMediator::onActive(bool active) {
-    // Music 1 and effects 0.7 when active with sound on, else both silent; the audio
-    // manager takes these once it exists.
+    // Music 1 and effects 0.7 when active with sound on, else both silent.
     const bool sound = active && Config::isPlaySound;
     rt::log("start", std::string(active ? "activated" : "deactivated") + ": music volume " + (sound ? "1" : "0") +
                          ", effect volume " + (sound ? "0.7" : "0"));
+    if (audio_) {
+        audio_->setVolumeMusic(sound ? 1 : 0);
+        audio_->setVolumeSound(sound ? 0.7 : 0);
+    }
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@ class Stage;
 
 namespace game {
 
+class AudioManager;
 class InitSDKSignal;
 class StartLoadSignal;
 
@@ -24,6 +25,7 @@ private:
     InitSDKSignal& initSDK_;
     StartLoadSignal& startLoad_;
     rt::Stage& nativeStage_;
+    AudioManager* audio_;
 };
 
 }  // namespace game
