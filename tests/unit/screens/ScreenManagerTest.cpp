@@ -319,3 +319,28 @@ TEST_F(ScreenManagerTest, KeptScreenSignalsHaveNoListenersOffStage) {
 }
 
 }  // namespace
+
+#ifdef DEV_CONSOLE
+#include "runtime/console/Console.h"
+
+namespace {
+
+// The console opens screens by the names of the screen family folders only.
+TEST_F(ScreenManagerTest, ConsoleChangeUiByExplicitNames) {
+    rt::Console console({}, rt::ConsoleOptions{false});
+    console.install();
+    auto& in = context->injector();
+    auto second = std::make_shared<UIManager>(in);  // the command is added by the constructor
+    EXPECT_TRUE(console.hasCommand("changeUI"));
+    second.reset();
+    UIManager::Instance = ui.get();
+    EXPECT_TRUE(ui->changeUIByConsole("HerosScreen"));
+    EXPECT_EQ(active()->className, "HerosScreen");
+    EXPECT_FALSE(ui->changeUIByConsole("HeroAdvancedHighScreen"));  // lives in another family's folder
+    EXPECT_FALSE(ui->changeUIByConsole("../HerosScreen"));
+    EXPECT_EQ(active()->className, "HerosScreen");
+    console.uninstall();
+}
+
+}  // namespace
+#endif
