@@ -284,6 +284,35 @@ TEST_F(ScreenManagerTest, PopScreensCachedOrNewAndTheDropList) {
     EXPECT_EQ(ui->dropItemScreen->rows()[0].count, 1);
 }
 
+TEST_F(ScreenManagerTest, ScreenLeftDuringItsLoadIsNotBuiltUntilItsNextShow) {
+    int loadOvers = 0;
+    conns += context->injector().getInstance<loadOverSignal>().add([&] { ++loadOvers; });
+    auto* heros = ui->ChangeUI("HerosScreen");
+    ASSERT_EQ(popUps<LoadingScreen>().size(), 1u);
+    ui->ChangeUI("MailScreen");  // leaves before its group is in; its mediator goes
+    loop.advance(300);
+    EXPECT_FALSE(heros->isInitialized());
+    EXPECT_GE(loadOvers, 1);  // the game still hears that the load ended
+    EXPECT_FALSE(Config::isLoad);
+    ui->ChangeUI("HerosScreen");
+    loop.advance(100);
+    EXPECT_TRUE(heros->isInitialized());
+}
+
+TEST_F(ScreenManagerTest, DialogDisposedDuringItsFadeTakesItsCallbacksAlong) {
+    int yes = 0;
+    auto* d = dynamic_cast<BaseDialog*>(ui->ShowDialog(UIManager::YNDIALOG));
+    d->yesFunction([&] { ++yes; });
+    rt::Button* btn = d->yesBtn();
+    auto keepButton = btn->self();
+    loop.advance(300);
+    d->MoveOut();
+    loop.advance(2000);
+    btn->onTriggered().dispatch();  // a press reaching a button of a disposed dialog
+    EXPECT_EQ(yes, 0);
+    EXPECT_TRUE(popUps<BaseDialog>().empty());
+}
+
 TEST_F(ScreenManagerTest, GroupWithoutFolderGoesOnWithoutLoading) {
     std::filesystem::remove_all(app.path() / "bin-assets" / "Ui" / "GuildScreen");
     auto* guild = ui->ChangeUI("GuildScreen");

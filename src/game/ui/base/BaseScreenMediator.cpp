@@ -52,21 +52,26 @@ void BaseScreenMediator::onInit() {
 void BaseScreenMediator::onLoad(GameAssetManager* localAsset, std::function<void()> onComplete) {
     onComplete_ = std::move(onComplete);
     auto loading = uiManager.ShowPopScreen<LoadingScreen>(true);
+    // The end of the load is told to the game even when the screen has left meanwhile;
+    // only the continuation and the back action belong to this mediator.
     std::weak_ptr<bool> alive = alive_;
+    auto live = [alive] { auto a = alive.lock(); return a && *a; };
+    loadOverSignal* over = loadoverSignal;
+    UIManager* ui = &uiManager;
     loading->startLoading(
         localAsset,
-        [this, alive] {
-            if (alive.expired() || !*alive.lock()) return;
-            if (loadoverSignal) loadoverSignal->dispatch();
+        [this, live, over] {
+            if (over) over->dispatch();
+            if (!live()) return;
             auto next = std::move(onComplete_);
             onComplete_ = nullptr;
             if (next) next();
         },
-        [this, alive] {
-            if (alive.expired() || !*alive.lock()) return;
-            if (loadoverSignal) loadoverSignal->dispatch();
+        [this, live, over, ui] {
+            if (over) over->dispatch();
+            ui->ShowMessage(kLoadFailText, UIManager::BASEMESSAGE);
+            if (!live()) return;
             onComplete_ = nullptr;
-            uiManager.ShowMessage(kLoadFailText, UIManager::BASEMESSAGE);
             onClose();
         });
 }
