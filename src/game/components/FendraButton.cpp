@@ -50,9 +50,11 @@ void FendraButton::initialization(std::shared_ptr<KiroSprite> content, KiroLibra
             return skin->updateValue(b, s, old);
         });
     } else {
-        // No skin: the parts' own extent, wherever the layout put its origin.
+        // No skin: the parts' own extent, wherever the layout put its origin, is the area
+        // that takes touches; the parts move by (-left, -top) into it below.
         const rt::Rectangle b = content->getBounds(content.get());
         left = b.x, top = b.y, w = b.width, h = b.height;
+        setSize(w, h);
     }
     setIconPosition("manual");
     if (auto* icon = dynamic_cast<FendraStateWithToggleValueSelector*>(content->getComponent("icon"))) {
@@ -62,20 +64,21 @@ void FendraButton::initialization(std::shared_ptr<KiroSprite> content, KiroLibra
         });
     } else if (rt::DisplayObject* child = content->getChildByName("icon")) {
         auto icon = child->self();
-        setIconOffset(icon->x(), icon->y());
+        setIconOffset(icon->x() - left, icon->y() - top);
         content->removeChild(child);
         setDefaultIcon(icon);
     }
     if (rt::TextField* label = content->getTextField("label")) {
         auto renderer = std::dynamic_pointer_cast<rt::TextField>(label->self());
         content->removeChild(label);
+        renderer->setPosition(renderer->x() - left, renderer->y() - top);
         const std::string text = renderer->text();
         setLabelFactory([renderer] { return renderer; }, true);
         setLabel(text);
     }
     // The centre: pivot and position together, so the parts stay where the layout drew them.
-    setPivotX(left + w / 2);
-    setPivotY(top + h / 2);
+    setPivotX(w / 2);
+    setPivotY(h / 2);
     setPosition(left + w / 2, top + h / 2);
     content->removeFromParent();
 }

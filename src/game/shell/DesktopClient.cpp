@@ -7,7 +7,9 @@
 #include "runtime/display/DisplayEngine.h"
 #include "runtime/display/FontProvider.h"
 #include "runtime/log/Log.h"
+#include "runtime/controls/FocusManager.h"
 #include "runtime/platform/DesktopPlatform.h"
+#include "runtime/platform/SdlTextInputHost.h"
 #include "runtime/render/SdlWindow.h"
 #include "runtime/render/TtfFontProvider.h"
 #include "runtime/storage/AppDirectories.h"
@@ -19,6 +21,8 @@ DesktopClient::DesktopClient(std::filesystem::path applicationDir) : appDir_(std
 
 DesktopClient::~DesktopClient() {
     frame_.disconnect();
+    focus_.reset();
+    textHost_.reset();
     main_.reset();
     if (engine_) engine_->nativeStage().removeChildren();
     engine_.reset();  // the game's tree and its context go before the window
@@ -51,6 +55,13 @@ bool DesktopClient::open() {
     env.keepAwake = [] { rt::DesktopPlatform::keepAwake(true); };
     main_ = std::make_shared<GameMain>(std::move(env));
     engine_->nativeStage().addChild(main_);
+    // The stage exists once GameMain has started the engine: typed text and keys go to the
+    // focused text input through the window's text input.
+    if (engine_->stage()) {
+        textHost_ = std::make_unique<rt::SdlTextInputHost>(*engine_);
+        focus_ = std::make_unique<rt::FocusManager>(*engine_->stage(), textHost_.get());
+        focus_->connectKeyboard(engine_->onTextInput(), engine_->onKeyDown());
+    }
     return true;
 }
 

@@ -10,7 +10,9 @@ namespace rt {
 class Console;
 class DesktopPlatform;
 class DisplayEngine;
+class FocusManager;
 class KeyValueStore;
+class SdlTextInputHost;
 class SdlWindow;
 class TtfFontProvider;
 }  // namespace rt
@@ -48,6 +50,8 @@ private:
     std::unique_ptr<rt::SdlWindow> window_;
     std::unique_ptr<rt::DisplayEngine> engine_;
     std::unique_ptr<rt::DesktopPlatform> platform_;
+    std::unique_ptr<rt::SdlTextInputHost> textHost_;
+    std::unique_ptr<rt::FocusManager> focus_;
     std::shared_ptr<GameMain> main_;
     rt::Connection frame_;
 };

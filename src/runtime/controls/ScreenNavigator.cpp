@@ -7,6 +7,13 @@ namespace rt {
 ScreenNavigator::ScreenNavigator() = default;
 ScreenNavigator::~ScreenNavigator() = default;
 
+DisplayObject* ScreenNavigator::hitTest(Point local) {
+    if (!visible() || !touchable()) return nullptr;
+    validate();
+    if (clipRect() && !clipRect()->contains(local)) return nullptr;
+    return hitTestChildren(local);
+}
+
 void ScreenNavigator::addScreen(const std::string& id, DisplayObjectPtr screen) {
     screens_[id] = Item{std::move(screen), nullptr};
 }

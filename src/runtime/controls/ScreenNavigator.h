@@ -24,6 +24,10 @@ public:
     ScreenNavigator();
     ~ScreenNavigator() override;
 
+    // Only what a screen shows takes touches: a navigator's empty area (an empty menu
+    // layer over the content, for one) lets them through to what lies below.
+    DisplayObject* hitTest(Point local) override;
+
     // A screen is a display object kept for the navigator's life, or made by a factory
     // each time it is shown.
     void addScreen(const std::string& id, DisplayObjectPtr screen);

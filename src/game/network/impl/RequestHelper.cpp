@@ -11,10 +11,12 @@ struct RequestHelper::Owner {
     explicit Owner(RequestContext c) : ctx(std::move(c)) {}
     RequestContext ctx;
     std::vector<std::pair<std::string, std::weak_ptr<const MessageListenerFn>>> added;
+    std::vector<std::weak_ptr<Wait>> waits;  // modal waits not known to have ended
     std::optional<RequestUi::Handle> waitingMessage;
 };
 
 struct RequestHelper::Wait {
+    bool ended = false;
     std::string key;
     std::optional<RequestUi::Handle> blocker;
     rt::Connection onSocketClose;
@@ -45,6 +47,8 @@ void RequestHelper::Send(const GNetPacketPtr&, const std::string& replyKey, cons
     auto& ctx = o->ctx;
     auto w = std::make_shared<Wait>();
     w->key = replyKey;
+    std::erase_if(o->waits, [](const std::weak_ptr<Wait>& x) { return x.expired(); });
+    o->waits.push_back(w);
     ctx.counter.raise();
     w->blocker = ctx.ui.showBlocker();
     ctx.tweens.delayedCall(kDelayName, 1.0, [o, w] {
@@ -66,6 +70,10 @@ void RequestHelper::Send(const GNetPacketPtr&, const std::string& replyKey, cons
 }
 
 void RequestHelper::endWait(Owner& o, Wait& w) {
+    // Once: a permanent wait end hears every later reply too, and must not lower the
+    // count of other requests' waits.
+    if (w.ended) return;
+    w.ended = true;
     o.ctx.counter.lower();
     if (w.blocker) {
         o.ctx.ui.removeBlocker(*w.blocker);
@@ -103,6 +111,12 @@ void RequestHelper::RemoveMessageListenerFunc() {
     owner_->added.clear();
     for (auto& [key, weak] : added)
         if (auto l = weak.lock()) owner_->ctx.net.RemoveMessageListenerFunc(key, l);
+    // The wait ends go with the listeners, so the waits they would have ended end now: an
+    // owner that leaves in its own reply handler (a screen change) leaves no blocker behind.
+    auto waits = std::move(owner_->waits);
+    owner_->waits.clear();
+    for (auto& weak : waits)
+        if (auto w = weak.lock()) endWait(*owner_, *w);
 }
 
 }  // namespace game

@@ -86,10 +86,8 @@ void SelectServerScreen::initialize() {
         if (!l) continue;
         const bool played = l == lgListView_;
         KiroLibrary* library = library_;
-        l->labelFactory = [](const std::any& data) {
-            const auto* s = std::any_cast<ServerInfo>(&data);
-            return s ? s->serverName : std::string();
-        };
+        // The row's icon symbol carries the server's texts; the row has no label of its own.
+        l->labelFactory = [](const std::any&) { return std::string(); };
         l->iconFactory = [library](const std::any& data, const std::string& iconSymbol) -> rt::DisplayObjectPtr {
             const auto* s = std::any_cast<ServerInfo>(&data);
             auto icon = (library && s && !iconSymbol.empty()) ? library->buildSprite(iconSymbol) : nullptr;
