@@ -260,3 +260,34 @@ TEST_F(RequestFixture, PermanentModalRequestEndsItsWaitAtEveryMessage) {
     EXPECT_EQ(counter.n, 0);
     EXPECT_EQ(service.listeners().count(PlayerInfo::SPacketKey()), 2u);
 }
+
+// An owner that leaves in its own reply handler (a screen that changes the screen) takes
+// its listeners with it; the wait the reply was ending must end all the same.
+TEST_F(RequestFixture, OwnerRemovingItsListenersInTheReplyHandlerStillEndsTheWait) {
+    gateway.expect<GwLogin>().reply(info());
+    helper.SendServer(gwLogin(), PlayerInfo::SPacketKey(),
+                      makeListener([&](const GNetPacket&) { helper.RemoveMessageListenerFunc(); }), true);
+    after(100);
+    EXPECT_TRUE(ui.blockers.empty());
+    EXPECT_EQ(counter.n, 0);
+    after(2000);
+    EXPECT_EQ(ui.modalShown, 0);  // no waiting message left behind either
+}
+
+// A permanent wait end hears every later reply of its key; it lowers the count once.
+TEST_F(RequestFixture, APermanentWaitEndsOnceAndLeavesOtherWaitsCounted) {
+    using Login8 = GatewayClienAndGatewayLogin_Gateway2ClientLogin;
+    gateway.expect<GwLogin>().reply(info());
+    helper.SendServer(gwLogin(), PlayerInfo::SPacketKey(), {}, true, false);
+    after(100);
+    EXPECT_EQ(counter.n, 0);
+    RequestHelper other{ctx()};
+    gateway.expect<GwLogin>();
+    other.SendServer(gwLogin(), Login8::SPacketKey(), {}, true);
+    after(100);
+    ASSERT_EQ(counter.n, 1);
+    gateway.push(info());  // a second reply to the first, permanent listener
+    after(100);
+    EXPECT_EQ(counter.n, 1);  // the other request still waits, and still blocks
+    EXPECT_EQ(ui.blockers.size(), 1u);
+}
