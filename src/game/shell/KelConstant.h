@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "runtime/display/StageFit.h"
+
 namespace rt {
 class Stage;
 }
@@ -10,16 +12,8 @@ namespace game {
 class KelRootClass;
 
 // The logical stage: the design surface held whole, grown along one axis to the
-// screen's aspect ratio.
-struct StageMetrics {
-    double fit = 1;             // min(screen width / design width, screen height / design height)
-    std::int32_t scale = 1;     // content scale: 2 when the viewport is wider than the HD width
-    double stageWidth = 720;    // logical stage in points: screen size / fit
-    double stageHeight = 1280;
-    double viewportX = 0, viewportY = 0, viewportWidth = 0, viewportHeight = 0;  // pixels
-    double engineStageWidth = 720;  // the engine stage: viewport / fit
-    double engineStageHeight = 1280;
-};
+// screen's aspect ratio (the runtime's stage fit).
+using StageMetrics = rt::StageFit;
 
 // Class-level values written once when the display engine starts.
 class KelConstant {

@@ -20,16 +20,7 @@ void KelStarup::initEngineWithSize(KelRootClass::MainFactory mainClass, std::int
     const double w = engine_.screenWidth(), h = engine_.screenHeight();
     metrics_ = KelConstant::setup(w, h, designWidth, designHeight, HDWidth, pullUp);
     KelConstant::nativeStage = &engine_.nativeStage();
-    rt::StageFit fit;
-    fit.factor = float(metrics_.fit);
-    fit.stageWidth = float(metrics_.engineStageWidth);
-    fit.stageHeight = float(metrics_.engineStageHeight);
-    fit.contentScale = metrics_.scale;
-    fit.viewportX = float(metrics_.viewportX);
-    fit.viewportY = float(metrics_.viewportY);
-    fit.viewportWidth = float(metrics_.viewportWidth);
-    fit.viewportHeight = float(metrics_.viewportHeight);
-    engine_.start(fit);
+    engine_.start(metrics_);
     std::ostringstream out;
     out << "handleLostContext " << (handleLostContext_ ? "true" : "false") << ", scale " << KelConstant::scale
         << ", stage " << KelConstant::StageWidth << "x" << KelConstant::StageHeight;

@@ -15,8 +15,9 @@ DisplayEngine::~DisplayEngine() {
 
 void DisplayEngine::start(const StageFit& fit, std::uint32_t color) {
     fit_ = fit;
-    if (!stage_) stage_ = std::make_shared<Stage>(fit.stageWidth, fit.stageHeight, color);
-    else stage_->setStageSize(fit.stageWidth, fit.stageHeight);
+    const float w = float(fit.engineStageWidth), h = float(fit.engineStageHeight);
+    if (!stage_) stage_ = std::make_shared<Stage>(w, h, color);
+    else stage_->setStageSize(w, h);
 }
 
 void DisplayEngine::setBackend(RenderBackend* backend) {
@@ -30,7 +31,8 @@ void DisplayEngine::frame(std::int64_t ms) {
     if (!painter_) return;
     painter_->begin(int(std::lround(screenW_)), int(std::lround(screenH_)), stage_ ? stage_->color() : 0);
     if (stage_) {
-        Matrix m{fit_.factor, 0, 0, fit_.factor, fit_.viewportX, fit_.viewportY};
+        const float f = float(fit_.factor);
+        Matrix m{f, 0, 0, f, float(fit_.viewportX), float(fit_.viewportY)};
         stage_->draw(*painter_, m);
     }
     native_->draw(*painter_, Matrix{});
@@ -39,8 +41,8 @@ void DisplayEngine::frame(std::int64_t ms) {
 }
 
 Point DisplayEngine::screenToStage(float px, float py) const {
-    float f = fit_.factor > 0 ? fit_.factor : 1;
-    return {(px - fit_.viewportX) / f, (py - fit_.viewportY) / f};
+    const float f = fit_.factor > 0 ? float(fit_.factor) : 1;
+    return {(px - float(fit_.viewportX)) / f, (py - float(fit_.viewportY)) / f};
 }
 
 void DisplayEngine::pointer(int id, TouchPhase phase, float px, float py, std::int64_t timestamp) {

@@ -4,13 +4,11 @@
 
 namespace rt {
 
-StageFit StageFit::compute(float screenW, float screenH, float designW, float designH, float hdWidth, bool pullUp) {
+StageFit StageFit::compute(double screenW, double screenH, double designW, double designH, double hdWidth,
+                           bool pullUp) {
+    if (!(designW > 0) || !(designH > 0)) designW = 720, designH = 1280;
+    if (!(screenW > 0) || !(screenH > 0)) screenW = designW, screenH = designH;
     StageFit s;
-    if (screenW <= 0 || screenH <= 0 || designW <= 0 || designH <= 0) {
-        s.stageWidth = designW;
-        s.stageHeight = designH;
-        return s;
-    }
     s.factor = std::min(screenW / designW, screenH / designH);
     s.stageWidth = screenW / s.factor;
     s.stageHeight = screenH / s.factor;
@@ -23,6 +21,8 @@ StageFit StageFit::compute(float screenW, float screenH, float designW, float de
         s.viewportX = (screenW - s.viewportWidth) / 2;
         s.viewportY = (screenH - s.viewportHeight) / 2;
     }
+    s.engineStageWidth = s.viewportWidth / s.factor;
+    s.engineStageHeight = s.viewportHeight / s.factor;
     s.contentScale = s.viewportWidth > hdWidth ? 2 : 1;
     return s;
 }

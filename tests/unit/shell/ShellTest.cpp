@@ -31,19 +31,19 @@ TEST(KelConstant, StageExamples) {
         auto m = KelConstant::compute(c.w, c.h, 720, 1280, 480, /*pullUp=*/true);
         EXPECT_NEAR(m.stageWidth, c.stageW, 1e-3) << c.w << "x" << c.h;
         EXPECT_NEAR(m.stageHeight, c.stageH, 1e-3) << c.w << "x" << c.h;
-        EXPECT_EQ(m.scale, c.scale) << c.w << "x" << c.h;
+        EXPECT_EQ(m.contentScale, c.scale) << c.w << "x" << c.h;
         EXPECT_GE(m.stageWidth + 1e-9, 720 * std::min(1.0, m.stageHeight / 1280));
     }
 }
 
 TEST(KelConstant, ContentScaleEdgeAt480) {
     for (auto [width, scale] : std::vector<std::pair<double, int>>{{479, 1}, {480, 1}, {481, 2}})
-        EXPECT_EQ(KelConstant::compute(width, 1280, 720, 1280, 480, true).scale, scale) << width;
+        EXPECT_EQ(KelConstant::compute(width, 1280, 720, 1280, 480, true).contentScale, scale) << width;
 }
 
 TEST(KelConstant, WithoutPullUpTheDesignIsFittedAndCentred) {
     auto m = KelConstant::compute(1536, 2048, 720, 1280, 480, /*pullUp=*/false);
-    EXPECT_DOUBLE_EQ(m.fit, 1.6);
+    EXPECT_DOUBLE_EQ(m.factor, 1.6);
     EXPECT_DOUBLE_EQ(m.viewportWidth, 1152);
     EXPECT_DOUBLE_EQ(m.viewportHeight, 2048);
     EXPECT_DOUBLE_EQ(m.viewportX, 192);
@@ -51,8 +51,8 @@ TEST(KelConstant, WithoutPullUpTheDesignIsFittedAndCentred) {
     EXPECT_DOUBLE_EQ(m.engineStageWidth, 720);
     EXPECT_DOUBLE_EQ(m.stageWidth, 960);
     // The viewport, not the screen, decides the content scale.
-    EXPECT_EQ(KelConstant::compute(1000, 1280 * 0.7, 720, 1280, 480, false).scale, 2);
-    EXPECT_EQ(KelConstant::compute(1000, 800, 720, 1280, 480, false).scale, 1);  // viewport 450 wide
+    EXPECT_EQ(KelConstant::compute(1000, 1280 * 0.7, 720, 1280, 480, false).contentScale, 2);
+    EXPECT_EQ(KelConstant::compute(1000, 800, 720, 1280, 480, false).contentScale, 1);  // viewport 450 wide
 }
 
 TEST(KelConstant, SetupWritesTheClassValues) {
