@@ -2,13 +2,8 @@
 //   csvpack --out <file> <csv folder>
 // The output is written atomically: a temporary file beside it, flushed to disk, then
 // renamed over the old one, so a crash never leaves a half-written table file.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,6 +11,7 @@
 #include <vector>
 
 #include "game/manager/CsvManager.h"
+#include "runtime/assets/AtomicFile.h"
 
 namespace fs = std::filesystem;
 
@@ -24,46 +20,6 @@ namespace {
 int usage() {
     std::fprintf(stderr, "usage: csvpack --out <file> <csv folder>\n");
     return 2;
-}
-
-bool writeAll(int fd, const std::vector<std::uint8_t>& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += std::size_t(n);
-    }
-    return true;
-}
-
-bool writeAtomically(const fs::path& target, const std::vector<std::uint8_t>& bytes, std::string& error) {
-    std::error_code ec;
-    fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    fs::create_directories(dir, ec);
-    fs::path tmp = dir / ("." + target.filename().string() + ".tmp." + std::to_string(::getpid()));
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = "cannot create " + tmp.string() + ": " + std::strerror(errno);
-        return false;
-    }
-    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    int savedErrno = errno;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok || ::rename(tmp.c_str(), target.c_str()) != 0) {
-        error = "cannot write " + target.string() + ": " + std::strerror(ok ? errno : savedErrno);
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    // Make the rename itself durable.
-    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-    return true;
 }
 
 }  // namespace
@@ -109,7 +65,8 @@ int main(int argc, char** argv) {
     }
 
     std::string error;
-    if (!writeAtomically(out, csv.writeByteArray(), error)) {
+    const auto bytes = csv.writeByteArray();
+    if (!rt::AtomicFile::write(out, bytes, error)) {
         std::fprintf(stderr, "csvpack: %s\n", error.c_str());
         return 1;
     }
