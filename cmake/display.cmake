@@ -10,6 +10,8 @@ if(BUILD_TESTS AND TARGET app_xvfb)
     # keep allocations for the process's life, which the leak checker would report.
     set_tests_properties(xvfb_loading_bar PROPERTIES
       ENVIRONMENT "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/xvfb-data;ASAN_OPTIONS=detect_leaks=0"
-      TIMEOUT 120)
+      TIMEOUT 120
+      # One window test at a time: xvfb-run -a can give two that start together one display.
+      RESOURCE_LOCK x_display)
   endif()
 endif()

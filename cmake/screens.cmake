@@ -15,6 +15,7 @@ if(BUILD_TESTS AND TARGET app_screens_window)
     add_test(NAME xvfb_screens
              COMMAND ${XVFB_RUN_SCREENS} -a -s "-screen 0 800x1400x24"
                      $<TARGET_FILE:app_screens_window> --gtest_also_run_disabled_tests)
-    set_tests_properties(xvfb_screens PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" TIMEOUT 180)
+    set_tests_properties(xvfb_screens PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" TIMEOUT 180
+      RESOURCE_LOCK x_display)
   endif()
 endif()
