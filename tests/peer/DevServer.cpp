@@ -13,6 +13,7 @@
 #include "game/network/packets/gateway/GatewayClienAndGatewayLoginFamily.h"
 #include "runtime/log/Log.h"
 #include "runtime/storage/KeyValueStore.h"
+#include "peer/ServerInfos.h"
 
 namespace testpeer {
 
@@ -28,15 +29,7 @@ std::int32_t nameHash(const std::string& name) {
     return static_cast<std::int32_t>(h & 0x7FFFFFFF);
 }
 
-ServerInfo server(int group, int id, const char* name, int state, int openTime) {
-    ServerInfo s;
-    s.groupID = group;
-    s.serverID = id;
-    s.serverName = name;
-    s.dwPlayerLoginState = state;
-    s.dwOpenServerTime = openTime;
-    return s;
-}
+using testpeer::makeServerInfo;
 
 }  // namespace
 
@@ -55,7 +48,7 @@ struct DevServer::Conn {
 DevServer::DevServer(rt::NetContext& net, Options options)
     : net_(net), options_(std::move(options)), account_(net.io()), gateway_(net.io()) {
     NetworkFamilies::RegisterAll(creator_);
-    servers_ = {server(1, 1, "开发服一", 1, 1700000000), server(1, 2, "开发服二", 0, 1710000000)};
+    servers_ = {makeServerInfo(1, 1, "开发服一", 1, 1700000000), makeServerInfo(1, 2, "开发服二", 0, 1710000000)};
     auto open = [&](tcp::acceptor& a, std::uint16_t port) {
         const tcp::endpoint ep(asio::ip::make_address(options_.host), port);
         a.open(ep.protocol());

@@ -20,6 +20,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/storage/KeyValueStore.h"
 #include "support/ScopedTempDir.h"
+#include "peer/ServerInfos.h"
 
 using namespace game;
 using namespace logintest;
@@ -40,15 +41,7 @@ namespace {
 
 constexpr const char* kPassword = "s3cr3t-Pw";
 
-ServerInfo srv(int group, int id, const char* name, int state, int openTime) {
-    ServerInfo s;
-    s.groupID = group;
-    s.serverID = id;
-    s.serverName = name;
-    s.dwPlayerLoginState = state;
-    s.dwOpenServerTime = openTime;
-    return s;
-}
+using testpeer::makeServerInfo;
 
 Bytes field(const std::string& text, std::size_t width) {
     Bytes b(text.begin(), text.end());
@@ -132,9 +125,9 @@ TEST_F(LoginRoad, TheWholeRoadWithExactBytesAtThePeers) {
     ASSERT_GT(gateway.port(), 32767) << "the ephemeral range of this system starts low; the port test needs one above";
     account.expect<Login>().reply(LoginReply::SNew(std::int32_t(0), accountId));
     account.expect<ListRequest>()
-        .reply(ListPart::SNew(std::vector<ServerInfo>{srv(1, 11, "一区", 1, 100), srv(1, 12, "二区", 0, 300),
-                                                      srv(2, 21, "三区", 2, 200)}))
-        .reply(ListPart::SNew(std::vector<ServerInfo>{srv(2, 22, "四区", 0, 50), srv(2, 23, "五区", 1, 250)}))
+        .reply(ListPart::SNew(std::vector<ServerInfo>{makeServerInfo(1, 11, "一区", 1, 100), makeServerInfo(1, 12, "二区", 0, 300),
+                                                      makeServerInfo(2, 21, "三区", 2, 200)}))
+        .reply(ListPart::SNew(std::vector<ServerInfo>{makeServerInfo(2, 22, "四区", 0, 50), makeServerInfo(2, 23, "五区", 1, 250)}))
         .reply(ListEnd::SNew(std::int32_t(77)));
     account.expect<Select>().reply(
         SelectReply::SNew(std::int32_t(0), gatewayId, std::string("127.0.0.1"), std::int32_t(gateway.port())));
@@ -220,9 +213,9 @@ TEST_F(LoginRoad, ARefusedChoiceEnablesOkAgainAndALateListPartChangesNothing) {
     ASSERT_TRUE(until([&] { return account.connections() == 1; }));
     account.expect<Login>().reply(LoginReply::SNew(std::int32_t(0), Uint64(0, 5)));
     account.expect<ListRequest>()
-        .reply(ListPart::SNew(std::vector<ServerInfo>{srv(1, 1, "a", 0, 10)}))
+        .reply(ListPart::SNew(std::vector<ServerInfo>{makeServerInfo(1, 1, "a", 0, 10)}))
         .reply(ListEnd::SNew(std::int32_t(0)))
-        .reply(ListPart::SNew(std::vector<ServerInfo>{srv(1, 2, "b", 1, 20)}));
+        .reply(ListPart::SNew(std::vector<ServerInfo>{makeServerInfo(1, 2, "b", 1, 20)}));
     account.expect<Select>().reply(SelectReply::SNew(std::int32_t(9), Uint64(), std::string(), std::int32_t(0)));
     typeAndPress("n", kPassword);
     ASSERT_TRUE(within(3000, [&] { return select() != nullptr && select()->chosen().has_value(); }));
@@ -253,7 +246,7 @@ TEST_F(LoginRoad, AGatewayAddressNoSocketCanUseIsRefusedWithoutACrash) {
     ASSERT_TRUE(until([&] { return account.connections() == 1; }));
     account.expect<Login>().reply(LoginReply::SNew(std::int32_t(0), Uint64(0, 5)));
     account.expect<ListRequest>()
-        .reply(ListPart::SNew(std::vector<ServerInfo>{srv(1, 1, "a", 0, 10)}))
+        .reply(ListPart::SNew(std::vector<ServerInfo>{makeServerInfo(1, 1, "a", 0, 10)}))
         .reply(ListEnd::SNew(std::int32_t(0)));
     account.expect<Select>().reply(SelectReply::SNew(std::int32_t(0), Uint64(1, 1), std::string(), std::int32_t(0)));
     typeAndPress("n", kPassword);

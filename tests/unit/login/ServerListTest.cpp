@@ -10,19 +10,14 @@
 #include "game/ui/Screen/login/SelectServerScreenMediator.h"
 #include "runtime/storage/KeyValueStore.h"
 #include "support/ScopedTempDir.h"
+#include "peer/ServerInfos.h"
 
 using namespace game;
 
 namespace {
 
 ServerInfo srv(int id, int state, int openTime) {
-    ServerInfo s;
-    s.groupID = 1;
-    s.serverID = id;
-    s.serverName = "S" + std::to_string(id);
-    s.dwPlayerLoginState = state;
-    s.dwOpenServerTime = openTime;
-    return s;
+    return testpeer::makeServerInfo(1, id, "S" + std::to_string(id), state, openTime);
 }
 
 std::vector<int> ids(const std::vector<ServerInfo>& v) {

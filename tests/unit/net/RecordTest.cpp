@@ -1,19 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "game/network/packets/classes/ServerInfo.h"
+#include "peer/ServerInfos.h"
 
 using namespace game;
 
 namespace {
-ServerInfo server(int group, int id, const std::string& name, int state = 0, int opened = 0) {
-    ServerInfo s;
-    s.groupID = group;
-    s.serverID = id;
-    s.serverName = name;
-    s.dwPlayerLoginState = state;
-    s.dwOpenServerTime = opened;
-    return s;
-}
+using testpeer::makeServerInfo;
 }  // namespace
 
 TEST(Record, SetValueByFieldId) {
@@ -36,7 +29,7 @@ TEST(Record, SetValueByFieldId) {
         {0, 1, base},
     };
     for (const auto& c : cases) {
-        auto s = server(1, 2, "old", 3, 4);
+        auto s = makeServerInfo(1, 2, "old", 3, 4);
         ISetValue& target = s;
         target.SetValue(c.id, c.value);
         EXPECT_EQ(s.toString(), c.expect) << "id " << c.id;
@@ -53,9 +46,9 @@ TEST(Record, Uint64FollowsThePattern) {
 }
 
 TEST(Record, CopyArrayUpdatesInPlaceAndKeepsTheTail) {
-    std::vector<ServerInfo> target = {server(1, 1, "a"), server(1, 2, "b"), server(1, 3, "c")};
+    std::vector<ServerInfo> target = {makeServerInfo(1, 1, "a"), makeServerInfo(1, 2, "b"), makeServerInfo(1, 3, "c")};
     target[0].isFromServer = true;
-    const std::vector<ServerInfo> source = {server(2, 10, "x"), server(2, 20, "y")};
+    const std::vector<ServerInfo> source = {makeServerInfo(2, 10, "x"), makeServerInfo(2, 20, "y")};
     auto& out = ServerInfo::CopyArray(target, source);
     EXPECT_EQ(&out, &target);
     ASSERT_EQ(target.size(), 3u);
@@ -64,18 +57,18 @@ TEST(Record, CopyArrayUpdatesInPlaceAndKeepsTheTail) {
     EXPECT_EQ(target[1].serverName, "y");
     EXPECT_EQ(target[2].serverName, "c");
 
-    std::vector<ServerInfo> shorter = {server(0, 0, "p")};
+    std::vector<ServerInfo> shorter = {makeServerInfo(0, 0, "p")};
     ServerInfo::CopyArray(shorter, source);
     ASSERT_EQ(shorter.size(), 2u);
     EXPECT_EQ(shorter[1].serverName, "y");
 }
 
 TEST(Record, SetAllValueAndCopy) {
-    auto a = server(1, 2, "a", 3, 4);
-    auto b = server(5, 6, "b", 7, 8);
+    auto a = makeServerInfo(1, 2, "a", 3, 4);
+    auto b = makeServerInfo(5, 6, "b", 7, 8);
     a.SetAllValue(b);
     EXPECT_EQ(a.toString(), b.toString());
-    auto c = server(0, 0, "");
+    auto c = makeServerInfo(0, 0, "");
     EXPECT_EQ(&ServerInfo::Copy(c, b), &c);
     EXPECT_EQ(c.toString(), b.toString());
 }
