@@ -14,6 +14,7 @@
 #include "game/command/network/GMCommand.h"
 #include "game/command/network/GMSignal.h"
 #include "game/command/network/PlayerLoginAllRightSignal.h"
+#include "game/command/network/ResetToLoginSignal.h"
 #include "game/command/network/SocketCloseSignal.h"
 #include "game/command/network/StartConnectNetServiceCommand.h"
 #include "game/command/network/StartConnectNetServiceSignal.h"
@@ -70,6 +71,7 @@ void GameContext::mapSingletons() {
     injector().mapSingleton<ShowCountSignal>();
     injector().mapSingleton<EndStorySignal>();
     injector().mapSingleton<SocketCloseSignal>();
+    injector().mapSingleton<ResetToLoginSignal>();
     injector().mapSingleton<BossOverSignal>();
     injector().mapSingleton<loadOverSignal>();
     injector().mapSingleton<AddChatInfoSignal>();

@@ -7,6 +7,8 @@
 #include "game/network/packets/account/AccountClientAndAccountLoginFamily.h"
 #include "game/ui/Screen/login/LoginScreen.h"
 #include "game/ui/Screen/login/SelectServerScreen.h"
+#include "game/network/impl/RequestHelper.h"
+#include "runtime/controls/FocusManager.h"
 #include "runtime/controls/PopUpManager.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
@@ -30,22 +32,8 @@ protected:
     }
     ~LoginLayout() override { frames.disconnect(); }
     rt::Connection frames;
-    void start() {
-        game::StartupEnvironment env{loop, engine, config.get(), nullptr, nullptr, {}};
-        main = std::make_shared<game::GameMain>(std::move(env));
-        engine.nativeStage().addChild(main);
-        loop.turn();
-        ASSERT_NE(Game::gameContext, nullptr);
-    }
-    UIManager& uim() { return injector().getInstance<UIManager>(); }
+    void start() { startReal(); }
     LoginScreen* login() { return dynamic_cast<LoginScreen*>(uim().getNavigatorActive()); }
-    bool within(std::int64_t ms, const std::function<bool()>& done) {
-        for (std::int64_t t = 0; t <= ms; t += 10) {
-            if (testpeer::turnUntil(loop, done, 20)) return true;
-            loop.advance(10);
-        }
-        return done();
-    }
     // A tap at the centre of a display object, in screen pixels.
     void tap(rt::DisplayObject& o) {
         const auto b = o.getBounds(nullptr);
@@ -109,4 +97,58 @@ TEST_F(LoginLayout, TheServerChoiceIsTappedThroughToTheGateway) {
     ASSERT_TRUE(within(3000, [&] { return service().serverBelievedConnected(); }));
     EXPECT_EQ(service().serverSession().Port(), dev.gatewayPort());
     EXPECT_FALSE(s->okEnabled());
+}
+
+// The layout lets 20 characters into each input, but the login message holds 17 bytes of
+// each text: typing, one key at a time or a whole input-method text at once, stops at the
+// field and never splits a character; what was typed is what goes out.
+TEST_F(LoginLayout, ALongChineseNameCannotBeTypedPastItsField) {
+    start();
+    ASSERT_TRUE(within(5000, [&] { return login() && login()->isInitialized() && account.connections() == 1; }));
+    // The window's keyboard path: text-input events of the engine to the focused input.
+    rt::FocusManager focus(*engine.stage());
+    focus.connectKeyboard(engine.onTextInput(), engine.onKeyDown());
+    auto* s = login();
+    ASSERT_EQ(s->userName->maxChars(), 20);
+    std::string twenty;
+    for (int i = 0; i < 20; ++i) twenty += "中";
+    tap(*s->userName);
+    ASSERT_EQ(focus.focus(), s->userName);
+    for (int i = 0; i < 20; ++i) engine.onTextInput().dispatch("中");
+    EXPECT_EQ(s->userName->text(), twenty.substr(0, 15));  // five characters; a sixth is 18 bytes
+    engine.onTextInput().dispatch("ab");
+    EXPECT_EQ(s->userName->text(), twenty.substr(0, 15) + "ab");
+    tap(*s->userPassword);
+    ASSERT_EQ(focus.focus(), s->userPassword);
+    engine.onTextInput().dispatch(twenty);  // one committed input-method text
+    EXPECT_EQ(s->userPassword->text(), twenty.substr(0, 15));
+    account.expect<Login>();
+    tap(*s->okButton);
+    ASSERT_TRUE(within(1000, [&] { return account.count<Login>() == 1; }));
+    EXPECT_EQ(account.received<Login>()->Name, twenty.substr(0, 15) + "ab");
+    EXPECT_EQ(account.received<Login>()->PassWord, twenty.substr(0, 15));
+}
+
+// A text too long for its field that reaches the send anyway (set by code) is refused by
+// the codec: the request waits for nothing, says why, and the button works again.
+TEST_F(LoginLayout, ANameTooLongForItsFieldToastsAndLeavesTheButtonWorking) {
+    start();
+    ASSERT_TRUE(within(5000, [&] { return login() && login()->isInitialized() && account.connections() == 1; }));
+    auto* s = login();
+    s->userName->setText("中文中文中文");  // 18 bytes
+    s->userPassword->setText("pw-tap-1");
+    tap(*s->okButton);
+    ASSERT_TRUE(within(1000, [&] { return !toasts().empty(); }));
+    EXPECT_EQ(toasts(), std::vector<std::string>{RequestHelper::kRefusedText});
+    EXPECT_EQ(userData().netMessageCount(), 0);
+    within(5000, [&] { return uim().popUps().allPop().empty(); });  // the toast fades out
+    for (auto& p : uim().popUps().allPop()) ADD_FAILURE() << "a pop-up is still up: " << typeid(*p).name();
+    settle();
+    EXPECT_TRUE(account.received().empty());
+    // Fixed and tapped again: the login goes out.
+    s->userName->setText("中文中文中");
+    account.expect<Login>();
+    tap(*s->okButton);
+    ASSERT_TRUE(within(1000, [&] { return account.count<Login>() == 1; }));
+    EXPECT_EQ(account.received<Login>()->Name, "中文中文中");
 }

@@ -1,7 +1,9 @@
 // The login road in the headless client: the real screen manager shows the login screen
 // and the server choice; the account server and the gateway are scripted peers.
 #include "LoginHarness.h"
+#include "game/command/network/PlayerDataSyncWait.h"
 #include "game/command/network/StartConnectNetServiceCommand.h"
+#include "game/network/packets/gateway/GatewayClienAndGameDataFamily.h"
 #include "game/network/packets/account/AccountClientAndAccountLoginFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGatewayHeartBeatFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGatewayLoginFamily.h"
@@ -40,6 +42,7 @@ using BeatIn = GatewayClienAndGatewayHeartBeat_Gateway2ClientHeartBeat;
 namespace {
 
 constexpr const char* kPassword = "s3cr3t-Pw";
+constexpr const char* kSyncWaitText = PlayerDataSyncWait::kWaitText;
 
 using testpeer::makeServerInfo;
 
@@ -59,47 +62,17 @@ class LoginRoad : public LoginHarness {
 protected:
     // The real client: its screen manager shows the screens, toasts and dialogs.
     void start() {
-        game::StartupEnvironment env{loop, engine, config.get(), nullptr, nullptr, {}};
-        main = std::make_shared<game::GameMain>(std::move(env));
-        engine.nativeStage().addChild(main);
-        loop.turn();
-        ASSERT_NE(Game::gameContext, nullptr);
+        startReal();
         loop.advance(3000);
     }
-    UIManager& uim() { return injector().getInstance<UIManager>(); }
     LoginScreen* login() { return dynamic_cast<LoginScreen*>(uim().getNavigatorActive()); }
     SelectServerScreen* select() { return dynamic_cast<SelectServerScreen*>(uim().getNavigatorActive()); }
-    // Turns the loop and lets time pass in small steps (screens build 100 ms after they show).
-    bool within(std::int64_t ms, const std::function<bool()>& done) {
-        for (std::int64_t t = 0; t <= ms; t += 10) {
-            if (testpeer::turnUntil(loop, done, 20)) return true;
-            loop.advance(10);
-        }
-        return done();
-    }
     bool shown(bool selectScreen) {
         return within(2000, [&] {
             BaseScreen* s = selectScreen ? static_cast<BaseScreen*>(select()) : static_cast<BaseScreen*>(login());
             return s && s->isInitialized();
         });
     }
-    std::vector<std::string> toasts() {
-        std::vector<std::string> out;
-        for (auto& p : uim().popUps().allPop())
-            if (auto* m = dynamic_cast<BaseMessage*>(p.get()); m && !dynamic_cast<ModalMessage*>(m)) {
-                std::string t = m->text();
-                while (!t.empty() && t.back() == ' ') t.pop_back();  // the manager pads toasts
-                out.push_back(t);
-            }
-        return out;
-    }
-    std::vector<PromptDialog*> prompts() {
-        std::vector<PromptDialog*> out;
-        for (auto& p : uim().popUps().allPop())
-            if (auto* d = dynamic_cast<PromptDialog*>(p.get())) out.push_back(d);
-        return out;
-    }
-
     void typeAndPress(const std::string& name, const std::string& password) {
         ASSERT_NE(login(), nullptr);
         login()->setTexts(name, password);
@@ -329,4 +302,61 @@ TEST_F(LoginRoad, AnAccountErrorAfterTheLoginButtonShowsTheWarningDialog) {
     EXPECT_TRUE(prompts().empty());
     EXPECT_NE(login(), nullptr);  // the screen stays as it was
     expectNoPasswordLogged();
+}
+
+// Gateway losses are silent until the first sync has finished, but the sync's wait blocks
+// every input: a loss while it is up ends it, warns, and the warning's close goes back to
+// login. Closed by the peer and failed alike; a new login then goes all the way.
+TEST_F(LoginRoad, AGatewayLostDuringTheSyncWaitWarnsAndItsCloseReturnsToLogin) {
+    using DataFinished = GatewayClienAndGameData_Game2ClienDataFinished;
+    const Uint64 gatewayId(3, 4);
+    start();
+    ASSERT_TRUE(until([&] { return account.connections() == 1; }));
+    ASSERT_TRUE(shown(false));
+    // From the login screen through the server choice to the sync wait.
+    auto toTheSyncWait = [&] {
+        account.expect<Login>().reply(LoginReply::SNew(std::int32_t(0), Uint64(0, 5)));
+        account.expect<ListRequest>()
+            .reply(ListPart::SNew(std::vector<ServerInfo>{makeServerInfo(1, 1, "a", 1, 10)}))
+            .reply(ListEnd::SNew(std::int32_t(0)));
+        account.expect<Select>().reply(
+            SelectReply::SNew(std::int32_t(0), gatewayId, std::string("127.0.0.1"), std::int32_t(gateway.port())));
+        gateway.expect<GwLogin>().reply(PlayerInfo::SNew(gatewayId, std::int32_t(0), std::string("hero")));
+        gateway.expect<EnterGame>();
+        const std::size_t entered = gateway.count<EnterGame>();
+        typeAndPress("n", kPassword);
+        ASSERT_TRUE(within(3000, [&] { return select() != nullptr && select()->chosen().has_value(); }));
+        select()->pressOk();
+        ASSERT_TRUE(within(3000, [&] {
+            return modalMessages() == std::vector<std::string>{kSyncWaitText} && gateway.count<EnterGame>() == entered + 1;
+        }));
+    };
+    for (const bool peerReset : {false, true}) {
+        SCOPED_TRACE(peerReset ? "failed" : "closed by the peer");
+        toTheSyncWait();
+        ASSERT_FALSE(userData().islogin);
+        if (peerReset)
+            gateway.resetConnection();
+        else
+            gateway.closeConnection();
+        ASSERT_TRUE(within(3000, [&] { return prompts().size() == 1; }));
+        EXPECT_TRUE(modalMessages().empty());
+        EXPECT_EQ(userData().netMessageCount(), 0);
+        auto* d = prompts()[0];
+        EXPECT_EQ(d->headField()->text(), "警告");
+        EXPECT_EQ(d->containField()->text(), "当前无法连接到服务器。");
+        d->yesBtn()->onTriggered().dispatch();
+        ASSERT_TRUE(within(3000, [&] { return prompts().empty() && login() && login()->isInitialized(); }));
+        EXPECT_TRUE(toasts().empty());
+        EXPECT_TRUE(logs.contains("start", "AutoFight.stopFight"));  // the reset to login ran
+    }
+    // A new login after the reset: one sync wait, ended by the data-finished message.
+    toTheSyncWait();
+    EXPECT_EQ(service().listeners().count(DataFinished::SPacketKey()), 1u);
+    gateway.push(DataFinished::SNew(gatewayId));
+    ASSERT_TRUE(within(3000, [&] { return logs.contains("start", "PlayerLoginAllRightSignal dispatched"); }));
+    EXPECT_TRUE(modalMessages().empty());
+    EXPECT_TRUE(prompts().empty());
+    EXPECT_TRUE(account.problems().empty()) << account.problems()[0];
+    EXPECT_TRUE(gateway.problems().empty()) << gateway.problems()[0];
 }

@@ -9,12 +9,12 @@ namespace game {
 
 InitPlayerDataStandInCommand::InitPlayerDataStandInCommand(rt::Injector& injector)
     : NetworkCommand(networkRequestContext(injector)),
-      ui_(injector.getInstance<RequestUi>()),
       allRight_(injector.getInstance<PlayerLoginAllRightSignal>()),
       installed_([&]() -> Installed& {
           if (!injector.hasMapping<Installed>()) injector.mapSingleton<Installed>();
           return injector.getInstance<Installed>();
-      }()) {}
+      }()),
+      wait_(injector) {}
 
 void InitPlayerDataStandInCommand::execute(bool isDel) {
     if (isDel) {
@@ -22,16 +22,14 @@ void InitPlayerDataStandInCommand::execute(bool isDel) {
         return;
     }
     keepAlive();
-    message_ = ui_.showModalMessage(kWaitText);
+    wait_.show();
     using Finished = GatewayClienAndGameData_Game2ClienDataFinished;
     AddMessageListenerFunc(Finished::SPacketKey(), makeListener<Finished>([this](const Finished&) {
-                               if (message_) ui_.moveOutModalMessage(*message_);
-                               message_.reset();
+                               wait_.end();
                                allRight_.dispatch();
                            }));
     connections() += installed_.add([this] {
-        if (message_) ui_.moveOutModalMessage(*message_);
-        message_.reset();
+        wait_.end();
         RemoveMessageListenerFunc();
         release();
     });

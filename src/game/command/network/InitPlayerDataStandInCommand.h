@@ -1,8 +1,6 @@
 #pragma once
-#include <optional>
-
 #include "game/command/network/NetworkCommand.h"
-#include "game/network/impl/RequestUi.h"
+#include "game/command/network/PlayerDataSyncWait.h"
 #include "runtime/context/Command.h"
 #include "runtime/signal/Signal.h"
 
@@ -11,12 +9,12 @@ namespace game {
 class PlayerLoginAllRightSignal;
 
 // Until the player-data sync exists, InitPlayerDataSignal runs this: without argument it
-// shows "拉取服务器数据中，请稍后" and waits for the data-finished message 21_5, which
-// removes the message and raises PlayerLoginAllRightSignal; with true it removes what the
-// earlier dispatches installed, so the next login installs it once.
+// shows the sync wait (which also answers a lost gateway) and waits for the data-finished
+// message 21_5, which ends the wait and raises PlayerLoginAllRightSignal; with true it
+// removes what the earlier dispatches installed, so the next login installs it once.
 class InitPlayerDataStandInCommand : public rt::Command, public NetworkCommand {
 public:
-    static constexpr const char* kWaitText = "拉取服务器数据中，请稍后";
+    static constexpr const char* kWaitText = PlayerDataSyncWait::kWaitText;
 
     explicit InitPlayerDataStandInCommand(rt::Injector& injector);
     void execute(bool isDel);
@@ -25,10 +23,9 @@ private:
     // Raised by a dispatch with true: every installed instance goes.
     struct Installed : rt::Signal<> {};
 
-    RequestUi& ui_;
     PlayerLoginAllRightSignal& allRight_;
     Installed& installed_;
-    std::optional<RequestUi::Handle> message_;
+    PlayerDataSyncWait wait_;
 };
 
 }  // namespace game

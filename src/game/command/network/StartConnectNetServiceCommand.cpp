@@ -7,6 +7,7 @@
 #include "game/command/network/InitPlayerDataSignal.h"
 #include "game/command/network/InitPlayerDataStandInCommand.h"
 #include "game/command/network/NetworkRequestContext.h"
+#include "game/command/network/ResetToLoginSignal.h"
 #include "game/command/network/SessionUi.h"
 #include "game/command/network/SocketCloseSignal.h"
 #include "game/command/system/StartStorySignal.h"
@@ -47,6 +48,7 @@ StartConnectNetServiceCommand::StartConnectNetServiceCommand(rt::Injector& injec
       }()),
       startStory_(injector.getInstance<StartStorySignal>()),
       loginFromPlatform_(injector.getInstance<LoginFromPlatformSignal>()),
+      resetToLogin_(injector.getInstance<ResetToLoginSignal>()),
       gm_(injector.getInstance<GMSignal>()) {
     heartbeat_ = makeListener<HeartBeatIn>([this](const HeartBeatIn&) { SendServer(HeartBeatOut::SNew()); });
     playerInfo_ = makeListener<PlayerInfo>([this](const PlayerInfo& m) { onPlayerInfo(m); });
@@ -74,6 +76,7 @@ void StartConnectNetServiceCommand::execute() {
     connections() += net_.serverErrorSiganl.add([this] { onGatewayLost(kNoConnectionText); });
     connections() += net_.serverConnectedSignal.add([this] { onGatewayConnected(); });
     connections() += net_.serverDisconnectedSignal.add([this] { onGatewayLost(kClosedText); });
+    connections() += resetToLogin_.add([this] { Reset(); });
     // 4. Requests before the connection is up wait in the session's pending slot.
     net_.setDefaultAccountAddress([] { return GNetService::Address{Config::IP(), Config::Port()}; });
     net_.ConnectAccount(Config::IP(), Config::Port());
@@ -116,7 +119,8 @@ void StartConnectNetServiceCommand::onAccountError() {
 }
 
 void StartConnectNetServiceCommand::onGatewayLost(const char* text) {
-    // Before the first data sync finished, the next gateway request reconnects and logs in.
+    // Before the first data sync finished, the next gateway request reconnects and logs in
+    // (the sync's own wait answers a loss while it is up: PlayerDataSyncWait).
     if (!userData_.islogin) return;
     socketClose_.dispatch();
     ui_.showPrompt(kWarningHead, text, [this] { Reset(); });

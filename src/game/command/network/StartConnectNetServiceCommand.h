@@ -12,6 +12,7 @@ class GNetPacketCreator;
 class GNetService;
 class InitPlayerDataSignal;
 class LoginFromPlatformSignal;
+class ResetToLoginSignal;
 class SessionUi;
 class SocketCloseSignal;
 class StartStorySignal;
@@ -32,7 +33,8 @@ public:
     ~StartConnectNetServiceCommand() override;
     void execute();
 
-    // Back to login for a new one: the lost-connection dialogs and the console's "Reset".
+    // Back to login for a new one: the lost-connection dialogs (also through
+    // ResetToLoginSignal) and the console's "Reset".
     void Reset();
 
 private:
@@ -50,6 +52,7 @@ private:
     InitPlayerDataSignal& initPlayerData_;
     StartStorySignal& startStory_;
     LoginFromPlatformSignal& loginFromPlatform_;
+    ResetToLoginSignal& resetToLogin_;
     GMSignal& gm_;
     MessageListener heartbeat_;
     MessageListener playerInfo_;

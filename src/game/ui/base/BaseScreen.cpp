@@ -27,6 +27,9 @@ BaseScreen::BaseScreen(std::string name, std::string useAsset)
     closeSignal = creatSignal<>();
     startLoadSignal = creatSignal<GameAssetManager*, Continuation>();
     changeUISignal = creatSignal<>();
+    // A kept screen that leaves before its continuation runs would build itself off the
+    // stage; its next show starts a continuation of its own.
+    removedConn_ = onRemovedFromStage().add([this] { pending_ = {}; });
 }
 
 BaseScreen::~BaseScreen() = default;
@@ -37,7 +40,7 @@ void BaseScreen::continueLater() {
 }
 
 void BaseScreen::addedToStage() {
-    // A show that leaves before its continuation runs does not build anything.
+    // A new show replaces any continuation still pending (leaving the stage cancels it).
     pending_ = {};
     if (isInitialized()) return continueLater();
     const bool exists = LocalAssetManager::hasLoaclAsset(uiname);
@@ -153,6 +156,7 @@ void BaseScreen::setCloseBtn(rt::Button& btn) {
 
 void BaseScreen::dispose() {
     pending_ = {};
+    removedConn_ = {};
     transitionConn_ = {};
     buttons_.clear();
     if (!lockLoaclAssetNotDispose && groupRegistered_) LocalAssetManager::distoryLoaclAsset(uiname, className);
