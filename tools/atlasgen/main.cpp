@@ -3,9 +3,12 @@
 //   atlasgen --out-dir <folder> <description.json>
 // Description: { "name": "FirstLoad_ui", "width": 1024, "padding": 2, "font": "<ttf path>",
 //   "textures": [ { "name": "img_uiback", "width": 360, "height": 640,
-//                   "color": "#203040", "label": "uiback" }, ... ] }
+//                   "color": "#203040", "label": false }, ... ] }
 // Writes <name>.png and <name>.xml (<TextureAtlas imagePath="<name>.png"><SubTexture …/>).
-// Each rectangle is its colour with a darker one-point border and its label centred.
+// Each rectangle is its colour with a darker one-point border and its label centred. The
+// label is the texture's name unless given; false (or "") draws none, for textures that
+// the game draws text over (backgrounds, panels, buttons with a caption), where a baked
+// label would collide with the real text.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -95,7 +98,12 @@ int main(int argc, char** argv) {
     for (auto& t : d["textures"]) {
         Rect r;
         r.name = t.value("name", "");
-        r.label = t.value("label", r.name);
+        if (auto l = t.find("label"); l == t.end())
+            r.label = r.name;
+        else if (l->is_string())
+            r.label = l->get<std::string>();
+        else if (!(l->is_boolean() && !l->get<bool>()))
+            return fail(input.string() + ": texture \"" + r.name + "\" label must be a text or false");
         r.w = t.value("width", 0);
         r.h = t.value("height", 0);
         if (r.name.empty() || r.w <= 0 || r.h <= 0 || r.w > maxWidth || r.h > 4096)
