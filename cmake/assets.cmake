@@ -82,3 +82,15 @@ function(_dev_assets_link_users)
   endforeach()
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _dev_assets_link_users)
+
+# The generators refuse a description with a field of the wrong type with a message
+# (not an abort), and write nothing.
+if(BUILD_TESTS)
+  foreach(tool atlasgen soundgen)
+    add_test(NAME ${tool}_refuses_a_field_of_the_wrong_type
+             COMMAND ${tool} --out-dir ${CMAKE_CURRENT_BINARY_DIR}/${tool}_refused
+                     ${CMAKE_SOURCE_DIR}/tests/tools/${tool}_wrong_type.json)
+    set_tests_properties(${tool}_refuses_a_field_of_the_wrong_type PROPERTIES
+      PASS_REGULAR_EXPRESSION "a field of the wrong type")
+  endforeach()
+endif()

@@ -74,7 +74,7 @@ std::string xmlEscape(const std::string& s) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     fs::path outDir, input;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -182,4 +182,12 @@ int main(int argc, char** argv) {
     if (!rt::AtomicFile::write(xml, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), error))
         return fail(error);
     return 0;
+}
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const nlohmann::json::exception& e) {
+        return fail(std::string("a field of the wrong type: ") + e.what());
+    }
 }
