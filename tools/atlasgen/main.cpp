@@ -10,14 +10,14 @@
 // the game draws text over (backgrounds, panels, buttons with a caption), where a baked
 // label would collide with the real text.
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "../common/DescriptionTool.h"
 
 #include "runtime/assets/AtomicFile.h"
 #include "runtime/display/DisplayEngine.h"
@@ -37,10 +37,7 @@ struct Rect {
     std::uint32_t color = 0x808080;
 };
 
-int fail(const std::string& why) {
-    std::fprintf(stderr, "atlasgen: %s\n", why.c_str());
-    return 1;
-}
+int fail(const std::string& why) { return devtools::refuse("atlasgen", why); }
 
 bool colour(const std::string& s, std::uint32_t& out) {
     if (s.size() != 7 || s[0] != '#' || s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
@@ -74,20 +71,7 @@ std::string xmlEscape(const std::string& s) {
 
 }  // namespace
 
-int run(int argc, char** argv) {
-    fs::path outDir, input;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--out-dir" && i + 1 < argc) outDir = argv[++i];
-        else if (!a.empty() && a[0] != '-') input = a;
-        else return fail("usage: atlasgen --out-dir <folder> <description.json>");
-    }
-    if (outDir.empty() || input.empty()) return fail("usage: atlasgen --out-dir <folder> <description.json>");
-
-    std::ifstream in(input, std::ios::binary);
-    if (!in) return fail("cannot read " + input.string());
-    nlohmann::json d = nlohmann::json::parse(in, nullptr, false);
-    if (d.is_discarded() || !d.is_object()) return fail(input.string() + ": not a JSON object");
+static int make(const fs::path& outDir, const fs::path& input, const nlohmann::json& d) {
     const std::string name = d.value("name", input.stem().string());
     const int maxWidth = d.value("width", 1024);
     const int padding = d.value("padding", 2);
@@ -184,10 +168,4 @@ int run(int argc, char** argv) {
     return 0;
 }
 
-int main(int argc, char** argv) {
-    try {
-        return run(argc, argv);
-    } catch (const nlohmann::json::exception& e) {
-        return fail(std::string("a field of the wrong type: ") + e.what());
-    }
-}
+int main(int argc, char** argv) { return devtools::runDescriptionTool("atlasgen", argc, argv, make); }

@@ -10,14 +10,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "../common/DescriptionTool.h"
 
 #include "runtime/assets/AtomicFile.h"
 
@@ -28,10 +28,7 @@ namespace {
 constexpr int kMaxTotalMs = 60000;  // a placeholder never needs more than a minute
 constexpr double kEdgeMs = 4;
 
-int fail(const std::string& why) {
-    std::fprintf(stderr, "soundgen: %s\n", why.c_str());
-    return 1;
-}
+int fail(const std::string& why) { return devtools::refuse("soundgen", why); }
 
 struct Tone {
     double hz = 0, gain = 0.5;
@@ -62,20 +59,7 @@ std::vector<std::uint8_t> wav(const std::vector<std::int16_t>& samples, int rate
 
 }  // namespace
 
-int run(int argc, char** argv) {
-    fs::path outDir, input;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--out-dir" && i + 1 < argc) outDir = argv[++i];
-        else if (!a.empty() && a[0] != '-') input = a;
-        else return fail("usage: soundgen --out-dir <folder> <description.json>");
-    }
-    if (outDir.empty() || input.empty()) return fail("usage: soundgen --out-dir <folder> <description.json>");
-
-    std::ifstream in(input, std::ios::binary);
-    if (!in) return fail("cannot read " + input.string());
-    nlohmann::json d = nlohmann::json::parse(in, nullptr, false);
-    if (d.is_discarded() || !d.is_object()) return fail(input.string() + ": not a JSON object");
+static int make(const fs::path& outDir, const fs::path& input, const nlohmann::json& d) {
     const auto rateValue = d.value("rate", 22050);
     if (rateValue < 8000 || rateValue > 48000) return fail(input.string() + ": \"rate\" must be 8000 to 48000");
     const int rate = rateValue;
@@ -119,10 +103,4 @@ int run(int argc, char** argv) {
     return 0;
 }
 
-int main(int argc, char** argv) {
-    try {
-        return run(argc, argv);
-    } catch (const nlohmann::json::exception& e) {
-        return fail(std::string("a field of the wrong type: ") + e.what());
-    }
-}
+int main(int argc, char** argv) { return devtools::runDescriptionTool("soundgen", argc, argv, make); }
