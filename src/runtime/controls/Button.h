@@ -15,7 +15,8 @@ enum class ButtonState { Up, Down, Hover, Disabled };
 // and label. A touch that begins on it presses it (down); moving off shows it up again
 // and moving back presses it again; releasing over it is a tap, which fires triggered
 // (and, for a toggle, flips the selection). A touch taken by a scroller above it, or one
-// released outside it, is no tap.
+// released outside it, is no tap. In the disabled state a button whose skin has no look
+// of its own for it is drawn dimmed, skin, icon and label together.
 class Button : public Control {
 public:
     using StateFunction = std::function<DisplayObjectPtr(Button&, ButtonState, const DisplayObjectPtr& old)>;
@@ -61,6 +62,12 @@ public:
     // Tests and the desktop: the state as the touch machine would set it.
     void setCurrentStateForTest(ButtonState s) { setCurrentState(s); }
 
+    // The alpha a dimmed button is drawn at, over its own.
+    static constexpr float kDisabledAlpha = 0.5f;
+    // Whether the last layout left the button drawn dimmed.
+    bool looksDisabled() const { return dimmed_; }
+    void render(Painter& painter, const Matrix& parentMatrix, float parentAlpha, BlendMode parentBlend) override;
+
 protected:
     // The touch machine's state changes go through here.
     virtual void setCurrentState(ButtonState s);
@@ -102,6 +109,7 @@ private:
 
     bool toggle_ = false, selected_ = false;
     bool stateDirty_ = true;
+    bool dimmed_ = false;
     Connection removedConn_;
 };
 
