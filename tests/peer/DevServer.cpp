@@ -6,7 +6,7 @@
 
 #include "game/network/impl/FrameReader.h"
 #include "game/network/impl/FrameWriter.h"
-#include "game/network/impl/NetworkFamilies.h"
+#include "game/network/packets/NetworkFamilies.h"
 #include "game/network/packets/account/AccountClientAndAccountLoginFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameDataFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGatewayHeartBeatFamily.h"
