@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/network/api/FieldValue.h"
 #include "game/network/packets/classes/ServerInfo.h"
 #include "peer/ServerInfos.h"
 
