@@ -2,12 +2,12 @@
 
 #include "game/network/api/FieldValue.h"
 #include "game/network/packets/classes/ServerInfo.h"
-#include "peer/ServerInfos.h"
+#include "devserver/ServerInfos.h"
 
 using namespace game;
 
 namespace {
-using testpeer::makeServerInfo;
+using devserver::makeServerInfo;
 }  // namespace
 
 TEST(Record, SetValueByFieldId) {

@@ -18,7 +18,7 @@ namespace rt {
 class KeyValueStore;
 }
 
-namespace testpeer {
+namespace devserver {
 
 class DevServer {
 public:
@@ -65,4 +65,4 @@ private:
     int heartbeatAnswers_ = 0;
 };
 
-}  // namespace testpeer
+}  // namespace devserver
