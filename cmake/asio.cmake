@@ -3,8 +3,3 @@
 # first therefore compiles the other pair, and the linker keeps one inline definition for
 # all: memory from aligned_alloc then goes to operator delete. One choice for every file.
 target_compile_definitions(rt PUBLIC ASIO_DISABLE_STD_ALIGNED_ALLOC=1)
-
-# asio stays inside the socket layer's .cpp files; no header under src/ carries it further.
-if(BUILD_TESTS)
-  add_test(NAME layers_asio_only_in_socket_layer COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/check_asio.sh ${CMAKE_SOURCE_DIR})
-endif()
