@@ -4,6 +4,7 @@
 // Tests program it message by message and read back every frame it received, raw bytes
 // included. It reads and writes messages with the client's own declarations, while its
 // frame handling is its own.
+#include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <cstdint>
 #include <deque>

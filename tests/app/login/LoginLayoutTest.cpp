@@ -14,7 +14,7 @@
 #include "runtime/display/TextField.h"
 #include "runtime/display/Touch.h"
 #include "support/ScopedTempDir.h"
-#include "peer/DevServer.h"
+#include "devserver/DevServer.h"
 
 using namespace game;
 using namespace logintest;
@@ -66,9 +66,9 @@ TEST_F(LoginLayout, InputsAreFoundThePasswordIsMaskedAndTheButtonSendsTheLogin) 
 }
 
 TEST_F(LoginLayout, TheServerChoiceIsTappedThroughToTheGateway) {
-    testpeer::DevServer::Options o;
+    devserver::DevServer::Options o;
     o.heartbeatMs = 0;
-    testpeer::DevServer dev(peerNet, o);
+    devserver::DevServer dev(peerNet, o);
     config->set("port", std::int64_t(dev.accountPort()));
     start();
     ASSERT_TRUE(within(5000, [&] { return login() && login()->isInitialized(); }));

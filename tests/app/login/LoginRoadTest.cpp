@@ -17,12 +17,12 @@
 #include "game/ui/Screen/login/LoginScreenMediator.h"
 #include "game/ui/Screen/login/SelectServerScreen.h"
 #include "game/ui/Screen/login/SelectServerScreenMediator.h"
-#include "peer/DevServer.h"
+#include "devserver/DevServer.h"
 #include "runtime/context/MediatorMap.h"
 #include "runtime/display/Stage.h"
 #include "runtime/storage/KeyValueStore.h"
 #include "support/ScopedTempDir.h"
-#include "peer/ServerInfos.h"
+#include "devserver/ServerInfos.h"
 
 using namespace game;
 using namespace logintest;
@@ -44,7 +44,7 @@ namespace {
 constexpr const char* kPassword = "s3cr3t-Pw";
 constexpr const char* kSyncWaitText = PlayerDataSyncWait::kWaitText;
 
-using testpeer::makeServerInfo;
+using devserver::makeServerInfo;
 
 Bytes field(const std::string& text, std::size_t width) {
     Bytes b(text.begin(), text.end());
@@ -232,9 +232,9 @@ TEST_F(LoginRoad, AGatewayAddressNoSocketCanUseIsRefusedWithoutACrash) {
 // The development server as the client meets it: any name, two servers, the gateway lets
 // the player in, the sync ends, and its heartbeat is answered.
 TEST_F(LoginRoad, TheDevelopmentServerTakesTheClientToTheGateway) {
-    testpeer::DevServer::Options o;
+    devserver::DevServer::Options o;
     o.heartbeatMs = 1000;
-    testpeer::DevServer dev(peerNet, o);
+    devserver::DevServer dev(peerNet, o);
     config->set("port", std::int64_t(dev.accountPort()));
     start();
     ASSERT_TRUE(until([&] { return login() != nullptr; }));
@@ -272,7 +272,7 @@ TEST(DevServerConfig, PointsTheStoreAtItselfUnlessItNamesAnotherServer) {
         rt::KeyValueStore store(dir.path(), "config");
         if (c.ip) store.set("ip", *c.ip);
         if (c.port) store.set("port", *c.port);
-        EXPECT_EQ(testpeer::DevServer::pointConfig(store, "127.0.0.1", 29000), c.written);
+        EXPECT_EQ(devserver::DevServer::pointConfig(store, "127.0.0.1", 29000), c.written);
         if (c.written) {
             EXPECT_EQ(store.getString("ip"), "127.0.0.1");
             EXPECT_EQ(store.getInt("port"), 29000);

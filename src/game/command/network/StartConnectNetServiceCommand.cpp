@@ -13,7 +13,7 @@
 #include "game/command/system/StartStorySignal.h"
 #include "game/model/networkData/UserData.h"
 #include "game/network/impl/GNetService.h"
-#include "game/network/impl/NetworkFamilies.h"
+#include "game/network/packets/NetworkFamilies.h"
 #include "game/network/packets/gateway/GatewayClienAndGatewayHeartBeatFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGatewayLoginFamily.h"
 #include "game/shell/Config.h"

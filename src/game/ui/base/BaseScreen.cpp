@@ -13,6 +13,7 @@
 #include "runtime/controls/ScreenNavigator.h"
 #include "runtime/log/Log.h"
 #include "runtime/loop/Loop.h"
+#include "runtime/storage/FileSystem.h"
 
 namespace game {
 
@@ -47,8 +48,7 @@ void BaseScreen::addedToStage() {
     if (!exists) {
         // A group that ships no folder has nothing to load; treating it as a failed load
         // would send the player back and forth between screens that all lack one.
-        std::error_code ec;
-        if (!std::filesystem::is_directory(FileManager::getFile(Config::UiPath + uiname), ec)) {
+        if (!rt::FileSystem::isDirectory(FileManager::getFile(Config::UiPath + uiname))) {
             rt::log("assets", "screen group " + uiname + " has no folder; " + className + " goes on without it");
             return continueLater();
         }
@@ -60,9 +60,8 @@ void BaseScreen::addedToStage() {
     if (exists && addAssetArr.empty()) return continueLater();
     // A screen's own folder is optional: most screens bring nothing beside their group.
     if (!exists && className != uiname) {
-        std::error_code ec;
         auto own = FileManager::getFile(Config::UiPath + className);
-        if (std::filesystem::is_directory(own, ec)) localAsset->enqueue(own);
+        if (rt::FileSystem::isDirectory(own)) localAsset->enqueue(own);
     }
     for (auto& f : addAssetArr) localAsset->enqueue(FileManager::getFile(f.string()));
     if (localAsset->numQueuedAssets() > 0) {

@@ -3,6 +3,7 @@
 // and password, lists two servers, hands out its own gateway on the server choice, lets
 // every account in as an existing player, ends the data sync at once and drives the
 // heartbeat. It listens on the loopback address only and runs on the caller's loop.
+#include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <cstdint>
 #include <memory>
@@ -17,7 +18,7 @@ namespace rt {
 class KeyValueStore;
 }
 
-namespace testpeer {
+namespace devserver {
 
 class DevServer {
 public:
@@ -64,4 +65,4 @@ private:
     int heartbeatAnswers_ = 0;
 };
 
-}  // namespace testpeer
+}  // namespace devserver
