@@ -196,6 +196,12 @@ void Button::layoutLabel() {
     labelRenderer_->setPosition((w - labelRenderer_->width()) / 2, (h - labelRenderer_->height()) / 2);
 }
 
+void Button::press() {
+    if (!acceptsKeyPress()) return;
+    auto keep = self();  // a tap handler may drop the last reference
+    onTap();
+}
+
 void Button::onTap() {
     triggered_.dispatch();
     if (toggle_) setSelected(!selected_);

@@ -59,6 +59,14 @@ public:
     bool isSelected() const { return selected_; }
     void setSelected(bool v);
 
+    // The default button of what is on screen is pressed by Enter (FocusManager).
+    bool isDefaultButton() const { return default_; }
+    void setDefaultButton(bool v) { default_ = v; }
+    // Whether a key may press it now.
+    virtual bool acceptsKeyPress() const { return isEnabled(); }
+    // A press from the keyboard: what a tap does, when it accepts one.
+    void press();
+
     // Tests and the desktop: the state as the touch machine would set it.
     void setCurrentStateForTest(ButtonState s) { setCurrentState(s); }
 
@@ -107,7 +115,7 @@ private:
     bool manualLabel_ = false;
     std::shared_ptr<TextField> labelRenderer_;
 
-    bool toggle_ = false, selected_ = false;
+    bool toggle_ = false, selected_ = false, default_ = false;
     bool stateDirty_ = true;
     bool dimmed_ = false;
     Connection removedConn_;

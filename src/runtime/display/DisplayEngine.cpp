@@ -52,6 +52,13 @@ void DisplayEngine::pointer(int id, TouchPhase phase, float px, float py, std::i
     keep->processTouch(id, phase, p.x, p.y, timestamp);
 }
 
+void DisplayEngine::wheel(float px, float py, float dx, float dy) {
+    if (!stage_) return;
+    Point p = screenToStage(px, py);
+    auto keep = stage_;
+    keep->processWheel(p.x, p.y, dx, dy);
+}
+
 void DisplayEngine::setActive(bool active) {
     if (active == active_) return;
     active_ = active;

@@ -40,6 +40,8 @@ public:
     // Pointer input in screen pixels: goes to the engine stage in its coordinates.
     void pointer(int id, TouchPhase phase, float px, float py, std::int64_t timestamp = 0);
     Point screenToStage(float px, float py) const;
+    // A mouse wheel turn at a point in screen pixels (notches, as WheelTarget takes them).
+    void wheel(float px, float py, float dx, float dy);
 
     // Lifecycle as the platform reports it; repeated reports of one state are dropped.
     void setActive(bool active);
@@ -50,6 +52,10 @@ public:
     Signal<>& onBackKey() { return backKey_; }
     Signal<int>& onKeyDown() { return keyDown_; }  // key code (ASCII for printable keys)
     Signal<const std::string&>& onTextInput() { return textInput_; }
+    // Modifier keys held during the key-down being dispatched (kShift, kCtrl, kAlt bits).
+    static constexpr int kShift = 1, kCtrl = 2, kAlt = 4;
+    int keyModifiers() const { return keyModifiers_; }
+    void setKeyModifiers(int bits) { keyModifiers_ = bits; }
 
 private:
     float screenW_, screenH_;
@@ -60,6 +66,7 @@ private:
     std::unique_ptr<Painter> painter_;
     int drawCalls_ = 0;
     bool active_ = true;
+    int keyModifiers_ = 0;
     Signal<> activate_, deactivate_, backKey_;
     Signal<int> keyDown_;
     Signal<const std::string&> textInput_;

@@ -30,6 +30,9 @@ public:
     // progress ride along as stationary.
     void processTouch(int id, TouchPhase phase, float x, float y, std::int64_t timestamp = 0);
     int activeTouches() const { return int(touches_.size()); }
+    // A mouse wheel turn at a stage point, offered to the wheel targets under it, nearest
+    // first. False when none took it.
+    bool processWheel(float x, float y, float dx, float dy);
 
     // The stage answers for every point on it, so touches always have a target.
     DisplayObject* hitTest(Point p) override;

@@ -48,10 +48,22 @@ void DesktopPlatform::poll() {
                     engine_.pointer(0, TouchPhase::Ended, float(e.button.x), float(e.button.y), now);
                 }
                 break;
-            case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) engine_.onBackKey().dispatch();
-                engine_.onKeyDown().dispatch(int(e.key.keysym.sym));
+            case SDL_MOUSEWHEEL: {
+                float dx = e.wheel.preciseX, dy = e.wheel.preciseY;
+                if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) dx = -dx, dy = -dy;
+                engine_.wheel(float(e.wheel.mouseX), float(e.wheel.mouseY), dx, dy);
                 break;
+            }
+            case SDL_KEYDOWN: {
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) engine_.onBackKey().dispatch();
+                const Uint16 mod = e.key.keysym.mod;
+                engine_.setKeyModifiers((mod & KMOD_SHIFT ? DisplayEngine::kShift : 0) |
+                                        (mod & KMOD_CTRL ? DisplayEngine::kCtrl : 0) |
+                                        (mod & KMOD_ALT ? DisplayEngine::kAlt : 0));
+                engine_.onKeyDown().dispatch(int(e.key.keysym.sym));
+                engine_.setKeyModifiers(0);
+                break;
+            }
             case SDL_TEXTINPUT: engine_.onTextInput().dispatch(std::string(e.text.text)); break;
             default: break;
         }

@@ -4,24 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <unistd.h>
+#include <vector>
 
 #include "game/manager/UIManager.h"
 #include "game/ui/Dialog/IBaseDialog.h"
-#include "runtime/display/DisplayEngine.h"
-#include "runtime/render/ImageCodec.h"
-#include "support/ClientWindow.h"
+#include "game/ui/base/BaseScreen.h"
+#include "support/WindowClient.h"
 
 using namespace game;
+using testsupport::channelDiff;
 
 namespace {
-
-int channelDiff(std::uint32_t a, std::uint32_t b) {
-    int d = 0;
-    for (int s = 0; s < 24; s += 8) d = std::max(d, std::abs(int((a >> s) & 0xff) - int((b >> s) & 0xff)));
-    return d;
-}
 
 struct Probe {
     const char* what;
@@ -33,37 +26,20 @@ struct Probe {
 
 TEST(ScreensWindow, DISABLED_LoginLayoutThenDialogThenToast) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-    testsupport::ClientWindow client;
-    ASSERT_TRUE(client.opened());
+    testsupport::WindowClient client;
+    ASSERT_NE(client.window, nullptr);
     auto& loop = client.loop;
-    auto& engine = *client.engine;
-    auto& platform = *client.platform;
+
     // The first load, then the network start shows the login screen.
     ASSERT_TRUE(client.startToLogin());
     UIManager& ui = *UIManager::Instance;
 
-    int wx = 0, wy = 0;
-    client.window->position(wx, wy);
-    const float f = engine.fit().factor;
-    auto dir = client.storage.path();
     auto shoot = [&](const std::string& name, const std::vector<Probe>& probes) {
-        for (int i = 0; i < 3; ++i) {
-            platform.poll();
-            engine.frame(16);
-        }
-        const auto file = (dir / name).string();
-        ASSERT_EQ(std::system(("import -window root " + file).c_str()), 0);
-        if (const char* keep = std::getenv("SCREENS_SHOT_DIR"))
-            std::filesystem::copy_file(file, std::filesystem::path(keep) / name,
-                                       std::filesystem::copy_options::overwrite_existing);
-        auto picture = rt::ImageCodec::loadFile(file);
-        ASSERT_NE(picture, nullptr);
+        ASSERT_NO_FATAL_FAILURE(client.shoot(name, "SCREENS_SHOT_DIR"));
         for (const auto& p : probes) {
-            const int px = int(wx + engine.fit().viewportX + p.x * f);
-            const int py = int(wy + engine.fit().viewportY + p.y * f);
-            const std::uint32_t got = picture->pixel(px, py) >> 8;
-            EXPECT_LE(channelDiff(got, p.color), 12) << name << ": " << p.what << " at " << px << "," << py
-                                                     << ": " << std::hex << got;
+            const std::uint32_t got = client.at(p.x, p.y);
+            EXPECT_LE(channelDiff(got, p.color), 12) << name << ": " << p.what << " at " << client.screenX(p.x) << ","
+                                                     << client.screenY(p.y) << ": " << std::hex << got;
         }
     };
 

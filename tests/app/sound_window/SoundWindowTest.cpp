@@ -16,7 +16,7 @@
 #include "game/shell/GameContext.h"
 #include "game/ui/Screen/login/LoginScreen.h"
 #include "runtime/audio/SilentAudioBackend.h"
-#include "support/ClientWindow.h"
+#include "support/WindowClient.h"
 
 using namespace game;
 
@@ -34,7 +34,7 @@ int timesPlayed(const rt::SilentAudioBackend& audio, const std::string& sound) {
 TEST(SoundWindow, DISABLED_LoginMusicPlaysAndAClickOnTheLoginButtonClicks) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     if (std::system("command -v xdotool >/dev/null") != 0) GTEST_SKIP() << "no xdotool";
-    testsupport::ClientWindow client;
+    testsupport::WindowClient client;
     ASSERT_TRUE(client.opened());
     ASSERT_TRUE(client.startToLogin());
     auto* login = dynamic_cast<LoginScreen*>(UIManager::Instance->getNavigatorActive());

@@ -15,16 +15,11 @@
 #include "runtime/platform/DesktopPlatform.h"
 #include "runtime/render/ImageCodec.h"
 #include "runtime/render/SdlWindow.h"
+#include "support/Pixels.h"
 
 using namespace game;
 
-namespace {
-int channelDiff(std::uint32_t a, std::uint32_t b) {
-    int d = 0;
-    for (int s = 0; s < 24; s += 8) d = std::max(d, std::abs(int((a >> s) & 0xff) - int((b >> s) & 0xff)));
-    return d;
-}
-}  // namespace
+using testsupport::channelDiff;
 
 TEST(XvfbClient, DISABLED_LoadingBarFrameAndFillOnScreenAtHalf) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
