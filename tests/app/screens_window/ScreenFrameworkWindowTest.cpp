@@ -57,7 +57,7 @@ TEST(ScreensWindow, DISABLED_LoginLayoutThenDialogThenToast) {
         rt::DisplayEngine engine(float(window->width()), float(window->height()));
         engine.setBackend(&window->backend());
         rt::DesktopPlatform platform(loop, engine);
-        auto frame = loop.onEnterFrame([&](std::int64_t ms) { engine.frame(ms); });
+        auto frames = engine.drive(loop);
         StartupEnvironment env{loop, engine, &config, &fonts, nullptr, {}};
         auto main = std::make_shared<GameMain>(std::move(env));
         engine.nativeStage().addChild(main);
