@@ -41,13 +41,13 @@ public:
         engine = std::make_unique<rt::DisplayEngine>(float(window->width()), float(window->height()));
         engine->setBackend(&window->backend());
         platform = std::make_unique<rt::DesktopPlatform>(loop, *engine);
-        frame = loop.onEnterFrame([this](std::int64_t ms) { engine->frame(ms); });
+        frames = engine->drive(loop);
         game::StartupEnvironment env{loop, *engine, &config, &fonts, console, {}};
         main = std::make_shared<game::GameMain>(std::move(env));
         engine->nativeStage().addChild(main);
     }
     ~WindowClient() {
-        frame.disconnect();
+        frames.clear();
         if (engine) engine->nativeStage().removeChildren();
         main.reset();
         platform.reset();
@@ -103,7 +103,7 @@ public:
     rt::TtfFontProvider fonts;
     std::unique_ptr<rt::DisplayEngine> engine;
     std::unique_ptr<rt::DesktopPlatform> platform;
-    rt::Connection frame;
+    rt::ConnectionBag frames;
     std::shared_ptr<game::GameMain> main;
     std::shared_ptr<rt::TextureData> picture;
 

@@ -20,7 +20,7 @@ namespace game {
 DesktopClient::DesktopClient(std::filesystem::path applicationDir) : appDir_(std::move(applicationDir)) {}
 
 DesktopClient::~DesktopClient() {
-    frame_.disconnect();
+    frames_.clear();
     keyboard_.reset();
     textHost_.reset();
     main_.reset();
@@ -46,7 +46,7 @@ bool DesktopClient::open() {
     engine_ = std::make_unique<rt::DisplayEngine>(float(window_->width()), float(window_->height()));
     engine_->setBackend(&window_->backend());
     platform_ = std::make_unique<rt::DesktopPlatform>(loop_, *engine_);
-    frame_ = loop_.onEnterFrame([this](std::int64_t ms) { engine_->frame(ms); });
+    frames_ = engine_->drive(loop_);
 
     StartupEnvironment env{loop_, *engine_, nullptr, nullptr, nullptr, {}};
     env.config = config_.get();

@@ -53,7 +53,7 @@ private:
     std::unique_ptr<rt::SdlTextInputHost> textHost_;
     std::unique_ptr<DesktopKeyboard> keyboard_;
     std::shared_ptr<GameMain> main_;
-    rt::Connection frame_;
+    rt::ConnectionBag frames_;
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "runtime/display/DisplayEngine.h"
 
 namespace rt {
@@ -9,9 +11,12 @@ namespace rt {
 DesktopPlatform::DesktopPlatform(Loop& loop, DisplayEngine& engine) : loop_(loop), engine_(engine) {
     SDL_InitSubSystem(SDL_INIT_EVENTS);
     poller_ = loop_.addPoller([this] { poll(); });
+    // Between frames the loop sleeps in SDL, which returns as soon as an event is queued
+    // (leaving it for poll), so input is handled at once.
+    loop_.setWaiter([](std::int64_t ms) { SDL_WaitEventTimeout(nullptr, int(std::min<std::int64_t>(ms, 1000))); });
 }
 
-DesktopPlatform::~DesktopPlatform() = default;
+DesktopPlatform::~DesktopPlatform() { loop_.setWaiter(nullptr); }
 
 void DesktopPlatform::keepAwake(bool on) {
     if (on) SDL_DisableScreenSaver();
@@ -30,6 +35,10 @@ void DesktopPlatform::poll() {
                     case SDL_WINDOWEVENT_RESTORED: engine_.setActive(true); break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                     case SDL_WINDOWEVENT_MINIMIZED: engine_.setActive(false); break;
+                    // The window's pixels were lost or resized: the still picture is drawn again.
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: engine_.invalidate(); break;
                     default: break;
                 }
                 break;

@@ -19,9 +19,9 @@ class DevTree : public logintest::LoginHarness {
 protected:
     DevTree() {
         FileManager::setDirectories(rt::AppDirectories{DEFAULT_APP_DIR, root / "storage"});
-        frames = loop.onEnterFrame([this](std::int64_t ms) { engine.frame(ms); });
+        frames = engine.drive(loop);
     }
-    ~DevTree() override { frames.disconnect(); }
+    ~DevTree() override { frames.clear(); }
 
     // Starts the client and waits for the login screen; false when it never comes.
     bool startToLogin() {
@@ -45,7 +45,7 @@ protected:
     }
 
     rt::TtfFontProvider fonts;
-    rt::Connection frames;
+    rt::ConnectionBag frames;
 };
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "runtime/display/Touch.h"
+#include "runtime/render/HeadlessRenderBackend.h"
 #include "support/ScopedTempDir.h"
 #include "devserver/DevServer.h"
 
@@ -39,10 +40,10 @@ protected:
         // The built development tree; storage stays the test's own.
         FileManager::setDirectories(rt::AppDirectories{DEFAULT_APP_DIR, root / "storage"});
         // Frames as the desktop client runs them: controls lay out (and lists make rows) there.
-        frames = loop.onEnterFrame([this](std::int64_t ms) { engine.frame(ms); });
+        frames = engine.drive(loop);
     }
-    ~LoginLayout() override { frames.disconnect(); }
-    rt::Connection frames;
+    ~LoginLayout() override { frames.clear(); }
+    rt::ConnectionBag frames;
     void start() { startReal(); }
     LoginScreen* login() { return dynamic_cast<LoginScreen*>(uim().getNavigatorActive()); }
     // A tap at the centre of a display object, in screen pixels.
@@ -358,3 +359,20 @@ TEST_F(LoginKeys, TheConsoleKeyOpensTheConsoleWhoseChangeUIShowsTheScreen) {
     EXPECT_EQ(uim().getNavigatorActive()->className, "ChatScreen");
 }
 #endif
+
+TEST_F(LoginLayout, TheSettledLoginScreenIsNotDrawnAgainUntilSomethingChanges) {
+    rt::HeadlessRenderBackend screen;
+    engine.setBackend(&screen);
+    start();
+    ASSERT_TRUE(within(5000, [&] { return login() && login()->isInitialized() && account.connections() == 1; }));
+    loop.advance(3000);  // the screen's entrance is over
+    const int settled = screen.frames();
+    loop.advance(2000);
+    EXPECT_EQ(screen.frames(), settled) << "a still login screen was drawn again";
+    login()->userName->setText("someone");
+    loop.advance(16);
+    EXPECT_GE(screen.frames(), settled + 1);
+    const int typed = screen.frames();
+    loop.advance(1000);
+    EXPECT_LE(screen.frames(), typed + 1);
+}
