@@ -7,7 +7,6 @@
 namespace game {
 
 class LoginFromPlatformSignal;
-struct AccountClientAndAccountLogin_Account2ClientLogin;
 
 // Logs in at the account server with the typed name and password (1_4, reply 1_6), or
 // starts the store-channel login in builds that use one; a good reply opens the server choice.
@@ -16,12 +15,10 @@ public:
     static constexpr const char* kEmptyText = "账号密码不能为空。";
 
     explicit LoginScreenMediator(rt::Injector& injector);
-    void onRegister() override;
-    void onRemove() override;
 
 private:
+    void subscribe() override;
     void onLogin(const std::string& name, const std::string& password);
-    void onLoginReply(const AccountClientAndAccountLogin_Account2ClientLogin& msg);
 
     LoginFromPlatformSignal& loginFromPlatform_;
 };

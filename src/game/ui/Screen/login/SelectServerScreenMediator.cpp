@@ -5,7 +5,6 @@
 
 #include "game/model/networkData/UserData.h"
 #include "game/network/impl/GNetService.h"
-#include "game/manager/UIManager.h"
 #include "game/network/packets/account/AccountClientAndAccountLoginFamily.h"
 #include "game/shell/Config.h"
 #include "game/shell/Mobile.h"
@@ -46,47 +45,38 @@ bool SelectServerScreenMediator::listed(const ServerInfo& server) {
 }
 
 SelectServerScreenMediator::SelectServerScreenMediator(rt::Injector& injector)
-    : BaseScreenMediatorOf<SelectServerScreen>(injector), net_(injector.getInstance<GNetService>()) {}
+    : BaseScreenMediatorOf(injector), net_(injector.getInstance<GNetService>()) {}
 
-void SelectServerScreenMediator::onInit() {
-    BaseScreenMediatorOf<SelectServerScreen>::onInit();
-    if (started_) return;
-    started_ = true;
-    SendAccount(ServerListRequest::SNew(Config::version()), ServerListEnd::SPacketKey(),
-                makeListener<ServerListEnd>([this](const ServerListEnd&) {
-                    auto arranged = arrange(totleServerList_);
-                    view().setCollection(std::move(arranged.all), std::move(arranged.played),
-                                         std::move(arranged.preselected));
-                }),
-                true);
-    AddMessageListenerFunc(ServerListPart::SPacketKey(), makeListener<ServerListPart>([this](const ServerListPart& m) {
-                               for (const auto& s : m.ServerList)
-                                   if (listed(s)) totleServerList_.push_back(s);
-                           }));
-    connections() += view().selectSignal->add([this](const ServerInfo& s) { onServerSelected(s); });
+void SelectServerScreenMediator::subscribe() {
+    listen<ServerListPart>([this](const ServerListPart& part) {
+        for (const auto& s : part.ServerList)
+            if (listed(s)) totleServerList_.push_back(s);
+    });
+    on(view().selectSignal, &SelectServerScreenMediator::onServerSelected);
 }
 
-void SelectServerScreenMediator::onRemove() {
-    RemoveMessageListenerFunc();
-    BaseScreenMediatorOf<SelectServerScreen>::onRemove();
+void SelectServerScreenMediator::onInit() {
+    BaseScreenMediatorOf::onInit();
+    request<ServerListEnd>(Session::Account, ServerListRequest::SNew(Config::version()), Wait::Modal,
+                           [this](const ServerListEnd&) {
+                               auto arranged = arrange(totleServerList_);
+                               view().setCollection(std::move(arranged.all), std::move(arranged.played),
+                                                    std::move(arranged.preselected));
+                           });
 }
 
 void SelectServerScreenMediator::onServerSelected(const ServerInfo& server) {
     Config::serverID = server.serverID;
-    SendAccount(SelectRequest::SNew(userData ? userData->accountID : Uint64(), server.groupID, server.serverID),
-                SelectReply::SPacketKey(), makeListener<SelectReply>([this](const SelectReply& m) { onGateway(m); }),
-                true);
+    const auto select = SelectRequest::SNew(userData ? userData->accountID : Uint64(), server.groupID, server.serverID);
+    request<SelectReply>(Session::Account, select, Wait::Modal, [this](const SelectReply& reply) { onGateway(reply); });
     if (userData) userData->accountServer = server;
 }
 
-void SelectServerScreenMediator::onGateway(const SelectReply& msg) {
-    if (!IsRightResCode(msg.Res)) {
-        view().setOkEnabled(true);
-        return;
-    }
-    if (userData) userData->IaccountID = msg.AccountID;
+void SelectServerScreenMediator::onGateway(const SelectReply& reply) {
+    if (!IsRightResCode(reply.Res)) return view().setOkEnabled(true);
+    if (userData) userData->IaccountID = reply.AccountID;
     try {
-        net_.ConnectServer(msg.IP, msg.Port);
+        net_.ConnectServer(reply.IP, reply.Port);
     } catch (const std::exception& e) {
         // An address no socket can use: said in the log, and the player may confirm again.
         rt::log("Wrong", std::string("gateway address refused: ") + e.what(), rt::kWrongPriority);

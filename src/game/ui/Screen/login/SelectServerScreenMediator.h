@@ -29,18 +29,17 @@ public:
     static bool listed(const ServerInfo& server);
 
     explicit SelectServerScreenMediator(rt::Injector& injector);
-    void onInit() override;
-    void onRemove() override;
 
     const std::vector<ServerInfo>& totleServerList() const { return totleServerList_; }
 
 private:
+    void subscribe() override;
+    void onInit() override;
     void onServerSelected(const ServerInfo& server);
-    void onGateway(const AccountClientAndAccountLogin_Account2ClientSelectServer& msg);
+    void onGateway(const AccountClientAndAccountLogin_Account2ClientSelectServer& reply);
 
     GNetService& net_;
     std::vector<ServerInfo> totleServerList_;
-    bool started_ = false;
 };
 
 }  // namespace game
