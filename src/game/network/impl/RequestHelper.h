@@ -66,6 +66,15 @@ public:
         send(to, std::move(msg), Reply::SPacketKey(),
              makeListener<Reply>(std::function<void(const Reply&)>(std::forward<Fn>(onReply))), wait, replies, scope);
     }
+    // The same with a member function of the owner as the handler: its parameter names
+    // the reply, `request(Session::Account, msg, Wait::Modal, &MyMediator::onReply)`. Such a
+    // handler is the owner's, so it is never kept after leaving.
+    template <class Reply, class C>
+    void request(Session to, GNetPacketPtr msg, Wait wait, void (C::*onReply)(const Reply&),
+                 Replies replies = Replies::Once) {
+        C* self = static_cast<C*>(this);
+        request<Reply>(to, std::move(msg), wait, [self, onReply](const Reply& r) { (self->*onReply)(r); }, replies);
+    }
     // A message that awaits no reply.
     void request(Session to, GNetPacketPtr msg) { send(to, std::move(msg), {}, {}, Wait::None, Replies::Once); }
     // A standing listener of a message class (a push, or the parts of a reply).

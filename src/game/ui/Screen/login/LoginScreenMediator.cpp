@@ -17,15 +17,12 @@ using Login = AccountClientAndAccountLogin_Client2AccountLogin;
 using LoginReply = AccountClientAndAccountLogin_Account2ClientLogin;
 }  // namespace
 
-LoginScreenMediator::LoginScreenMediator(rt::Injector& injector)
-    : BaseScreenMediatorOf(injector), loginFromPlatform_(injector.getInstance<LoginFromPlatformSignal>()) {}
-
 void LoginScreenMediator::subscribe() { on(view().loginSignal, &LoginScreenMediator::onLogin); }
 
 void LoginScreenMediator::onLogin(const std::string& name, const std::string& password) {
     // From now on a failing account connection is shown to the player.
     if (userData) userData->isStartLogin = true;
-    if (Config::usePlatform()) return loginFromPlatform_.dispatch(true);
+    if (Config::usePlatform()) return injector_.getInstance<LoginFromPlatformSignal>().dispatch(true);
     if (StringUtils::IsNullOrEmpty(name) || StringUtils::IsNullOrEmpty(password)) {
         uiManager.ShowMessage(kEmptyText, UIManager::BASEMESSAGE);
         return;

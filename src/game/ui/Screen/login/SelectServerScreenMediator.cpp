@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 
 #include "game/model/networkData/UserData.h"
 #include "game/network/impl/GNetService.h"
@@ -44,31 +45,26 @@ bool SelectServerScreenMediator::listed(const ServerInfo& server) {
     return true;
 }
 
-SelectServerScreenMediator::SelectServerScreenMediator(rt::Injector& injector)
-    : BaseScreenMediatorOf(injector), net_(injector.getInstance<GNetService>()) {}
-
 void SelectServerScreenMediator::subscribe() {
     listen<ServerListPart>([this](const ServerListPart& part) {
-        for (const auto& s : part.ServerList)
-            if (listed(s)) totleServerList_.push_back(s);
+        std::copy_if(part.ServerList.begin(), part.ServerList.end(), std::back_inserter(totleServerList), listed);
     });
     on(view().selectSignal, &SelectServerScreenMediator::onServerSelected);
 }
 
 void SelectServerScreenMediator::onInit() {
     BaseScreenMediatorOf::onInit();
-    request<ServerListEnd>(Session::Account, ServerListRequest::SNew(Config::version()), Wait::Modal,
-                           [this](const ServerListEnd&) {
-                               auto arranged = arrange(totleServerList_);
-                               view().setCollection(std::move(arranged.all), std::move(arranged.played),
-                                                    std::move(arranged.preselected));
-                           });
+    const auto ask = ServerListRequest::SNew(Config::version());
+    request<ServerListEnd>(Session::Account, ask, Wait::Modal, [this](const ServerListEnd&) {
+        auto [all, played, preselected] = arrange(totleServerList);
+        view().setCollection(std::move(all), std::move(played), std::move(preselected));
+    });
 }
 
 void SelectServerScreenMediator::onServerSelected(const ServerInfo& server) {
     Config::serverID = server.serverID;
     const auto select = SelectRequest::SNew(userData ? userData->accountID : Uint64(), server.groupID, server.serverID);
-    request<SelectReply>(Session::Account, select, Wait::Modal, [this](const SelectReply& reply) { onGateway(reply); });
+    request(Session::Account, select, Wait::Modal, &SelectServerScreenMediator::onGateway);
     if (userData) userData->accountServer = server;
 }
 
@@ -76,7 +72,7 @@ void SelectServerScreenMediator::onGateway(const SelectReply& reply) {
     if (!IsRightResCode(reply.Res)) return view().setOkEnabled(true);
     if (userData) userData->IaccountID = reply.AccountID;
     try {
-        net_.ConnectServer(reply.IP, reply.Port);
+        injector_.getInstance<GNetService>().ConnectServer(reply.IP, reply.Port);
     } catch (const std::exception& e) {
         // An address no socket can use: said in the log, and the player may confirm again.
         rt::log("Wrong", std::string("gateway address refused: ") + e.what(), rt::kWrongPriority);
