@@ -35,8 +35,8 @@ class PlayEffectSoundSignal;
 class UserData;
 
 // The root of the game's interface: the background, the content navigator and the menu
-// navigator, every screen of the registry, screen changes behind the level gate, pop-up
-// screens, dialogs, toasts, waiting and list messages, and the reset to login.
+// navigator, every screen of the catalogue it is given, screen changes behind the level
+// gate, pop-up screens, dialogs, toasts, waiting and list messages, and the reset to login.
 class UIManager : public rt::Sprite, public RequestUi, public SessionUi {
 public:
     static constexpr const char* YNDIALOG = "yndialog";
@@ -51,7 +51,9 @@ public:
 
     static inline UIManager* Instance = nullptr;
 
-    explicit UIManager(rt::Injector& injector);
+    // The catalogue comes from the top of the game (ScreenRegistry::catalogue()); the
+    // manager knows no screen of its own.
+    explicit UIManager(rt::Injector& injector, ScreenCatalogue catalogue = {});
     ~UIManager() override;
 
     // A 100 by 100 black quad at alpha 0.5, stretched behind modal pop-ups.
@@ -89,6 +91,8 @@ public:
     void ShowDropItem(int itemID, int count);
     void closeDropItem();
     void setMainVisible(bool visible);
+    // The catalogue's go-to-recharge route (the shop's recharge tab); nothing without one.
+    void openRecharge();
     BaseScreen* getMainActive() const;
     BaseScreen* getNavigatorActive() const;
     void reset() override;
@@ -135,6 +139,7 @@ private:
     void disposeLeaving(rt::ScreenNavigator& nav, rt::DisplayObjectPtr old);
 
     rt::Injector& injector_;
+    ScreenCatalogue catalogue_;
     rt::PopUpManager& popUps_;
     rt::TweenManager& tweens_;
     UserData* userData_;

@@ -37,6 +37,7 @@
 #include "game/command/system/UpdateDataSignal.h"
 #include "game/command/system/loadOverSignal.h"
 #include "game/manager/AudioManager.h"
+#include "game/manager/ScreenRegistry.h"
 #include "game/manager/UIManager.h"
 #include "game/manager/UIManagerMediator.h"
 #include "game/model/networkData/UserData.h"
@@ -100,7 +101,8 @@ void GameContext::mapSingletons() {
         [](rt::Injector& in) { return rt::AudioBackend::create(in.getInstance<rt::Loop>()); });
     injector().mapSingleton<AudioManager>();
     TimeLabel::setLoop(&injector().getInstance<rt::Loop>());
-    auto ui = std::make_shared<UIManager>(injector());
+    // The screen catalogue is handed down from here, on top of every screen.
+    auto ui = std::make_shared<UIManager>(injector(), ScreenRegistry::catalogue());
     injector().mapValue<UIManager>(*ui);
     injector().mapValue<RequestUi>(*ui);
     injector().mapValue<SessionUi>(*ui);

@@ -46,6 +46,7 @@ protected:
     rt::ConnectionBag frames;
     void start() { startReal(); }
     LoginScreen* login() { return dynamic_cast<LoginScreen*>(uim().getNavigatorActive()); }
+    SelectServerScreen* select() { return dynamic_cast<SelectServerScreen*>(uim().getNavigatorActive()); }
     // A tap at the centre of a display object, in screen pixels.
     void tap(rt::DisplayObject& o) {
         const auto b = o.getBounds(nullptr);
@@ -375,4 +376,72 @@ TEST_F(LoginLayout, TheSettledLoginScreenIsNotDrawnAgainUntilSomethingChanges) {
     const int typed = screen.frames();
     loop.advance(1000);
     EXPECT_LE(screen.frames(), typed + 1);
+}
+
+// The server choice's pages, rows and confirm button as its layout shows them, before and
+// after the list arrives.
+TEST_F(LoginLayout, TheServerChoicePagesRowsAndConfirmButton) {
+    auto srv = [](int id, int state, int openTime) {
+        return devserver::makeServerInfo(1, id, "S" + std::to_string(id), state, openTime);
+    };
+    auto ids = [](const std::vector<ServerInfo>& v) {
+        std::vector<int> out;
+        for (auto& s : v) out.push_back(s.serverID);
+        return out;
+    };
+    start();
+    ASSERT_TRUE(within(5000, [&] { return login() && login()->isInitialized() && account.connections() == 1; }));
+    account.expect<Login>().reply(LoginReply::SNew(std::int32_t(0), Uint64(0, 5)));
+    account.expect<ListRequest>();  // the list comes later
+    login()->userName->setText("n");
+    login()->userPassword->setText("pw");
+    tap(*login()->okButton);
+    ASSERT_TRUE(within(5000, [&] { return select() && select()->isInitialized() && account.count<ListRequest>() == 1; }));
+    auto* screen = select();
+    std::vector<int> selected;
+    auto conn = screen->selectSignal->add([&](const ServerInfo& s) { selected.push_back(s.serverID); });
+    // Before the list arrives: empty lists on the list page, nothing chosen, OK does nothing.
+    EXPECT_EQ(screen->page(), "server");
+    EXPECT_EQ(screen->serverButton().name, "");
+    EXPECT_FALSE(screen->serverButton().state1Visible);  // hidden on the button when built
+    screen->pressServerButton();
+    EXPECT_EQ(screen->page(), "serverlist");
+    EXPECT_TRUE(screen->list().empty());
+    screen->pressOk();
+    EXPECT_TRUE(selected.empty());
+    EXPECT_TRUE(screen->okEnabled());
+
+    account.push(ListPart::SNew(std::vector<ServerInfo>{srv(1, 1, 100), srv(2, 0, 300)}));
+    account.push(ListEnd::SNew(std::int32_t(0)));
+    ASSERT_TRUE(within(1000, [&] { return screen->chosen().has_value(); }));
+    EXPECT_EQ(screen->chosen()->serverID, 1);
+    EXPECT_EQ(screen->serverButton().name, "S1");
+    EXPECT_TRUE(screen->serverButton().state1Visible);
+    EXPECT_FALSE(screen->serverButton().state2Visible);
+    EXPECT_TRUE(screen->list().empty());  // the lists wait for the next press
+
+    screen->pressServerButton();
+    EXPECT_EQ(ids(screen->list()), (std::vector<int>{2, 1}));
+    EXPECT_EQ(ids(screen->lgList()), (std::vector<int>{1}));
+    screen->selectRow(false, -1);  // the change to no selection
+    EXPECT_EQ(screen->page(), "serverlist");
+    screen->selectRow(true, 5);  // no such row
+    EXPECT_EQ(screen->page(), "serverlist");
+    screen->selectRow(false, 0);
+    EXPECT_EQ(screen->page(), "server");
+    EXPECT_EQ(screen->chosen()->serverID, 2);
+    EXPECT_EQ(screen->serverButton().name, "S2");
+    EXPECT_TRUE(screen->serverButton().state2Visible);  // the newest server's mark
+    EXPECT_FALSE(screen->serverButton().state1Visible);
+
+    account.expect<Select>();
+    account.expect<Select>();
+    screen->pressOk();
+    screen->pressOk();  // disabled now
+    EXPECT_EQ(selected, std::vector<int>{2});
+    EXPECT_FALSE(screen->okEnabled());
+    screen->setOkEnabled(true);  // after a refused choice
+    screen->pressOk();
+    EXPECT_EQ(selected, (std::vector<int>{2, 2}));
+    ASSERT_TRUE(within(1000, [&] { return account.count<Select>() == 2; }));
 }

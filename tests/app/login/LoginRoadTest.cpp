@@ -1,6 +1,9 @@
 // The login road in the headless client: the real screen manager shows the login screen
 // and the server choice; the account server and the gateway are scripted peers.
 #include "LoginHarness.h"
+
+#include <algorithm>
+
 #include "game/command/network/PlayerDataSyncWait.h"
 #include "game/command/network/StartConnectNetServiceCommand.h"
 #include "game/network/packets/gateway/GatewayClienAndGameDataFamily.h"
@@ -8,6 +11,7 @@
 #include "game/network/packets/gateway/GatewayClienAndGatewayHeartBeatFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGatewayLoginFamily.h"
 #include "game/manager/UIManager.h"
+#include "game/components/FendraTextInput.h"
 #include "game/ui/Dialog/PromptDialog.h"
 #include "game/ui/Message/BaseMessage.h"
 #include "game/ui/Message/ModalMessage.h"
@@ -18,6 +22,8 @@
 #include "game/ui/Screen/login/SelectServerScreen.h"
 #include "game/ui/Screen/login/SelectServerScreenMediator.h"
 #include "devserver/DevServer.h"
+#include "game/ui/Screen/IndexScreen/IndexScreen.h"
+#include "game/ui/base/BaseScreenMediatorOf.h"
 #include "runtime/context/MediatorMap.h"
 #include "runtime/display/Stage.h"
 #include "runtime/storage/KeyValueStore.h"
@@ -58,8 +64,25 @@ Bytes cat(std::initializer_list<Bytes> parts) {
     return out;
 }
 
+// A screen's mediator that waits for a reply and a standing message and does nothing
+// about either when its screen leaves.
+class ProbeMediator : public BaseScreenMediatorOf<IndexScreen> {
+public:
+    using BaseScreenMediatorOf<IndexScreen>::BaseScreenMediatorOf;
+    static inline int heard = 0;
+    void onInit() override {
+        BaseScreenMediatorOf<IndexScreen>::onInit();
+        SendAccount(Login::SNew(std::string("probe"), std::string("pw"), std::int32_t(0)), LoginReply::SPacketKey(),
+                    makeListener<LoginReply>([](const LoginReply&) { ++heard; }), true);
+        AddMessageListenerFunc(ListPart::SPacketKey(), makeListener<ListPart>([](const ListPart&) { ++heard; }));
+    }
+};
+
 class LoginRoad : public LoginHarness {
 protected:
+    // The built development tree, whose layouts the screens and dialogs are built from;
+    // storage stays the test's own.
+    LoginRoad() { FileManager::setDirectories(rt::AppDirectories{DEFAULT_APP_DIR, root / "storage"}); }
     // The real client: its screen manager shows the screens, toasts and dialogs.
     void start() {
         startReal();
@@ -75,7 +98,9 @@ protected:
     }
     void typeAndPress(const std::string& name, const std::string& password) {
         ASSERT_NE(login(), nullptr);
-        login()->setTexts(name, password);
+        ASSERT_NE(login()->userName, nullptr);
+        login()->userName->setText(name);
+        login()->userPassword->setText(password);
         login()->pressLogin();
     }
 
@@ -359,4 +384,32 @@ TEST_F(LoginRoad, AGatewayLostDuringTheSyncWaitWarnsAndItsCloseReturnsToLogin) {
     EXPECT_TRUE(prompts().empty());
     EXPECT_TRUE(account.problems().empty()) << account.problems()[0];
     EXPECT_TRUE(gateway.problems().empty()) << gateway.problems()[0];
+}
+
+// Leaving is enough: a screen's mediator takes every listener it added with it, however
+// little it does about them, and a reply that comes after it left is dropped with a line.
+TEST_F(LoginRoad, AReplyToAMediatorThatHasLeftDoesNothingAndIsLogged) {
+    start();
+    ASSERT_TRUE(until([&] { return account.connections() == 1; }));
+    ASSERT_TRUE(shown(false));
+    injector().getInstance<rt::MediatorMap>().map<IndexScreen, ProbeMediator>();
+    ProbeMediator::heard = 0;
+    account.expect<Login>().delay(1000).reply(LoginReply::SNew(std::int32_t(0), Uint64(0, 9)));
+    ASSERT_NE(uim().ChangeUI("IndexScreen"), nullptr);
+    ASSERT_TRUE(within(3000, [&] { return account.count<Login>() == 1; }));
+    ASSERT_EQ(service().listeners().count(LoginReply::SPacketKey()), 2u);  // the handler and the wait end
+    ASSERT_EQ(service().listeners().count(ListPart::SPacketKey()), 1u);
+    ASSERT_NE(uim().ChangeUI("MailScreen"), nullptr);  // leaves while the reply is awaited
+    EXPECT_EQ(service().listeners().count(LoginReply::SPacketKey()), 0u);
+    EXPECT_EQ(service().listeners().count(ListPart::SPacketKey()), 0u);
+    EXPECT_EQ(userData().netMessageCount(), 0);  // its wait went with it
+    account.push(ListPart::SNew(std::vector<ServerInfo>{makeServerInfo(1, 1, "a", 0, 10)}));
+    ASSERT_TRUE(within(3000, [&] { return logs.contains("network", "came after IndexScreenMediator had left"); }));
+    settle();
+    EXPECT_EQ(ProbeMediator::heard, 0);
+    EXPECT_EQ(userData().accountID, Uint64());
+    EXPECT_EQ(uim().getNavigatorActive()->className, "MailScreen");
+    const auto late = std::count_if(logs.lines.begin(), logs.lines.end(),
+                                    [](const rt::LogLine& l) { return l.text.find("had left") != std::string::npos; });
+    EXPECT_EQ(late, 1);
 }

@@ -11,8 +11,10 @@
 #include "game/command/game/LoginFromPlatformSignal.h"
 #include "game/command/network/SocketCloseSignal.h"
 #include "game/command/system/loadOverSignal.h"
+#include "game/components/FendraComponents.h"
 #include "game/manager/GameAssetManager.h"
 #include "game/manager/LocalAssetManager.h"
+#include "game/manager/ScreenRegistry.h"
 #include "game/manager/UIManager.h"
 #include "game/manager/UIManagerMediator.h"
 #include "game/model/networkData/UserData.h"
@@ -33,8 +35,8 @@
 namespace screentest {
 
 // The screen manager on a headless stage, with the shared objects it takes from the
-// context, a main asset manager holding the given tables and an application directory
-// whose Ui folder tests fill.
+// context, a main asset manager holding the development tree's shared "FirstLoad" layouts
+// and the given tables, and an application directory whose Ui folder tests fill.
 struct ScreenFixture : ::testing::Test {
     struct TestContext : rt::Context {
         explicit TestContext(rt::Loop& l) : rt::Context(&l) {}
@@ -81,10 +83,16 @@ struct ScreenFixture : ::testing::Test {
             return p;
         });
         assets = &in.getInstance<game::GameAssetManager>();
+        game::FendraComponents::registerAll();
+        assets->enqueue(std::filesystem::path(DEFAULT_APP_DIR) / "bin-assets" / "pc" / "FirstLoad");
+        bool loaded = false;
+        assets->loadQueue([&](double ratio) { loaded = ratio >= 1; });
+        for (int turn = 0; !loaded && turn < 1000; ++turn) loop.turn();
+        ASSERT_TRUE(loaded) << "the development tree's FirstLoad folder did not load";
         user = &in.getInstance<game::UserData>();
         conns += in.getInstance<game::ChangeBGMSignal>().add([this](const std::string& s) { music.push_back(s); });
         conns += in.getInstance<game::PlayEffectSoundSignal>().add([this](const std::string& s) { effects.push_back(s); });
-        ui = std::make_shared<game::UIManager>(in);
+        ui = std::make_shared<game::UIManager>(in, game::ScreenRegistry::catalogue());
         in.mapValue<game::UIManager>(*ui);
         binder = std::make_unique<rt::StageMediatorBinder>(*stage, context->mediatorMap());
         context->mediatorMap().map<game::UIManager, game::UIManagerMediator>();

@@ -8,7 +8,7 @@
 namespace game {
 
 InitPlayerDataStandInCommand::InitPlayerDataStandInCommand(rt::Injector& injector)
-    : NetworkCommand(networkRequestContext(injector)),
+    : NetworkCommand(networkRequestContext(injector), "InitPlayerDataStandInCommand"),
       allRight_(injector.getInstance<PlayerLoginAllRightSignal>()),
       installed_([&]() -> Installed& {
           if (!injector.hasMapping<Installed>()) injector.mapSingleton<Installed>();
@@ -24,10 +24,10 @@ void InitPlayerDataStandInCommand::execute(bool isDel) {
     keepAlive();
     wait_.show();
     using Finished = GatewayClienAndGameData_Game2ClienDataFinished;
-    AddMessageListenerFunc(Finished::SPacketKey(), makeListener<Finished>([this](const Finished&) {
-                               wait_.end();
-                               allRight_.dispatch();
-                           }));
+    listen<Finished>([this](const Finished&) {
+        wait_.end();
+        allRight_.dispatch();
+    });
     connections() += installed_.add([this] {
         wait_.end();
         RemoveMessageListenerFunc();

@@ -35,7 +35,7 @@ const char* const kAddressCommands[] = {"ChangeIP", "ChangePort", "Connect", "Re
 }  // namespace
 
 StartConnectNetServiceCommand::StartConnectNetServiceCommand(rt::Injector& injector)
-    : NetworkCommand(networkRequestContext(injector)),
+    : NetworkCommand(networkRequestContext(injector), "StartConnectNetServiceCommand"),
       net_(injector.getInstance<GNetService>()),
       creator_(injector.getInstance<GNetPacketCreator>()),
       userData_(injector.getInstance<UserData>()),
@@ -50,7 +50,7 @@ StartConnectNetServiceCommand::StartConnectNetServiceCommand(rt::Injector& injec
       loginFromPlatform_(injector.getInstance<LoginFromPlatformSignal>()),
       resetToLogin_(injector.getInstance<ResetToLoginSignal>()),
       gm_(injector.getInstance<GMSignal>()) {
-    heartbeat_ = makeListener<HeartBeatIn>([this](const HeartBeatIn&) { SendServer(HeartBeatOut::SNew()); });
+    heartbeat_ = makeListener<HeartBeatIn>([this](const HeartBeatIn&) { request(Session::Gateway, HeartBeatOut::SNew()); });
     playerInfo_ = makeListener<PlayerInfo>([this](const PlayerInfo& m) { onPlayerInfo(m); });
 }
 
@@ -93,15 +93,16 @@ void StartConnectNetServiceCommand::execute() {
 
 void StartConnectNetServiceCommand::onGatewayConnected() {
     // Adding the same listener again while it is there has no effect.
-    AddMessageListenerFunc(HeartBeatIn::SPacketKey(), heartbeat_);
-    // Permanent: every later 11_4 (after a character is created) reaches the listener too.
-    SendServer(GatewayLogin::SNew(userData_.IaccountID), PlayerInfo::SPacketKey(), playerInfo_, true, false);
+    listen(HeartBeatIn::SPacketKey(), heartbeat_);
+    // Every reply: each later 11_4 (after a character is created) reaches the listener too.
+    send(Session::Gateway, GatewayLogin::SNew(userData_.IaccountID), PlayerInfo::SPacketKey(), playerInfo_, Wait::Modal,
+         Replies::Every);
 }
 
 void StartConnectNetServiceCommand::onPlayerInfo(const PlayerInfo& msg) {
     switch (msg.NeedCreate) {
         case 0:
-            SendServer(EnterGame::SNew());
+            request(Session::Gateway, EnterGame::SNew());
             initPlayerData_.dispatch(false);
             break;
         case 1:

@@ -1,10 +1,13 @@
 #include "game/ui/base/BaseScreen.h"
 
+#include "game/components/KiroSprite.h"
 #include "game/manager/GameAssetManager.h"
 #include "game/manager/LocalAssetManager.h"
 #include "game/shell/Config.h"
 #include "game/shell/FileManager.h"
 #include "game/shell/KelConstant.h"
+#include "game/ui/base/FirstLoadLayout.h"
+#include "runtime/controls/ChildPath.h"
 #include "runtime/controls/Button.h"
 #include "runtime/controls/List.h"
 #include "runtime/controls/ListLayout.h"
@@ -118,6 +121,20 @@ void BaseScreen::addContainChild(const rt::DisplayObjectPtr& object, const std::
     }
 }
 
+KiroSprite& BaseScreen::buildLayout(const std::string& library, const std::string& symbol, const std::string& mode) {
+    layout_ = layoutSprite(library, symbol);
+    addContainChild(layout_, mode);
+    return *layout_;
+}
+
+std::shared_ptr<KiroSprite> BaseScreen::layoutSprite(const std::string& library, const std::string& symbol) const {
+    return FirstLoadLayout::build({localAsset, assetManager}, library, symbol, className);
+}
+
+rt::DisplayObject* BaseScreen::findInLayout(std::string_view path) const {
+    return layout_ ? rt::findPath(*layout_, path) : nullptr;
+}
+
 // Vertical lists and panels take the extra height; inside a sub-navigator every
 // container is searched, and a 9-slice image across the middle line stretches too.
 void BaseScreen::growAllTop(rt::DisplayObject& o, bool insideNavigator) {
@@ -150,7 +167,11 @@ void BaseScreen::growAllTop(rt::DisplayObject& o, bool insideNavigator) {
 }
 
 void BaseScreen::setCloseBtn(rt::Button& btn) {
-    buttons_ += btn.onTriggered().add([this] { closeSignal->dispatch(); });
+    onTap(&btn, [this] { closeSignal->dispatch(); });
+}
+
+void BaseScreen::onTap(rt::Button* button, std::function<void()> fn) {
+    if (button) buttons_ += button->onTriggered().add(std::move(fn));
 }
 
 void BaseScreen::dispose() {
@@ -158,6 +179,7 @@ void BaseScreen::dispose() {
     removedConn_ = {};
     transitionConn_ = {};
     buttons_.clear();
+    layout_.reset();
     if (!lockLoaclAssetNotDispose && groupRegistered_) LocalAssetManager::distoryLoaclAsset(uiname, className);
     groupRegistered_ = false;
     BaseUI::dispose();
