@@ -2,7 +2,7 @@
 // in the headless client over loopback.
 #include "LoginHarness.h"
 #include "game/command/network/InitPlayerDataSignal.h"
-#include "game/command/network/InitPlayerDataStandInCommand.h"
+#include "game/command/network/InitPlayerDataCommand.h"
 #include "game/command/network/SocketCloseSignal.h"
 #include "runtime/tween/TweenManager.h"
 #include "game/network/packets/account/AccountClientAndAccountLoginFamily.h"
@@ -23,7 +23,7 @@ using ServerList = AccountClientAndAccountLogin_Client2AccountServerList;
 
 namespace {
 
-constexpr const char* kSyncText = InitPlayerDataStandInCommand::kWaitText;
+constexpr const char* kSyncText = InitPlayerDataCommand::kWaitText;
 
 GNetPacketPtr playerInfo(int needCreate) {
     return PlayerInfo::SNew(Uint64(7, 0x01020304), std::int32_t(needCreate), std::string("hero"));
@@ -64,7 +64,7 @@ TEST_F(GatewaySession, StartUpConnectsTheAccountServerShowsLoginAndLeavesTheGate
     EXPECT_EQ(ui.screens, std::vector<std::string>{"LoginScreen"});
     EXPECT_TRUE(service().accountBelievedConnected());
     EXPECT_EQ(gateway.connections(), 0);
-    EXPECT_TRUE((injector().getInstance<rt::CommandMap>().hasCommand<InitPlayerDataSignal, InitPlayerDataStandInCommand>()));
+    EXPECT_TRUE((injector().getInstance<rt::CommandMap>().hasCommand<InitPlayerDataSignal, InitPlayerDataCommand>()));
     for (const char* name : {"gm", "ChangeIP", "ChangePort", "Connect", "Reset"})
         EXPECT_TRUE(console.hasCommand(name)) << name;
     EXPECT_TRUE(logs.contains("start", "IntegrateManager.init"));
@@ -125,9 +125,11 @@ TEST_F(GatewaySession, AfterCharacterCreationTheNext11_4EntersTheGame) {
 TEST_F(GatewaySession, EveryHeartbeatIsAnsweredOnceAcrossReconnections) {
     startClient();
     inGame();
-    userData().islogin = false;  // before the sync: a loss is silent and the next send reconnects
+    userData().islogin = false;  // before the first login: a loss is silent and the next send reconnects
     for (int round = 1; round <= 3; ++round) {
         SCOPED_TRACE(round);
+        // No data sync waiting either (one that waits ends with a warning of its own).
+        injector().getInstance<InitPlayerDataSignal>().dispatch(true);
         const auto before = frames(12, 2);
         gateway.expectFrame(12, 2);
         beat();
@@ -186,12 +188,13 @@ TEST_F(GatewaySession, AccountErrorIsSilentBeforeTheLoginButtonAndAWarningAfterI
     }
 }
 
-TEST_F(GatewaySession, GatewayLossBeforeTheSyncFinishedIsSilentAndTheNextRequestLogsInAgain) {
+TEST_F(GatewaySession, GatewayLossBeforeTheFirstLoginWithoutASyncWaitingIsSilentAndTheNextRequestLogsInAgain) {
     startClient();
     inGame();
     userData().islogin = false;
     for (bool reset : {false, true}) {
         SCOPED_TRACE(reset);
+        injector().getInstance<InitPlayerDataSignal>().dispatch(true);
         const auto logins = frames(11, 1);
         if (reset)
             gateway.resetConnection();

@@ -5,8 +5,9 @@
 #include "game/command/game/LoginFromPlatformSignal.h"
 #include "game/command/network/GMSignal.h"
 #include "game/command/network/InitPlayerDataSignal.h"
-#include "game/command/network/InitPlayerDataStandInCommand.h"
+#include "game/command/network/InitPlayerDataCommand.h"
 #include "game/command/network/NetworkRequestContext.h"
+#include "game/command/network/ReturnToLoginSignal.h"
 #include "game/command/network/SessionUi.h"
 #include "game/command/network/SocketCloseSignal.h"
 #include "game/command/system/StartStorySignal.h"
@@ -42,12 +43,13 @@ StartConnectNetServiceCommand::StartConnectNetServiceCommand(rt::Injector& injec
       socketClose_(injector.getInstance<SocketCloseSignal>()),
       initPlayerData_([&]() -> InitPlayerDataSignal& {
           // Mapping the signal to its command makes it the shared instance.
-          injector.getInstance<rt::CommandMap>().map<InitPlayerDataSignal, InitPlayerDataStandInCommand>();
+          injector.getInstance<rt::CommandMap>().map<InitPlayerDataSignal, InitPlayerDataCommand>();
           return injector.getInstance<InitPlayerDataSignal>();
       }()),
       startStory_(injector.getInstance<StartStorySignal>()),
       loginFromPlatform_(injector.getInstance<LoginFromPlatformSignal>()),
-      gm_(injector.getInstance<GMSignal>()) {
+      gm_(injector.getInstance<GMSignal>()),
+      returnToLogin_(injector.getInstance<ReturnToLoginSignal>()) {
     heartbeat_ = makeListener<HeartBeatIn>([this](const HeartBeatIn&) { SendServer(HeartBeatOut::SNew()); });
     playerInfo_ = makeListener<PlayerInfo>([this](const PlayerInfo& m) { onPlayerInfo(m); });
 }
@@ -74,6 +76,7 @@ void StartConnectNetServiceCommand::execute() {
     connections() += net_.serverErrorSiganl.add([this] { onGatewayLost(kNoConnectionText); });
     connections() += net_.serverConnectedSignal.add([this] { onGatewayConnected(); });
     connections() += net_.serverDisconnectedSignal.add([this] { onGatewayLost(kClosedText); });
+    connections() += returnToLogin_.add([this] { Reset(); });
     // 4. Requests before the connection is up wait in the session's pending slot.
     net_.setDefaultAccountAddress([] { return GNetService::Address{Config::IP(), Config::Port()}; });
     net_.ConnectAccount(Config::IP(), Config::Port());

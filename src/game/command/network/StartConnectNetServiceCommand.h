@@ -12,6 +12,7 @@ class GNetPacketCreator;
 class GNetService;
 class InitPlayerDataSignal;
 class LoginFromPlatformSignal;
+class ReturnToLoginSignal;
 class SessionUi;
 class SocketCloseSignal;
 class StartStorySignal;
@@ -51,6 +52,7 @@ private:
     StartStorySignal& startStory_;
     LoginFromPlatformSignal& loginFromPlatform_;
     GMSignal& gm_;
+    ReturnToLoginSignal& returnToLogin_;
     MessageListener heartbeat_;
     MessageListener playerInfo_;
     bool consoleCommands_ = false;

@@ -5,6 +5,7 @@
 #include "game/manager/GameAssetManager.h"
 #include "game/shell/Config.h"
 #include "runtime/controls/Button.h"
+#include "runtime/controls/Control.h"
 #include "runtime/controls/TextInput.h"
 #include "runtime/display/Quad.h"
 #include "runtime/display/TextField.h"
@@ -49,6 +50,15 @@ std::shared_ptr<KiroSprite> FirstLoadLayout::build(GameAssetManager* assets, con
     return standIn(symbol);
 }
 
+std::shared_ptr<KiroSprite> FirstLoadLayout::buildInto(rt::Control& view, GameAssetManager* assets,
+                                                       const std::string& symbol) {
+    auto spr = build(assets, symbol);
+    view.addChild(spr);
+    rt::Rectangle b = spr->getBounds(&view);
+    view.setSize(b.width, b.height);
+    return spr;
+}
+
 std::shared_ptr<KiroSprite> FirstLoadLayout::standIn(const std::string& symbol) {
     auto s = std::make_shared<KiroSprite>(symbol);
     if (symbol == "spr_Dialog" || symbol == "spr_DialogInput" || symbol == "spr_DialogFastFight") {
@@ -77,6 +87,13 @@ std::shared_ptr<KiroSprite> FirstLoadLayout::standIn(const std::string& symbol) 
         text(*c, "label_ts", 50, 200, 400, 40, 28, 0xffffff);
         add(*s, c, "contain", 0, 0);
         button(*s, "Btn_ok", 250, 330);
+    } else if (symbol == "spr_RecordUP") {
+        back(*s, 500, 400, 0x2b2b3a);
+        text(*s, "Record", 50, 80, 400, 40, 28, 0xffffff);
+        text(*s, "RecordUp", 50, 140, 400, 40, 28, 0xffe080);
+        text(*s, "RecordUpNum", 50, 200, 400, 40, 24, 0xffffff);
+        text(*s, "Award", 50, 250, 400, 40, 24, 0xffe080);
+        button(*s, "btn_Close", 250, 340);
     } else if (symbol == "spr_DropItemScreen") {
         back(*s, 500, 500, 0x2b2b3a);
         add(*s, std::make_shared<KiroSprite>("list"), "list", 30, 30);

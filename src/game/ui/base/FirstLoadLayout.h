@@ -2,6 +2,10 @@
 #include <memory>
 #include <string>
 
+namespace rt {
+class Control;
+}
+
 namespace game {
 
 class GameAssetManager;
@@ -14,6 +18,8 @@ class FirstLoadLayout {
 public:
     static constexpr const char* kLibrary = "FirstLoad";
     static std::shared_ptr<KiroSprite> build(GameAssetManager* assets, const std::string& symbol);
+    // Builds the symbol as the view's content and sizes the view to it.
+    static std::shared_ptr<KiroSprite> buildInto(rt::Control& view, GameAssetManager* assets, const std::string& symbol);
     // The stand-in alone.
     static std::shared_ptr<KiroSprite> standIn(const std::string& symbol);
 };

@@ -47,7 +47,7 @@ void LoginScreenMediator::onLogin(const std::string& name, const std::string& pa
 void LoginScreenMediator::onLoginReply(const LoginReply& msg) {
     if (!IsRightResCode(msg.Res)) return;
     // The analytics account exists only on a phone.
-    if (userData) userData->accountID = msg.AccountID;
+    if (userData) userData->setAccountID(msg.AccountID);
     uiManager.ChangeUI("SelectServerScreen");
 }
 
