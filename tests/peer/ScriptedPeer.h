@@ -17,6 +17,8 @@
 
 namespace testpeer {
 
+struct LoginSync;
+
 struct ReceivedFrame {
     int family = 0;
     int packet = 0;
@@ -32,6 +34,8 @@ class Step {
 public:
     Step& reply(game::GNetPacketPtr msg);
     Step& replyTwice(game::GNetPacketPtr msg);
+    // Every message of a recorded login sync, one frame each, in the server's order.
+    Step& loginSync(const LoginSync& sync);
     // Waits this many milliseconds of the loop's clock before the next action.
     Step& delay(std::int64_t ms);
     // Sends nothing (the default; for readability).
