@@ -16,6 +16,7 @@
 #include "game/ui/Screen/login/SelectServerScreen.h"
 #include "game/ui/Screen/login/SelectServerScreenMediator.h"
 #include "peer/DevServer.h"
+#include "peer/LoginSync.h"
 #include "runtime/context/MediatorMap.h"
 #include "runtime/display/Stage.h"
 #include "runtime/storage/KeyValueStore.h"
@@ -275,6 +276,13 @@ TEST_F(LoginRoad, TheDevelopmentServerTakesTheClientToTheGateway) {
     ASSERT_TRUE(until([&] { return service().serverBelievedConnected(); }));
     EXPECT_EQ(service().serverSession().Port(), dev.gatewayPort());
     ASSERT_TRUE(within(3000, [&] { return logs.contains("start", "PlayerLoginAllRightSignal dispatched"); }));
+    // The sync brought the server's player.
+    const auto sample = testpeer::LoginSync::sample(Uint64(), "开发者");
+    ASSERT_NE(userData().AvatarInfo, nullptr);
+    EXPECT_EQ(userData().AvatarInfo->szPlayerName, "开发者");
+    EXPECT_EQ(userData().listHeroInfoToClient.size(), sample.heroes.size());
+    EXPECT_EQ(userData().listItemInfoToClient.size(), sample.items.size());
+    EXPECT_TRUE(userData().islogin);
     ASSERT_TRUE(within(3000, [&] { return dev.heartbeatAnswers() >= 1; }));
     EXPECT_NE(userData().IaccountID, userData().accountID);
     expectNoPasswordLogged();
