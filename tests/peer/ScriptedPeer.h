@@ -16,6 +16,10 @@
 #include "game/network/impl/GNetPacket.h"
 #include "runtime/net/NetContext.h"
 
+namespace devserver {
+struct LoginSync;
+}
+
 namespace testpeer {
 
 struct ReceivedFrame {
@@ -33,6 +37,8 @@ class Step {
 public:
     Step& reply(game::GNetPacketPtr msg);
     Step& replyTwice(game::GNetPacketPtr msg);
+    // Every message of a recorded login sync, one frame each, in the server's order.
+    Step& loginSync(const devserver::LoginSync& sync);
     // Waits this many milliseconds of the loop's clock before the next action.
     Step& delay(std::int64_t ms);
     // Sends nothing (the default; for readability).

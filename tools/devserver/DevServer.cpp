@@ -3,7 +3,9 @@
 #include <asio/write.hpp>
 #include <array>
 #include <deque>
+#include <fstream>
 
+#include "devserver/LoginSync.h"
 #include "devserver/ServerInfos.h"
 #include "game/network/impl/FrameReader.h"
 #include "game/network/impl/FrameWriter.h"
@@ -134,7 +136,11 @@ void DevServer::read(const std::shared_ptr<Conn>& c) {
 
 void DevServer::send(Conn& c, const GNetPacket& msg) {
     std::vector<std::uint8_t> bytes;
-    if (!c.open || !FrameWriter::encode(msg, bytes)) return;
+    if (!c.open) return;
+    if (!FrameWriter::encode(msg, bytes)) {
+        rt::log("devserver", "cannot encode " + msg.ClassName() + " (a text too long?); not sent", 5);
+        return;
+    }
     rt::log("devserver", "send " + msg.toString());
     c.out.push_back(std::move(bytes));
     if (c.out.size() == 1) write(c);
@@ -190,11 +196,24 @@ void DevServer::handle(Conn& c, const GNetPacket& msg) {
                 if (c.open) send(c, *GatewayClienAndGatewayHeartBeat_Gateway2ClientHeartBeat::SNew());
             });
     } else if (dynamic_cast<const EnterGame*>(&msg)) {
-        // The player data would follow here; the development server ends the sync at once.
-        send(c, *GatewayClienAndGameData_Game2ClienDataFinished::SNew(c.account));
+        sendSync(c);
     } else if (dynamic_cast<const BeatOut*>(&msg)) {
         ++heartbeatAnswers_;
     }
+}
+
+void DevServer::sendSync(Conn& c) {
+    std::optional<LoginSync> sync;
+    if (!options_.playerFile.empty()) {
+        std::ifstream in(options_.playerFile, std::ios::binary);
+        const auto j = nlohmann::json::parse(in, nullptr, false);
+        std::string why;
+        sync = LoginSync::fromJson(j, &why);
+        if (!sync) rt::log("devserver", "player file " + options_.playerFile + " not used: " + (why.empty() ? "no JSON" : why), 5);
+    }
+    if (!sync) sync = LoginSync::sample(c.account, "开发者");
+    sync->account = c.account;
+    for (const auto& m : sync->messages()) send(c, *m);
 }
 
 }  // namespace devserver

@@ -1,7 +1,9 @@
 // The development server: a local account server and gateway for the desktop client.
-//   devserver [--host 127.0.0.1] [--port 29000] [--gateway-port 29001] [--heartbeat-ms 10000]
+//   devserver [--host 127.0.0.1] [--port 29000] [--gateway-port 29001] [--heartbeat-ms 10000] [--player FILE]
 //   devserver --write-config [--host ...] [--port ...]
-// Any name and password log in; two servers are listed; the gateway lets everyone in.
+// Any name and password log in; two servers are listed; the gateway lets everyone in and
+// sends the player of FILE (default: tools/devserver/player.json of the source tree) as
+// the login sync.
 // --write-config points the desktop client's "config" store at this server (unless the
 // store already names another one) and exits.
 #include <csignal>
@@ -37,6 +39,7 @@ int main(int argc, char** argv) {
     devserver::DevServer::Options options;
     options.accountPort = 29000;
     options.gatewayPort = 29001;
+    options.playerFile = SOURCE_DIR "/tools/devserver/player.json";
     bool writeConfig = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -54,11 +57,13 @@ int main(int argc, char** argv) {
             ok = parsePort(v, options.gatewayPort);
         else if (a == "--heartbeat-ms" && v)
             options.heartbeatMs = std::atoll(v);
+        else if (a == "--player" && v)
+            options.playerFile = v;
         else
             ok = false;
         if (!ok) {
             std::cerr << "usage: devserver [--write-config] [--host 127.0.0.1] [--port 29000] [--gateway-port 29001] "
-                         "[--heartbeat-ms 10000]\n";
+                         "[--heartbeat-ms 10000] [--player FILE]\n";
             return 2;
         }
         ++i;

@@ -22,6 +22,7 @@
 #include "game/ui/Screen/login/SelectServerScreen.h"
 #include "game/ui/Screen/login/SelectServerScreenMediator.h"
 #include "devserver/DevServer.h"
+#include "devserver/LoginSync.h"
 #include "game/ui/Screen/IndexScreen/IndexScreen.h"
 #include "game/ui/base/BaseScreenMediatorOf.h"
 #include "runtime/context/MediatorMap.h"
@@ -273,6 +274,13 @@ TEST_F(LoginRoad, TheDevelopmentServerTakesTheClientToTheGateway) {
     ASSERT_TRUE(until([&] { return service().serverBelievedConnected(); }));
     EXPECT_EQ(service().serverSession().Port(), dev.gatewayPort());
     ASSERT_TRUE(within(3000, [&] { return logs.contains("start", "PlayerLoginAllRightSignal dispatched"); }));
+    // The sync brought the server's player.
+    const auto sample = devserver::LoginSync::sample(Uint64(), "开发者");
+    ASSERT_NE(userData().AvatarInfo, nullptr);
+    EXPECT_EQ(userData().AvatarInfo->szPlayerName, "开发者");
+    EXPECT_EQ(userData().listHeroInfoToClient.size(), sample.heroes.size());
+    EXPECT_EQ(userData().listItemInfoToClient.size(), sample.items.size());
+    EXPECT_TRUE(userData().islogin);
     ASSERT_TRUE(within(3000, [&] { return dev.heartbeatAnswers() >= 1; }));
     EXPECT_NE(userData().IaccountID, userData().accountID);
     expectNoPasswordLogged();

@@ -234,10 +234,11 @@ TEST_F(ScreenManagerTest, CheckConsumeAtExactlyEnoughAndOneShort) {
     auto* index = ui->ChangeUI("IndexScreen");
     auto* m = mediatorOf(index);
     ASSERT_NE(m, nullptr);
-    user->AccountInfo.dwGold = 100;
+    user->AccountInfo = std::make_shared<SAccountInfoToClient>();
+    user->AccountInfo->dwGold = 100;
     EXPECT_TRUE(m->checkConsume(1, 100));
     EXPECT_TRUE(popUps<BaseDialog>().empty());
-    user->AccountInfo.dwGold = 99;
+    user->AccountInfo->dwGold = 99;
     EXPECT_FALSE(m->checkConsume(1, 100));
     auto dialogs = popUps<BaseDialog>();
     ASSERT_EQ(dialogs.size(), 1u);

@@ -5,7 +5,7 @@
 #include "game/command/game/LoginFromPlatformSignal.h"
 #include "game/command/network/GMSignal.h"
 #include "game/command/network/InitPlayerDataSignal.h"
-#include "game/command/network/InitPlayerDataStandInCommand.h"
+#include "game/command/network/InitPlayerDataCommand.h"
 #include "game/command/network/NetworkRequestContext.h"
 #include "game/command/network/ResetToLoginSignal.h"
 #include "game/command/network/SessionUi.h"
@@ -43,7 +43,7 @@ StartConnectNetServiceCommand::StartConnectNetServiceCommand(rt::Injector& injec
       socketClose_(injector.getInstance<SocketCloseSignal>()),
       initPlayerData_([&]() -> InitPlayerDataSignal& {
           // Mapping the signal to its command makes it the shared instance.
-          injector.getInstance<rt::CommandMap>().map<InitPlayerDataSignal, InitPlayerDataStandInCommand>();
+          injector.getInstance<rt::CommandMap>().map<InitPlayerDataSignal, InitPlayerDataCommand>();
           return injector.getInstance<InitPlayerDataSignal>();
       }()),
       startStory_(injector.getInstance<StartStorySignal>()),

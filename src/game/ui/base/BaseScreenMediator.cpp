@@ -89,7 +89,7 @@ bool BaseScreenMediator::IsRightResCode(int code) {
 bool BaseScreenMediator::checkConsume(int type, int price) {
     if (!userData) return false;
     if (type == 1) {
-        if (userData->AccountInfo.dwGold >= price) return true;
+        if (userData->findItemCount(UserData::kDiamondItem) >= price) return true;
         IBaseDialog* d = uiManager.ShowDialog(UIManager::YNDIALOG);
         if (d) {
             d->headText("钻石不足");
@@ -100,8 +100,7 @@ bool BaseScreenMediator::checkConsume(int type, int price) {
         return false;
     }
     if (type == 2) {
-        const std::int32_t money = userData->AvatarInfo ? userData->AvatarInfo->dwMoney : 0;
-        if (money >= price) return true;
+        if (userData->findItemCount(UserData::kCoinItem) >= price) return true;
         IBaseDialog* d = uiManager.ShowDialog(UIManager::PDIALOG);
         if (d) {
             d->headText("金币不足");

@@ -31,7 +31,7 @@ void LoginScreenMediator::onLogin(const std::string& name, const std::string& pa
     request<LoginReply>(Session::Account, login, Wait::Modal, [this](const LoginReply& reply) {
         if (!IsRightResCode(reply.Res)) return;
         // The analytics account exists only on a phone.
-        if (userData) userData->accountID = reply.AccountID;
+        if (userData) userData->setAccountID(reply.AccountID);
         uiManager.ChangeUI<SelectServerScreen>();
     });
 }
