@@ -327,10 +327,10 @@ bool worn(std::int32_t pos) { return pos >= 0 && pos < UserData::kWornSlots; }
 bool heroBefore(const std::shared_ptr<HeroFightInfo>& a, const std::shared_ptr<HeroFightInfo>& b) {
     const bool la = inLineup(a->sHeroInfoToClient->dwPos), lb = inLineup(b->sHeroInfoToClient->dwPos);
     if (la != lb) return la;
-    if (a->hero->Qual() != b->hero->Qual()) return a->hero->Qual() > b->hero->Qual();
+    if (a->hero()->Qual() != b->hero()->Qual()) return a->hero()->Qual() > b->hero()->Qual();
     if (a->sHeroInfoToClient->dwClass != b->sHeroInfoToClient->dwClass)
         return a->sHeroInfoToClient->dwClass > b->sHeroInfoToClient->dwClass;
-    return a->hero->HeroID() < b->hero->HeroID();
+    return a->hero()->HeroID() < b->hero()->HeroID();
 }
 
 // The normal equipment order: worn first, then higher quality, higher item id, higher
@@ -338,8 +338,8 @@ bool heroBefore(const std::shared_ptr<HeroFightInfo>& a, const std::shared_ptr<H
 bool equipmentBefore(const std::shared_ptr<EquipmentFightInfo>& a, const std::shared_ptr<EquipmentFightInfo>& b) {
     const bool wa = worn(a->sEquipmentInfoToClient->dwPos), wb = worn(b->sEquipmentInfoToClient->dwPos);
     if (wa != wb) return wa;
-    if (a->item->Qual() != b->item->Qual()) return a->item->Qual() > b->item->Qual();
-    if (a->item->ItemID() != b->item->ItemID()) return a->item->ItemID() > b->item->ItemID();
+    if (a->item()->Qual() != b->item()->Qual()) return a->item()->Qual() > b->item()->Qual();
+    if (a->item()->ItemID() != b->item()->ItemID()) return a->item()->ItemID() > b->item()->ItemID();
     return a->sEquipmentInfoToClient->dwClass > b->sEquipmentInfoToClient->dwClass;
 }
 
@@ -383,7 +383,7 @@ auto any = [](const auto&) { return true; };
 std::shared_ptr<HeroFightInfo> UserData::heroView(const std::shared_ptr<SHeroInfoToClient>& record) const {
     const CsvManager* csv = tables();
     const std::int32_t h = record->dwPos;
-    if (!inLineup(h)) return std::make_shared<HeroFightInfo>(record, std::nullopt, std::nullopt, csv);
+    if (!inLineup(h)) return std::make_shared<HeroFightInfo>(record, std::nullopt, std::nullopt, std::nullopt, csv, this);
     // The gear in the hero's three places, in the store's order (not slot order).
     auto mine = [h](const auto& r) { return r.dwPos >= h * 3 && r.dwPos <= h * 3 + 2; };
     EquipmentViews equipments;
@@ -392,7 +392,7 @@ std::shared_ptr<HeroFightInfo> UserData::heroView(const std::shared_ptr<SHeroInf
     TreasureViews treasures;
     viewsOf(treasures, listTreasureInfoToClient, mine,
             [csv](const auto& r) { return std::make_shared<TreasureFightInfo>(r, csv); });
-    return std::make_shared<HeroFightInfo>(record, std::move(equipments), std::move(treasures), csv);
+    return std::make_shared<HeroFightInfo>(record, std::move(equipments), std::move(treasures), std::nullopt, csv, this);
 }
 
 UserData::HeroViews& UserData::getAllHero(HeroViews& list) const {
@@ -486,7 +486,7 @@ UserData::EquipmentViews UserData::getNotActiveEquip() const {
 
 UserData::EquipmentViews& UserData::getEquipFromPart(EquipmentViews& list, std::int32_t part) const {
     getAllEquip(list);
-    std::erase_if(list, [part](const auto& v) { return v->equipment->EquipmentType() != part; });
+    std::erase_if(list, [part](const auto& v) { return v->equipment()->EquipmentType() != part; });
     return list;
 }
 UserData::EquipmentViews UserData::getEquipFromPart(std::int32_t part) const {
