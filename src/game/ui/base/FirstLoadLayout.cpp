@@ -80,6 +80,9 @@ std::shared_ptr<KiroSprite> FirstLoadLayout::standIn(const std::string& symbol) 
     } else if (symbol == "spr_basemessage" || symbol == "spr_loadingQuan") {
         back(*s, 480, 64, 0x202020);
         text(*s, "label_text", 10, 14, 460, 36, 24, 0xffffff);
+    } else if (symbol == "spr_showmessage") {
+        text(*s, "label1", 0, 0, 300, 32, 24, 0x40e040, rt::HAlign::Left);
+        text(*s, "label2", 0, 0, 300, 32, 24, 0xe04040, rt::HAlign::Left);
     } else if (symbol == "spr_LevelUpScreen") {
         back(*s, 500, 400, 0x2b2b3a);
         auto c = std::make_shared<KiroSprite>("contain");
