@@ -4,10 +4,12 @@
 // long-played account) and ten times that.
 #include <benchmark/benchmark.h>
 
+#include "devserver/LoginSync.h"
 #include "game/command/network/InitPlayerDataCommand.h"
 #include "game/command/network/InitPlayerDataSignal.h"
 #include "game/command/network/PlayerLoginAllRightSignal.h"
-#include "game/command/network/ReturnToLoginSignal.h"
+#include "game/command/network/ResetToLoginSignal.h"
+#include "game/command/network/SessionUi.h"
 #include "game/command/network/SocketCloseSignal.h"
 #include "game/command/system/AddChatInfoSignal.h"
 #include "game/command/system/ShowCountSignal.h"
@@ -17,8 +19,7 @@
 #include "game/network/impl/FrameWriter.h"
 #include "game/network/impl/GNetPacketCreator.h"
 #include "game/network/impl/GNetService.h"
-#include "game/network/impl/NetworkFamilies.h"
-#include "peer/LoginSync.h"
+#include "game/network/packets/NetworkFamilies.h"
 #include "runtime/context/CommandMap.h"
 #include "runtime/context/Injector.h"
 #include "runtime/log/Log.h"
@@ -38,6 +39,12 @@ struct NullUi : RequestUi {
     void showMessage(const std::string&, const std::string&) override {}
 };
 
+struct NullSession : SessionUi {
+    void changeUI(const std::string&) override {}
+    void showPrompt(const std::string&, const std::string&, std::function<void()>) override {}
+    void reset() override {}
+};
+
 // The sync's command on its own shared objects, as the application context gives them.
 struct SyncRig {
     rt::ManualClock clock;
@@ -46,6 +53,7 @@ struct SyncRig {
     GNetPacketCreator creator;
     GNetService service{net, creator};
     NullUi ui;
+    NullSession session;
     rt::TweenManager tweens{loop};
     rt::Injector in;
     rt::CommandMap commands{in, &loop};
@@ -54,6 +62,7 @@ struct SyncRig {
         NetworkFamilies::RegisterAll(creator);
         in.mapValue<GNetService>(service);
         in.mapValue<RequestUi>(ui);
+        in.mapValue<SessionUi>(session);
         in.mapValue<rt::TweenManager>(tweens);
         in.mapSingleton<UserData>();
         in.mapSingleton<SocketCloseSignal>();
@@ -61,7 +70,7 @@ struct SyncRig {
         in.mapSingleton<UpdateDataSignal>();
         in.mapSingleton<AddChatInfoSignal>();
         in.mapSingleton<PlayerLoginAllRightSignal>();
-        in.mapSingleton<ReturnToLoginSignal>();
+        in.mapSingleton<ResetToLoginSignal>();
         commands.map<InitPlayerDataSignal, InitPlayerDataCommand>();
         in.getInstance<InitPlayerDataSignal>().dispatch(false);
     }
@@ -73,7 +82,7 @@ struct SyncRig {
 void run(benchmark::State& state, bool logText) {
     auto previousSink = rt::setLogSink([](const rt::LogLine&) {});
     SyncRig rig;
-    const auto sync = testpeer::LoginSync::large(Uint64(0, 1), static_cast<int>(state.range(0)));
+    const auto sync = devserver::LoginSync::large(Uint64(0, 1), static_cast<int>(state.range(0)));
     std::vector<std::uint8_t> stream;
     std::size_t messages = 0;
     for (const auto& m : sync.messages()) {

@@ -3,7 +3,7 @@
 #include <asio/write.hpp>
 
 #include "game/network/api/ByteWriter.h"
-#include "peer/LoginSync.h"
+#include "devserver/LoginSync.h"
 
 namespace testpeer {
 
@@ -18,7 +18,7 @@ Step& Step::reply(game::GNetPacketPtr msg) {
 
 Step& Step::replyTwice(game::GNetPacketPtr msg) { return reply(msg).reply(msg); }
 
-Step& Step::loginSync(const LoginSync& sync) {
+Step& Step::loginSync(const devserver::LoginSync& sync) {
     for (const auto& m : sync.messages()) reply(m);
     return *this;
 }

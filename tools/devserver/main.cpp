@@ -12,7 +12,7 @@
 #include <iostream>
 #include <string>
 
-#include "peer/DevServer.h"
+#include "devserver/DevServer.h"
 #include "runtime/console/Console.h"
 #include "runtime/loop/Clock.h"
 #include "runtime/loop/Loop.h"
@@ -36,7 +36,7 @@ bool parsePort(const char* text, std::uint16_t& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    testpeer::DevServer::Options options;
+    devserver::DevServer::Options options;
     options.accountPort = 29000;
     options.gatewayPort = 29001;
     options.playerFile = SOURCE_DIR "/tools/devserver/player.json";
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     if (writeConfig) {
         const auto dirs = rt::AppDirectories::desktop({});
         rt::KeyValueStore store(dirs.storage, "config");
-        if (testpeer::DevServer::pointConfig(store, options.host, options.accountPort))
+        if (devserver::DevServer::pointConfig(store, options.host, options.accountPort))
             std::cout << "devserver: " << store.file().string() << " points at " << options.host << ":"
                       << options.accountPort << "\n";
         else
@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
     rt::Loop loop(clock);
     rt::NetContext net(loop);
     try {
-        testpeer::DevServer server(net, options);
+        devserver::DevServer server(net, options);
         runningLoop = &loop;
         std::signal(SIGINT, stop);
         std::signal(SIGTERM, stop);

@@ -15,7 +15,7 @@
 #include "game/command/network/GMSignal.h"
 #include "game/command/network/PlayerLoginAllRightSignal.h"
 #include "game/command/network/PlayerLoginAllRightStandInCommand.h"
-#include "game/command/network/ReturnToLoginSignal.h"
+#include "game/command/network/ResetToLoginSignal.h"
 #include "game/command/network/SocketCloseSignal.h"
 #include "game/command/network/StartConnectNetServiceCommand.h"
 #include "game/command/network/StartConnectNetServiceSignal.h"
@@ -50,8 +50,8 @@
 #include "game/shell/GameMediator.h"
 #include "game/utils/TimeLabel.h"
 #include "runtime/audio/AudioBackend.h"
+#include "runtime/context/StageMediatorBinder.h"
 #include "runtime/controls/PopUpManager.h"
-#include "runtime/display/StageMediatorBinder.h"
 #include "runtime/log/Log.h"
 #include "runtime/net/NetContext.h"
 #include "runtime/platform/GameAnalytics.h"
@@ -77,6 +77,7 @@ void GameContext::mapSingletons() {
     injector().mapSingleton<ShowCountSignal>();
     injector().mapSingleton<EndStorySignal>();
     injector().mapSingleton<SocketCloseSignal>();
+    injector().mapSingleton<ResetToLoginSignal>();
     injector().mapSingleton<BossOverSignal>();
     injector().mapSingleton<loadOverSignal>();
     injector().mapSingleton<AddChatInfoSignal>();
@@ -88,7 +89,6 @@ void GameContext::mapSingletons() {
     injector().mapSingleton<GNetService>([](rt::Injector& in) {
         return std::make_unique<GNetService>(in.getInstance<rt::NetContext>(), in.getInstance<GNetPacketCreator>());
     });
-    injector().mapSingleton<ReturnToLoginSignal>();
     // The player state reads the tables, the toast of its bag check and the analytics SDK
     // through the context at each use, so what the start-up maps later is what it gets.
     injector().mapSingleton<rt::GameAnalytics>();

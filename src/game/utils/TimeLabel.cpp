@@ -132,7 +132,9 @@ void TimeLabel::onTick() {
     if (otherTime_ <= 0) {
         timer_.stop();
         tick_.disconnect();
+        std::weak_ptr<char> alive = life_;
         complete.dispatch();
+        if (alive.expired()) return;  // freed by a listener: nothing left to write
     }
     // After "complete": an ended countdown shows zero, a restarted one its new time.
     write();

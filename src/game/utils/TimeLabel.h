@@ -83,6 +83,9 @@ private:
     rt::Timer timer_;
     rt::Connection tick_;
     double otherTime_ = 0;
+    // Expires with the object: a "complete" listener may destroy it (or its renderer,
+    // whose driver then goes from the table) while onTick still has work after it.
+    std::shared_ptr<char> life_ = std::make_shared<char>();
 };
 
 }  // namespace game

@@ -42,6 +42,7 @@ void TextInput::setDisplayAsPassword(bool v) {
     invalidate();
 }
 void TextInput::setMaxChars(int units) { maxChars_ = std::max(0, units); }
+void TextInput::setMaxBytes(int bytes) { maxBytes_ = std::max(0, bytes); }
 void TextInput::setEditable(bool v) {
     editable_ = v;
     if (!v) clearFocus();
@@ -109,6 +110,10 @@ bool TextInput::insertText(std::string_view utf8) {
         const std::size_t used = utf16Length(text_);
         const std::size_t room = used >= std::size_t(maxChars_) ? 0 : std::size_t(maxChars_) - used;
         clean = utf16Prefix(clean, room);
+    }
+    if (maxBytes_ > 0) {
+        const std::size_t limit = std::size_t(maxBytes_);
+        clean = utf8Prefix(clean, text_.size() >= limit ? 0 : limit - text_.size());
     }
     if (clean.empty()) return false;
     text_ += clean;

@@ -18,7 +18,9 @@ struct InputTextFormat {
 
 // One line of editable text over a background skin (normal, disabled and focused). A tap
 // gives it the keyboard through its stage's focus manager. Typing appends at the end;
-// the limit `maxChars` (0: none) counts UTF-16 units and never splits a character.
+// the limit `maxChars` (0: none) counts UTF-16 units, the limit `maxBytes` (0: none) the
+// UTF-8 bytes of a text bound for a fixed-width field; neither ever splits a character,
+// and both hold for every text the keyboard inserts (keys, input-method and pasted text).
 // The prompt shows while the text is empty. A password shows one dot per character.
 class TextInput : public Control {
 public:
@@ -34,6 +36,8 @@ public:
     void setDisplayAsPassword(bool v);
     int maxChars() const { return maxChars_; }
     void setMaxChars(int units);
+    int maxBytes() const { return maxBytes_; }
+    void setMaxBytes(int bytes);
     bool isEditable() const { return editable_; }
     void setEditable(bool v);
 
@@ -79,6 +83,7 @@ private:
     std::string text_, prompt_;
     bool password_ = false, editable_ = true, focused_ = false;
     int maxChars_ = 0;
+    int maxBytes_ = 0;
     InputTextFormat format_;
     DisplayObjectPtr bg_, bgDisabled_, bgFocused_;
     std::shared_ptr<TextField> textField_, promptField_;

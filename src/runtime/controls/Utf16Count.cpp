@@ -36,4 +36,14 @@ std::string utf16Prefix(std::string_view utf8, std::size_t maxUnits) {
     return std::string(utf8.substr(0, i));
 }
 
+std::string utf8Prefix(std::string_view utf8, std::size_t maxBytes) {
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const std::size_t n = seqLen(utf8, i);
+        if (i + n > maxBytes) break;
+        i += n;
+    }
+    return std::string(utf8.substr(0, i));
+}
+
 }  // namespace rt

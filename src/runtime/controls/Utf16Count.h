@@ -10,5 +10,7 @@ namespace rt {
 std::size_t utf16Length(std::string_view utf8);
 // The longest prefix of whole characters that fits in `maxUnits`.
 std::string utf16Prefix(std::string_view utf8, std::size_t maxUnits);
+// The longest prefix of whole characters that fits in `maxBytes` bytes of UTF-8.
+std::string utf8Prefix(std::string_view utf8, std::size_t maxBytes);
 
 }  // namespace rt

@@ -124,12 +124,13 @@ TEST_F(GatewaySession, AfterCharacterCreationTheNext11_4EntersTheGame) {
 
 TEST_F(GatewaySession, EveryHeartbeatIsAnsweredOnceAcrossReconnections) {
     startClient();
-    inGame();
-    userData().islogin = false;  // before the first login: a loss is silent and the next send reconnects
+    // Before the sync (a character to create): a loss is silent and the next send reconnects.
+    chosen();
+    gateway.expect<GwLogin>().reply(playerInfo(1));
+    connect();
+    ASSERT_TRUE(until([&] { return ui.screens.size() == 2; }));
     for (int round = 1; round <= 3; ++round) {
         SCOPED_TRACE(round);
-        // No data sync waiting either (one that waits ends with a warning of its own).
-        injector().getInstance<InitPlayerDataSignal>().dispatch(true);
         const auto before = frames(12, 2);
         gateway.expectFrame(12, 2);
         beat();
@@ -142,12 +143,11 @@ TEST_F(GatewaySession, EveryHeartbeatIsAnsweredOnceAcrossReconnections) {
         settle();
         EXPECT_TRUE(ui.prompts.empty());
         gateway.expect<GwLogin>();  // the pending request goes out before the login
-        gateway.expect<GwLogin>().reply(playerInfo(0));
-        gateway.expect<EnterGame>();
+        gateway.expect<GwLogin>().reply(playerInfo(1));
         service().SendServer(GwLogin::SNew(Uint64(0, 99)));
-        ASSERT_TRUE(until([&] { return frames(11, 2) == std::size_t(round + 1); }));
+        ASSERT_TRUE(until([&] { return ui.screens.size() == std::size_t(round + 2); }));
         EXPECT_EQ(gateway.connections(), round + 1);
-        EXPECT_EQ(gateway.received()[gateway.received().size() - 3].body, (Bytes{0, 0, 0, 0, 99, 0, 0, 0}));
+        EXPECT_EQ(gateway.received()[gateway.received().size() - 2].body, (Bytes{0, 0, 0, 0, 99, 0, 0, 0}));
     }
     EXPECT_EQ(service().listeners().count(BeatIn::SPacketKey()), 1u);
     EXPECT_TRUE(gateway.problems().empty()) << gateway.problems()[0];
@@ -188,7 +188,8 @@ TEST_F(GatewaySession, AccountErrorIsSilentBeforeTheLoginButtonAndAWarningAfterI
     }
 }
 
-TEST_F(GatewaySession, GatewayLossBeforeTheFirstLoginWithoutASyncWaitingIsSilentAndTheNextRequestLogsInAgain) {
+// Outside the sync's wait (here: no sync runs, as after the reset to login).
+TEST_F(GatewaySession, GatewayLossBeforeLoginOutsideTheSyncWaitIsSilentAndTheNextRequestLogsInAgain) {
     startClient();
     inGame();
     userData().islogin = false;
@@ -209,6 +210,36 @@ TEST_F(GatewaySession, GatewayLossBeforeTheFirstLoginWithoutASyncWaitingIsSilent
         ASSERT_TRUE(until([&] { return frames(11, 1) == logins + 1 && frames(11, 2) == logins + 1; }));
     }
     EXPECT_TRUE(gateway.problems().empty()) << gateway.problems()[0];
+}
+
+// The same loss while the sync waits would leave the player behind its message for good.
+TEST_F(GatewaySession, GatewayLossDuringTheSyncWaitEndsItAndItsWarningResetsToLogin) {
+    startClient();
+    for (bool reset : {false, true}) {
+        SCOPED_TRACE(reset);
+        testpeer::ScriptedPeer gw(peerNet, "gw");
+        chosen();
+        gw.expect<GwLogin>().reply(playerInfo(0));
+        gw.expect<EnterGame>();
+        service().ConnectServer("127.0.0.1", gw.port());
+        ASSERT_TRUE(until([&] { return ui.hasModal(kSyncText); }));
+        ASSERT_FALSE(userData().islogin);
+        if (reset)
+            gw.resetConnection();
+        else
+            gw.closeConnection();
+        ASSERT_TRUE(until([&] { return !ui.prompts.empty(); }));
+        EXPECT_FALSE(ui.hasModal(kSyncText));
+        EXPECT_EQ(ui.prompts.size(), 1u);
+        EXPECT_EQ(ui.prompts[0].head, "警告");
+        EXPECT_EQ(ui.prompts[0].text, "当前无法连接到服务器。");
+        EXPECT_TRUE(ui.toasts.empty());
+        const int resetsBefore = ui.resets;
+        ui.pressPrompt();
+        EXPECT_EQ(ui.resets, resetsBefore + 1);
+        EXPECT_EQ(service().listeners().count(PlayerInfo::SPacketKey()), 0u);
+        EXPECT_EQ(service().listeners().count("Gateway_ClienAndGameData_21_5"), 0u);
+    }
 }
 
 TEST_F(GatewaySession, GatewayLossAfterLoginEndsWaitsWarnsAndItsButtonResetsToLogin) {
@@ -239,6 +270,7 @@ TEST_F(GatewaySession, GatewayLossAfterLoginEndsWaitsWarnsAndItsButtonResetsToLo
         ASSERT_TRUE(until([&] { return !ui.prompts.empty(); }));
         EXPECT_EQ(userData().netMessageCount(), 0);  // every modal wait ended, no toast
         EXPECT_TRUE(ui.toasts.empty());
+        EXPECT_EQ(ui.prompts.size(), 1u);  // the sync still waits, but logged in: this dialog only
         EXPECT_EQ(ui.prompts[0].head, "警告");
         EXPECT_EQ(ui.prompts[0].text, c.text);
         const int resetsBefore = ui.resets;

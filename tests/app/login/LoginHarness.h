@@ -13,6 +13,11 @@
 #include <vector>
 
 #include "game/command/network/SessionUi.h"
+#include "game/manager/UIManager.h"
+#include "game/ui/Dialog/PromptDialog.h"
+#include "game/ui/Message/BaseMessage.h"
+#include "game/ui/Message/ModalMessage.h"
+#include "runtime/controls/PopUpManager.h"
 #include "game/model/networkData/UserData.h"
 #include "game/network/impl/GNetService.h"
 #include "game/network/impl/RequestUi.h"
@@ -126,6 +131,45 @@ protected:
         in.mapValue<game::SessionUi>(ui);
         loop.advance(3000);
         ASSERT_TRUE(until([&] { return account.connections() == 1; }));
+    }
+
+    // Starts the client with its own screen manager (no recording fake): the real screens,
+    // toasts and dialogs.
+    void startReal() {
+        game::StartupEnvironment env{loop, engine, config.get(), nullptr, nullptr, {}};
+        main = std::make_shared<game::GameMain>(std::move(env));
+        engine.nativeStage().addChild(main);
+        loop.turn();
+        ASSERT_NE(game::Game::gameContext, nullptr);
+    }
+    game::UIManager& uim() { return injector().getInstance<game::UIManager>(); }
+    // Turns the loop and lets time pass in small steps (screens build 100 ms after they show).
+    bool within(std::int64_t ms, const std::function<bool()>& done) {
+        for (std::int64_t t = 0; t <= ms; t += 10) {
+            if (testpeer::turnUntil(loop, done, 20)) return true;
+            loop.advance(10);
+        }
+        return done();
+    }
+
+    // What the real screen manager shows on its pop-up layer.
+    std::vector<std::string> toasts() { return messages(false); }
+    std::vector<std::string> modalMessages() { return messages(true); }
+    std::vector<std::string> messages(bool modal) {
+        std::vector<std::string> out;
+        for (auto& p : uim().popUps().allPop())
+            if (auto* m = dynamic_cast<game::BaseMessage*>(p.get()); m && (dynamic_cast<game::ModalMessage*>(m) != nullptr) == modal) {
+                std::string t = m->text();
+                while (!t.empty() && t.back() == ' ') t.pop_back();  // the manager pads messages
+                out.push_back(t);
+            }
+        return out;
+    }
+    std::vector<game::PromptDialog*> prompts() {
+        std::vector<game::PromptDialog*> out;
+        for (auto& p : uim().popUps().allPop())
+            if (auto* d = dynamic_cast<game::PromptDialog*>(p.get())) out.push_back(d);
+        return out;
     }
 
     rt::Injector& injector() { return game::Game::gameContext->CoreInjector(); }

@@ -1,7 +1,9 @@
 // The login road in the headless client: the real screen manager shows the login screen
 // and the server choice; the account server and the gateway are scripted peers.
 #include "LoginHarness.h"
+#include "game/command/network/PlayerDataSyncWait.h"
 #include "game/command/network/StartConnectNetServiceCommand.h"
+#include "game/network/packets/gateway/GatewayClienAndGameDataFamily.h"
 #include "game/network/packets/account/AccountClientAndAccountLoginFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGatewayHeartBeatFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGatewayLoginFamily.h"
@@ -15,13 +17,13 @@
 #include "game/ui/Screen/login/LoginScreenMediator.h"
 #include "game/ui/Screen/login/SelectServerScreen.h"
 #include "game/ui/Screen/login/SelectServerScreenMediator.h"
-#include "peer/DevServer.h"
-#include "peer/LoginSync.h"
+#include "devserver/DevServer.h"
+#include "devserver/LoginSync.h"
 #include "runtime/context/MediatorMap.h"
 #include "runtime/display/Stage.h"
 #include "runtime/storage/KeyValueStore.h"
 #include "support/ScopedTempDir.h"
-#include "peer/ServerInfos.h"
+#include "devserver/ServerInfos.h"
 
 using namespace game;
 using namespace logintest;
@@ -41,8 +43,9 @@ using BeatIn = GatewayClienAndGatewayHeartBeat_Gateway2ClientHeartBeat;
 namespace {
 
 constexpr const char* kPassword = "s3cr3t-Pw";
+constexpr const char* kSyncWaitText = PlayerDataSyncWait::kWaitText;
 
-using testpeer::makeServerInfo;
+using devserver::makeServerInfo;
 
 Bytes field(const std::string& text, std::size_t width) {
     Bytes b(text.begin(), text.end());
@@ -60,47 +63,17 @@ class LoginRoad : public LoginHarness {
 protected:
     // The real client: its screen manager shows the screens, toasts and dialogs.
     void start() {
-        game::StartupEnvironment env{loop, engine, config.get(), nullptr, nullptr, {}};
-        main = std::make_shared<game::GameMain>(std::move(env));
-        engine.nativeStage().addChild(main);
-        loop.turn();
-        ASSERT_NE(Game::gameContext, nullptr);
+        startReal();
         loop.advance(3000);
     }
-    UIManager& uim() { return injector().getInstance<UIManager>(); }
     LoginScreen* login() { return dynamic_cast<LoginScreen*>(uim().getNavigatorActive()); }
     SelectServerScreen* select() { return dynamic_cast<SelectServerScreen*>(uim().getNavigatorActive()); }
-    // Turns the loop and lets time pass in small steps (screens build 100 ms after they show).
-    bool within(std::int64_t ms, const std::function<bool()>& done) {
-        for (std::int64_t t = 0; t <= ms; t += 10) {
-            if (testpeer::turnUntil(loop, done, 20)) return true;
-            loop.advance(10);
-        }
-        return done();
-    }
     bool shown(bool selectScreen) {
         return within(2000, [&] {
             BaseScreen* s = selectScreen ? static_cast<BaseScreen*>(select()) : static_cast<BaseScreen*>(login());
             return s && s->isInitialized();
         });
     }
-    std::vector<std::string> toasts() {
-        std::vector<std::string> out;
-        for (auto& p : uim().popUps().allPop())
-            if (auto* m = dynamic_cast<BaseMessage*>(p.get()); m && !dynamic_cast<ModalMessage*>(m)) {
-                std::string t = m->text();
-                while (!t.empty() && t.back() == ' ') t.pop_back();  // the manager pads toasts
-                out.push_back(t);
-            }
-        return out;
-    }
-    std::vector<PromptDialog*> prompts() {
-        std::vector<PromptDialog*> out;
-        for (auto& p : uim().popUps().allPop())
-            if (auto* d = dynamic_cast<PromptDialog*>(p.get())) out.push_back(d);
-        return out;
-    }
-
     void typeAndPress(const std::string& name, const std::string& password) {
         ASSERT_NE(login(), nullptr);
         login()->setTexts(name, password);
@@ -260,9 +233,9 @@ TEST_F(LoginRoad, AGatewayAddressNoSocketCanUseIsRefusedWithoutACrash) {
 // The development server as the client meets it: any name, two servers, the gateway lets
 // the player in, the sync ends, and its heartbeat is answered.
 TEST_F(LoginRoad, TheDevelopmentServerTakesTheClientToTheGateway) {
-    testpeer::DevServer::Options o;
+    devserver::DevServer::Options o;
     o.heartbeatMs = 1000;
-    testpeer::DevServer dev(peerNet, o);
+    devserver::DevServer dev(peerNet, o);
     config->set("port", std::int64_t(dev.accountPort()));
     start();
     ASSERT_TRUE(until([&] { return login() != nullptr; }));
@@ -277,7 +250,7 @@ TEST_F(LoginRoad, TheDevelopmentServerTakesTheClientToTheGateway) {
     EXPECT_EQ(service().serverSession().Port(), dev.gatewayPort());
     ASSERT_TRUE(within(3000, [&] { return logs.contains("start", "PlayerLoginAllRightSignal dispatched"); }));
     // The sync brought the server's player.
-    const auto sample = testpeer::LoginSync::sample(Uint64(), "开发者");
+    const auto sample = devserver::LoginSync::sample(Uint64(), "开发者");
     ASSERT_NE(userData().AvatarInfo, nullptr);
     EXPECT_EQ(userData().AvatarInfo->szPlayerName, "开发者");
     EXPECT_EQ(userData().listHeroInfoToClient.size(), sample.heroes.size());
@@ -307,7 +280,7 @@ TEST(DevServerConfig, PointsTheStoreAtItselfUnlessItNamesAnotherServer) {
         rt::KeyValueStore store(dir.path(), "config");
         if (c.ip) store.set("ip", *c.ip);
         if (c.port) store.set("port", *c.port);
-        EXPECT_EQ(testpeer::DevServer::pointConfig(store, "127.0.0.1", 29000), c.written);
+        EXPECT_EQ(devserver::DevServer::pointConfig(store, "127.0.0.1", 29000), c.written);
         if (c.written) {
             EXPECT_EQ(store.getString("ip"), "127.0.0.1");
             EXPECT_EQ(store.getInt("port"), 29000);
@@ -337,4 +310,61 @@ TEST_F(LoginRoad, AnAccountErrorAfterTheLoginButtonShowsTheWarningDialog) {
     EXPECT_TRUE(prompts().empty());
     EXPECT_NE(login(), nullptr);  // the screen stays as it was
     expectNoPasswordLogged();
+}
+
+// Gateway losses are silent until the first sync has finished, but the sync's wait blocks
+// every input: a loss while it is up ends it, warns, and the warning's close goes back to
+// login. Closed by the peer and failed alike; a new login then goes all the way.
+TEST_F(LoginRoad, AGatewayLostDuringTheSyncWaitWarnsAndItsCloseReturnsToLogin) {
+    using DataFinished = GatewayClienAndGameData_Game2ClienDataFinished;
+    const Uint64 gatewayId(3, 4);
+    start();
+    ASSERT_TRUE(until([&] { return account.connections() == 1; }));
+    ASSERT_TRUE(shown(false));
+    // From the login screen through the server choice to the sync wait.
+    auto toTheSyncWait = [&] {
+        account.expect<Login>().reply(LoginReply::SNew(std::int32_t(0), Uint64(0, 5)));
+        account.expect<ListRequest>()
+            .reply(ListPart::SNew(std::vector<ServerInfo>{makeServerInfo(1, 1, "a", 1, 10)}))
+            .reply(ListEnd::SNew(std::int32_t(0)));
+        account.expect<Select>().reply(
+            SelectReply::SNew(std::int32_t(0), gatewayId, std::string("127.0.0.1"), std::int32_t(gateway.port())));
+        gateway.expect<GwLogin>().reply(PlayerInfo::SNew(gatewayId, std::int32_t(0), std::string("hero")));
+        gateway.expect<EnterGame>();
+        const std::size_t entered = gateway.count<EnterGame>();
+        typeAndPress("n", kPassword);
+        ASSERT_TRUE(within(3000, [&] { return select() != nullptr && select()->chosen().has_value(); }));
+        select()->pressOk();
+        ASSERT_TRUE(within(3000, [&] {
+            return modalMessages() == std::vector<std::string>{kSyncWaitText} && gateway.count<EnterGame>() == entered + 1;
+        }));
+    };
+    for (const bool peerReset : {false, true}) {
+        SCOPED_TRACE(peerReset ? "failed" : "closed by the peer");
+        toTheSyncWait();
+        ASSERT_FALSE(userData().islogin);
+        if (peerReset)
+            gateway.resetConnection();
+        else
+            gateway.closeConnection();
+        ASSERT_TRUE(within(3000, [&] { return prompts().size() == 1; }));
+        EXPECT_TRUE(modalMessages().empty());
+        EXPECT_EQ(userData().netMessageCount(), 0);
+        auto* d = prompts()[0];
+        EXPECT_EQ(d->headField()->text(), "警告");
+        EXPECT_EQ(d->containField()->text(), "当前无法连接到服务器。");
+        d->yesBtn()->onTriggered().dispatch();
+        ASSERT_TRUE(within(3000, [&] { return prompts().empty() && login() && login()->isInitialized(); }));
+        EXPECT_TRUE(toasts().empty());
+        EXPECT_TRUE(logs.contains("start", "AutoFight.stopFight"));  // the reset to login ran
+    }
+    // A new login after the reset: one sync wait, ended by the data-finished message.
+    toTheSyncWait();
+    EXPECT_EQ(service().listeners().count(DataFinished::SPacketKey()), 1u);
+    gateway.push(DataFinished::SNew(gatewayId));
+    ASSERT_TRUE(within(3000, [&] { return logs.contains("start", "PlayerLoginAllRightSignal dispatched"); }));
+    EXPECT_TRUE(modalMessages().empty());
+    EXPECT_TRUE(prompts().empty());
+    EXPECT_TRUE(account.problems().empty()) << account.problems()[0];
+    EXPECT_TRUE(gateway.problems().empty()) << gateway.problems()[0];
 }

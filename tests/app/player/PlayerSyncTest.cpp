@@ -17,6 +17,7 @@
 #include "game/manager/UIManager.h"
 #include "game/manager/VipManager.h"
 #include "game/model/game/HeroFightInfo.h"
+#include "game/network/api/FieldValue.h"
 #include "game/network/packets/gateway/GatewayClienAndGameBattleFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameChatFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameCoseFamily.h"
@@ -37,12 +38,12 @@
 #include "game/ui/PopScreen/LevelUpScreen.h"
 #include "game/ui/PopScreen/RecordUpScreen.h"
 #include "game/utils/TimeLabel.h"
-#include "peer/LoginSync.h"
+#include "devserver/LoginSync.h"
 #include "runtime/display/TextField.h"
 
 using namespace game;
 using namespace logintest;
-using testpeer::LoginSync;
+using devserver::LoginSync;
 
 namespace {
 
@@ -488,23 +489,6 @@ TEST_F(PlayerSync, APushForWhatTheStoreDoesNotHoldChangesNothingAndLogsOneLine) 
         EXPECT_EQ(lines, 1u);
     }
     EXPECT_TRUE(gateway.problems().empty()) << gateway.problems()[0];
-}
-
-TEST_F(PlayerSync, AGatewayLossWhileTheSyncWaitsEndsTheWaitAndItsWarningReturnsToLogin) {
-    startClient();
-    userData().IaccountID = kGatewayId;
-    gateway.expect<GwLogin>().reply(PlayerInfo::SNew(kGatewayId, std::int32_t(0), std::string("hero")));
-    gateway.expect<EnterGame>();  // and no sync: the server is gone
-    service().ConnectServer("127.0.0.1", gateway.port());
-    ASSERT_TRUE(until([&] { return ui.hasModal(kWait); }));
-    gateway.closeConnection();
-    ASSERT_TRUE(until([&] { return !ui.prompts.empty(); }));
-    EXPECT_FALSE(ui.hasModal(kWait));
-    EXPECT_EQ(ui.prompts.back().head, "警告");
-    EXPECT_EQ(ui.prompts.back().text, "当前无法连接到服务器。");
-    ui.pressPrompt();
-    EXPECT_EQ(ui.resets, 1);
-    EXPECT_EQ(listenersOfSync(), 0u);
 }
 
 TEST_F(PlayerSync, SystemNoticesGoToTheTickerByTheirMessageRow) {

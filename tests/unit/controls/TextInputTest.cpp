@@ -24,6 +24,9 @@ TEST(Utf16Count, CountsUnitsNotBytes) {
     for (auto& c : cases) EXPECT_EQ(utf16Length(c.text), c.units) << c.text;
     EXPECT_EQ(utf16Prefix("ab\xF0\x9F\x98\x80", 3), "ab");  // never half a pair
     EXPECT_EQ(utf16Prefix("ab\xF0\x9F\x98\x80", 4), "ab\xF0\x9F\x98\x80");
+    EXPECT_EQ(utf8Prefix("a中b", 3), "a");  // never half a character
+    EXPECT_EQ(utf8Prefix("a中b", 4), "a中");
+    EXPECT_EQ(utf8Prefix("a\xFF\xFF", 2), "a\xFF");  // a malformed byte counts one
 }
 
 TEST(TextInput, TypingStopsAtTheLimitInUtf16Units) {
@@ -46,6 +49,41 @@ TEST(TextInput, TypingStopsAtTheLimitInUtf16Units) {
         for (auto& t : c.typed) input.insertText(t);
         EXPECT_EQ(input.text(), c.result) << c.maxChars;
     }
+}
+
+// A text bound for a fixed byte field: 20 characters allowed, 17 bytes held.
+TEST(TextInput, TypingStopsAtTheByteLimitWithoutSplittingACharacter) {
+    const std::string zh20 = [] {
+        std::string s;
+        for (int i = 0; i < 20; ++i) s += "中";
+        return s;
+    }();
+    struct Case {
+        const char* what;
+        int maxChars, maxBytes;
+        std::vector<std::string> typed;  // one insert each: a key, or an input-method or pasted text
+        std::string result;
+    } cases[] = {
+        {"one character at a time", 20, 17, std::vector<std::string>(20, "中"), "中中中中中"},
+        {"one committed text", 20, 17, {zh20}, "中中中中中"},
+        {"a character that no longer fits, then smaller ones", 20, 17, {"abcdefghijklmno", "中", "xyz"}, "abcdefghijklmnoxy"},
+        {"the character limit comes first", 20, 40, {"abcdefghijklmnopqrstuvwxyz"}, "abcdefghijklmnopqrst"},
+        {"a four-byte character", 0, 5, {"ab\xF0\x9F\x98\x80"}, "ab"},
+        {"exactly full", 0, 6, {"中", "文", "a"}, "中文"},
+    };
+    for (auto& c : cases) {
+        TextInput input;
+        input.setMaxChars(c.maxChars);
+        input.setMaxBytes(c.maxBytes);
+        for (auto& t : c.typed) input.insertText(t);
+        EXPECT_EQ(input.text(), c.result) << c.what;
+    }
+    // A text set by code is kept whole; typing then adds nothing.
+    TextInput input;
+    input.setMaxBytes(17);
+    input.setText(zh20);
+    EXPECT_FALSE(input.insertText("a"));
+    EXPECT_EQ(input.text(), zh20);
 }
 
 TEST(TextInput, BackspaceRemovesWholeCharacters) {

@@ -10,14 +10,14 @@
 #include "game/ui/Screen/login/SelectServerScreenMediator.h"
 #include "runtime/storage/KeyValueStore.h"
 #include "support/ScopedTempDir.h"
-#include "peer/ServerInfos.h"
+#include "devserver/ServerInfos.h"
 
 using namespace game;
 
 namespace {
 
 ServerInfo srv(int id, int state, int openTime) {
-    return testpeer::makeServerInfo(1, id, "S" + std::to_string(id), state, openTime);
+    return devserver::makeServerInfo(1, id, "S" + std::to_string(id), state, openTime);
 }
 
 std::vector<int> ids(const std::vector<ServerInfo>& v) {

@@ -121,6 +121,44 @@ TEST_F(RequestFixture, WithoutReplyKeyNothingWaits) {
     EXPECT_EQ(ui.modalShown, 0);
 }
 
+// A text wider than its field can never go out: the request waits for nothing, keeps no
+// listener (which would also hear the answer to the next try) and says why at once.
+TEST_F(RequestFixture, ARefusedRequestToastsAtOnceAndWaitsForNothing) {
+    using Avatar = GatewayClienAndGameGM_Clien2GameGMUpdateAvatar;
+    const std::string tooWide = "中文中文中文";  // 18 bytes
+    struct Case {
+        const char* what;
+        std::function<void(const MessageListener&)> send;
+        std::string replyKey;
+    };
+    const Case cases[] = {
+        {"on the open gateway", [&](const MessageListener& l) {
+             helper.SendServer(Avatar::SNew(Uint64(), 1, 2, tooWide + "a"), PlayerInfo::SPacketKey(), l, true);
+         }, PlayerInfo::SPacketKey()},
+        {"on the account session before it connects", [&](const MessageListener& l) {
+             helper.SendAccount(Login::SNew(tooWide, std::string("pw"), 7), LoginReply::SPacketKey(), l, true);
+         }, LoginReply::SPacketKey()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.toasts.clear();
+        int replies = 0;
+        c.send(makeListener([&](const GNetPacket&) { ++replies; }));
+        EXPECT_EQ(ui.toasts, std::vector<std::string>{std::string("basemessage:") + RequestHelper::kRefusedText});
+        EXPECT_TRUE(ui.blockers.empty());
+        EXPECT_EQ(counter.n, 0);
+        EXPECT_EQ(service.listeners().count(c.replyKey), 0u);
+        EXPECT_EQ(socketClose.numListeners(), 0u);
+        EXPECT_EQ(service.accountPending(), nullptr);  // nothing kept to go out later
+        after(20000);
+        EXPECT_EQ(ui.modalShown, 0);
+        EXPECT_EQ(ui.toasts.size(), 1u);  // and no time-out toast
+    }
+    EXPECT_TRUE(gateway.received().empty());
+    EXPECT_EQ(account.connections(), 0);
+    EXPECT_TRUE(logs.contains("network", "too long, not sent"));
+}
+
 TEST_F(RequestFixture, TwoWaitsFirstAnsweredEarlyNeitherShowsTheMessage) {
     using Login8 = GatewayClienAndGatewayLogin_Gateway2ClientLogin;
     gateway.expect<GwLogin>().delay(500).reply(info());

@@ -5,9 +5,9 @@
 #include <fstream>
 
 #include "game/network/impl/FrameWriter.h"
-#include "peer/LoginSync.h"
+#include "devserver/LoginSync.h"
 
-using testpeer::LoginSync;
+using devserver::LoginSync;
 
 namespace {
 

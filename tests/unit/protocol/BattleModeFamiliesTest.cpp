@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "game/network/api/FieldValue.h"
 #include "game/network/impl/GNetPacketCreator.h"
 #include "game/network/packets/gateway/GatewayClienAndGameBattleFamily.h"
 #include "support/Hex.h"

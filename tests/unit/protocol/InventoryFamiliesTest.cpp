@@ -2,6 +2,7 @@
 // tables, never taken from our encoder.
 #include <gtest/gtest.h>
 
+#include "game/network/api/FieldValue.h"
 #include "game/network/impl/GNetPacketCreator.h"
 #include "game/network/packets/gateway/GatewayClienAndGameDataFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameItemFamily.h"

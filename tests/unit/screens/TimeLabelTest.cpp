@@ -80,6 +80,40 @@ TEST_F(TimeLabelTest, DayPrefixAndRestartFromComplete) {
     EXPECT_TRUE(t.running());
 }
 
+// A screen that closes when its countdown ends frees the driver, or the renderer that
+// keeps it, from inside "complete"; the tick must not touch either afterwards (ASan).
+TEST_F(TimeLabelTest, ACompleteListenerMayFreeTheDriverOrItsRenderer) {
+    enum class Frees { Driver, RendererAndTable };
+    for (const Frees frees : {Frees::Driver, Frees::RendererAndTable}) {
+        SCOPED_TRACE(int(frees));
+        auto field = std::make_shared<rt::TextField>(100, 20);
+        std::shared_ptr<TimeLabel> driver =
+            frees == Frees::Driver ? std::make_shared<TimeLabel>(loop, field) : TimeLabel::add(field);
+        std::weak_ptr<TimeLabel> weak = driver;
+        int completes = 0;
+        driver->setValue(2);
+        auto conn = driver->complete.add([&] {
+            ++completes;
+            if (frees == Frees::Driver) {
+                driver.reset();
+                return;
+            }
+            // The renderer goes; the next add sweeps its driver out of the table.
+            driver.reset();
+            field.reset();
+            TimeLabel::add(label);
+        });
+        loop.advance(2000);
+        EXPECT_EQ(completes, 1);
+        EXPECT_TRUE(weak.expired());
+        if (field) {
+            EXPECT_EQ(field->text(), "00:00:01");  // the last text before "complete"
+        }
+        loop.advance(3000);
+        EXPECT_EQ(completes, 1);
+    }
+}
+
 TEST_F(TimeLabelTest, EndTimeCountsToAServerMoment) {
     TimeLabel::setServerTime(1'393'804'800);
     loop.advance(3000);  // the clock moves on with the run time

@@ -4,9 +4,6 @@
 
 #include "game/command/network/NetworkRequestContext.h"
 #include "game/command/network/PlayerLoginAllRightSignal.h"
-#include "game/command/network/ReturnToLoginSignal.h"
-#include "game/command/network/SessionUi.h"
-#include "game/command/network/StartConnectNetServiceCommand.h"
 #include "game/command/system/AddChatInfoSignal.h"
 #include "game/command/system/BossInfoChangeSignal.h"
 #include "game/command/system/BossOverSignal.h"
@@ -21,6 +18,7 @@
 #include "game/model/csvData/Hero.h"
 #include "game/model/game/HeroFightInfo.h"
 #include "game/model/networkData/UserData.h"
+#include "game/network/api/FieldValue.h"
 #include "game/network/impl/GNetService.h"
 #include "game/network/packets/gateway/GatewayClienAndGameBattleFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameChatFamily.h"
@@ -52,11 +50,10 @@
 namespace game {
 
 struct InitPlayerDataCommand::State {
-    std::optional<RequestUi::Handle> wait;  // the wait message until 21_5
     bool levelUpPending = false;            // a level-up pop-up is scheduled or open
     std::int32_t oldLevel = 0;
     std::int32_t oldDescovery = 0;
-    rt::ConnectionBag connections;  // load-end waits of the level-up step, the wait's loss watch
+    rt::ConnectionBag connections;  // load-end waits of the level-up step
     // The stat-change snapshots of a slot's hero, kept across pushes until shown or cleared,
     // and the flags of the push being handled.
     std::optional<HeroInfoBuf> before;
@@ -103,9 +100,9 @@ InitPlayerDataCommand::InitPlayerDataCommand(rt::Injector& injector)
       registrations_(shared<Registrations>(injector)),
       net_(injector.getInstance<GNetService>()),
       userData_(injector.getInstance<UserData>()),
-      ui_(injector.getInstance<RequestUi>()),
       tweens_(injector.getInstance<rt::TweenManager>()),
-      state_(std::make_shared<State>()) {}
+      state_(std::make_shared<State>()),
+      wait_(injector) {}
 
 InitPlayerDataCommand::~InitPlayerDataCommand() = default;
 
@@ -121,9 +118,7 @@ void InitPlayerDataCommand::execute(bool isDel) {
     keepAlive();
     connections() += registrations_.removed.add([this] { end(); });
     installAll();
-    state_->wait = ui_.showModalMessage(kWaitText);
-    state_->connections += net_.serverDisconnectedSignal.add([this] { onGatewayLost(); });
-    state_->connections += net_.serverErrorSiganl.add([this] { onGatewayLost(); });
+    wait_.show();
 }
 
 template <class M>
@@ -199,29 +194,13 @@ std::vector<std::string> InitPlayerDataCommand::installedKeys(rt::Injector& inje
 }
 
 void InitPlayerDataCommand::end() {
-    endWait();
+    wait_.end();
     state_->connections.clear();
     // Delayed pop-ups of this login go with it.
     tweens_.cancel(kLevelUpDelay);
     tweens_.cancel(kRecordUpDelay);
     state_.reset();
     release();
-}
-
-void InitPlayerDataCommand::endWait() {
-    if (!state_ || !state_->wait) return;
-    ui_.moveOutModalMessage(*state_->wait);
-    state_->wait.reset();
-}
-
-void InitPlayerDataCommand::onGatewayLost() {
-    // After the first login the network start-up's own dialogs report a loss.
-    if (!state_ || !state_->wait || userData_.islogin) return;
-    endWait();
-    auto& back = in_.getInstance<ReturnToLoginSignal>();
-    in_.getInstance<SessionUi>().showPrompt(StartConnectNetServiceCommand::kWarningHead,
-                                            StartConnectNetServiceCommand::kNoConnectionText,
-                                            [&back] { back.dispatch(); });
 }
 
 void InitPlayerDataCommand::missed(const std::string& push, const std::string& what, std::int32_t key) {
@@ -643,7 +622,7 @@ void InitPlayerDataCommand::onBossOver(const GatewayClienAndGameBattle_GameNotif
 }
 
 void InitPlayerDataCommand::GetFinished(const GatewayClienAndGameData_Game2ClienDataFinished&) {
-    endWait();
+    wait_.end();
     in_.getInstance<PlayerLoginAllRightSignal>().dispatch();
     if (corvaneChannel() && userData_.AvatarInfo)
         corvaneSetUser(2, userData_.accountIDString, std::to_string(userData_.AvatarInfo->dwPlayerLevel),

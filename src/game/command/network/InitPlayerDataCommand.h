@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/command/network/NetworkCommand.h"
-#include "game/network/impl/RequestUi.h"
+#include "game/command/network/PlayerDataSyncWait.h"
 #include "runtime/context/Command.h"
 #include "runtime/signal/Signal.h"
 
@@ -23,8 +23,6 @@ class BossInfoChangeSignal;
 class BossOverSignal;
 class GNetService;
 class PlayerLoginAllRightSignal;
-class ReturnToLoginSignal;
-class SessionUi;
 class ShowCountSignal;
 class StartGuideSignal;
 class StopExploreAutoSignal;
@@ -99,11 +97,10 @@ struct GatewayClientAndGameTreasure_GameNotifyClientUpdateTreasure;
 // from there) keeps the first step's snapshot pending until the second; a move between two
 // slots below 12 shows nothing.
 //
-// A gateway loss while the wait is up ends the wait and shows "当前无法连接到服务器。",
-// whose button returns to login: the sync would otherwise wait for ever.
+// The wait itself, and what a gateway loss during it does, is PlayerDataSyncWait's.
 class InitPlayerDataCommand : public rt::Command, public NetworkCommand {
 public:
-    static constexpr const char* kWaitText = "拉取服务器数据中，请稍后";
+    static constexpr const char* kWaitText = PlayerDataSyncWait::kWaitText;
     static constexpr const char* kLevelUpDelay = "levelup";
     static constexpr const char* kRecordUpDelay = "RecordUp";
     static constexpr double kPopUpDelaySec = 0.3;
@@ -130,8 +127,6 @@ private:
     void install(void (InitPlayerDataCommand::*handler)(const M&));
     void installAll();
     void end();
-    void endWait();
-    void onGatewayLost();
     // A keyed push that named nothing the store holds: one line, no change.
     void missed(const std::string& push, const std::string& what, std::int32_t key);
     void badge(const std::string& kind, bool full = false, bool removed = false);
@@ -206,9 +201,9 @@ private:
     Registrations& registrations_;
     GNetService& net_;
     UserData& userData_;
-    RequestUi& ui_;
     rt::TweenManager& tweens_;
     std::shared_ptr<State> state_;
+    PlayerDataSyncWait wait_;
 };
 
 }  // namespace game

@@ -7,13 +7,13 @@
 #include "game/command/network/InitPlayerDataSignal.h"
 #include "game/command/network/InitPlayerDataCommand.h"
 #include "game/command/network/NetworkRequestContext.h"
-#include "game/command/network/ReturnToLoginSignal.h"
+#include "game/command/network/ResetToLoginSignal.h"
 #include "game/command/network/SessionUi.h"
 #include "game/command/network/SocketCloseSignal.h"
 #include "game/command/system/StartStorySignal.h"
 #include "game/model/networkData/UserData.h"
 #include "game/network/impl/GNetService.h"
-#include "game/network/impl/NetworkFamilies.h"
+#include "game/network/packets/NetworkFamilies.h"
 #include "game/network/packets/gateway/GatewayClienAndGatewayHeartBeatFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGatewayLoginFamily.h"
 #include "game/shell/Config.h"
@@ -48,8 +48,8 @@ StartConnectNetServiceCommand::StartConnectNetServiceCommand(rt::Injector& injec
       }()),
       startStory_(injector.getInstance<StartStorySignal>()),
       loginFromPlatform_(injector.getInstance<LoginFromPlatformSignal>()),
-      gm_(injector.getInstance<GMSignal>()),
-      returnToLogin_(injector.getInstance<ReturnToLoginSignal>()) {
+      resetToLogin_(injector.getInstance<ResetToLoginSignal>()),
+      gm_(injector.getInstance<GMSignal>()) {
     heartbeat_ = makeListener<HeartBeatIn>([this](const HeartBeatIn&) { SendServer(HeartBeatOut::SNew()); });
     playerInfo_ = makeListener<PlayerInfo>([this](const PlayerInfo& m) { onPlayerInfo(m); });
 }
@@ -76,7 +76,7 @@ void StartConnectNetServiceCommand::execute() {
     connections() += net_.serverErrorSiganl.add([this] { onGatewayLost(kNoConnectionText); });
     connections() += net_.serverConnectedSignal.add([this] { onGatewayConnected(); });
     connections() += net_.serverDisconnectedSignal.add([this] { onGatewayLost(kClosedText); });
-    connections() += returnToLogin_.add([this] { Reset(); });
+    connections() += resetToLogin_.add([this] { Reset(); });
     // 4. Requests before the connection is up wait in the session's pending slot.
     net_.setDefaultAccountAddress([] { return GNetService::Address{Config::IP(), Config::Port()}; });
     net_.ConnectAccount(Config::IP(), Config::Port());
@@ -119,7 +119,8 @@ void StartConnectNetServiceCommand::onAccountError() {
 }
 
 void StartConnectNetServiceCommand::onGatewayLost(const char* text) {
-    // Before the first data sync finished, the next gateway request reconnects and logs in.
+    // Before the first data sync finished, the next gateway request reconnects and logs in
+    // (the sync's own wait answers a loss while it is up: PlayerDataSyncWait).
     if (!userData_.islogin) return;
     socketClose_.dispatch();
     ui_.showPrompt(kWarningHead, text, [this] { Reset(); });

@@ -12,7 +12,7 @@ class GNetPacketCreator;
 class GNetService;
 class InitPlayerDataSignal;
 class LoginFromPlatformSignal;
-class ReturnToLoginSignal;
+class ResetToLoginSignal;
 class SessionUi;
 class SocketCloseSignal;
 class StartStorySignal;
@@ -33,7 +33,8 @@ public:
     ~StartConnectNetServiceCommand() override;
     void execute();
 
-    // Back to login for a new one: the lost-connection dialogs and the console's "Reset".
+    // Back to login for a new one: the lost-connection dialogs (also through
+    // ResetToLoginSignal) and the console's "Reset".
     void Reset();
 
 private:
@@ -51,8 +52,8 @@ private:
     InitPlayerDataSignal& initPlayerData_;
     StartStorySignal& startStory_;
     LoginFromPlatformSignal& loginFromPlatform_;
+    ResetToLoginSignal& resetToLogin_;
     GMSignal& gm_;
-    ReturnToLoginSignal& returnToLogin_;
     MessageListener heartbeat_;
     MessageListener playerInfo_;
     bool consoleCommands_ = false;

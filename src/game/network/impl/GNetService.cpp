@@ -72,12 +72,10 @@ void GNetService::ConnectServer(const std::string& host, int port) {
     server_.session->Connect();
 }
 
-void GNetService::send(Side& side, GNetPacketPtr msg, bool account) {
-    if (!msg) return;
-    if (side.session->IsConnected()) {
-        side.session->SendPacket(msg);
-        return;
-    }
+GNetService::SendResult GNetService::send(Side& side, GNetPacketPtr msg, bool account) {
+    if (!msg) return SendResult::Refused;
+    if (side.session->IsConnected()) return side.session->SendPacket(msg) ? SendResult::Sent : SendResult::Refused;
+    if (!GNetSession::Writable(*msg)) return SendResult::Refused;
     // A connect under way counts as connected here, so two sends open one connection.
     if (!side.believed && !side.session->IsConnecting()) {
         const Address a = side.last;
@@ -87,11 +85,12 @@ void GNetService::send(Side& side, GNetPacketPtr msg, bool account) {
             ConnectServer(a.host, a.port);  // throws when no gateway address was ever given
     }
     side.pending = std::move(msg);
+    return SendResult::Pending;
 }
 
-void GNetService::SendAccount(GNetPacketPtr msg) { send(account_, std::move(msg), true); }
+GNetService::SendResult GNetService::SendAccount(GNetPacketPtr msg) { return send(account_, std::move(msg), true); }
 
-void GNetService::SendServer(GNetPacketPtr msg) { send(server_, std::move(msg), false); }
+GNetService::SendResult GNetService::SendServer(GNetPacketPtr msg) { return send(server_, std::move(msg), false); }
 
 void GNetService::AddMessageListenerFunc(const std::string& key, const MessageListener& listener, bool once) {
     listeners_.add(key, listener, once);

@@ -32,10 +32,15 @@ public:
     void init();
     void ConnectAccount(const std::string& host, int port);
     void ConnectServer(const std::string& host, int port);
+    // What became of a send: out at once, kept as the pending message until the session
+    // connects, or refused (it cannot be written: a text too wide for its field).
+    enum class SendResult { Sent, Pending, Refused };
+
     // Send now when connected; otherwise keep the message as the session's pending one and
-    // reconnect unless a connection is believed up or already under way.
-    void SendAccount(GNetPacketPtr msg);
-    void SendServer(GNetPacketPtr msg);
+    // reconnect unless a connection is believed up or already under way. A message that
+    // cannot be written is refused at once and never kept, so it cannot hold the slot.
+    SendResult SendAccount(GNetPacketPtr msg);
+    SendResult SendServer(GNetPacketPtr msg);
 
     void AddMessageListenerFunc(const std::string& key, const MessageListener& listener, bool once = false);
     void RemoveMessageListenerFunc(const std::string& key, const MessageListener& listener);
@@ -62,7 +67,7 @@ private:
         bool believed = false;
         Address last;
     };
-    void send(Side& side, GNetPacketPtr msg, bool account);
+    SendResult send(Side& side, GNetPacketPtr msg, bool account);
     void flushPending(Side& side);
 
     rt::NetContext& net_;

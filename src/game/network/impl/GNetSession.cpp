@@ -69,18 +69,28 @@ void GNetSession::ChangeAddress(const std::string& host, int port) {
     tries_ = 0;
 }
 
-void GNetSession::SendPacket(const GNetPacketPtr& msg) {
-    if (!msg || !connection_.IsConnected()) return;
-    std::vector<std::uint8_t> frame;
+namespace {
+bool encodeOrLog(const GNetPacket& msg, std::vector<std::uint8_t>& frame) {
     const char* failed = nullptr;
-    if (!FrameWriter::encode(*msg, frame, &failed)) {
-        rt::log("network", std::string("pckS-\tfield ") + (failed ? failed : "?") + " too long, not sent: " + msg->toString(),
-                10);
-        return;
-    }
+    if (FrameWriter::encode(msg, frame, &failed)) return true;
+    rt::log("network", std::string("pckS-\tfield ") + (failed ? failed : "?") + " too long, not sent: " + msg.toString(), 10);
+    return false;
+}
+}  // namespace
+
+bool GNetSession::Writable(const GNetPacket& msg) {
+    std::vector<std::uint8_t> frame;
+    return encodeOrLog(msg, frame);
+}
+
+bool GNetSession::SendPacket(const GNetPacketPtr& msg) {
+    if (!msg || !connection_.IsConnected()) return false;
+    std::vector<std::uint8_t> frame;
+    if (!encodeOrLog(*msg, frame)) return false;
     stat_.ReportUp(msg, static_cast<std::uint32_t>(frame.size() - DataPacket::HeaderLen));
     rt::log("network", "pckS-\t" + msg->toString(), 3);
     connection_.SendFrame(std::move(frame));
+    return true;
 }
 
 void GNetSession::HandleFrame(const DataPacket& frame) {

@@ -30,7 +30,10 @@ public:
     void ChangeAddress(const std::string& host, int port);
     // Sends now, or drops the message when the socket is not connected. A message that
     // cannot be written (a text too wide for its field) is refused with a log line.
-    void SendPacket(const GNetPacketPtr& msg);
+    // True when the message went out.
+    bool SendPacket(const GNetPacketPtr& msg);
+    // Whether the message can be written at all; a refusal is logged as SendPacket logs it.
+    static bool Writable(const GNetPacket& msg);
 
     const std::string& Name() const { return name_; }
     GNetConnection& Connection() { return connection_; }

@@ -27,14 +27,22 @@ RequestHelper::RequestHelper(RequestContext ctx) : owner_(std::make_shared<Owner
 
 void RequestHelper::SendServer(GNetPacketPtr msg, const std::string& replyKey, const MessageListener& listener,
                                bool modal, bool once) {
-    owner_->ctx.net.SendServer(msg);
+    if (refused(owner_->ctx.net.SendServer(msg))) return;
     Send(msg, replyKey, listener, modal, once);
 }
 
 void RequestHelper::SendAccount(GNetPacketPtr msg, const std::string& replyKey, const MessageListener& listener,
                                 bool modal, bool once) {
-    owner_->ctx.net.SendAccount(msg);
+    if (refused(owner_->ctx.net.SendAccount(msg))) return;
     Send(msg, replyKey, listener, modal, once);
+}
+
+bool RequestHelper::refused(GNetService::SendResult result) {
+    if (result != GNetService::SendResult::Refused) return false;
+    // Its reply will never come: a modal wait would block input until the time-out, and a
+    // reply listener left behind would also hear the answer to the next try.
+    owner_->ctx.ui.showMessage(kRefusedText, "basemessage");
+    return true;
 }
 
 void RequestHelper::Send(const GNetPacketPtr&, const std::string& replyKey, const MessageListener& listener, bool modal,

@@ -27,12 +27,15 @@ struct RequestContext {
 // Sends a request, listens for its reply key, optionally blocks input while the reply is
 // awaited (with "通讯中。" after one second), gives up with a toast after the time-out and
 // checks result codes. One instance per owner (a command or a screen mediator); the
-// listeners it adds are the owner's and go with RemoveMessageListenerFunc.
+// listeners it adds are the owner's and go with RemoveMessageListenerFunc. A request the
+// service refuses shows a toast instead and waits for nothing: no listener, no blocker.
 class RequestHelper {
 public:
     static constexpr const char* kDelayName = "delayModel";
     static constexpr const char* kWaitingText = "通讯中。";
     static constexpr const char* kTimeoutText = "当前网络不稳定，请稍后重试。";
+    // A request the service refuses (a text wider than its field) can never be answered.
+    static constexpr const char* kRefusedText = "输入的内容过长，请修改后重试。";
 
     explicit RequestHelper(RequestContext ctx);
 
@@ -58,6 +61,8 @@ private:
     struct Owner;
     struct Wait;
     static void endWait(Owner& o, Wait& w);
+    // True (and the toast shown) when the service refused the message.
+    bool refused(GNetService::SendResult result);
     std::shared_ptr<Owner> owner_;
 };
 

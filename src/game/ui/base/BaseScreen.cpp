@@ -13,6 +13,7 @@
 #include "runtime/controls/ScreenNavigator.h"
 #include "runtime/log/Log.h"
 #include "runtime/loop/Loop.h"
+#include "runtime/storage/FileSystem.h"
 
 namespace game {
 
@@ -27,6 +28,9 @@ BaseScreen::BaseScreen(std::string name, std::string useAsset)
     closeSignal = creatSignal<>();
     startLoadSignal = creatSignal<GameAssetManager*, Continuation>();
     changeUISignal = creatSignal<>();
+    // A kept screen that leaves before its continuation runs would build itself off the
+    // stage; its next show starts a continuation of its own.
+    removedConn_ = onRemovedFromStage().add([this] { pending_ = {}; });
 }
 
 BaseScreen::~BaseScreen() = default;
@@ -37,15 +41,14 @@ void BaseScreen::continueLater() {
 }
 
 void BaseScreen::addedToStage() {
-    // A show that leaves before its continuation runs does not build anything.
+    // A new show replaces any continuation still pending (leaving the stage cancels it).
     pending_ = {};
     if (isInitialized()) return continueLater();
     const bool exists = LocalAssetManager::hasLoaclAsset(uiname);
     if (!exists) {
         // A group that ships no folder has nothing to load; treating it as a failed load
         // would send the player back and forth between screens that all lack one.
-        std::error_code ec;
-        if (!std::filesystem::is_directory(FileManager::getFile(Config::UiPath + uiname), ec)) {
+        if (!rt::FileSystem::isDirectory(FileManager::getFile(Config::UiPath + uiname))) {
             rt::log("assets", "screen group " + uiname + " has no folder; " + className + " goes on without it");
             return continueLater();
         }
@@ -57,9 +60,8 @@ void BaseScreen::addedToStage() {
     if (exists && addAssetArr.empty()) return continueLater();
     // A screen's own folder is optional: most screens bring nothing beside their group.
     if (!exists && className != uiname) {
-        std::error_code ec;
         auto own = FileManager::getFile(Config::UiPath + className);
-        if (std::filesystem::is_directory(own, ec)) localAsset->enqueue(own);
+        if (rt::FileSystem::isDirectory(own)) localAsset->enqueue(own);
     }
     for (auto& f : addAssetArr) localAsset->enqueue(FileManager::getFile(f.string()));
     if (localAsset->numQueuedAssets() > 0) {
@@ -153,6 +155,7 @@ void BaseScreen::setCloseBtn(rt::Button& btn) {
 
 void BaseScreen::dispose() {
     pending_ = {};
+    removedConn_ = {};
     transitionConn_ = {};
     buttons_.clear();
     if (!lockLoaclAssetNotDispose && groupRegistered_) LocalAssetManager::distoryLoaclAsset(uiname, className);

@@ -76,6 +76,7 @@ private:
     bool groupRegistered_ = false;
     rt::ScreenNavigator* navigator_ = nullptr;
     rt::Connection pending_;
+    rt::Connection removedConn_;
     rt::Connection transitionConn_;
     rt::ConnectionBag buttons_;
 };

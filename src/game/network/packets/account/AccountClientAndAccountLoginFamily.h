@@ -1,5 +1,6 @@
 #pragma once
 // Family 1: client and account server (login, server list, server choice).
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,13 +47,15 @@ struct AccountClientAndAccountLogin_Client2AccountLogin
     : GNetMessage<AccountClientAndAccountLogin_Client2AccountLogin, ClientAndAccountLogin, 4> {
     using Self = AccountClientAndAccountLogin_Client2AccountLogin;
     static constexpr const char* SName = "Client2AccountLogin";
+    // Bytes of UTF-8 that the name and the password fields each hold.
+    static constexpr std::size_t kTextBytes = 17;
     std::string Name;
     std::string PassWord;
     std::int32_t dwPlt = 0;
     static constexpr auto Fields() {
         using namespace wire;
-        return std::make_tuple(field<Str<17>>("Name", &Self::Name), secret<Str<17>>("PassWord", &Self::PassWord),
-                               field<I32>("dwPlt", &Self::dwPlt));
+        return std::make_tuple(field<Str<kTextBytes>>("Name", &Self::Name),
+                               secret<Str<kTextBytes>>("PassWord", &Self::PassWord), field<I32>("dwPlt", &Self::dwPlt));
     }
 };
 

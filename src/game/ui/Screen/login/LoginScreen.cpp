@@ -5,6 +5,7 @@
 #include "game/components/KiroLibrary.h"
 #include "game/components/KiroSprite.h"
 #include "game/manager/GameAssetManager.h"
+#include "game/network/packets/account/AccountClientAndAccountLoginFamily.h"
 #include "game/shell/Config.h"
 #include "runtime/log/Log.h"
 
@@ -26,6 +27,10 @@ void LoginScreen::initialize() {
     userName = spr_->getTextInput("userName");
     userPassword = spr_->getTextInput("userPassword");
     if (userPassword) userPassword->setDisplayAsPassword(true);
+    // The layout's character limit lets 20 characters through, but six Chinese ones are
+    // already more than the login message's field holds: typing stops at the field.
+    for (FendraTextInput* input : {userName, userPassword})
+        if (input) input->setMaxBytes(int(AccountClientAndAccountLogin_Client2AccountLogin::kTextBytes));
     if (Config::usePlatform()) {
         if (userName) userName->setVisible(false);
         if (userPassword) userPassword->setVisible(false);

@@ -1,4 +1,4 @@
-#include "peer/LoginSync.h"
+#include "devserver/LoginSync.h"
 
 #include <limits>
 #include <type_traits>
@@ -16,7 +16,7 @@
 #include "game/network/packets/gateway/GatewayClientAndGameHeroFamily.h"
 #include "game/network/packets/gateway/GatewayClientAndGameTreasureFamily.h"
 
-namespace testpeer {
+namespace devserver {
 
 using namespace game;
 using nlohmann::json;
@@ -243,4 +243,4 @@ LoginSync LoginSync::large(const Uint64& accountId, int records) {
     return s;
 }
 
-}  // namespace testpeer
+}  // namespace devserver

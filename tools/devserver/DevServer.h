@@ -4,6 +4,7 @@
 // every account in as an existing player, sends a recorded login sync of one player (from
 // a JSON file, or a small built-in one) and drives the heartbeat. It listens on the
 // loopback address only and runs on the caller's loop.
+#include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <cstdint>
 #include <memory>
@@ -18,7 +19,7 @@ namespace rt {
 class KeyValueStore;
 }
 
-namespace testpeer {
+namespace devserver {
 
 class DevServer {
 public:
@@ -69,4 +70,4 @@ private:
     int heartbeatAnswers_ = 0;
 };
 
-}  // namespace testpeer
+}  // namespace devserver

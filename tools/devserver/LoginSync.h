@@ -2,7 +2,7 @@
 // A recorded login sync: a player's whole state as the game server sends it after the
 // gateway login (the avatar and account records, every owned kind's list, the progress
 // and commerce lists, a mail, the offline reward), then the data-finished message. The
-// scripted peers and the development server send it; tests compare the store with it.
+// development server sends it, and so do the test peers; tests compare the store with it.
 // Its JSON form (records by field name) is how the development server keeps a player.
 #include <cstdint>
 #include <optional>
@@ -28,7 +28,7 @@
 #include "game/network/packets/classes/SPVEHitCountInfo.h"
 #include "game/network/packets/classes/STreasureInfoToClient.h"
 
-namespace testpeer {
+namespace devserver {
 
 struct LoginSync {
     game::Uint64 account;       // the gateway's id of the account
@@ -67,4 +67,4 @@ struct LoginSync {
     static LoginSync large(const game::Uint64& account, int records);
 };
 
-}  // namespace testpeer
+}  // namespace devserver

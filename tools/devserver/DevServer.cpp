@@ -5,19 +5,19 @@
 #include <deque>
 #include <fstream>
 
+#include "devserver/LoginSync.h"
+#include "devserver/ServerInfos.h"
 #include "game/network/impl/FrameReader.h"
 #include "game/network/impl/FrameWriter.h"
-#include "game/network/impl/NetworkFamilies.h"
+#include "game/network/packets/NetworkFamilies.h"
 #include "game/network/packets/account/AccountClientAndAccountLoginFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameDataFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGatewayHeartBeatFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGatewayLoginFamily.h"
 #include "runtime/log/Log.h"
 #include "runtime/storage/KeyValueStore.h"
-#include "peer/LoginSync.h"
-#include "peer/ServerInfos.h"
 
-namespace testpeer {
+namespace devserver {
 
 using asio::ip::tcp;
 using namespace game;
@@ -30,8 +30,6 @@ std::int32_t nameHash(const std::string& name) {
     for (unsigned char ch : name) h = (h ^ ch) * 16777619u;
     return static_cast<std::int32_t>(h & 0x7FFFFFFF);
 }
-
-using testpeer::makeServerInfo;
 
 }  // namespace
 
@@ -218,4 +216,4 @@ void DevServer::sendSync(Conn& c) {
     for (const auto& m : sync->messages()) send(c, *m);
 }
 
-}  // namespace testpeer
+}  // namespace devserver
