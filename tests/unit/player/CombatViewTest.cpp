@@ -12,6 +12,7 @@
 #include "game/model/game/HeroFightInfo.h"
 #include "game/model/game/TreasureFightInfo.h"
 #include "game/model/networkData/UserData.h"
+#include "game/network/api/FieldValue.h"
 #include "support/LogCapture.h"
 
 using namespace game;

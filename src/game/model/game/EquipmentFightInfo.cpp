@@ -1,8 +1,6 @@
 #include "game/model/game/EquipmentFightInfo.h"
 
-#include "game/model/csvData/CsvCells.h"
 #include "game/model/game/CombatMath.h"
-#include "game/model/game/NatureText.h"
 #include "game/model/game/RowOrEmpty.h"
 
 namespace game {
@@ -26,7 +24,7 @@ std::int32_t levelUpFactor(std::int32_t quality) {
 EquipmentFightInfo::EquipmentFightInfo(std::shared_ptr<SEquipmentInfoToClient> record, const CsvManager* csv)
     : sEquipmentInfoToClient(std::move(record)), csv_(csv) {
     rows_.readFor = sEquipmentInfoToClient->dwEquipmentID;
-    readRows(rowOrEmpty<Equipment>(csv_, "ID", rows_.readFor));
+    readRows(rowOrEmpty<Equipment, "ID">(csv_, rows_.readFor));
 }
 
 std::shared_ptr<EquipmentFightInfo> EquipmentFightInfo::creatTempEmpty(const CsvManager* csv) {
@@ -49,18 +47,17 @@ void EquipmentFightInfo::readRows(const Equipment* row) const {
         // One miss is logged, not two: a piece without its row has no item either.
         rows_.item = &emptyRow<Item>();
     } else {
-        rows_.item = rowOrEmpty<Item>(csv_, "ItemID", row->ItemID());
+        rows_.item = rowOrEmpty<Item, "ItemID">(csv_, row->ItemID());
     }
-    parseAttributes(row->AttributeValue(), rows_.base);
-    parseAttributes(row->StrengthenAttributeValue(), rows_.strengthen, &rows_.strengthenIds, &rows_.strengthenValues);
-    parseAttributes(row->RefiningAttributeValue(), rows_.refining, &rows_.refiningIds, &rows_.refiningValues);
+    const EquipmentStatRows* parsed = csv_ ? csv_->derivedOf<Equipment, EquipmentStatRows>() : nullptr;
+    rows_.stats = parsed ? &parsed->of(row) : &EquipmentStatRows::zero();
 }
 
 void EquipmentFightInfo::ifChangeID() const {
     const std::int32_t id = sEquipmentInfoToClient->dwEquipmentID;
     if (id == rows_.readFor) return;
     rows_.readFor = id;
-    const Equipment* row = csv_ ? csv_->getAppointData<Equipment>("ID", id) : nullptr;
+    const Equipment* row = csv_ ? csv_->getAppointData<Equipment, "ID">(id) : nullptr;
     if (row) readRows(row);
 }
 
@@ -74,9 +71,16 @@ const Item* EquipmentFightInfo::item() const { return rows().item; }
 bool EquipmentFightInfo::hasRow() const { return rows().equipment != &emptyRow<Equipment>(); }
 
 std::int32_t EquipmentFightInfo::valueAt(std::int32_t stat, std::int32_t level, std::int32_t cls) const {
-    const Rows& r = rows();
-    return CombatMath::grown(r.base.GetValue(stat).asInt(), level, r.strengthen.GetValue(stat).asInt(),
-                             r.refining.GetValue(stat).asInt(), cls);
+    if (!StatCells::isStat(stat)) return 0;
+    const EquipmentStatRows::Entry& e = *rows().stats;
+    const std::size_t s = std::size_t(stat);
+    return CombatMath::grown(e.base[s], level, e.strengthen[s], e.refining[s], cls);
+}
+
+void EquipmentFightInfo::addValuesTo(std::array<std::int64_t, 15>& sums) const {
+    const EquipmentStatRows::Entry& e = *rows().stats;
+    const std::int32_t level = sEquipmentInfoToClient->dwLevel, cls = sEquipmentInfoToClient->dwClass;
+    for (std::size_t s = 1; s < sums.size(); ++s) sums[s] += CombatMath::grown(e.base[s], level, e.strengthen[s], e.refining[s], cls);
 }
 
 std::int32_t EquipmentFightInfo::getValue(std::int32_t stat) const {
@@ -91,10 +95,10 @@ std::int32_t EquipmentFightInfo::getAddValue(std::int32_t stat, std::int32_t lev
     return valueAt(stat, level, cls);
 }
 
-std::string EquipmentFightInfo::getNature() const { return natureLines(equipment()->AttributeValue(), natureName); }
+std::string EquipmentFightInfo::getNature() const { return StatCells::lines(equipment()->AttributeValue(), StatCells::name); }
 
 std::string EquipmentFightInfo::getNatureValue() const {
-    return natureLines(equipment()->AttributeValue(),
+    return StatCells::lines(equipment()->AttributeValue(),
                        [this](std::string& out, std::int32_t stat) { out += std::to_string(getValue(stat)); });
 }
 
@@ -138,13 +142,6 @@ std::int32_t EquipmentFightInfo::getAdvancedEquipMoney() const {
     }
 }
 
-void EquipmentFightInfo::update() {
-    ifChangeID();
-    Rows& r = rows_;
-    for (std::size_t i = 0; i < r.strengthenIds.size(); ++i)
-        r.strengthen.SetValue(r.strengthenIds[i], CsvValue(r.strengthenValues[i]));
-    for (std::size_t i = 0; i < r.refiningIds.size(); ++i)
-        r.refining.SetValue(r.refiningIds[i], CsvValue(r.refiningValues[i]));
-}
+void EquipmentFightInfo::update() { ifChangeID(); }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +10,8 @@
 #include "game/model/csvData/Equipment.h"
 #include "game/model/csvData/EquipmentNature.h"
 #include "game/model/csvData/Item.h"
+#include "game/model/game/GearStatRows.h"
+#include "game/model/game/StatCells.h"
 #include "game/network/packets/classes/SEquipmentInfoToClient.h"
 
 namespace game {
@@ -40,6 +44,8 @@ public:
     const Item* item() const;
     // False for an empty view (no Equipment row).
     bool hasRow() const;
+    // The ItemID of the unbroken piece of this one (the row its NoBreach names), if any.
+    std::optional<std::int32_t> baseItemID() const { return rows().stats->baseItem; }
 
     // The stat now: base + (level + 3) x (strengthening + refining x class); 0 for an id
     // outside 1..14 and for an empty view.
@@ -57,7 +63,8 @@ public:
     std::int32_t getNextQualLevelUp() const;
     // Coins for the next refining class.
     std::int32_t getAdvancedEquipMoney() const;
-    // Sets the stats of the strengthening and refining cells to their values again.
+    // Sets the stats of the strengthening and refining cells to their values again: the
+    // vectors are the row's own, parsed once, so they hold them already.
     void update();
     // Re-reads the rows (and parses the vectors again) when the record's equipment id is not
     // the one they were read for; a new id without a row keeps the rows held.
@@ -69,13 +76,20 @@ public:
     // The base vector (AttributeValue) and the per-level (StrengthenAttributeValue) and
     // per-class (RefiningAttributeValue) increments; beside the increments the stat ids of
     // their cells in cell order, with the values.
-    const EquipmentNature& equipmentNature() const { return rows().base; }
-    const EquipmentNature& strengthenEquipmentNature() const { return rows().strengthen; }
-    const EquipmentNature& refiningEquipmentNature() const { return rows().refining; }
-    const std::vector<std::int32_t>& strengthenAttribute() const { return rows().strengthenIds; }
-    const std::vector<std::int32_t>& strengthenAttributeNature() const { return rows().strengthenValues; }
-    const std::vector<std::int32_t>& refiningAttribute() const { return rows().refiningIds; }
-    const std::vector<std::int32_t>& refiningAttributeNature() const { return rows().refiningValues; }
+    EquipmentNature equipmentNature() const { return StatCells::nature(rows().stats->base); }
+    EquipmentNature strengthenEquipmentNature() const { return StatCells::nature(rows().stats->strengthen); }
+    EquipmentNature refiningEquipmentNature() const { return StatCells::nature(rows().stats->refining); }
+    std::vector<std::int32_t> strengthenAttribute() const { return StatCells::ids(equipment()->StrengthenAttributeValue()); }
+    std::vector<std::int32_t> strengthenAttributeNature() const {
+        return StatCells::values(equipment()->StrengthenAttributeValue());
+    }
+    std::vector<std::int32_t> refiningAttribute() const { return StatCells::ids(equipment()->RefiningAttributeValue()); }
+    std::vector<std::int32_t> refiningAttributeNature() const {
+        return StatCells::values(equipment()->RefiningAttributeValue());
+    }
+
+    // Adds the fourteen values now to `sums` (by stat id), for a hero's gear sum.
+    void addValuesTo(std::array<std::int64_t, 15>& sums) const;
 
 private:
     // What the view reads from its row; it follows the record's id, so it is re-read under
@@ -84,8 +98,7 @@ private:
         const Equipment* equipment;
         const Item* item;
         std::int32_t readFor = 0;  // the equipment id the rows were looked up for
-        EquipmentNature base, strengthen, refining;
-        std::vector<std::int32_t> strengthenIds, strengthenValues, refiningIds, refiningValues;
+        const EquipmentStatRows::Entry* stats;  // the row's cells, parsed
     };
     const Rows& rows() const;
     void readRows(const Equipment* row) const;

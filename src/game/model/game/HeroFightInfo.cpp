@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "game/model/csvData/CsvCells.h"
 #include "game/model/csvData/EquipmentNature.h"
 #include "game/model/game/CombatMath.h"
 #include "game/model/game/RowOrEmpty.h"
+#include "game/model/game/StatCells.h"
 #include "game/model/networkData/UserData.h"
 #include "game/utils/MathUtils.h"
 #include "game/utils/StringUtils.h"
@@ -19,56 +19,89 @@ constexpr std::array<int, HeroFightInfo::kStatCount + 1> kRowColumn{
     0, 0, 0, Hero::ID_ArmorPen, Hero::ID_Armor, Hero::ID_MagicPen, Hero::ID_MagicResist, Hero::ID_CriticalChance,
     Hero::ID_Tough, Hero::ID_AR, Hero::ID_Dodge, Hero::ID_SuckB, Hero::ID_Rebound, Hero::ID_Stun, Hero::ID_StunResist};
 
-bool isStat(std::int32_t id) { return id >= 1 && id <= HeroFightInfo::kStatCount; }
-
 // (100 + 2x) / (100 + x), applied as "times 100 + 2x, then divided by 100 + x".
 double scaled(double v, std::int32_t x) { return v * (100.0 + 2.0 * x) / (100.0 + x); }
 
 }  // namespace
 
 HeroFightInfo::HeroFightInfo(std::shared_ptr<SHeroInfoToClient> record, std::optional<EquipmentViews> equipments,
-                             std::optional<TreasureViews> treasures, std::optional<HeroIds> team, const CsvManager* csv,
-                             const UserData* store)
+                             std::optional<TreasureViews> treasures, const Hero* row, const HeroTeamItems& team,
+                             const CsvManager* csv, const UserData* store)
     : sHeroInfoToClient(std::move(record)),
       equipmentFightInfos(std::move(equipments)),
       treasureFightInfos(std::move(treasures)),
       csvManager(csv),
       userData_(store),
-      hero_(nullptr),
+      hero_(row),
       heroFor_(sHeroInfoToClient->dwHeroID) {
-    hero_ = rowOrEmpty<Hero>(csv, "HeroID", heroFor_);
-    // Without its row a hero has no fates and no item ids.
+    build(team);
+}
+
+HeroFightInfo::HeroFightInfo(std::shared_ptr<SHeroInfoToClient> record, std::optional<EquipmentViews> equipments,
+                             std::optional<TreasureViews> treasures, const HeroTeamItems& team, const CsvManager* csv,
+                             const UserData* store)
+    : HeroFightInfo(record, std::move(equipments), std::move(treasures), rowOrEmpty<Hero, "HeroID">(csv, record->dwHeroID),
+                    team, csv, store) {}
+
+HeroFightInfo::HeroFightInfo(std::shared_ptr<SHeroInfoToClient> record, std::optional<EquipmentViews> equipments,
+                             std::optional<TreasureViews> treasures, std::optional<HeroIds> team, const CsvManager* csv,
+                             const UserData* store)
+    : HeroFightInfo(record, std::move(equipments), std::move(treasures), start(*record, std::move(team), csv, store), csv,
+                    store) {}
+
+HeroFightInfo::HeroFightInfo(std::shared_ptr<SHeroInfoToClient> record, std::optional<EquipmentViews> equipments,
+                             std::optional<TreasureViews> treasures, const Start& start, const CsvManager* csv,
+                             const UserData* store)
+    : HeroFightInfo(std::move(record), std::move(equipments), std::move(treasures), start.row, start.team, csv, store) {}
+
+HeroFightInfo::Start HeroFightInfo::start(const SHeroInfoToClient& record, std::optional<HeroIds> team,
+                                          const CsvManager* csv, const UserData* store) {
+    Start s{rowOrEmpty<Hero, "HeroID">(csv, record.dwHeroID), {}};
+    // A hero without its row has no fates; its team is not looked at.
+    if (s.row == &emptyRow<Hero>()) return s;
+    if (!team) team = store ? store->getActiveHeroID() : HeroIds{};
+    s.team = teamItems(*team, csv);
+    return s;
+}
+
+HeroTeamItems HeroFightInfo::teamItems(const HeroIds& team, const CsvManager* csv) {
+    HeroTeamItems items;
+    if (!csv) return items;
+    items.ids.reserve(team.size());
+    for (std::int32_t heroID : team) {
+        const Hero* row = csv->getAppointData<Hero, "HeroID">(heroID);
+        const Hero* base = row ? csv->getAppointData<Hero, "HeroID">(row->NoBreach()) : nullptr;
+        if (base) items.ids.push_back(base->ItemID());
+    }
+    return items;
+}
+
+void HeroFightInfo::build(const HeroTeamItems& team) {
     if (hero_ == &emptyRow<Hero>()) return;
-    collectItemIds(std::move(team));
+    // The team's items, then each worn piece by the item of its unbroken piece and each
+    // treasure by its own item.
+    itemIds.reserve(team.ids.size() + (equipmentFightInfos ? equipmentFightInfos->size() : 0) +
+                    (treasureFightInfos ? treasureFightInfos->size() : 0));
+    itemIds = team.ids;
+    if (equipmentFightInfos)
+        for (const auto& e : *equipmentFightInfos)
+            if (auto base = e->baseItemID()) itemIds.push_back(*base);
+    if (treasureFightInfos)
+        for (const auto& t : *treasureFightInfos)
+            if (t->hasRow()) itemIds.push_back(t->treasure->ItemID());
     const bool canBeActive = sHeroInfoToClient->dwPos >= 0 && sHeroInfoToClient->dwPos < UserData::kLineupSlots &&
                              sHeroInfoToClient->isFromServer;
-    for (std::int32_t id : CsvCells::intList(hero_->HeroFate())) {
-        const Fate* fate = csv->getAppointData<Fate>("ID", id);
+    std::string_view fates = hero_->HeroFate();
+    if (!fates.empty()) fateTypes.reserve(std::size_t(std::count(fates.begin(), fates.end(), '$')) + 1);
+    while (!fates.empty()) {
+        const std::size_t end = fates.find('$');
+        const Fate* fate = csvManager->getAppointData<Fate, "ID">(CsvValue::toInt32(fates.substr(0, end)));
+        fates.remove_prefix(end == std::string_view::npos ? fates.size() : end + 1);
         if (!fate) continue;
         const std::int32_t needed = CsvValue::toInt32(fate->PiecesID());
         const bool held = std::find(itemIds.begin(), itemIds.end(), needed) != itemIds.end();
         fateTypes.push_back(FateType{fate, canBeActive && held});
     }
-}
-
-void HeroFightInfo::collectItemIds(std::optional<HeroIds> team) {
-    if (!team) team = userData_ ? userData_->getActiveHeroID() : HeroIds{};
-    // Each team hero counts by the item of its unbroken form.
-    for (std::int32_t heroID : *team) {
-        const Hero* row = csvManager->getAppointData<Hero>("HeroID", heroID);
-        const Hero* base = row ? csvManager->getAppointData<Hero>("HeroID", row->NoBreach()) : nullptr;
-        if (base) itemIds.push_back(base->ItemID());
-    }
-    // Each worn piece by the item of its unbroken piece, each treasure by its own item.
-    if (equipmentFightInfos)
-        for (const auto& e : *equipmentFightInfos) {
-            if (!e->hasRow()) continue;
-            if (const Equipment* base = csvManager->getAppointData<Equipment>("ID", e->equipment()->NoBreach()))
-                itemIds.push_back(base->ItemID());
-        }
-    if (treasureFightInfos)
-        for (const auto& t : *treasureFightInfos)
-            if (t->hasRow()) itemIds.push_back(t->treasure->ItemID());
 }
 
 std::shared_ptr<HeroFightInfo> HeroFightInfo::creatTempEmpty(const CsvManager* csv, const UserData* store) {
@@ -91,7 +124,7 @@ void HeroFightInfo::ifChangeID() const {
     const std::int32_t id = sHeroInfoToClient->dwHeroID;
     if (id == heroFor_) return;
     heroFor_ = id;
-    hero_ = rowOrEmpty<Hero>(csvManager, "HeroID", id);
+    hero_ = rowOrEmpty<Hero, "HeroID">(csvManager, id);
 }
 
 const Hero* HeroFightInfo::hero() const {
@@ -136,23 +169,21 @@ std::int32_t HeroFightInfo::statOf(const Hero& row, std::int32_t id, double gear
 std::int32_t HeroFightInfo::stat(std::int32_t id) const { return statOf(*hero(), id, gear(id)); }
 
 std::optional<std::int32_t> HeroFightInfo::GetValue(std::int32_t id) const {
-    if (!isStat(id)) return std::nullopt;
+    if (!StatCells::isStat(id)) return std::nullopt;
     return stat(id);
 }
 
 HeroFightInfo::Stats HeroFightInfo::allStats() const {
     // The gear sums of all stats in one pass over the gear.
-    std::array<double, kStatCount + 1> sums{};
-    auto add = [&sums](const auto& views) {
-        if (!views) return;
-        for (const auto& v : *views)
-            for (std::int32_t id = 1; id <= kStatCount; ++id) sums[std::size_t(id)] += v->getValue(id);
-    };
-    add(equipmentFightInfos);
-    add(treasureFightInfos);
+    std::array<std::int64_t, kStatCount + 1> sums{};
+    if (equipmentFightInfos)
+        for (const auto& e : *equipmentFightInfos) e->addValuesTo(sums);
+    if (treasureFightInfos)
+        for (const auto& t : *treasureFightInfos) t->addValuesTo(sums);
     const Hero& row = *hero();
     Stats s{};
-    for (std::int32_t id = 1; id <= kStatCount; ++id) s[std::size_t(id - 1)] = statOf(row, id, sums[std::size_t(id)]);
+    for (std::int32_t id = 1; id <= kStatCount; ++id)
+        s[std::size_t(id - 1)] = statOf(row, id, double(sums[std::size_t(id)]));
     return s;
 }
 
@@ -175,7 +206,7 @@ std::int32_t HeroFightInfo::preview(std::int32_t id, std::int32_t level, std::in
         cls = CombatMath::add(cls, sHeroInfoToClient->dwClass);
         // Past class 9 a hero below quality 5 breaks through into another hero, at class 0.
         if (cls > 9 && row->Qual() < 5) {
-            row = rowOrEmpty<Hero>(csvManager, "HeroID", row->Breach());
+            row = rowOrEmpty<Hero, "HeroID">(csvManager, row->Breach());
             cls = 0;
         }
     }

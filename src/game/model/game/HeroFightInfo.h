@@ -24,6 +24,11 @@ struct FateType {
     bool type = false;
 };
 
+// The item ids a line-up gives every hero's fates: the base-form item of each team hero.
+struct HeroTeamItems {
+    std::vector<std::int32_t> ids;
+};
+
 // The combat view of one hero: the store's own record (shared, so level, class and hero id
 // pushes show at the next read), its Hero row, the views of the gear it wears (none for a
 // hero outside the line-up) and its fates. Every stat is worked out again on each read;
@@ -50,6 +55,13 @@ public:
     HeroFightInfo(std::shared_ptr<SHeroInfoToClient> record, std::optional<EquipmentViews> equipments,
                   std::optional<TreasureViews> treasures, std::optional<HeroIds> team, const CsvManager* csv,
                   const UserData* store);
+    // The same with the team's items worked out already (teamItems), for a list of views of
+    // one line-up.
+    HeroFightInfo(std::shared_ptr<SHeroInfoToClient> record, std::optional<EquipmentViews> equipments,
+                  std::optional<TreasureViews> treasures, const HeroTeamItems& team, const CsvManager* csv,
+                  const UserData* store);
+    // The base-form item of each hero of the team (a hero id without its rows gives none).
+    static HeroTeamItems teamItems(const HeroIds& team, const CsvManager* csv);
 
     // A view on a new empty hero record (hero id 0, no gear) of type TYPE_EMPTY; callers set
     // its record's slot to the place it stands for and read nothing else.
@@ -125,7 +137,20 @@ private:
     // A stat now, given the gear's value of it.
     std::int32_t statOf(const Hero& row, std::int32_t id, double gearValue) const;
     std::int32_t preview(std::int32_t id, std::int32_t level, std::int32_t cls, bool relative) const;
-    void collectItemIds(std::optional<HeroIds> team);
+    // The row and the team's items of a view about to be built.
+    struct Start {
+        const Hero* row;
+        HeroTeamItems team;
+    };
+    static Start start(const SHeroInfoToClient& record, std::optional<HeroIds> team, const CsvManager* csv,
+                       const UserData* store);
+    HeroFightInfo(std::shared_ptr<SHeroInfoToClient> record, std::optional<EquipmentViews> equipments,
+                  std::optional<TreasureViews> treasures, const Start& start, const CsvManager* csv,
+                  const UserData* store);
+    HeroFightInfo(std::shared_ptr<SHeroInfoToClient> record, std::optional<EquipmentViews> equipments,
+                  std::optional<TreasureViews> treasures, const Hero* row, const HeroTeamItems& team,
+                  const CsvManager* csv, const UserData* store);
+    void build(const HeroTeamItems& team);
 
     const UserData* userData_;
     // The row follows the record's hero id, so it is re-read under const reads.

@@ -1,22 +1,12 @@
 #include "game/model/game/TreasureFightInfo.h"
 
-#include <algorithm>
+#include <optional>
 
 #include "game/model/csvData/CsvCells.h"
 #include "game/model/game/CombatMath.h"
-#include "game/model/game/NatureText.h"
 #include "game/model/game/RowOrEmpty.h"
 
 namespace game {
-
-namespace {
-
-// The class columns ValueOne .. ValueNine, by class 1..9.
-constexpr std::array<int, 9> kClassColumns{Treasure::ID_ValueOne,   Treasure::ID_ValueTwo,  Treasure::ID_ValueThree,
-                                           Treasure::ID_ValueFour,  Treasure::ID_ValueFive, Treasure::ID_ValueSix,
-                                           Treasure::ID_ValueSeven, Treasure::ID_ValueEight, Treasure::ID_ValueNine};
-
-}  // namespace
 
 TreasureFightInfo::TreasureFightInfo(std::shared_ptr<STreasureInfoToClient> record, const CsvManager* csv)
     : sTquipmentInfoToClient(std::move(record)), csv_(csv) {
@@ -40,41 +30,46 @@ std::shared_ptr<TreasureFightInfo> TreasureFightInfo::creatFromEquip(const Treas
 
 void TreasureFightInfo::readRows() {
     readFor_ = sTquipmentInfoToClient->dwTreasureID;
-    treasure = rowOrEmpty<Treasure>(csv_, "ID", readFor_);
+    treasure = rowOrEmpty<Treasure, "ID">(csv_, readFor_);
     // One miss is logged, not two: a treasure without its row has no item either.
-    item = treasure == &emptyRow<Treasure>() ? &emptyRow<Item>() : rowOrEmpty<Item>(csv_, "ItemID", treasure->ItemID());
-    parseAttributes(treasure->AttributeValue(), base_);
+    item = treasure == &emptyRow<Treasure>() ? &emptyRow<Item>() : rowOrEmpty<Item, "ItemID">(csv_, treasure->ItemID());
+    const TreasureStatRows* parsed = csv_ ? csv_->derivedOf<Treasure, TreasureStatRows>() : nullptr;
+    stats_ = parsed ? &parsed->of(treasure) : &TreasureStatRows::zero();
 }
 
 void TreasureFightInfo::readClass() {
-    // Parsed afresh: a stat of an earlier class that this class lacks keeps no value.
-    parseAttributes(classColumn(sTquipmentInfoToClient->dwClass), refining_, &refiningAttribute_);
-}
-
-std::string_view TreasureFightInfo::classColumn(std::int32_t cls) const {
-    if (cls < 1 || cls > 9) return {};
-    return treasure->GetValue(kClassColumns[std::size_t(cls - 1)]).asText();
+    // The whole bonus of one class: nothing of an earlier class stays.
+    const std::int32_t cls = sTquipmentInfoToClient->dwClass;
+    parsedClass_ = cls >= 1 && cls < TreasureStatRows::kClasses ? cls : 0;
 }
 
 bool TreasureFightInfo::hasRow() const { return treasure != &emptyRow<Treasure>(); }
 
 std::int32_t TreasureFightInfo::getValue(std::int32_t stat) const {
-    return CombatMath::add(base_.GetValue(stat).asInt(), refining_.GetValue(stat).asInt());
+    return CombatMath::add(StatCells::at(stats_->base, stat), StatCells::at(refining(), stat));
+}
+
+void TreasureFightInfo::addValuesTo(std::array<std::int64_t, 15>& sums) const {
+    const StatCells::Stats& bonus = refining();
+    for (std::size_t s = 1; s < sums.size(); ++s) sums[s] += CombatMath::add(stats_->base[s], bonus[s]);
 }
 
 std::int32_t TreasureFightInfo::getAddValue(std::int32_t stat, std::int32_t cls, bool relative) const {
     if (relative) cls = CombatMath::add(cls, sTquipmentInfoToClient->dwClass);
-    const std::int32_t base = base_.GetValue(stat).asInt();
-    if (std::find(refiningAttribute_.begin(), refiningAttribute_.end(), stat) == refiningAttribute_.end()) return base;
-    for (const CsvCells::Pair& p : CsvCells::pairList(classColumn(cls)))
-        if (p.first == stat) return CombatMath::add(base, p.second);
-    return base;
+    const std::int32_t base = StatCells::at(stats_->base, stat);
+    const std::uint16_t held = stats_->ids[std::size_t(parsedClass_)];
+    if (!StatCells::isStat(stat) || !(held & (1u << stat))) return base;
+    std::optional<std::int32_t> first;
+    CsvCells::forEachPair(TreasureStatRows::classColumn(*treasure, cls), [&](const CsvCells::Pair& p) {
+        if (p.first == stat && !first) first = p.second;
+    });
+    return CombatMath::add(base, first.value_or(0));
 }
 
-std::string TreasureFightInfo::getNature() const { return natureLines(treasure->AttributeValue(), natureName); }
+std::string TreasureFightInfo::getNature() const { return StatCells::lines(treasure->AttributeValue(), StatCells::name); }
 
 std::string TreasureFightInfo::getNatureValue() const {
-    return natureLines(treasure->AttributeValue(),
+    return StatCells::lines(treasure->AttributeValue(),
                        [this](std::string& out, std::int32_t stat) { out += std::to_string(getValue(stat)); });
 }
 

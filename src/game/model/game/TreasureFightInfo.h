@@ -9,6 +9,8 @@
 #include "game/model/csvData/EquipmentNature.h"
 #include "game/model/csvData/Item.h"
 #include "game/model/csvData/Treasure.h"
+#include "game/model/game/GearStatRows.h"
+#include "game/model/game/StatCells.h"
 #include "game/network/packets/classes/STreasureInfoToClient.h"
 
 namespace game {
@@ -65,22 +67,25 @@ public:
     const Item* item;
     std::string_view type = TYPE_NORMAL;
 
-    const EquipmentNature& equipmentNature() const { return base_; }
-    const EquipmentNature& refiningEquipmentNature() const { return refining_; }
+    EquipmentNature equipmentNature() const { return StatCells::nature(stats_->base); }
+    EquipmentNature refiningEquipmentNature() const { return StatCells::nature(refining()); }
     // The stat ids of the class column parsed last, in cell order; empty at class 0.
-    const std::vector<std::int32_t>& refiningAttribute() const { return refiningAttribute_; }
+    std::vector<std::int32_t> refiningAttribute() const {
+        return StatCells::ids(TreasureStatRows::classColumn(*treasure, parsedClass_));
+    }
+
+    // Adds the fourteen values now to `sums` (by stat id), for a hero's gear sum.
+    void addValuesTo(std::array<std::int64_t, 15>& sums) const;
 
 private:
     void readRows();
     void readClass();
-    // The class column of class 1..9; empty for any other class.
-    std::string_view classColumn(std::int32_t cls) const;
+    const StatCells::Stats& refining() const { return stats_->classes[std::size_t(parsedClass_)]; }
 
     const CsvManager* csv_;
-    std::int32_t readFor_ = 0;
-    EquipmentNature base_;
-    EquipmentNature refining_;
-    std::vector<std::int32_t> refiningAttribute_;
+    std::int32_t readFor_ = 0;      // the treasure id the rows were looked up for
+    std::int32_t parsedClass_ = 0;  // the class of the bonus in use: 0 (none) or 1..9
+    const TreasureStatRows::Entry* stats_;
 };
 
 }  // namespace game
