@@ -204,6 +204,13 @@ const CsvTableBase* CsvManager::find(const CsvClassInfo& info) const {
     return it == analysisDic_.end() ? nullptr : it->second.get();
 }
 
+const CsvTableBase* CsvManager::findTyped(const CsvClassInfo& info) const {
+    if (info.slot < typed_.size() && typed_[info.slot].known) return typed_[info.slot].table;
+    if (typed_.size() <= info.slot) typed_.resize(info.slot + 1);
+    typed_[info.slot] = Typed{true, find(info)};
+    return typed_[info.slot].table;
+}
+
 const CsvTableBase* CsvManager::table(std::string_view classKey) const {
     auto it = analysisDic_.find(classKey);
     return it == analysisDic_.end() ? nullptr : it->second.get();
@@ -286,6 +293,7 @@ void CsvManager::analysisCsv(std::string_view assetName, std::string_view data) 
     if (!table) return;
     table->keep(std::move(text));
     analysisDic_.emplace(info->classKey, std::move(table));
+    typed_.clear();
 }
 
 std::vector<std::uint8_t> CsvManager::writeByteArray() const {
@@ -437,6 +445,7 @@ bool CsvManager::loadObject(std::shared_ptr<const std::vector<std::uint8_t>> byt
     }
     if (!reader.atEnd()) return fail("trailing bytes after the packed object");
     analysisDic_ = std::move(fresh);
+    typed_.clear();
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/model/csvData/CsvClassInfo.h"
+#include "game/model/csvData/CsvRow.h"
 #include "game/model/csvData/CsvTable.h"
 #include "game/model/csvData/CsvValue.h"
 #include "runtime/log/Log.h"
@@ -50,34 +51,47 @@ public:
     // Rows of a table in file order, or null when the table is absent.
     template <class T>
     const std::vector<T>* getTargetArr() const {
-        const auto* t = find(T::classInfo());
-        return t ? &static_cast<const CsvTable<T>*>(t)->rows : nullptr;
+        const auto* t = tableOf<T>();
+        return t ? &t->rows : nullptr;
     }
 
     // First row whose field (by exact name) loosely equals `value`. A miss logs one "Csv"
     // line; an absent table logs nothing.
     template <class T>
     const T* getAppointData(std::string_view field, const CsvValue& value) const {
-        const auto* rows = getTargetArr<T>();
-        if (!rows) return nullptr;
-        int i = T::classInfo().indexOf(field);
-        if (i >= 0)
-            for (const T& r : *rows)
-                if (CsvValue::looseEquals(r.cells()[i], value)) return &r;
+        const auto* t = tableOf<T>();
+        if (!t) return nullptr;
+        if (const T* r = firstMatch(*t, T::classInfo().indexOf(field), value)) return r;
         logMiss(T::classInfo(), std::string(field), value);
         return nullptr;
     }
     // The same by column number (GetValue).
     template <class T>
     const T* getAppointData(int column, const CsvValue& value) const {
-        const auto* rows = getTargetArr<T>();
-        if (!rows) return nullptr;
-        int i = T::classInfo().indexOfColumn(column);
-        if (i >= 0)
-            for (const T& r : *rows)
-                if (CsvValue::looseEquals(r.cells()[i], value)) return &r;
+        const auto* t = tableOf<T>();
+        if (!t) return nullptr;
+        if (const T* r = firstMatch(*t, T::classInfo().indexOfColumn(column), value)) return r;
         logMiss(T::classInfo(), std::to_string(column), value);
         return nullptr;
+    }
+
+    // The same with the field named at compile time: no name lookup on each call.
+    template <class T, CsvFieldName F>
+    const T* getAppointData(const CsvValue& value) const {
+        constexpr int i = int(csvIndex(T::kFields, F.view()));
+        const auto* t = tableOf<T>();
+        if (!t) return nullptr;
+        if (const T* r = firstMatch(*t, i, value)) return r;
+        logMiss(T::classInfo(), std::string(F.view()), value);
+        return nullptr;
+    }
+
+    // What D makes of table T's rows (D is built from the row list), made on the first
+    // request and kept with the table; null when the table is absent.
+    template <class T, class D>
+    const D* derivedOf() const {
+        const auto* t = tableOf<T>();
+        return t ? &t->template derived<D>([t] { return D(t->rows); }) : nullptr;
     }
 
     // Every row whose field loosely equals `value`; nullopt when the table is absent.
@@ -133,7 +147,28 @@ public:
 private:
     using Store = std::unordered_map<std::string_view, std::unique_ptr<CsvTableBase>>;
 
+    template <class T>
+    const CsvTable<T>* tableOf() const {
+        return static_cast<const CsvTable<T>*>(findTyped(T::classInfo()));
+    }
+    // The first row whose field (by index) loosely equals the value: an int key on an int
+    // field through the table's index (equal ints are the only loose match there), any other
+    // by a scan in table order.
+    template <class T>
+    static const T* firstMatch(const CsvTable<T>& t, int i, const CsvValue& value) {
+        if (i < 0) return nullptr;
+        if (value.isInt() && T::kFields[i].type == CsvType::Int) {
+            auto at = t.firstWithInt(i, value.asInt());
+            return at ? &t.rows[*at] : nullptr;
+        }
+        for (const T& r : t.rows)
+            if (CsvValue::looseEquals(r.cells()[i], value)) return &r;
+        return nullptr;
+    }
+
     const CsvTableBase* find(const CsvClassInfo& info) const;
+    // find for the typed lookups, remembered by class until the tables change.
+    const CsvTableBase* findTyped(const CsvClassInfo& info) const;
     void logMiss(const CsvClassInfo& info, const std::string& property, const CsvValue& value) const;
     bool fail(const std::string& why) const;
     bool loadObject(std::shared_ptr<const std::vector<std::uint8_t>> bytes);
@@ -150,6 +185,12 @@ private:
     std::vector<Registration> registerDic_;
     std::vector<const CsvClassInfo*> classes_;
     Store analysisDic_;
+    // The tables of typed lookups by class slot, until the tables change.
+    struct Typed {
+        bool known = false;
+        const CsvTableBase* table = nullptr;
+    };
+    mutable std::vector<Typed> typed_;
     std::size_t packedSizeLimit_;
 };
 

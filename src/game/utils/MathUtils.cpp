@@ -1,6 +1,17 @@
 #include "game/utils/MathUtils.h"
 
+#include <cmath>
+
 namespace game {
+
+std::int32_t MathUtils::ToInt32(double value) {
+    if (value > -2147483649.0 && value < 2147483648.0) return static_cast<std::int32_t>(value);  // cuts toward zero
+    if (!std::isfinite(value)) return 0;
+    double m = std::fmod(std::trunc(value), 4294967296.0);
+    if (m < 0) m += 4294967296.0;
+    if (m >= 2147483648.0) m -= 4294967296.0;
+    return static_cast<std::int32_t>(m);
+}
 
 double MathUtils::Interpolate(double inA, double inB, double value, double outA, double outB) {
     if (inA == inB) return outA;

@@ -3,9 +3,12 @@
 
 namespace game {
 
-// Number helpers: linear mapping, clamping and a trapezoid profile.
+// Number helpers: linear mapping, clamping, a trapezoid profile and the 32-bit cut.
 class MathUtils {
 public:
+    // A real number stored as a signed 32-bit integer: the fraction cut toward zero, then
+    // wrapped to 32 bits; not a number or an infinity gives 0.
+    static std::int32_t ToInt32(double value);
     // outA + (outB - outA) * (value - inA) / (inB - inA), unclamped; outA when inA == inB.
     static double Interpolate(double inA, double inB, double value, double outA, double outB);
     // Above max becomes max; then below min becomes min (so min wins when min > max).

@@ -1,6 +1,8 @@
 // The player-data sync in the headless client over loopback: a scripted gateway sends a
 // recorded login sync and later pushes; the store, the waits, the pop-ups and the badges
 // are read back from the client.
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +16,8 @@
 #include "game/command/system/AddChatInfoSignal.h"
 #include "game/command/system/ShowCountSignal.h"
 #include "game/command/system/loadOverSignal.h"
+#include "game/components/KiroLibrary.h"
+#include "game/components/KiroSprite.h"
 #include "game/manager/GameAssetManager.h"
 #include "game/manager/UIManager.h"
 #include "game/manager/VipManager.h"
@@ -37,6 +41,7 @@
 #include "game/network/packets/gateway/GatewayClientAndGameHeroFamily.h"
 #include "game/network/packets/gateway/GatewayClientAndGameTreasureFamily.h"
 #include "game/ui/PopScreen/LevelUpScreen.h"
+#include "game/ui/Message/ListMessage.h"
 #include "game/ui/PopScreen/RecordUpScreen.h"
 #include "game/utils/TimeLabel.h"
 #include "devserver/LoginSync.h"
@@ -163,7 +168,10 @@ LoginSync otherPlayer() {
 class PlayerSync : public LoginHarness {
 protected:
     // The pop-ups build from the development tree's layouts.
-    PlayerSync() { FileManager::setDirectories(rt::AppDirectories{DEFAULT_APP_DIR, root / "storage"}); }
+    // `devTree`: the first load reads the development tree (its tables among it).
+    explicit PlayerSync(bool devTree = true) {
+        if (devTree) FileManager::setDirectories(rt::AppDirectories{DEFAULT_APP_DIR, root / "storage"});
+    }
     ~PlayerSync() override {
         Config::isUpdate = false;
         Config::isGuide = false;
@@ -216,6 +224,14 @@ std::shared_ptr<R> rec(std::initializer_list<std::int32_t> values) {
     int i = 1;
     for (auto v : values) r->SetValue(i++, v);
     return r;
+}
+
+// The store's shared records of a recorded list.
+template <class R>
+UserData::Records<R> shared(const std::vector<R>& list) {
+    UserData::Records<R> out;
+    for (const auto& r : list) out.push_back(std::make_shared<R>(r));
+    return out;
 }
 
 }  // namespace
@@ -515,57 +531,318 @@ TEST_F(PlayerSync, SystemNoticesGoToTheTickerByTheirMessageRow) {
 
 TEST_F(PlayerSync, BadgesFollowThePushes) {
     using Call = std::tuple<std::string, bool, bool>;
-    login(LoginSync::sample(kGatewayId, "甲"));
+    const LoginSync player = LoginSync::sample(kGatewayId, "甲");
+    login(player);
     std::vector<Call> calls;
     int chatLines = 0;
     rt::ConnectionBag bag;
     bag += injector().getInstance<ShowCountSignal>().add(
         [&](std::string kind, bool full, bool removed) { calls.emplace_back(kind, full, removed); });
     bag += injector().getInstance<AddChatInfoSignal>().add([&] { ++chatLines; });
-    const auto& items = userData().listItemInfoToClient;
-    ASSERT_FALSE(items.empty());
-    const std::int32_t slot = items[0]->dwPos, count = items[0]->dwNum;
+    ASSERT_FALSE(player.items.empty());
+    const std::int32_t slot = player.items[0].dwPos, count = player.items[0].dwNum;
+    // Each bag is full at 100: heroes from slot 12, pieces and treasures from 36, any stack.
+    auto fullHeroes = [](UserData& u) {
+        for (int i = 0; i < 100; ++i) u.addHero(rec<SHeroInfoToClient>({9001, 100 + i}));
+    };
+    auto fullPieces = [](UserData& u) {
+        for (int i = 0; i < 100; ++i) u.addEquipmentInfo(rec<SEquipmentInfoToClient>({1001, 100 + i}));
+    };
+    auto fullTreasures = [](UserData& u) {
+        for (int i = 0; i < 100; ++i) u.addTreasureInfo(rec<STreasureInfoToClient>({2001, 100 + i}));
+    };
+    auto fullItems = [](UserData& u) {
+        for (int i = 0; i < 100; ++i) u.addItemInfo(rec<SItemInfoToClient>({60001, 100 + i, 1}));
+    };
+    using HeroCreated = GatewayClientAndGameHero_GameNotifyClientCreateHero;
+    using PieceCreated = GatewayClientAndGameEquipment_GameNotifyClientCreateEquipment;
+    using TreasureCreated = GatewayClientAndGameTreasure_GameNotifyClientCreateTreasure;
+    using FragmentCreated = GatewayClientAndGameBebrisInfo_GameNotifyClientCreateBebris;
+    using ItemCreated = GatewayClienAndGameItem_Game2ClienCreateItem;
+    using WorldChat = GatewayClienAndGameCose_Game2ClientCoseWorld;
     struct Case {
         const char* what;
         GNetPacketPtr push;
         std::vector<Call> badges;
+        std::function<void(UserData&)> before = nullptr;
         bool chatScreenOpen = false;
+        int chatHint = 1;  // dwIsCosePointOut
     };
     const std::vector<Case> cases = {
-        {"hero created", GatewayClientAndGameHero_GameNotifyClientCreateHero::SNew(kGatewayId, *rec<SHeroInfoToClient>({9004, 20})),
-         {{"hero", false, false}}},
-        {"hero deleted", GatewayClientAndGameHero_GameNotifyClientDeleteHero::SNew(kGatewayId, 20), {{"hero", false, true}}},
-        {"equipment created",
-         GatewayClientAndGameEquipment_GameNotifyClientCreateEquipment::SNew(kGatewayId, *rec<SEquipmentInfoToClient>({1001, 50})),
+        {"hero created", HeroCreated::SNew(kGatewayId, *rec<SHeroInfoToClient>({9004, 20})), {{"hero", false, false}}},
+        {"hero created into a full bag", HeroCreated::SNew(kGatewayId, *rec<SHeroInfoToClient>({9004, 20})),
+         {{"hero", true, false}}, fullHeroes},
+        {"hero deleted", GatewayClientAndGameHero_GameNotifyClientDeleteHero::SNew(kGatewayId, 12), {{"hero", false, true}}},
+        {"equipment created", PieceCreated::SNew(kGatewayId, *rec<SEquipmentInfoToClient>({1001, 50})),
          {{"equip", false, false}}},
+        {"equipment created into a full bag", PieceCreated::SNew(kGatewayId, *rec<SEquipmentInfoToClient>({1001, 50})),
+         {{"equip", true, false}}, fullPieces},
+        {"equipment deleted", GatewayClientAndGameEquipment_GameNotifyClientDeleteEquipment::SNew(kGatewayId, 36),
+         {{"equip", false, true}}},
+        {"treasure created", TreasureCreated::SNew(kGatewayId, *rec<STreasureInfoToClient>({2001, 50})),
+         {{"treature", false, false}}},
+        {"treasure created into a full bag", TreasureCreated::SNew(kGatewayId, *rec<STreasureInfoToClient>({2001, 50})),
+         {{"treature", true, false}}, fullTreasures},
         {"treasure deleted", GatewayClientAndGameTreasure_GameNotifyClientDeleteTreasure::SNew(kGatewayId, 36),
          {{"treature", false, true}}},
-        {"equipment fragment created",
-         GatewayClientAndGameBebrisInfo_GameNotifyClientCreateBebris::SNew(kGatewayId, *rec<SBebrisInfoToClient>({4102, 1})),
+        {"hero fragment created with the hero bag full", FragmentCreated::SNew(kGatewayId, *rec<SBebrisInfoToClient>({40013, 1})),
+         {{"hero", true, false}, {"Bebris", false, false}}, fullHeroes},
+        {"equipment fragment created", FragmentCreated::SNew(kGatewayId, *rec<SBebrisInfoToClient>({4102, 1})),
          {{"equip", false, false}, {"Bebris", false, false}}},
-        {"fragment of no kind created",
-         GatewayClientAndGameBebrisInfo_GameNotifyClientCreateBebris::SNew(kGatewayId, *rec<SBebrisInfoToClient>({5001, 1})),
+        {"treasure fragment created", FragmentCreated::SNew(kGatewayId, *rec<SBebrisInfoToClient>({42001, 1})),
+         {{"treature", false, false}, {"Bebris", false, false}}},
+        {"hero fragment updated", GatewayClientAndGameBebrisInfo_GameNotifyClientUpdateBebris::SNew(kGatewayId, 40012, 2, 13),
+         {{"hero", false, false}, {"Bebris", false, false}}},
+        {"fragment of no kind created", FragmentCreated::SNew(kGatewayId, *rec<SBebrisInfoToClient>({5001, 1})),
          {{"Bebris", false, false}}},
-        {"fragment deleted", GatewayClientAndGameBebrisInfo_GameNotifyClientDeleteBebris::SNew(kGatewayId, 5001), {}},
+        {"fragment deleted", GatewayClientAndGameBebrisInfo_GameNotifyClientDeleteBebris::SNew(kGatewayId, 41001), {}},
+        {"item created", ItemCreated::SNew(kGatewayId, *rec<SItemInfoToClient>({60001, 50, 1})), {{"item", false, false}}},
+        {"item created into a full bag", ItemCreated::SNew(kGatewayId, *rec<SItemInfoToClient>({60001, 50, 1})),
+         {{"item", true, false}}, fullItems},
+        {"item deleted", GatewayClienAndGameItem_Game2ClienDeleteItem::SNew(kGatewayId, slot), {{"item", false, true}}},
         {"item count lowered", GatewayClienAndGameItem_Game2ClienUpdateItem::SNew(kGatewayId, slot, 3, count - 1), {}},
         {"item count raised", GatewayClienAndGameItem_Game2ClienUpdateItem::SNew(kGatewayId, slot, 3, count + 5),
          {{"item", false, false}}},
+        {"item update on a slot without a stack", GatewayClienAndGameItem_Game2ClienUpdateItem::SNew(kGatewayId, 90, 3, 5), {}},
         {"mail", GatewayClienAndGameMail_Game2ClientMailInfo::SNew(kGatewayId, SMailInfoToClient()), {{"mail", false, false}}},
+        {"mail deleted", GatewayClienAndGameMail_GameNotifyClientDeleteMail::SNew(kGatewayId, 1), {{"mail", false, true}}},
         {"avatar field", AvatarUpdate::SNew(kGatewayId, SAvatarInfoToClient::ID_dwPower, 3), {{"avatar", false, false}}},
-        {"world chat", GatewayClienAndGameCose_Game2ClientCoseWorld::SNew(kGatewayId, std::string("丙"), std::string("hi")),
-         {{"chat", false, false}}},
-        {"world chat with the chat screen open",
-         GatewayClienAndGameCose_Game2ClientCoseWorld::SNew(kGatewayId, std::string(""), std::string("yo")), {}, true},
+        {"hero level change in the bag",
+         GatewayClientAndGameHero_GameNotifyClientUpdateHero::SNew(kGatewayId, 12, SHeroInfoToClient::ID_dwLevel, 9), {}},
+        {"equipment level change",
+         GatewayClientAndGameEquipment_GameNotifyClientUpdateEquipment::SNew(kGatewayId, 36, 3, 2, 0), {}},
+        {"treasure class change",
+         GatewayClientAndGameTreasure_GameNotifyClientUpdateTreasure::SNew(kGatewayId, 36, 3, 1, 0), {}},
+        {"world chat", WorldChat::SNew(kGatewayId, std::string("丙"), std::string("hi")), {{"chat", false, false}}},
+        {"world chat with the chat hint off", WorldChat::SNew(kGatewayId, std::string("丁"), std::string("ho")), {}, nullptr,
+         false, 0},
+        {"world chat with the chat screen open", WorldChat::SNew(kGatewayId, std::string(""), std::string("yo")), {}, nullptr,
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        calls.clear();
+        UserData& u = userData();
+        u.reset();
+        u.setHeroInfo(shared(player.heroes));
+        u.setEquipmentInfo(shared(player.equipment));
+        u.setTreasureInfo(shared(player.treasures));
+        u.setItemInfo(shared(player.items));
+        u.setBebrisInfo(shared(player.fragments));
+        for (const auto& m : player.mails) u.getMailInfo(std::make_shared<SMailInfoToClient>(m));
+        if (c.before) c.before(u);
+        u.AvatarInfo->dwIsCosePointOut = c.chatHint;
         Config::isShow = !c.chatScreenOpen;
+        calls.clear();
         pushAll({c.push});
         EXPECT_EQ(calls, c.badges);
     }
-    EXPECT_EQ(chatLines, 2);
+    EXPECT_EQ(chatLines, 3);
     ASSERT_FALSE(userData().ChatInfoList.empty());
     EXPECT_EQ(userData().ChatInfoList.back().CszName, "甲");  // an empty name is the player's own
     EXPECT_EQ(userData().ChatInfoList.back().Ctype, 1);
+}
+
+// ---- Stat-change lines and formation re-reads ----
+
+namespace {
+
+using HeroUpdate = GatewayClientAndGameHero_GameNotifyClientUpdateHero;
+using PieceUpdate = GatewayClientAndGameEquipment_GameNotifyClientUpdateEquipment;
+using TreasureUpdate = GatewayClientAndGameTreasure_GameNotifyClientUpdateTreasure;
+constexpr int kSlot = SHeroInfoToClient::ID_dwPos;
+constexpr int kLevel = SHeroInfoToClient::ID_dwLevel;
+constexpr int kClass = SHeroInfoToClient::ID_dwClass;
+
+// Every hero of the recorded player grows by ATK 100 + 10 a level + 2 a class and HP 1000 +
+// 100 a level + 20 a class and has no other stat; its pieces and treasures have small cells.
+constexpr const char* kGrowthHeroes =
+    "c\r\nt\r\nHeroID,Qual,InitialHP,LevelupHP,ClassupHP,InitialATK,LevelupATK,ClassupATK,ItemID,NoBreach\r\n"
+    "9001,3,1000,100,20,100,10,2,11001,9001\r\n9002,3,1000,100,20,100,10,2,11002,9002\r\n"
+    "9003,3,1000,100,20,100,10,2,11003,9003\r\n9004,3,1000,100,20,100,10,2,11004,9004\r\n"
+    "9007,3,1000,100,20,100,10,2,12007,9007\r\n9010,3,1000,100,20,100,10,2,13010,9010\r\n";
+constexpr const char* kGearPieces =
+    "c\r\nt\r\nID,AttributeValue,StrengthenAttributeValue,RefiningAttributeValue,ItemID,NoBreach\r\n"
+    "1001,1~100,1~10,1~2,20101,1001\r\n1002,2~400,2~40,2~80$4~2,20201,1002\r\n1003,1~30$2~200,1~3$2~20,,20301,1003\r\n"
+    "1004,1~60,1~6,1~12,20102,1001\r\n1005,2~600,2~60,2~80,20202,1002\r\n";
+constexpr const char* kGearTreasures =
+    "c\r\nt\r\nID,AttributeValue,ValueOne,ItemID\r\n2001,1~40,1~10$2~50,30101\r\n3001,1~20$2~150,1~10,30103\r\n";
+constexpr const char* kGearItems =
+    "c\r\nt\r\nItemID,Qual\r\n20101,3\r\n20201,3\r\n20301,3\r\n20102,3\r\n20202,3\r\n30101,4\r\n30103,4\r\n";
+
+// One shown line: what "label1" and "label2" read.
+using Line = std::pair<std::string, std::string>;
+Line gain(const std::string& t) { return {t, ""}; }
+Line loss(const std::string& t) { return {"", t}; }
+
+class StatChanges : public PlayerSync {
+protected:
+    // Its own table rows, not the development tree's.
+    StatChanges() : PlayerSync(false) {}
+    // The recorded player with a fourth line-up hero (slot 3, level 10, class 3), the tables
+    // above and the development layout of the shared pop-ups.
+    void start() {
+        player = LoginSync::sample(kGatewayId, "甲");
+        player.heroes.push_back(*rec<SHeroInfoToClient>({9002, 3, 10, 3}));
+        login(player);
+        tables().analysisCsv("Hero", kGrowthHeroes);
+        tables().analysisCsv("Equipment", kGearPieces);
+        tables().analysisCsv("Treasure", kGearTreasures);
+        tables().analysisCsv("Item", kGearItems);
+        GameAssetManager& assets = *injector().getInstance<UIManager>().assetManager();
+        assets.enqueue(std::filesystem::path(SOURCE_DIR) / "assets/bin-assets/pc/FirstLoad/FirstLoad.layout.json");
+        bool loaded = false;
+        assets.loadQueue([&](double r) { loaded = loaded || r == 1; });
+        ASSERT_TRUE(until([&] { return loaded; }));
+        ASSERT_NE(assets.getKiro("FirstLoad"), nullptr);
+        ASSERT_TRUE(assets.getKiro("FirstLoad")->hasSymbol("spr_showmessage"));
+    }
+    // The player as recorded, no line on the screen and no snapshot pending: a move between
+    // two slots below 12 (here of nobody) drops what a case left.
+    void restore() {
+        loop.advance(10000);
+        UserData& u = userData();
+        u.reset();
+        u.setHeroInfo(shared(player.heroes));
+        u.setEquipmentInfo(shared(player.equipment));
+        u.setTreasureInfo(shared(player.treasures));
+        pushAll({HeroUpdate::SNew(kGatewayId, 11, kSlot, 11)});
+        ASSERT_TRUE(lines().empty());
+    }
+    std::vector<ListMessage*> shown() { return popUps<ListMessage>(); }
+    std::vector<Line> lines() {
+        std::vector<Line> out;
+        for (ListMessage* m : shown()) {
+            auto* spr = dynamic_cast<KiroSprite*>(m->getChildAt(0));
+            if (!spr) {
+                ADD_FAILURE() << "a list line without its sprite";
+                continue;
+            }
+            out.emplace_back(spr->getTextField("label1")->text(), spr->getTextField("label2")->text());
+        }
+        return out;
+    }
+    std::size_t formationReads() {
+        std::size_t n = 0;
+        for (const auto& l : logs.lines)
+            if (l.channel == "start" && l.text.find("AutoFight.getMineInfo") != std::string::npos) ++n;
+        return n;
+    }
+
+    LoginSync player;
+};
+
+}  // namespace
+
+TEST_F(StatChanges, ALevelUpOfTheSlot3HeroShowsTheChangedValuesFightValueFirstInTheMuTiming) {
+    start();
+    restore();
+    // Level 10 to 11 at class 3: ATK 308 to 324, HP 3080 to 3240, fight value 197 to 207.
+    pushAll({HeroUpdate::SNew(kGatewayId, 3, kLevel, 11)});
+    ASSERT_EQ(lines(), (std::vector<Line>{gain("战斗力+10"), gain("攻击力+16"), gain("生命值+160")}));
+    const auto ms = shown();
+    auto alphas = [&] {
+        std::vector<float> a;
+        for (auto* m : ms) a.push_back(m->alpha());
+        return a;
+    };
+    auto onLayer = [&] {
+        const auto now = shown();
+        std::vector<bool> on;
+        for (auto* m : ms) on.push_back(std::find(now.begin(), now.end(), m) != now.end());
+        return on;
+    };
+    // Line i of 3 fades in over 0.25 s from 0.5 + 0.25 i and out over 0.25 s from 1.75 + 0.25 i.
+    EXPECT_EQ(alphas(), (std::vector<float>{0, 0, 0}));
+    loop.advance(490);
+    EXPECT_EQ(alphas(), (std::vector<float>{0, 0, 0}));
+    loop.advance(270);  // 0.76 s
+    EXPECT_EQ(alphas()[0], 1.0f);
+    EXPECT_EQ(alphas()[2], 0.0f);
+    loop.advance(500);  // 1.26 s
+    EXPECT_EQ(alphas(), (std::vector<float>{1, 1, 1}));
+    loop.advance(480);  // 1.74 s
+    EXPECT_EQ(onLayer(), (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(alphas(), (std::vector<float>{1, 1, 1}));
+    loop.advance(280);  // 2.02 s: the first has left, the second is leaving
+    EXPECT_EQ(onLayer(), (std::vector<bool>{false, true, true}));
+    EXPECT_LT(ms[1]->alpha(), 1.0f);
+    EXPECT_EQ(ms[2]->alpha(), 1.0f);
+    loop.advance(500);  // 2.52 s
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(formationReads(), 0u);
+    EXPECT_TRUE(gateway.problems().empty()) << gateway.problems()[0];
+}
+
+TEST_F(StatChanges, HeroEquipmentAndTreasureUpdates) {
+    struct Case {
+        const char* what;
+        std::function<void(UserData&)> before;  // beyond the recorded player
+        std::vector<GNetPacketPtr> pushes;
+        std::vector<Line> lines;
+        std::size_t formationReads;
+    };
+    auto hero = [](int pos, int field, int value) { return HeroUpdate::SNew(kGatewayId, pos, field, value); };
+    auto piece = [](int pos, int field, int value, int follow = 0) {
+        return PieceUpdate::SNew(kGatewayId, pos, field, value, follow);
+    };
+    auto treasure = [](int pos, int field, int value) { return TreasureUpdate::SNew(kGatewayId, pos, field, value, 0); };
+    auto addPiece = [](int id, int pos) {
+        return [=](UserData& u) { u.addEquipmentInfo(rec<SEquipmentInfoToClient>({id, pos, 0, 0})); };
+    };
+    const std::vector<Case> cases = {
+        {"a level down: losses in label2 (fight value 197 to 186)", nullptr, {hero(3, kLevel, 9)},
+         {loss("战斗力-11"), loss("攻击力-16"), loss("生命值-160")}, 0},
+        {"a class push to the class held: equal snapshots, nothing", nullptr, {hero(3, kClass, 3)}, {}, 0},
+        {"a level change in the bag: nothing", nullptr, {hero(12, kLevel, 6)}, {}, 0},
+        {"a move from slot 2 to slot 4: nothing, and a formation re-read", nullptr, {hero(2, kSlot, 4)}, {}, 1},
+        // Slot 0 with its gear: 9001 at level 12, class 1 (ATK 510, HP 3530, fight value
+        // 252), then 9004 at level 5 (410, 2530, 188).
+        {"out to a parking slot, then a bag hero in: the two compared", nullptr,
+         {hero(0, kSlot, 1005), hero(12, kSlot, 0)}, {loss("战斗力-64"), loss("攻击力-100"), loss("生命值-1000")}, 1},
+        {"a move below 12 drops the parked hero's snapshot", nullptr,
+         {hero(0, kSlot, 1005), hero(2, kSlot, 4), hero(12, kSlot, 0)}, {}, 2},
+        {"in from the bag with nothing pending: nothing", nullptr, {hero(12, kSlot, 0)}, {}, 1},
+        {"into slot 5: a formation re-read", nullptr, {hero(12, kSlot, 5)}, {}, 1},
+        {"into slot 6: none", nullptr, {hero(13, kSlot, 6)}, {}, 0},
+        // The order the game server sends a swap in: the new piece (1005, bag 36) is parked,
+        // the old one (1002, slot 1) goes to the bag, the new one comes in from the parking
+        // slot. `before` comes from the old piece's slot, `after` from the new one's: 1002 at
+        // level 4 gives HP 680, 1005 at level 1 gives 840.
+        {"a swap in the server's order", nullptr, {piece(36, kSlot, 1001), piece(1, kSlot, 36), piece(1001, kSlot, 1)},
+         {gain("战斗力+8"), gain("生命值+160")}, 1},
+        // The other order pins why the order matters: the piece that comes straight in from
+        // the bag takes `before` from its source slot (36 / 3 = 12, a bag hero) and nothing
+        // shows; that snapshot stays pending.
+        {"a swap in the other order", nullptr, {piece(1, kSlot, 1001), piece(36, kSlot, 1), piece(1001, kSlot, 36)}, {},
+         1},
+        // 40 / 3 = 13: 9010 at level 1 (ATK 140, HP 1400, 89); slot 1 then: 9007 at level 11
+        // with 1004 and 1003 (375, 2660, 188).
+        {"40 to 1 takes before from the hero of slot 13; 1001 to 4 shows against slot 1's hero",
+         [&](UserData& u) {
+             addPiece(1005, 40)(u);
+             addPiece(1003, 1001)(u);
+         },
+         {piece(40, kSlot, 1), piece(1001, kSlot, 4)}, {gain("战斗力+99"), gain("攻击力+235"), gain("生命值+1260")}, 2},
+        {"a level change of a piece in slot 17: a formation re-read", addPiece(1001, 17), {piece(17, SEquipmentInfoToClient::ID_dwLevel, 6)}, {}, 1},
+        {"in slot 18: none", addPiece(1001, 18), {piece(18, SEquipmentInfoToClient::ID_dwLevel, 6)}, {}, 0},
+        {"a piece moving along with its hero only changes the store", nullptr, {piece(0, kSlot, 1005, 1)}, {}, 0},
+        {"a treasure into slot 17: a formation re-read", nullptr, {treasure(36, kSlot, 17)}, {}, 1},
+        {"a treasure from slot 2147483647 into slot 0: none",
+         [](UserData& u) { u.addTreasureInfo(rec<STreasureInfoToClient>({3001, 0x7FFFFFFF, 0, 0})); },
+         {treasure(0x7FFFFFFF, kSlot, 0)}, {}, 0},
+        {"a treasure's class in slot 2: a formation re-read", nullptr, {treasure(2, STreasureInfoToClient::ID_dwClass, 2)}, {}, 1},
+    };
+    start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        restore();
+        if (c.before) c.before(userData());
+        const std::size_t reads = formationReads();
+        pushAll(c.pushes);
+        EXPECT_EQ(lines(), c.lines);
+        EXPECT_EQ(formationReads() - reads, c.formationReads);
+    }
+    // The store took every update: the last case's treasure is at class 2.
+    EXPECT_EQ(userData().getTreasureFromPos(2)->sTquipmentInfoToClient->dwClass, 2);
+    EXPECT_TRUE(gateway.problems().empty()) << gateway.problems()[0];
 }

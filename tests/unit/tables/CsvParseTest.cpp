@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -180,6 +182,35 @@ TEST_F(CsvLookups, ByNameAndColumnFindTheFirstRow) {
     ASSERT_TRUE(all.has_value());
     ASSERT_EQ(all->size(), 2u);
     EXPECT_EQ((*all)[1]->HeroName(), "dup");
+}
+
+// Int keys on int fields are answered from an index; it must give what the scan gives.
+TEST_F(CsvLookups, IndexedIntKeysAnswerAsTheScanAndFollowTablesAddedLater) {
+    struct Case {
+        std::int32_t itemID;
+        const char* name;  // nullptr: no row
+    };
+    testsupport::LogCapture logs;
+    for (const Case c : {Case{11006, "six"}, Case{11007, "dup"}, Case{11005, "five"}, Case{0, nullptr}, Case{-11005, nullptr},
+                         Case{std::numeric_limits<std::int32_t>::min(), nullptr}}) {
+        SCOPED_TRACE(c.itemID);
+        const game::Hero* byName = csv.getAppointData<game::Hero>("ItemID", c.itemID);
+        const game::Hero* fixed = csv.getAppointData<game::Hero, "ItemID">(c.itemID);
+        EXPECT_EQ(byName, fixed);
+        EXPECT_EQ(byName ? std::string(byName->HeroName()) : "none", c.name ? c.name : "none");
+    }
+    const game::Hero* first = csv.getAppointData<game::Hero, "HeroID">(5);
+    const game::Hero* byText = csv.getAppointData<game::Hero, "HeroID">("5.0");  // a text key compares loosely
+    ASSERT_TRUE(first && byText);
+    EXPECT_EQ(first->HeroName(), "five");  // the first of two
+    EXPECT_EQ(byText, first);
+    EXPECT_EQ(logs.lines.back().text, "[class Hero]表中查找字段[ItemID=-2147483648]没有找到!");
+    // A table absent at the first lookup and loaded afterwards is found.
+    auto level2 = [&] { return csv.getAppointData<game::Levelup, "Lv">(2); };
+    EXPECT_EQ(level2(), nullptr);
+    csv.analysisCsv("Levelup", table({"Lv,ExpReq", "1,100", "2,200"}));
+    ASSERT_NE(level2(), nullptr);
+    EXPECT_EQ(level2()->ExpReq(), 200);
 }
 
 TEST_F(CsvLookups, MissLogsOneCsvLineAbsentTableLogsNothing) {

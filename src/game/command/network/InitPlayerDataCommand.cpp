@@ -16,6 +16,7 @@
 #include "game/manager/UIManager.h"
 #include "game/model/csvData/Gamemsg.h"
 #include "game/model/csvData/Hero.h"
+#include "game/model/game/HeroFightInfo.h"
 #include "game/model/networkData/UserData.h"
 #include "game/network/api/FieldValue.h"
 #include "game/network/impl/GNetService.h"
@@ -40,6 +41,7 @@
 #include "game/shell/Mobile.h"
 #include "game/ui/PopScreen/LevelUpScreen.h"
 #include "game/ui/PopScreen/RecordUpScreen.h"
+#include "game/ui/Message/StatChangeMessage.h"
 #include "runtime/context/Injector.h"
 #include "runtime/log/Log.h"
 #include "runtime/platform/GameAnalytics.h"
@@ -52,6 +54,14 @@ struct InitPlayerDataCommand::State {
     std::int32_t oldLevel = 0;
     std::int32_t oldDescovery = 0;
     rt::ConnectionBag connections;  // load-end waits of the level-up step
+    // The stat-change snapshots of a slot's hero, kept across pushes until shown or cleared,
+    // and the flags of the push being handled.
+    std::optional<HeroInfoBuf> before;
+    std::optional<HeroInfoBuf> after;
+    bool getbefore = false;  // take `before` in this push
+    bool getafter = false;   // take `after` in this push
+    bool cancle = false;     // this push shows nothing and clears both
+    bool reverse = false;    // `after` is taken at the destination slot
 };
 
 namespace {
@@ -212,6 +222,66 @@ void InitPlayerDataCommand::bebrisBadges(std::int32_t bebrisID) {
     badge("Bebris");
 }
 
+// ---- Stat-change messages ----
+
+void InitPlayerDataCommand::clearStatFlags() {
+    State& s = *state_;
+    s.getbefore = s.getafter = s.cancle = s.reverse = false;
+}
+
+void InitPlayerDataCommand::clearSnapshots() {
+    state_->before.reset();
+    state_->after.reset();
+}
+
+void InitPlayerDataCommand::takeSnapshot(std::int32_t slot, bool after) {
+    // The hero in that slot with its gear for the line-up; zeros when nobody is there.
+    const auto view = userData_.getHeroFromPos(slot);
+    if (!after) {
+        state_->before.emplace(view.get());
+    } else if (state_->before) {
+        state_->after.emplace(view.get());
+    } else {
+        state_->after.reset();  // nothing to compare with
+    }
+}
+
+void InitPlayerDataCommand::showStatChange() {
+    StatChangeMessage::show(in_.getInstance<UIManager>(), *state_->before, *state_->after);
+    clearSnapshots();
+    clearStatFlags();
+}
+
+void InitPlayerDataCommand::formationReread() { autoFight("getMineInfo"); }
+
+// Equipment and treasure updates take the same steps; gear slot g belongs to the hero of
+// slot g / 3. A piece that moves along with its hero only changes the store.
+template <class Apply>
+void InitPlayerDataCommand::gearUpdate(std::int32_t p, std::int32_t f, std::int32_t v, std::int32_t follow, Apply apply) {
+    State& s = *state_;
+    constexpr std::int32_t kSlot = SEquipmentInfoToClient::ID_dwPos;
+    static_assert(kSlot == STreasureInfoToClient::ID_dwPos);
+    constexpr std::int32_t kNoSlot = 0x7FFFFFFF;
+    if (follow == 0) {
+        clearStatFlags();
+        // A move with both ends below 1000 and one end worn: the source's hero before.
+        if (p < 1000 && v < 1000 && f == kSlot && (p < UserData::kBagFirstSlot || v < UserData::kBagFirstSlot)) {
+            s.getbefore = true;
+            clearSnapshots();
+        }
+        // In from a parking slot: the destination's hero after.
+        if (p > 1000 && v < UserData::kBagFirstSlot && f == kSlot) s.getafter = true;
+        if (s.getbefore) takeSnapshot(p / 3, false);
+    }
+    apply();
+    if ((f == kSlot && v < UserData::kWornSlots && p != kNoSlot) || (f != kSlot && p < UserData::kWornSlots))
+        formationReread();
+    if (follow == 0) {
+        if (s.getafter) takeSnapshot(v / 3, true);
+        if (s.before && s.after) showStatChange();
+    }
+}
+
 // ---- Heroes, treasures, equipment, fragments, items ----
 
 void InitPlayerDataCommand::GetHeroInfo(const GatewayClientAndGameHero_Game2ClientHeroInfo& m) {
@@ -219,7 +289,29 @@ void InitPlayerDataCommand::GetHeroInfo(const GatewayClientAndGameHero_Game2Clie
 }
 
 void InitPlayerDataCommand::UpdateHeroInfo(const GatewayClientAndGameHero_GameNotifyClientUpdateHero& m) {
-    if (!userData_.updateHero(m.dwHeroPos, m.byType, m.dwValue)) missed("23_12", "hero in slot", m.dwHeroPos);
+    State& s = *state_;
+    const std::int32_t p = m.dwHeroPos, f = m.byType, v = m.dwValue;
+    constexpr std::int32_t kSlot = SHeroInfoToClient::ID_dwPos;
+    constexpr std::int32_t kBag = UserData::kHeroBagFirstSlot;
+    clearStatFlags();
+    // A level or class change of a line-up or assist hero shows its own differences.
+    if (p < kBag && (f == SHeroInfoToClient::ID_dwLevel || f == SHeroInfoToClient::ID_dwClass)) {
+        s.getbefore = s.getafter = true;
+        clearSnapshots();
+    }
+    // Leaving for a parking slot: the hero that comes in next from the bag is compared.
+    if (f == kSlot && p < kBag && v > 1000) {
+        s.getbefore = true;
+        clearSnapshots();
+    }
+    if (f == kSlot && p >= kBag && v < kBag) s.getafter = s.reverse = true;
+    if (f == kSlot && p < kBag && v < kBag) s.cancle = true;
+    if (s.getbefore && !s.cancle) takeSnapshot(p, false);
+    if (!userData_.updateHero(p, f, v)) missed("23_12", "hero in slot", p);
+    if (f == kSlot && v < UserData::kLineupSlots) formationReread();
+    if (s.getafter && !s.cancle) takeSnapshot(s.reverse ? v : p, true);
+    if (s.cancle) clearSnapshots();
+    if (s.before && s.after) showStatChange();
 }
 
 void InitPlayerDataCommand::CreateHeroInfo(const GatewayClientAndGameHero_GameNotifyClientCreateHero& m) {
@@ -241,8 +333,10 @@ void InitPlayerDataCommand::GetTreasureInfo(const GatewayClientAndGameTreasure_G
 }
 
 void InitPlayerDataCommand::UpdateTreasureInfo(const GatewayClientAndGameTreasure_GameNotifyClientUpdateTreasure& m) {
-    if (!userData_.updateTreasureInfo(m.dwTreasurePos, m.byType, m.dwValue))
-        missed("25_10", "treasure in slot", m.dwTreasurePos);
+    gearUpdate(m.dwTreasurePos, m.byType, m.dwValue, m.dwIsFollowHero, [&] {
+        if (!userData_.updateTreasureInfo(m.dwTreasurePos, m.byType, m.dwValue))
+            missed("25_10", "treasure in slot", m.dwTreasurePos);
+    });
 }
 
 void InitPlayerDataCommand::CreateTreasureInfo(const GatewayClientAndGameTreasure_GameNotifyClientCreateTreasure& m) {
@@ -260,8 +354,10 @@ void InitPlayerDataCommand::GetEquipmentInfo(const GatewayClientAndGameEquipment
 }
 
 void InitPlayerDataCommand::UpdateEquipmentInfo(const GatewayClientAndGameEquipment_GameNotifyClientUpdateEquipment& m) {
-    if (!userData_.updateEquipmentInfo(m.dwEquipmentPos, m.byType, m.dwValue))
-        missed("24_13", "equipment in slot", m.dwEquipmentPos);
+    gearUpdate(m.dwEquipmentPos, m.byType, m.dwValue, m.dwIsFollowHero, [&] {
+        if (!userData_.updateEquipmentInfo(m.dwEquipmentPos, m.byType, m.dwValue))
+            missed("24_13", "equipment in slot", m.dwEquipmentPos);
+    });
 }
 
 void InitPlayerDataCommand::CreateEquipmentInfo(const GatewayClientAndGameEquipment_GameNotifyClientCreateEquipment& m) {

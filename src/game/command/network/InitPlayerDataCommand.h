@@ -92,6 +92,11 @@ struct GatewayClientAndGameTreasure_GameNotifyClientUpdateTreasure;
 // every listener that earlier dispatches installed, through the one registration list
 // they share, so the next login has each push handled exactly once.
 //
+// Hero, equipment and treasure updates of a formation hero show the stat differences they
+// cause as floating lines. A move in two steps (out to a parking slot above 1000, later in
+// from there) keeps the first step's snapshot pending until the second; a move between two
+// slots below 12 shows nothing.
+//
 // The wait itself, and what a gateway loss during it does, is PlayerDataSyncWait's.
 class InitPlayerDataCommand : public rt::Command, public NetworkCommand {
 public:
@@ -126,6 +131,14 @@ private:
     void missed(const std::string& push, const std::string& what, std::int32_t key);
     void badge(const std::string& kind, bool full = false, bool removed = false);
     void bebrisBadges(std::int32_t bebrisID);
+    // The stat-change messages around hero, equipment and treasure updates.
+    void clearStatFlags();
+    void clearSnapshots();
+    void takeSnapshot(std::int32_t slot, bool after);
+    void showStatChange();
+    template <class Apply>
+    void gearUpdate(std::int32_t pos, std::int32_t field, std::int32_t value, std::int32_t follow, Apply apply);
+    void formationReread();
     void levelUpStep();
     void showLevelUp();
     void showRecordUp(std::int32_t previous, std::int32_t now);

@@ -35,8 +35,7 @@ std::optional<CsvCells::Pair> CsvCells::pair(std::string_view text) {
 
 std::vector<CsvCells::Pair> CsvCells::pairList(std::string_view cell) {
     std::vector<Pair> out;
-    for (auto part : split(cell, '$'))
-        if (auto p = pair(part)) out.push_back(*p);
+    forEachPair(cell, [&out](const Pair& p) { out.push_back(p); });
     return out;
 }
 

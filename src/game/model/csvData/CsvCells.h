@@ -27,6 +27,16 @@ public:
     static std::optional<Pair> pair(std::string_view text);
     // "$" list of pairs; entries without "~" are left out.
     static std::vector<Pair> pairList(std::string_view cell);
+    // The same pairs handed to `f` one by one, in cell order, without a list.
+    template <class F>
+    static void forEachPair(std::string_view cell, F&& f) {
+        while (!cell.empty()) {
+            const std::size_t end = cell.find('$');
+            if (auto p = pair(cell.substr(0, end))) f(*p);
+            if (end == std::string_view::npos) break;
+            cell.remove_prefix(end + 1);
+        }
+    }
     // An attribute list into a stat vector (a stat named twice keeps its last value; ids
     // outside 1..14 change nothing).
     static EquipmentNature attributes(std::string_view cell);

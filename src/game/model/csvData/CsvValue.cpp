@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "game/utils/MathUtils.h"
+
 namespace game {
 namespace {
 
@@ -15,15 +17,6 @@ std::string_view trim(std::string_view s) {
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::int32_t wrapToInt32(double d) {
-    if (!std::isfinite(d)) return 0;
-    double t = std::trunc(d);
-    double m = std::fmod(t, 4294967296.0);
-    if (m < 0) m += 4294967296.0;
-    if (m >= 2147483648.0) m -= 4294967296.0;
-    return static_cast<std::int32_t>(m);
-}
 
 }  // namespace
 
@@ -95,7 +88,7 @@ std::int32_t CsvValue::toInt32(std::string_view text) {
         }
     }
     auto d = toNumber(text);
-    return d ? wrapToInt32(*d) : 0;
+    return d ? MathUtils::ToInt32(*d) : 0;
 }
 
 bool CsvValue::looseEquals(const CsvValue& a, const CsvValue& b) {

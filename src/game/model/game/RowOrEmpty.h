@@ -13,12 +13,11 @@ const Row& emptyRow() {
     return empty;
 }
 
-// The row a combat view reads, looked up once when the view is built: the first row whose
-// field equals the value (a miss is logged by the table manager), or the empty row when
-// there is none or no tables at all.
-template <class Row>
-const Row* rowOrEmpty(const CsvManager* csv, std::string_view field, std::int32_t value) {
-    const Row* row = csv ? csv->getAppointData<Row>(field, value) : nullptr;
+// The row a combat view reads: the first row whose field equals the value (a miss is
+// logged by the table manager), or the empty row when there is none or no tables at all.
+template <class Row, CsvFieldName Field>
+const Row* rowOrEmpty(const CsvManager* csv, std::int32_t value) {
+    const Row* row = csv ? csv->getAppointData<Row, Field>(value) : nullptr;
     return row ? row : &emptyRow<Row>();
 }
 

@@ -328,10 +328,10 @@ bool worn(std::int32_t pos) { return pos >= 0 && pos < UserData::kWornSlots; }
 bool heroBefore(const std::shared_ptr<HeroFightInfo>& a, const std::shared_ptr<HeroFightInfo>& b) {
     const bool la = inLineup(a->sHeroInfoToClient->dwPos), lb = inLineup(b->sHeroInfoToClient->dwPos);
     if (la != lb) return la;
-    if (a->hero->Qual() != b->hero->Qual()) return a->hero->Qual() > b->hero->Qual();
+    if (a->hero()->Qual() != b->hero()->Qual()) return a->hero()->Qual() > b->hero()->Qual();
     if (a->sHeroInfoToClient->dwClass != b->sHeroInfoToClient->dwClass)
         return a->sHeroInfoToClient->dwClass > b->sHeroInfoToClient->dwClass;
-    return a->hero->HeroID() < b->hero->HeroID();
+    return a->hero()->HeroID() < b->hero()->HeroID();
 }
 
 // The normal equipment order: worn first, then higher quality, higher item id, higher
@@ -339,8 +339,8 @@ bool heroBefore(const std::shared_ptr<HeroFightInfo>& a, const std::shared_ptr<H
 bool equipmentBefore(const std::shared_ptr<EquipmentFightInfo>& a, const std::shared_ptr<EquipmentFightInfo>& b) {
     const bool wa = worn(a->sEquipmentInfoToClient->dwPos), wb = worn(b->sEquipmentInfoToClient->dwPos);
     if (wa != wb) return wa;
-    if (a->item->Qual() != b->item->Qual()) return a->item->Qual() > b->item->Qual();
-    if (a->item->ItemID() != b->item->ItemID()) return a->item->ItemID() > b->item->ItemID();
+    if (a->item()->Qual() != b->item()->Qual()) return a->item()->Qual() > b->item()->Qual();
+    if (a->item()->ItemID() != b->item()->ItemID()) return a->item()->ItemID() > b->item()->ItemID();
     return a->sEquipmentInfoToClient->dwClass > b->sEquipmentInfoToClient->dwClass;
 }
 
@@ -381,23 +381,28 @@ auto any = [](const auto&) { return true; };
 
 }  // namespace
 
-std::shared_ptr<HeroFightInfo> UserData::heroView(const std::shared_ptr<SHeroInfoToClient>& record) const {
+HeroTeamItems UserData::lineUpItems() const { return HeroFightInfo::teamItems(getActiveHeroID(), tables()); }
+
+std::shared_ptr<HeroFightInfo> UserData::heroView(const std::shared_ptr<SHeroInfoToClient>& record,
+                                                  const HeroTeamItems& team) const {
     const CsvManager* csv = tables();
     const std::int32_t h = record->dwPos;
-    if (!inLineup(h)) return std::make_shared<HeroFightInfo>(record, std::nullopt, std::nullopt, csv);
+    if (!inLineup(h)) return std::make_shared<HeroFightInfo>(record, std::nullopt, std::nullopt, team, csv, this);
     // The gear in the hero's three places, in the store's order (not slot order).
     auto mine = [h](const auto& r) { return r.dwPos >= h * 3 && r.dwPos <= h * 3 + 2; };
     EquipmentViews equipments;
+    equipments.reserve(EquipNum);
     viewsOf(equipments, listEquipmentInfoToClient, mine,
             [csv](const auto& r) { return std::make_shared<EquipmentFightInfo>(r, csv); });
     TreasureViews treasures;
+    treasures.reserve(TreasureNum);
     viewsOf(treasures, listTreasureInfoToClient, mine,
             [csv](const auto& r) { return std::make_shared<TreasureFightInfo>(r, csv); });
-    return std::make_shared<HeroFightInfo>(record, std::move(equipments), std::move(treasures), csv);
+    return std::make_shared<HeroFightInfo>(record, std::move(equipments), std::move(treasures), team, csv, this);
 }
 
 UserData::HeroViews& UserData::getAllHero(HeroViews& list) const {
-    viewsOf(list, listHeroInfoToClient, any, [this](const auto& r) { return heroView(r); });
+    viewsOf(list, listHeroInfoToClient, any, [this, team = lineUpItems()](const auto& r) { return heroView(r, team); });
     std::stable_sort(list.begin(), list.end(), heroBefore);
     return list;
 }
@@ -406,7 +411,7 @@ UserData::HeroViews UserData::getAllHero() const {
 }
 
 UserData::HeroViews& UserData::getNotActiveHero(HeroViews& list) const {
-    viewsOf(list, listHeroInfoToClient, fromSlot(kLineupSlots), [this](const auto& r) { return heroView(r); });
+    viewsOf(list, listHeroInfoToClient, fromSlot(kLineupSlots), [this, team = lineUpItems()](const auto& r) { return heroView(r, team); });
     std::stable_sort(list.begin(), list.end(), heroBefore);
     return list;
 }
@@ -416,7 +421,7 @@ UserData::HeroViews UserData::getNotActiveHero() const {
 
 UserData::HeroViews& UserData::getActiveHero(HeroViews& list) const {
     viewsOf(list, listHeroInfoToClient, [](const auto& r) { return inLineup(r.dwPos); },
-            [this](const auto& r) { return heroView(r); });
+            [this, team = lineUpItems()](const auto& r) { return heroView(r, team); });
     sortBySlot(list);
     return list;
 }
@@ -430,12 +435,12 @@ std::int32_t UserData::getActiveHerolength() const {
 
 std::shared_ptr<HeroFightInfo> UserData::getHeroFromPos(std::int32_t pos) const {
     auto r = findFirst(listHeroInfoToClient, atPos(pos));
-    return r ? heroView(r) : nullptr;
+    return r ? heroView(r, lineUpItems()) : nullptr;
 }
 
 UserData::HeroViews& UserData::getHeroFromId(std::int32_t heroID, HeroViews& list) const {
     return viewsOf(list, listHeroInfoToClient, [heroID](const auto& r) { return r.dwHeroID == heroID; },
-                   [this](const auto& r) { return heroView(r); });
+                   [this, team = lineUpItems()](const auto& r) { return heroView(r, team); });
 }
 UserData::HeroViews UserData::getHeroFromId(std::int32_t heroID) const {
     return fresh<HeroViews>([&](HeroViews& l) { getHeroFromId(heroID, l); });
@@ -487,7 +492,7 @@ UserData::EquipmentViews UserData::getNotActiveEquip() const {
 
 UserData::EquipmentViews& UserData::getEquipFromPart(EquipmentViews& list, std::int32_t part) const {
     getAllEquip(list);
-    std::erase_if(list, [part](const auto& v) { return v->equipment->EquipmentType() != part; });
+    std::erase_if(list, [part](const auto& v) { return v->equipment()->EquipmentType() != part; });
     return list;
 }
 UserData::EquipmentViews UserData::getEquipFromPart(std::int32_t part) const {

@@ -41,6 +41,7 @@ namespace game {
 class CsvManager;
 class EquipmentFightInfo;
 class HeroFightInfo;
+struct HeroTeamItems;
 class TreasureFightInfo;
 struct GatewayClienAndGameBattle_Game2ClientOfflineReward;
 
@@ -364,7 +365,10 @@ public:
     bool ifBagFull() const;
 
 private:
-    std::shared_ptr<HeroFightInfo> heroView(const std::shared_ptr<SHeroInfoToClient>& record) const;
+    // The views of one call share the line-up's fate items, worked out once.
+    HeroTeamItems lineUpItems() const;
+    std::shared_ptr<HeroFightInfo> heroView(const std::shared_ptr<SHeroInfoToClient>& record,
+                                            const HeroTeamItems& team) const;
 
     Links links_;
     std::deque<std::string> gdtChatInfo_;
