@@ -37,6 +37,12 @@ std::shared_ptr<IKiroComponent> KiroLibrary::buildComponent(const std::string& k
     auto content = std::dynamic_pointer_cast<KiroSprite>(layout_.buildComponentContent(key));
     if (!content) return nullptr;
     component->initialization(content, *this);
+    // What the file gives every instance of the key.
+    if (const auto* s = layout_.document().symbol(key); s && !s->properties.empty()) {
+        EditableProperties values;
+        for (auto it = s->properties.begin(); it != s->properties.end(); ++it) values[it.key()] = it.value();
+        component->setEditableProperties(values);
+    }
     return component;
 }
 
