@@ -24,7 +24,8 @@ void KiroFactory::placeComponent(rt::Sprite& parent, const rt::LayoutDocument::C
     const std::string ownerName = owner ? owner->spriteName : std::string();
     auto kiroContent = std::dynamic_pointer_cast<KiroSprite>(content);
     const ComponentClass* cls = ComponentConfig::getComponentClass(child.symbol);
-    std::shared_ptr<IKiroComponent> component = cls ? ComponentConfig::create(*cls) : nullptr;
+    const ComponentConfig* registry = library_.components();
+    std::shared_ptr<IKiroComponent> component = cls && registry ? registry->create(*cls) : nullptr;
     if (!component || !kiroContent || !owner) {
         // Until the class exists the content stands in, so the layout still shows.
         layout.report(ownerName, "component \"" + child.info.name + "\" (" + child.symbol + "): " +

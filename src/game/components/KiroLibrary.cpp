@@ -8,8 +8,11 @@
 
 namespace game {
 
-KiroLibrary::KiroLibrary(std::shared_ptr<const rt::LayoutDocument> document, rt::LayoutLibrary::TextureSource textures)
-    : clips_(std::int32_t(std::lround(document ? document->fps() : 24)), root_.lock()),
+KiroLibrary::KiroLibrary(std::shared_ptr<const rt::LayoutDocument> document, rt::LayoutLibrary::TextureSource textures,
+                         const ComponentConfig* components)
+    : components_(components),
+      clips_(std::int32_t(std::lround(document ? document->fps() : 24)),
+             components ? components->services().root.lock() : nullptr),
       factory_(*this, clips_),
       layout_(std::move(document), std::move(textures), &factory_) {}
 
@@ -28,7 +31,7 @@ std::shared_ptr<rt::LayoutMovieClip> KiroLibrary::buildMovieClip(const std::stri
 
 std::shared_ptr<IKiroComponent> KiroLibrary::buildComponent(const std::string& key) {
     const ComponentClass* cls = ComponentConfig::getComponentClass(key);
-    auto component = cls ? ComponentConfig::create(*cls) : nullptr;
+    auto component = cls && components_ ? components_->create(*cls) : nullptr;
     if (!component) {
         layout_.report(key, cls ? "class " + std::string(cls->className) + " is not available"
                                 : std::string("no component class for the key"));

@@ -1,6 +1,5 @@
 #include "game/shell/Game.h"
 
-#include "game/components/FendraComponents.h"
 #include "game/shell/GameContext.h"
 #include "game/shell/KelConstant.h"
 #include "game/shell/Loading.h"
@@ -21,8 +20,6 @@ Game::~Game() {
 
 void Game::onAdded() {
     if (context_) return;  // the context is made once
-    // The layout-component classes, before any screen or dialog builds a layout.
-    FendraComponents::registerAll();
     context_ = std::make_unique<GameContext>(*this, loop_, *stage(), engine_.nativeStage());
     gameContext = context_.get();
     // The pop-up manager, the particle emitters (a pool of 4096 particles, buffers for

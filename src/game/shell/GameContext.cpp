@@ -36,6 +36,8 @@
 #include "game/command/system/StopExploreAutoSignal.h"
 #include "game/command/system/UpdateDataSignal.h"
 #include "game/command/system/loadOverSignal.h"
+#include "game/components/ComponentConfig.h"
+#include "game/components/FendraComponents.h"
 #include "game/manager/AudioManager.h"
 #include "game/manager/UIManager.h"
 #include "game/manager/UIManagerMediator.h"
@@ -94,6 +96,16 @@ void GameContext::mapSingletons() {
         auto p = std::make_unique<rt::PopUpManager>();
         p->setRoot(std::dynamic_pointer_cast<rt::DisplayObjectContainer>(game->self()));
         return p;
+    });
+    // The layout components: this context's registry, its services from this context.
+    injector().mapSingleton<ComponentConfig>([game](rt::Injector& in) {
+        ComponentServices services;
+        services.clickSound = in.tryGetInstance<PlayEffectSoundSignal>();
+        services.tweens = &in.getInstance<rt::TweenManager>();
+        services.root = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(game->self());
+        auto registry = std::make_unique<ComponentConfig>(std::move(services));
+        FendraComponents::registerAll(*registry);
+        return registry;
     });
     // Sound (silent without a window or a device), countdowns and the server clock.
     injector().mapSingleton<rt::AudioBackend>(

@@ -4,6 +4,7 @@
 
 #include "game/command/network/StartConnectNetServiceSignal.h"
 #include "game/components/KiroLibrary.h"
+#include "game/components/ComponentConfig.h"
 #include "game/manager/GameAssetManager.h"
 #include "game/manager/LocalAssetManager.h"
 #include "game/manager/SensitiveWordFilter.h"
@@ -49,11 +50,9 @@ void StartLoadCommand::execute(const std::function<void(double)>& progress) {
     Config::AssetsRootPath = platformRoot();
     Config::UiPath = Config::AssetsRootPath + "Ui/";
     LocalAssetManager::setLoop(injector_.tryGetInstance<rt::Loop>());
-    // The layout package's clips run on the game root's frames. Unless Game has started the
-    // package already, it starts here, so the libraries of this load have a driver.
-    if (!KiroLibrary::root())
-        if (auto* game = injector_.tryGetInstance<Game>())
-            KiroLibrary::init(std::dynamic_pointer_cast<rt::DisplayObjectContainer>(game->self()));
+    // The layout libraries of this load and of every screen group build their components
+    // with the context's registry (whose root drives their clips).
+    assets_.setComponents(injector_.tryGetInstance<ComponentConfig>());
     keepAlive();
     const std::string& root = Config::AssetsRootPath;
     if (Config::needDaBao) {
