@@ -7,8 +7,11 @@
 #include "game/manager/ScreenRegistry.h"
 #include "game/model/csvData/Item.h"
 #include "game/model/csvData/Systemopen.h"
+#include "game/manager/ViewServices.h"
 #include "game/model/networkData/UserData.h"
 #include "game/shell/Config.h"
+#include "game/shell/Game.h"
+#include "game/shell/GameContext.h"
 #include "game/shell/KelConstant.h"
 #include "game/ui/Dialog/FastFightDialog.h"
 #include "game/ui/Dialog/PromptDialog.h"
@@ -35,11 +38,14 @@ namespace {
 constexpr const char* kPad = "   ";
 }
 
+UIManager* UIManager::Instance() {
+    return Game::gameContext ? Game::gameContext->CoreInjector().tryGetInstance<UIManager>() : nullptr;
+}
+
 UIManager::UIManager(rt::Injector& injector)
     : injector_(injector), popUps_(injector.getInstance<rt::PopUpManager>()),
-      tweens_(injector.getInstance<rt::TweenManager>()), userData_(injector.tryGetInstance<UserData>()) {
-    Instance = this;
-    BaseUI::setRuntime(injector.tryGetInstance<rt::Loop>(), &tweens_);
+      tweens_(injector.getInstance<rt::TweenManager>()), services_(injector.getInstance<ViewServices>()),
+      userData_(injector.tryGetInstance<UserData>()) {
     popUps_.setOverlayFactory(&UIManager::defaultOverlayFactory);
 #ifdef DEV_CONSOLE
     if (auto* console = rt::Console::instance())
@@ -54,7 +60,6 @@ UIManager::~UIManager() {
 #ifdef DEV_CONSOLE
     if (auto* console = rt::Console::instance()) console->removeCommand("changeUI");
 #endif
-    if (Instance == this) Instance = nullptr;
 }
 
 rt::DisplayObjectPtr UIManager::defaultOverlayFactory() {
@@ -91,6 +96,7 @@ void UIManager::registerScreen(const ScreenRegistration& row) {
     auto prepare = [this, nav](BaseScreen& s) {
         s.assetManager = assetManager_;
         s.userData = userData_;
+        s.setServices(&services_);
         s.setOwnerNavigator(nav);
     };
     rebuilt_[row.id] = !row.kept;
@@ -147,7 +153,10 @@ bool UIManager::changeUIByConsole(const std::string& name) {
     return true;
 }
 
-void UIManager::preparePopUp(BaseUI& view) { view.assetManager = assetManager_; }
+void UIManager::preparePopUp(BaseUI& view) {
+    view.assetManager = assetManager_;
+    view.setServices(&services_);
+}
 
 void UIManager::ShowDropItem(int itemID, int count) {
     if (!dropItemScreen || !popUps_.isPopUp(dropItemScreen.get())) dropItemScreen = ShowPopScreen<DropItemScreen>(false);
@@ -197,6 +206,7 @@ IBaseDialog* UIManager::ShowDialog(const std::string& key, bool isModel) {
     else if (key == TEXTINTDIALOG) d = std::make_shared<TextIntDialog>(assetManager_);
     else if (key == FASTFIGHTDIALOG) d = std::make_shared<FastFightDialog>(assetManager_);
     if (!d) return nullptr;
+    preparePopUp(*d);
     popUps_.addPopUp(d, isModel, true);
     return d.get();
 }
@@ -211,6 +221,7 @@ ModalMessage* UIManager::ShowMessage(const std::string& text, const std::string&
     }
     if (kind != MODALMESSAGE && kind != STAYMESSAGE) return nullptr;
     auto m = std::make_shared<ModalMessage>(assetManager_);
+    preparePopUp(*m);
     popUps_.addPopUp(m, kind == MODALMESSAGE, true);
     m->containText(padded);
     return m.get();
@@ -219,6 +230,7 @@ ModalMessage* UIManager::ShowMessage(const std::string& text, const std::string&
 void UIManager::toastStep() {
     if (toastQueue_.empty()) return;
     auto toast = std::make_shared<BaseMessage>(assetManager_);
+    preparePopUp(*toast);
     popUps_.addPopUp(toast, false, true);
     toast->containText(toastQueue_.back());
     toastQueue_.pop_back();

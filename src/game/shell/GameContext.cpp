@@ -41,11 +41,11 @@
 #include "game/manager/AudioManager.h"
 #include "game/manager/UIManager.h"
 #include "game/manager/UIManagerMediator.h"
+#include "game/manager/ViewServices.h"
 #include "game/model/networkData/UserData.h"
 #include "game/network/impl/GNetService.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameMediator.h"
-#include "game/utils/TimeLabel.h"
 #include "runtime/audio/AudioBackend.h"
 #include "runtime/controls/PopUpManager.h"
 #include "runtime/display/StageMediatorBinder.h"
@@ -111,7 +111,8 @@ void GameContext::mapSingletons() {
     injector().mapSingleton<rt::AudioBackend>(
         [](rt::Injector& in) { return rt::AudioBackend::create(in.getInstance<rt::Loop>()); });
     injector().mapSingleton<AudioManager>();
-    TimeLabel::setLoop(&injector().getInstance<rt::Loop>());
+    // What views, pop-ups and countdowns run on: one handle the screen manager hands out.
+    ViewServices::mapInto(injector());
     auto ui = std::make_shared<UIManager>(injector());
     injector().mapValue<UIManager>(*ui);
     injector().mapValue<RequestUi>(*ui);

@@ -64,7 +64,7 @@ TEST(ScreensWindow, DISABLED_LoginLayoutThenDialogThenToast) {
 
         // The first load, then the network start shows the login screen.
         auto ready = [] {
-            auto* ui = UIManager::Instance;
+            auto* ui = UIManager::Instance();
             auto* s = ui ? ui->getNavigatorActive() : nullptr;
             return s && s->className == "LoginScreen" && s->isInitialized();
         };
@@ -73,7 +73,7 @@ TEST(ScreensWindow, DISABLED_LoginLayoutThenDialogThenToast) {
             loop.advance(50);
         }
         ASSERT_TRUE(ready());
-        UIManager& ui = *UIManager::Instance;
+        UIManager& ui = *UIManager::Instance();
 
         int wx = 0, wy = 0;
         window->position(wx, wy);

@@ -15,6 +15,7 @@
 #include "game/manager/LocalAssetManager.h"
 #include "game/manager/UIManager.h"
 #include "game/manager/UIManagerMediator.h"
+#include "game/manager/ViewServices.h"
 #include "game/model/networkData/UserData.h"
 #include "game/shell/Config.h"
 #include "game/shell/FileManager.h"
@@ -80,6 +81,7 @@ struct ScreenFixture : ::testing::Test {
             p->setRoot(root);
             return p;
         });
+        game::ViewServices::mapInto(in);
         assets = &in.getInstance<game::GameAssetManager>();
         user = &in.getInstance<game::UserData>();
         conns += in.getInstance<game::ChangeBGMSignal>().add([this](const std::string& s) { music.push_back(s); });

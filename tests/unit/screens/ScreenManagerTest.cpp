@@ -362,7 +362,6 @@ TEST_F(ScreenManagerTest, ConsoleChangeUiByExplicitNames) {
     auto second = std::make_shared<UIManager>(in);  // the command is added by the constructor
     EXPECT_TRUE(console.hasCommand("changeUI"));
     second.reset();
-    UIManager::Instance = ui.get();
     EXPECT_TRUE(ui->changeUIByConsole("HerosScreen"));
     EXPECT_EQ(active()->className, "HerosScreen");
     EXPECT_FALSE(ui->changeUIByConsole("HeroAdvancedHighScreen"));  // lives in another family's folder

@@ -1,7 +1,6 @@
 #include "game/ui/Dialog/BaseDialog.h"
 
 #include "game/components/KiroSprite.h"
-#include "game/manager/UIManager.h"
 #include "game/ui/base/FirstLoadLayout.h"
 #include "runtime/controls/Button.h"
 #include "runtime/display/TextField.h"
@@ -61,8 +60,7 @@ void BaseDialog::onNo() {
 
 void BaseDialog::MoveOut() {
     auto keep = self();
-    if (UIManager::Instance && UIManager::Instance->popUps().isPopUp(this)) UIManager::Instance->popUps().removePopUp(this, true);
-    dispose();
+    dispose();  // leaving its parent takes it off the pop-up layer
 }
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "game/ui/PopScreen/LoadingScreen.h"
 
 #include "game/manager/GameAssetManager.h"
-#include "game/manager/UIManager.h"
 #include "game/shell/Config.h"
 #include "game/shell/KelConstant.h"
 
@@ -75,8 +74,7 @@ void LoadingScreen::end() {
     Config::isLoad = false;
     errors_.clear();
     onComplete_ = nullptr;
-    if (UIManager::Instance && UIManager::Instance->popUps().isPopUp(this)) UIManager::Instance->popUps().removePopUp(this, true);
-    dispose();
+    dispose();  // leaving its parent takes it off the pop-up layer
 }
 
 }  // namespace game
