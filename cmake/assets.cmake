@@ -40,7 +40,7 @@ add_custom_target(dev_assets ALL DEPENDS ${DEV_ASSET_OUTPUTS})
 # Deferred to the end of the configure step: the tables' targets are made in a file
 # included after this one.
 function(_dev_assets_link_users)
-  foreach(t unit_layout unit_assets app_firstload bench_assets)
+  foreach(t unit_layout unit_assets app_firstload bench_assets app_client app_layouts)
     if(TARGET ${t})
       add_dependencies(${t} dev_assets)
       foreach(dep tables app_assets)

@@ -13,12 +13,14 @@ class Loop;
 namespace game {
 
 class GameContext;
+struct ConfigState;
 
 // The root of the game's display tree. When added to the stage it creates the
 // application context; `gameContext` is set only once that construction has returned.
 class Game : public KelMainClass {
 public:
-    Game(rt::Loop& loop, rt::DisplayEngine& engine);
+    // `state`: the client's Config values, which its context keeps (null: defaults).
+    Game(rt::Loop& loop, rt::DisplayEngine& engine, std::shared_ptr<ConfigState> state = nullptr);
     ~Game() override;
 
     // Class level: the application context, null while it starts.
@@ -37,6 +39,7 @@ private:
     void onAdded();
     rt::Loop& loop_;
     rt::DisplayEngine& engine_;
+    std::shared_ptr<ConfigState> state_;
     std::unique_ptr<GameContext> context_;
     rt::ConnectionBag connections_;
 };

@@ -39,11 +39,13 @@
 #include "game/components/ComponentConfig.h"
 #include "game/components/FendraComponents.h"
 #include "game/manager/AudioManager.h"
+#include "game/manager/LocalAssetManager.h"
 #include "game/manager/UIManager.h"
 #include "game/manager/UIManagerMediator.h"
 #include "game/manager/ViewServices.h"
 #include "game/model/networkData/UserData.h"
 #include "game/network/impl/GNetService.h"
+#include "game/shell/ConfigState.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameMediator.h"
 #include "runtime/audio/AudioBackend.h"
@@ -55,8 +57,8 @@
 
 namespace game {
 
-GameContext::GameContext(Game& view, rt::Loop& loop, rt::Stage& stage, rt::Stage& nativeStage)
-    : rt::Context(&loop), view_(view), stage_(stage), nativeStage_(nativeStage) {
+GameContext::GameContext(Game& view, rt::Loop& loop, rt::Stage& stage, rt::Stage& nativeStage, ConfigState& state)
+    : rt::Context(&loop), view_(view), stage_(stage), nativeStage_(nativeStage), state_(state) {
     start();
 }
 
@@ -67,6 +69,7 @@ void GameContext::mapSingletons() {
     injector().mapValue<Game>(view_);
     injector().mapValue<rt::Stage>(stage_, "stage");
     injector().mapValue<rt::Stage>(nativeStage_, "nativeStage");
+    injector().mapValue<ConfigState>(state_);
     // The asset manager, AudioManager, UIManager, GNetService, UserData, AutoFight and the
     // other shared objects join this map with their modules.
     injector().mapSingleton<UpdateDataSignal>();
@@ -111,6 +114,9 @@ void GameContext::mapSingletons() {
     injector().mapSingleton<rt::AudioBackend>(
         [](rt::Injector& in) { return rt::AudioBackend::create(in.getInstance<rt::Loop>()); });
     injector().mapSingleton<AudioManager>();
+    // The screens' asset groups, loaded on this context's loop.
+    injector().mapSingleton<LocalAssetGroups>(
+        [](rt::Injector& in) { return std::make_unique<LocalAssetGroups>(&in.getInstance<rt::Loop>()); });
     // What views, pop-ups and countdowns run on: one handle the screen manager hands out.
     ViewServices::mapInto(injector());
     auto ui = std::make_shared<UIManager>(injector());

@@ -1,6 +1,20 @@
 #include "game/shell/KelConstant.h"
 
+#include "game/shell/Game.h"
+#include "game/shell/GameContext.h"
+#include "game/shell/KelRootClass.h"
+#include "runtime/display/Stage.h"
+
 namespace game {
+
+rt::Stage* KelConstant::nativeStage() {
+    return Game::gameContext ? Game::gameContext->CoreInjector().tryGetInstance<rt::Stage>("nativeStage") : nullptr;
+}
+
+KelRootClass* KelConstant::currnetAppRoot() {
+    Game* game = Game::gameContext ? Game::gameContext->CoreInjector().tryGetInstance<Game>() : nullptr;
+    return game ? dynamic_cast<KelRootClass*>(game->parent()) : nullptr;
+}
 
 StageMetrics KelConstant::compute(double screenWidth, double screenHeight, std::int32_t designWidth,
                                   std::int32_t designHeight, std::int32_t hdWidth, bool pullUp) {

@@ -24,24 +24,11 @@ namespace {
 
 class LoginLayout : public LoginHarness {
 protected:
-    LoginLayout() {
-        // The built development tree; storage stays the test's own.
-        FileManager::setDirectories(rt::AppDirectories{DEFAULT_APP_DIR, root / "storage"});
-        // Frames as the desktop client runs them: controls lay out (and lists make rows) there.
-        frames = loop.onEnterFrame([this](std::int64_t ms) { engine.frame(ms); });
-    }
-    ~LoginLayout() override { frames.disconnect(); }
-    rt::Connection frames;
+    // The built development tree; storage stays the test's own. Frames as the desktop
+    // client runs them: controls lay out (and lists make rows) there.
+    LoginLayout() : LoginHarness(DEFAULT_APP_DIR) { runFrames(); }
     void start() { startReal(); }
-    LoginScreen* login() { return dynamic_cast<LoginScreen*>(uim().getNavigatorActive()); }
-    // A tap at the centre of a display object, in screen pixels.
-    void tap(rt::DisplayObject& o) {
-        const auto b = o.getBounds(nullptr);
-        const float x = b.x + b.width / 2, y = b.y + b.height / 2;
-        engine.pointer(1, rt::TouchPhase::Began, x, y, loop.now());
-        engine.pointer(1, rt::TouchPhase::Ended, x, y, loop.now() + 50);
-        loop.advance(50);
-    }
+    LoginScreen* login() { return active<LoginScreen>(); }
 };
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include "game/manager/UIManager.h"
-#include "game/shell/FileManager.h"
 #include "game/shell/GameMain.h"
 #include "game/shell/StartupEnvironment.h"
 #include "game/ui/Dialog/IBaseDialog.h"
@@ -45,7 +44,6 @@ struct Probe {
 TEST(ScreensWindow, DISABLED_LoginLayoutThenDialogThenToast) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     testsupport::ScopedTempDir storage;
-    FileManager::setDirectories(rt::AppDirectories{DEFAULT_APP_DIR, storage.path()});
     rt::ManualClock clock;
     rt::Loop loop(clock);
     rt::KeyValueStore config(storage.path(), "config");
@@ -59,6 +57,7 @@ TEST(ScreensWindow, DISABLED_LoginLayoutThenDialogThenToast) {
         rt::DesktopPlatform platform(loop, engine);
         auto frame = loop.onEnterFrame([&](std::int64_t ms) { engine.frame(ms); });
         StartupEnvironment env{loop, engine, &config, &fonts, nullptr, {}};
+        env.settings.directories = rt::AppDirectories{DEFAULT_APP_DIR, storage.path()};
         auto main = std::make_shared<GameMain>(std::move(env));
         engine.nativeStage().addChild(main);
 
@@ -123,5 +122,4 @@ TEST(ScreensWindow, DISABLED_LoginLayoutThenDialogThenToast) {
         engine.nativeStage().removeChildren();
     }
     rt::setFontProvider(nullptr);
-    FileManager::reset();
 }

@@ -60,7 +60,7 @@ struct ScreenFixture : ::testing::Test {
         game::KelConstant::StageWidth = 720;
         game::KelConstant::StageHeight = stageHeight();
         game::FileManager::setDirectories(rt::AppDirectories{app.path(), app.path() / "storage"});
-        game::Config::UiPath = "bin-assets/Ui/";
+        game::Config::UiPath() = "bin-assets/Ui/";
         game::LocalAssetManager::clear();
         game::LocalAssetManager::setLoop(&loop);
         context = std::make_unique<TestContext>(loop);
@@ -96,7 +96,7 @@ struct ScreenFixture : ::testing::Test {
         game::LocalAssetManager::clear();
         game::LocalAssetManager::setLoop(nullptr);
         game::FileManager::reset();
-        game::Config::isLoad = false;
+        game::Config::isLoad() = false;
     }
 
     // Adds the manager to the stage: its mediator maps the screens and runs init.

@@ -48,7 +48,7 @@ void BaseScreen::addedToStage() {
         // A group that ships no folder has nothing to load; treating it as a failed load
         // would send the player back and forth between screens that all lack one.
         std::error_code ec;
-        if (!std::filesystem::is_directory(FileManager::getFile(Config::UiPath + uiname), ec)) {
+        if (!std::filesystem::is_directory(FileManager::getFile(Config::UiPath() + uiname), ec)) {
             rt::log("assets", "screen group " + uiname + " has no folder; " + className + " goes on without it");
             return continueLater();
         }
@@ -61,7 +61,7 @@ void BaseScreen::addedToStage() {
     // A screen's own folder is optional: most screens bring nothing beside their group.
     if (!exists && className != uiname) {
         std::error_code ec;
-        auto own = FileManager::getFile(Config::UiPath + className);
+        auto own = FileManager::getFile(Config::UiPath() + className);
         if (std::filesystem::is_directory(own, ec)) localAsset->enqueue(own);
     }
     for (auto& f : addAssetArr) localAsset->enqueue(FileManager::getFile(f.string()));

@@ -72,7 +72,7 @@ void SelectServerScreenMediator::onRemove() {
 }
 
 void SelectServerScreenMediator::onServerSelected(const ServerInfo& server) {
-    Config::serverID = server.serverID;
+    Config::serverID() = server.serverID;
     SendAccount(SelectRequest::SNew(userData ? userData->accountID : Uint64(), server.groupID, server.serverID),
                 SelectReply::SPacketKey(), makeListener<SelectReply>([this](const SelectReply& m) { onGateway(m); }),
                 true);
