@@ -51,7 +51,7 @@ void FendraButton::initialization(std::shared_ptr<KiroSprite> content, KiroLibra
         content->removeChild(child);
         setDefaultIcon(icon);
     }
-    if (rt::TextField* label = content->getTextField("label")) {
+    if (rt::TextField* label = content->optionalChild<rt::TextField>("label")) {
         auto renderer = std::dynamic_pointer_cast<rt::TextField>(label->self());
         content->removeChild(label);
         renderer->setPosition(renderer->x() - left, renderer->y() - top);

@@ -13,6 +13,7 @@ namespace game {
 
 std::shared_ptr<rt::Sprite> KiroFactory::makeSprite(const std::string& symbol) {
     auto sprite = std::make_shared<KiroSprite>(symbol);
+    sprite->setMissReporter(library_.missReporter());
     if (const auto* s = library_.layout().document().symbol(symbol))
         for (const auto& c : s->children) sprite->spriteData.push_back(c.info);
     return sprite;

@@ -14,7 +14,9 @@ KiroLibrary::KiroLibrary(std::shared_ptr<const rt::LayoutDocument> document, rt:
       clips_(std::int32_t(std::lround(document ? document->fps() : 24)),
              components ? components->services().root.lock() : nullptr),
       factory_(*this, clips_),
-      layout_(std::move(document), std::move(textures), &factory_) {}
+      layout_(std::move(document), std::move(textures), &factory_),
+      missReporter_(std::make_shared<const std::function<void(const std::string&, const std::string&)>>(
+          [this](const std::string& symbol, const std::string& what) { layout_.report(symbol, what); })) {}
 
 KiroLibrary::~KiroLibrary() { clips_.dispose(); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -40,12 +41,17 @@ public:
     KiroUpdateManager& updateManager() { return clips_; }
     rt::LayoutLibrary& layout() { return layout_; }
     const ComponentConfig* components() const { return components_; }
+    // Where its sprites report lookups that miss (see KiroSprite); lives as long as the library.
+    std::weak_ptr<const std::function<void(const std::string&, const std::string&)>> missReporter() const {
+        return missReporter_;
+    }
 
 private:
     const ComponentConfig* components_;
     KiroUpdateManager clips_;
     KiroFactory factory_;
     rt::LayoutLibrary layout_;
+    std::shared_ptr<const std::function<void(const std::string&, const std::string&)>> missReporter_;
 };
 
 }  // namespace game

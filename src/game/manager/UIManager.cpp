@@ -4,6 +4,7 @@
 
 #include "game/command/audio/PlayEffectSoundSignal.h"
 #include "game/manager/GameAssetManager.h"
+#include "game/manager/PopUpCatalogue.h"
 #include "game/manager/ScreenRegistry.h"
 #include "game/model/csvData/Item.h"
 #include "game/model/csvData/Systemopen.h"
@@ -13,10 +14,7 @@
 #include "game/shell/Game.h"
 #include "game/shell/GameContext.h"
 #include "game/shell/KelConstant.h"
-#include "game/ui/Dialog/FastFightDialog.h"
 #include "game/ui/Dialog/PromptDialog.h"
-#include "game/ui/Dialog/TextIntDialog.h"
-#include "game/ui/Dialog/YesOrNoDialog.h"
 #include "game/ui/Message/BaseMessage.h"
 #include "game/ui/Message/ListMessage.h"
 #include "game/ui/Message/ModalMessage.h"
@@ -200,11 +198,7 @@ void UIManager::reset() {
 // Dialogs and messages.
 
 IBaseDialog* UIManager::ShowDialog(const std::string& key, bool isModel) {
-    std::shared_ptr<BaseDialog> d;
-    if (key == YNDIALOG) d = std::make_shared<YesOrNoDialog>(assetManager_);
-    else if (key == PDIALOG) d = std::make_shared<PromptDialog>(assetManager_);
-    else if (key == TEXTINTDIALOG) d = std::make_shared<TextIntDialog>(assetManager_);
-    else if (key == FASTFIGHTDIALOG) d = std::make_shared<FastFightDialog>(assetManager_);
+    std::shared_ptr<BaseDialog> d = PopUpCatalogue::makeDialog(key, assetManager_);
     if (!d) return nullptr;
     preparePopUp(*d);
     popUps_.addPopUp(d, isModel, true);

@@ -17,10 +17,10 @@ void BaseDialog::buildLayout() {
     addChild(spr_);
     rt::Rectangle b = spr_->getBounds(this);
     setSize(b.width, b.height);
-    head_ = spr_->getTextField("head");
+    head_ = hasHeadAndNo() ? spr_->getTextField("head") : nullptr;
     contain_ = spr_->getTextField("contain");
     yesBtn_ = spr_->getChild<rt::Button>("yes");
-    noBtn_ = spr_->getChild<rt::Button>("no");
+    noBtn_ = hasHeadAndNo() ? spr_->getChild<rt::Button>("no") : nullptr;
     if (yesBtn_) {
         yesBtn_->setLabel("确定");
         listeners() += yesBtn_->onTriggered().add([this] { onYes(); });
