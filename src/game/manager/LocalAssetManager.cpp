@@ -4,8 +4,7 @@
 
 #include "game/manager/GameAssetManager.h"
 #include "game/shell/Config.h"
-#include "game/shell/Game.h"
-#include "game/shell/GameContext.h"
+#include "game/shell/RunningClient.h"
 #include "game/shell/FileManager.h"
 #include "runtime/log/Log.h"
 #include "runtime/loop/Loop.h"
@@ -19,8 +18,7 @@ LocalAssetGroups::~LocalAssetGroups() {
 }
 
 LocalAssetGroups& LocalAssetManager::groups() {
-    if (Game::gameContext)
-        if (auto* g = Game::gameContext->CoreInjector().tryGetInstance<LocalAssetGroups>()) return *g;
+    if (auto* g = ofRunningClient<LocalAssetGroups>()) return *g;
     static LocalAssetGroups detached;
     return detached;
 }

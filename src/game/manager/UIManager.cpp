@@ -11,8 +11,7 @@
 #include "game/manager/ViewServices.h"
 #include "game/model/networkData/UserData.h"
 #include "game/shell/Config.h"
-#include "game/shell/Game.h"
-#include "game/shell/GameContext.h"
+#include "game/shell/RunningClient.h"
 #include "game/shell/KelConstant.h"
 #include "game/ui/Dialog/PromptDialog.h"
 #include "game/ui/Message/BaseMessage.h"
@@ -36,9 +35,7 @@ namespace {
 constexpr const char* kPad = "   ";
 }
 
-UIManager* UIManager::Instance() {
-    return Game::gameContext ? Game::gameContext->CoreInjector().tryGetInstance<UIManager>() : nullptr;
-}
+UIManager* UIManager::Instance() { return ofRunningClient<UIManager>(); }
 
 UIManager::UIManager(rt::Injector& injector)
     : injector_(injector), popUps_(injector.getInstance<rt::PopUpManager>()),

@@ -4,8 +4,7 @@
 #include <limits>
 
 #include "game/shell/ConfigState.h"
-#include "game/shell/Game.h"
-#include "game/shell/GameContext.h"
+#include "game/shell/RunningClient.h"
 #include "runtime/storage/KeyValueStore.h"
 
 #ifndef GAME_SERVER_HOST
@@ -51,8 +50,7 @@ bool storedFlag(const rt::KeyValueStore* store, std::string_view key, bool fallb
 const char* Config::defaultServerHost() { return GAME_SERVER_HOST; }
 
 ConfigState& Config::state() {
-    if (Game::gameContext)
-        if (auto* s = Game::gameContext->CoreInjector().tryGetInstance<ConfigState>()) return *s;
+    if (auto* s = ofRunningClient<ConfigState>()) return *s;
     static ConfigState detached;
     return detached;
 }

@@ -16,6 +16,8 @@ Game::Game(rt::Loop& loop, rt::DisplayEngine& engine, std::shared_ptr<ConfigStat
     connections_ += onAddedToStage().add([this] { onAdded(); });
 }
 
+rt::Injector* Game::runningInjector() { return gameContext ? &gameContext->CoreInjector() : nullptr; }
+
 Game::~Game() {
     if (gameContext == context_.get()) gameContext = nullptr;
 }

@@ -7,6 +7,7 @@
 
 namespace rt {
 class DisplayEngine;
+class Injector;
 class Loop;
 }  // namespace rt
 
@@ -25,6 +26,8 @@ public:
 
     // Class level: the application context, null while it starts.
     static inline GameContext* gameContext = nullptr;
+    // Its injector, or null (see ofRunningClient).
+    static rt::Injector* runningInjector();
 
     // True on every activation of the app, false on every deactivation.
     rt::Signal<bool> activeSignal;

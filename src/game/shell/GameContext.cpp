@@ -39,7 +39,9 @@
 #include "game/components/ComponentConfig.h"
 #include "game/components/FendraComponents.h"
 #include "game/manager/AudioManager.h"
+#include "game/components/ParticlePool.h"
 #include "game/manager/LocalAssetManager.h"
+#include "game/manager/SensitiveWordFilter.h"
 #include "game/manager/UIManager.h"
 #include "game/manager/UIManagerMediator.h"
 #include "game/manager/ViewServices.h"
@@ -114,6 +116,9 @@ void GameContext::mapSingletons() {
     injector().mapSingleton<rt::AudioBackend>(
         [](rt::Injector& in) { return rt::AudioBackend::create(in.getInstance<rt::Loop>()); });
     injector().mapSingleton<AudioManager>();
+    // The sensitive words and the idle particle emitters of this client.
+    injector().mapSingleton<SensitiveWords>();
+    injector().mapSingleton<ParticleEmitters>();
     // The screens' asset groups, loaded on this context's loop.
     injector().mapSingleton<LocalAssetGroups>(
         [](rt::Injector& in) { return std::make_unique<LocalAssetGroups>(&in.getInstance<rt::Loop>()); });

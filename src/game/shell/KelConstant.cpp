@@ -1,18 +1,15 @@
 #include "game/shell/KelConstant.h"
 
-#include "game/shell/Game.h"
-#include "game/shell/GameContext.h"
+#include "game/shell/RunningClient.h"
 #include "game/shell/KelRootClass.h"
 #include "runtime/display/Stage.h"
 
 namespace game {
 
-rt::Stage* KelConstant::nativeStage() {
-    return Game::gameContext ? Game::gameContext->CoreInjector().tryGetInstance<rt::Stage>("nativeStage") : nullptr;
-}
+rt::Stage* KelConstant::nativeStage() { return ofRunningClient<rt::Stage>("nativeStage"); }
 
 KelRootClass* KelConstant::currnetAppRoot() {
-    Game* game = Game::gameContext ? Game::gameContext->CoreInjector().tryGetInstance<Game>() : nullptr;
+    Game* game = ofRunningClient<Game>();
     return game ? dynamic_cast<KelRootClass*>(game->parent()) : nullptr;
 }
 

@@ -3,8 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/shell/Game.h"
-#include "game/shell/GameContext.h"
+#include "game/shell/RunningClient.h"
 #include "game/utils/ServerClock.h"
 #include "game/utils/StringUtils.h"
 #include "runtime/display/TextField.h"
@@ -20,9 +19,7 @@ rt::Loop& requireLoop(const ServerClock& clock) {
 }
 
 // The running client's clock (the class-level operations are thin wrappers over it).
-ServerClock* current() {
-    return Game::gameContext ? Game::gameContext->CoreInjector().tryGetInstance<ServerClock>() : nullptr;
-}
+ServerClock* current() { return ofRunningClient<ServerClock>(); }
 
 }  // namespace
 

@@ -4,7 +4,9 @@
 
 #include "game/command/audio/PlayEffectSoundSignal.h"
 #include "game/components/ComponentConfig.h"
+#include "game/components/ParticlePool.h"
 #include "game/manager/LocalAssetManager.h"
+#include "game/manager/SensitiveWordFilter.h"
 #include "game/manager/ViewServices.h"
 #include "game/shell/Config.h"
 #include "game/shell/FileManager.h"
@@ -41,6 +43,9 @@ TEST(TwoClients, TheSecondStartsCleanWhateverTheFirstChanged) {
         Config::isLoad() = true;
         TimeLabel::setServerTime(kPastServerTime);
         FileManager::setMoveAsset();
+        SensitiveWordFilter::regSensitiveWords({"坏蛋"});
+        ParticlePool::returnParticle(ParticlePool::getParticle("spark", "", rt::Texture{}));
+        ASSERT_EQ(ParticlePool::idleCount("spark"), 1u);
         EXPECT_LT(TimeLabel::getNowTime(), (kPastServerTime + 60) * 1000.0);
         first.stop();
         EXPECT_EQ(Game::gameContext, nullptr);
@@ -58,6 +63,8 @@ TEST(TwoClients, TheSecondStartsCleanWhateverTheFirstChanged) {
     EXPECT_EQ(FileManager::getRootPath(), second.appDir());
     EXPECT_GT(TimeLabel::getNowTime(), (kPastServerTime + 86400.0 * 365) * 1000) << "the device clock, not the first's";
     EXPECT_FALSE(LocalAssetManager::hasLoaclAsset("LoginScreen"));
+    EXPECT_FALSE(SensitiveWordFilter::containsBadWords("坏蛋")) << "its own list comes with its first load";
+    EXPECT_EQ(ParticlePool::idleCount("spark"), 0u);
     EXPECT_EQ(UIManager::Instance(), &second.uim());
     // The second's own registry hands its buttons the second's sound and tweens.
     const auto& registry = second.injector().getInstance<ComponentConfig>();

@@ -102,7 +102,8 @@ protected:
     game::UserData& userData() { return injector().getInstance<game::UserData>(); }
     game::GNetService& service() { return injector().getInstance<game::GNetService>(); }
 
-    bool until(const std::function<bool()>& done) { return turnsUntil(done); }
+    // Socket traffic: turns with the game clock still, up to a real-time deadline.
+    bool until(const std::function<bool()>& done) { return untilReal(done); }
 
     testpeer::ScriptedPeer account{peerNet, "account"};
     testpeer::ScriptedPeer gateway{peerNet, "gateway"};
