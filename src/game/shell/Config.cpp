@@ -56,6 +56,11 @@ ConfigState& Config::state() {
 }
 
 bool& Config::isLoad() { return state().isLoad; }
+bool& Config::isPlaySound() { return state().isPlaySound; }
+bool& Config::isShow() { return state().isShow; }
+bool& Config::isGuide() { return state().isGuide; }
+bool& Config::isUpdate() { return state().isUpdate; }
+bool& Config::sdkLogined() { return state().sdkLogined; }
 std::int32_t& Config::serverID() { return state().serverID; }
 std::string& Config::_IP() { return state().IP; }
 std::int32_t& Config::_port() { return state().port; }

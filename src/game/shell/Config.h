@@ -30,9 +30,9 @@ public:
     static inline std::int32_t stageW = 720;
     static inline std::int32_t stageH = 1280;
     static bool& isLoad();
-    static inline bool isPlaySound = true;
+    static bool& isPlaySound();
     static inline std::int32_t maxChat = 10;
-    static inline bool isShow = true;
+    static bool& isShow();
     static std::int32_t& serverID();
     static inline std::int32_t UC_OPENTIMER = 1414080000;
     // Built-in account server; the console's address commands replace these.
@@ -57,9 +57,9 @@ public:
     static inline double game_autoFightTime = 0.6;
     static std::string dataAppId;
     static inline bool useGuide = true;
-    static inline bool isGuide = false;
-    static inline bool isUpdate = false;
-    static inline bool sdkLogined = false;
+    static bool& isGuide();
+    static bool& isUpdate();
+    static bool& sdkLogined();
     static inline std::string channal = "channal_uc";
     static bool& needDaBao();
     static bool& useDaBaoAsset();

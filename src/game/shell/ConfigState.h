@@ -29,6 +29,11 @@ struct ConfigState {
     std::string UiPath = "bin-assets/Ui/";
     std::vector<std::string> fontNames{"方正粗圆简体"};
     bool isLoad = false;
+    bool isPlaySound = true;
+    bool isShow = true;
+    bool isGuide = false;
+    bool isUpdate = false;
+    bool sdkLogined = false;
     bool needDaBao = false;
     bool useDaBaoAsset = true;
     // Characters found missing from a font, kept once each in the order found.
