@@ -31,6 +31,12 @@ int nesting(std::string_view text, int limit) {
     return deepest;
 }
 
+// The text under `key`, or "" when it is absent or no text (json's value() would throw).
+std::string textOf(const nlohmann::json& j, const char* key) {
+    auto v = j.find(key);
+    return v != j.end() && v->is_string() ? v->get<std::string>() : std::string();
+}
+
 bool validName(std::string_view n) {
     if (n.empty() || n.size() > 256) return false;
     for (unsigned char c : n)
@@ -239,7 +245,7 @@ void LayoutDocument::readTemplates(const json& templates) {
     for (auto it = templates.begin(); it != templates.end(); ++it) {
         const std::string place = "template \"" + it.key() + "\"";
         const json& t = it.value();
-        const std::string type = t.is_object() ? t.value("type", "") : "";
+        const std::string type = t.is_object() ? textOf(t, "type") : "";
         if (type != kindName(Kind::Sprite) && type != kindName(Kind::Component)) {
             errorAt(place, "a template is a \"sprite\" or a \"component\" object");
             continue;
@@ -280,7 +286,7 @@ json LayoutDocument::instantiate(const std::string& name, const json& j, bool& b
             if (!children.is_array()) children = json::array();
             for (auto it = c->begin(); it != c->end(); ++it) {
                 auto target = std::find_if(children.begin(), children.end(), [&](const json& child) {
-                    return child.is_object() && child.value("name", "") == it.key();
+                    return child.is_object() && textOf(child, "name") == it.key();
                 });
                 if (target == children.end()) {
                     error(name, tname + " has no child \"" + it.key() + "\"");
@@ -323,7 +329,7 @@ bool LayoutDocument::readSymbol(const std::string& name, const json& j, Symbol& 
         error(name, "is not an object");
         return false;
     }
-    std::string type = j.value("type", "");
+    std::string type = textOf(j, "type");
     std::optional<Kind> kind;
     for (Kind k : {Kind::Sprite, Kind::Image, Kind::Clip, Kind::Component})
         if (type == kindName(k)) kind = k;
@@ -456,7 +462,7 @@ bool LayoutDocument::readChild(const std::string& symbol, std::size_t index, con
     };
     LayoutChildInfo& info = c.info;
     str("name", info.name);
-    std::string type = j.value("type", "");
+    std::string type = textOf(j, "type");
     std::optional<Kind> kind;
     for (Kind k : {Kind::Sprite, Kind::Image, Kind::Clip, Kind::Component, Kind::Text})
         if (type == kindName(k)) kind = k;

@@ -173,3 +173,23 @@ TEST(LayoutLoader, MultiplyingSymbolsAreCutOff) {
     auto s = lib.buildSprite("spr_l0");
     EXPECT_TRUE(log.contains("layout", "builds more than"));
 }
+
+// A name field holding a number, a list or an object is bad input like any other: it is
+// reported, never thrown out of the loader.
+TEST(LayoutLoader, ANameThatIsNoTextIsReportedNotThrown) {
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"symbol type", R"({"symbols":{"spr_a":{"type":5}}})"},
+        {"child type", R"({"symbols":{"spr_a":{"type":"sprite","children":[{"name":"x","type":7}]}}})"},
+        {"template type", R"({"templates":{"t":{"type":[1]}},"symbols":{"spr_a":{"template":"t"}}})"},
+        {"template child name", R"({"templates":{"t":{"type":"sprite","children":[{"name":{}}]}},
+                                    "symbols":{"spr_a":{"template":"t","children":{"x":{"text":"a"}}}}})"},
+    };
+    for (const auto& [what, json] : cases) {
+        testsupport::LogCapture log;
+        std::shared_ptr<const LayoutDocument> d;
+        ASSERT_NO_THROW(d = doc(json, "Odd.layout.json")) << what;
+        KiroLibrary lib(d, textures());
+        ASSERT_NO_THROW(lib.buildSprite("spr_a")) << what;
+        EXPECT_TRUE(log.contains("layout", "Odd.layout.json")) << what;
+    }
+}
