@@ -38,8 +38,8 @@
 #include "game/command/system/loadOverSignal.h"
 #include "game/components/ComponentConfig.h"
 #include "game/components/FendraComponents.h"
-#include "game/manager/AudioManager.h"
 #include "game/components/ParticlePool.h"
+#include "game/manager/AudioManager.h"
 #include "game/manager/LocalAssetManager.h"
 #include "game/manager/SensitiveWordFilter.h"
 #include "game/manager/UIManager.h"
@@ -112,7 +112,7 @@ void GameContext::mapSingletons() {
         FendraComponents::registerAll(*registry);
         return registry;
     });
-    // Sound (silent without a window or a device), countdowns and the server clock.
+    // Sound (silent without a window or a device).
     injector().mapSingleton<rt::AudioBackend>(
         [](rt::Injector& in) { return rt::AudioBackend::create(in.getInstance<rt::Loop>()); });
     injector().mapSingleton<AudioManager>();
@@ -122,7 +122,8 @@ void GameContext::mapSingletons() {
     // The screens' asset groups, loaded on this context's loop.
     injector().mapSingleton<LocalAssetGroups>(
         [](rt::Injector& in) { return std::make_unique<LocalAssetGroups>(&in.getInstance<rt::Loop>()); });
-    // What views, pop-ups and countdowns run on: one handle the screen manager hands out.
+    // What views, pop-ups and countdowns run on (the server clock among it): one handle
+    // the screen manager hands out.
     ViewServices::mapInto(injector());
     auto ui = std::make_shared<UIManager>(injector());
     injector().mapValue<UIManager>(*ui);
