@@ -1,5 +1,6 @@
 // CPU cost of one frame of many atlas images through the headless backend (no pixels):
 // transforms, vertex generation and batching. Draw calls are reported as a counter.
+// Every frame is drawn (a still stage would not be); the still frame is measured apart.
 #include <benchmark/benchmark.h>
 
 #include "runtime/display/DisplayEngine.h"
@@ -10,7 +11,10 @@
 
 namespace {
 
-void frameOfImages(benchmark::State& state, bool mixBlend) {
+enum class Frames { Drawn, DrawnWithBlendChanges, Still };
+
+void frameOfImages(benchmark::State& state, Frames kind) {
+    const bool mixBlend = kind == Frames::DrawnWithBlendChanges;
     const int count = int(state.range(0));
     auto sheet = std::make_shared<rt::TextureData>(256, 256);
     rt::TextureAtlas atlas(rt::Texture(sheet), "<TextureAtlas/>");
@@ -33,19 +37,27 @@ void frameOfImages(benchmark::State& state, bool mixBlend) {
         if (mixBlend && i % 100 == 0) img->setBlendMode(rt::BlendMode::Add);
         box->addChild(img);
     }
+    engine.frame(16);
+    const int drawnBefore = engine.picturesDrawn();
     for (auto _ : state) {
+        if (kind != Frames::Still) engine.invalidate();
         engine.frame(16);
         benchmark::DoNotOptimize(backend.triangles());
     }
     state.counters["draw_calls"] = engine.lastDrawCalls();
     state.counters["images"] = count;
+    state.counters["pictures_per_frame"] =
+        benchmark::Counter(double(engine.picturesDrawn() - drawnBefore) / double(state.iterations()));
 }
 
-void BM_FrameOneAtlas(benchmark::State& state) { frameOfImages(state, false); }
+void BM_FrameOneAtlas(benchmark::State& state) { frameOfImages(state, Frames::Drawn); }
 // One additive image every 100: each switch costs a batch on each side.
-void BM_FrameWithBlendChanges(benchmark::State& state) { frameOfImages(state, true); }
+void BM_FrameWithBlendChanges(benchmark::State& state) { frameOfImages(state, Frames::DrawnWithBlendChanges); }
+// Nothing changed: the frame's enter-frame walk of the tree, no picture.
+void BM_StillFrame(benchmark::State& state) { frameOfImages(state, Frames::Still); }
 
 }  // namespace
 
 BENCHMARK(BM_FrameOneAtlas)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameWithBlendChanges)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StillFrame)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,5 @@
-# The development server lives with the scripted test peers (tests/peer), which the app
-# tests also use; the tool adds those sources to its own program.
-if(TARGET devserver)
-  target_sources(devserver PRIVATE ${CMAKE_SOURCE_DIR}/tests/peer/DevServer.cpp)
-  target_include_directories(devserver PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+# The development server is built from tools/devserver; the app tests that play against it
+# link its library rather than compiling its sources again.
+if(TARGET testsupport)
+  target_link_libraries(testsupport PUBLIC devserver_core)
 endif()

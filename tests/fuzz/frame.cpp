@@ -7,7 +7,7 @@
 
 #include "game/network/impl/FrameReader.h"
 #include "game/network/impl/GNetPacketCreator.h"
-#include "game/network/impl/NetworkFamilies.h"
+#include "game/network/packets/NetworkFamilies.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/network/impl/GNetPacketCreator.h"
-#include "game/network/impl/NetworkFamilies.h"
+#include "game/network/packets/NetworkFamilies.h"
 
 namespace {
 const game::GNetPacketCreator& registry() {

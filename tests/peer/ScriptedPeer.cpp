@@ -3,6 +3,7 @@
 #include <asio/write.hpp>
 
 #include "game/network/api/ByteWriter.h"
+#include "devserver/LoginSync.h"
 
 namespace testpeer {
 
@@ -16,6 +17,11 @@ Step& Step::reply(game::GNetPacketPtr msg) {
 }
 
 Step& Step::replyTwice(game::GNetPacketPtr msg) { return reply(msg).reply(msg); }
+
+Step& Step::loginSync(const devserver::LoginSync& sync) {
+    for (const auto& m : sync.messages()) reply(m);
+    return *this;
+}
 
 Step& Step::delay(std::int64_t ms) {
     actions.push_back({Action::Delay, {}, ms, {}});

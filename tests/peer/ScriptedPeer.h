@@ -4,6 +4,7 @@
 // Tests program it message by message and read back every frame it received, raw bytes
 // included. It reads and writes messages with the client's own declarations, while its
 // frame handling is its own.
+#include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <cstdint>
 #include <deque>
@@ -14,6 +15,10 @@
 
 #include "game/network/impl/GNetPacket.h"
 #include "runtime/net/NetContext.h"
+
+namespace devserver {
+struct LoginSync;
+}
 
 namespace testpeer {
 
@@ -32,6 +37,8 @@ class Step {
 public:
     Step& reply(game::GNetPacketPtr msg);
     Step& replyTwice(game::GNetPacketPtr msg);
+    // Every message of a recorded login sync, one frame each, in the server's order.
+    Step& loginSync(const devserver::LoginSync& sync);
     // Waits this many milliseconds of the loop's clock before the next action.
     Step& delay(std::int64_t ms);
     // Sends nothing (the default; for readability).

@@ -61,7 +61,7 @@ public:
     // Starts the client and turns the loop once: its context exists then, and `beforeLoad`
     // may map stand-ins into its injector before the first load goes on.
     void start(const std::function<void(rt::Injector&)>& beforeLoad = {}) {
-        game::StartupEnvironment env{loop, engine, config.get(), nullptr, nullptr, {}};
+        game::StartupEnvironment env{loop, engine, config.get(), fontProvider, nullptr, {}};
         env.settings = settings;
         main = std::make_shared<game::GameMain>(std::move(env));
         engine.nativeStage().addChild(main);
@@ -73,11 +73,11 @@ public:
     void startReal() { start(); }
     // The frames of the desktop program (controls lay out and lists make rows there).
     void runFrames() {
-        if (!frames_.connected()) frames_ = loop.onEnterFrame([this](std::int64_t ms) { engine.frame(ms); });
+        if (frames_.size() == 0) frames_ = engine.drive(loop);
     }
     // The client goes, with its context and everything it kept.
     void stop() {
-        frames_.disconnect();
+        frames_.clear();
         main.reset();
         engine.nativeStage().removeChildren();
         if (engine.stage()) engine.stage()->removeChildren();
@@ -178,7 +178,7 @@ private:
 
     ScopedTempDir dir_;
     std::filesystem::path app_;
-    rt::Connection frames_;
+    rt::ConnectionBag frames_;
 
 public:
     rt::ManualClock clock;
@@ -192,6 +192,8 @@ public:
     std::unique_ptr<rt::KeyValueStore> config;
     // The client's start values; the directories are the harness's.
     game::ConfigState settings;
+    // The fonts the client registers and measures with (none: the built-in placeholder).
+    rt::TtfFontProvider* fontProvider = nullptr;
     std::shared_ptr<game::GameMain> main;
 };
 

@@ -43,6 +43,11 @@ struct ElemOf<game::wire::Arr<E>> {
     using type = E;
 };
 
+template <class V>
+struct IsShared : std::false_type {};
+template <class R>
+struct IsShared<std::shared_ptr<R>> : std::true_type {};
+
 // Fills every field with values derived from a seed, recursively, keeping each value
 // within what its wire type can carry.
 struct DeepFiller {
@@ -59,6 +64,9 @@ struct DeepFiller {
             v = "t" + std::to_string(seed++);
         } else if constexpr (std::is_base_of_v<game::GNetRecord<V>, V>) {
             all(v);
+        } else if constexpr (IsShared<V>::value) {
+            v = std::make_shared<typename V::element_type>();
+            all(*v);
         } else {
             v.resize(2);
             for (auto& e : v) fill<typename ElemOf<W>::type>(e);

@@ -3,18 +3,21 @@
 //   atlasgen --out-dir <folder> <description.json>
 // Description: { "name": "FirstLoad_ui", "width": 1024, "padding": 2, "font": "<ttf path>",
 //   "textures": [ { "name": "img_uiback", "width": 360, "height": 640,
-//                   "color": "#203040", "label": "uiback" }, ... ] }
+//                   "color": "#203040", "label": false }, ... ] }
 // Writes <name>.png and <name>.xml (<TextureAtlas imagePath="<name>.png"><SubTexture …/>).
-// Each rectangle is its colour with a darker one-point border and its label centred.
+// Each rectangle is its colour with a darker one-point border and its label centred. The
+// label is the texture's name unless given; false (or "") draws none, for textures that
+// the game draws text over (backgrounds, panels, buttons with a caption), where a baked
+// label would collide with the real text.
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "../common/DescriptionTool.h"
 
 #include "runtime/assets/AtomicFile.h"
 #include "runtime/display/DisplayEngine.h"
@@ -34,10 +37,7 @@ struct Rect {
     std::uint32_t color = 0x808080;
 };
 
-int fail(const std::string& why) {
-    std::fprintf(stderr, "atlasgen: %s\n", why.c_str());
-    return 1;
-}
+int fail(const std::string& why) { return devtools::refuse("atlasgen", why); }
 
 bool colour(const std::string& s, std::uint32_t& out) {
     if (s.size() != 7 || s[0] != '#' || s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
@@ -71,20 +71,7 @@ std::string xmlEscape(const std::string& s) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    fs::path outDir, input;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--out-dir" && i + 1 < argc) outDir = argv[++i];
-        else if (!a.empty() && a[0] != '-') input = a;
-        else return fail("usage: atlasgen --out-dir <folder> <description.json>");
-    }
-    if (outDir.empty() || input.empty()) return fail("usage: atlasgen --out-dir <folder> <description.json>");
-
-    std::ifstream in(input, std::ios::binary);
-    if (!in) return fail("cannot read " + input.string());
-    nlohmann::json d = nlohmann::json::parse(in, nullptr, false);
-    if (d.is_discarded() || !d.is_object()) return fail(input.string() + ": not a JSON object");
+static int make(const fs::path& outDir, const fs::path& input, const nlohmann::json& d) {
     const std::string name = d.value("name", input.stem().string());
     const int maxWidth = d.value("width", 1024);
     const int padding = d.value("padding", 2);
@@ -95,7 +82,12 @@ int main(int argc, char** argv) {
     for (auto& t : d["textures"]) {
         Rect r;
         r.name = t.value("name", "");
-        r.label = t.value("label", r.name);
+        if (auto l = t.find("label"); l == t.end())
+            r.label = r.name;
+        else if (l->is_string())
+            r.label = l->get<std::string>();
+        else if (!(l->is_boolean() && !l->get<bool>()))
+            return fail(input.string() + ": texture \"" + r.name + "\" label must be a text or false");
         r.w = t.value("width", 0);
         r.h = t.value("height", 0);
         if (r.name.empty() || r.w <= 0 || r.h <= 0 || r.w > maxWidth || r.h > 4096)
@@ -175,3 +167,5 @@ int main(int argc, char** argv) {
         return fail(error);
     return 0;
 }
+
+int main(int argc, char** argv) { return devtools::runDescriptionTool("atlasgen", argc, argv, make); }

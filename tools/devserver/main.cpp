@@ -1,7 +1,9 @@
 // The development server: a local account server and gateway for the desktop client.
-//   devserver [--host 127.0.0.1] [--port 29000] [--gateway-port 29001] [--heartbeat-ms 10000]
+//   devserver [--host 127.0.0.1] [--port 29000] [--gateway-port 29001] [--heartbeat-ms 10000] [--player FILE]
 //   devserver --write-config [--host ...] [--port ...]
-// Any name and password log in; two servers are listed; the gateway lets everyone in.
+// Any name and password log in; two servers are listed; the gateway lets everyone in and
+// sends the player of FILE (default: tools/devserver/player.json of the source tree) as
+// the login sync.
 // --write-config points the desktop client's "config" store at this server (unless the
 // store already names another one) and exits.
 #include <csignal>
@@ -10,7 +12,7 @@
 #include <iostream>
 #include <string>
 
-#include "peer/DevServer.h"
+#include "devserver/DevServer.h"
 #include "runtime/console/Console.h"
 #include "runtime/loop/Clock.h"
 #include "runtime/loop/Loop.h"
@@ -34,9 +36,10 @@ bool parsePort(const char* text, std::uint16_t& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    testpeer::DevServer::Options options;
+    devserver::DevServer::Options options;
     options.accountPort = 29000;
     options.gatewayPort = 29001;
+    options.playerFile = SOURCE_DIR "/tools/devserver/player.json";
     bool writeConfig = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -54,11 +57,13 @@ int main(int argc, char** argv) {
             ok = parsePort(v, options.gatewayPort);
         else if (a == "--heartbeat-ms" && v)
             options.heartbeatMs = std::atoll(v);
+        else if (a == "--player" && v)
+            options.playerFile = v;
         else
             ok = false;
         if (!ok) {
             std::cerr << "usage: devserver [--write-config] [--host 127.0.0.1] [--port 29000] [--gateway-port 29001] "
-                         "[--heartbeat-ms 10000]\n";
+                         "[--heartbeat-ms 10000] [--player FILE]\n";
             return 2;
         }
         ++i;
@@ -66,7 +71,7 @@ int main(int argc, char** argv) {
     if (writeConfig) {
         const auto dirs = rt::AppDirectories::desktop({});
         rt::KeyValueStore store(dirs.storage, "config");
-        if (testpeer::DevServer::pointConfig(store, options.host, options.accountPort))
+        if (devserver::DevServer::pointConfig(store, options.host, options.accountPort))
             std::cout << "devserver: " << store.file().string() << " points at " << options.host << ":"
                       << options.accountPort << "\n";
         else
@@ -79,7 +84,7 @@ int main(int argc, char** argv) {
     rt::Loop loop(clock);
     rt::NetContext net(loop);
     try {
-        testpeer::DevServer server(net, options);
+        devserver::DevServer server(net, options);
         runningLoop = &loop;
         std::signal(SIGINT, stop);
         std::signal(SIGTERM, stop);

@@ -67,12 +67,14 @@ void FendraButton::initialization(std::shared_ptr<KiroSprite> content, KiroLibra
 }
 
 EditableProperties FendraButton::editableProperties() const {
-    return {{"label", label()}, {"isEnabled", isEnabled()}};
+    return {{"label", label()}, {"isEnabled", isEnabled()}, {"isDefault", isDefaultButton()}};
 }
 
 void FendraButton::setEditableProperties(const EditableProperties& values) {
     if (auto it = values.find("label"); it != values.end() && it->second.is_string()) setLabel(it->second.get<std::string>());
     if (auto it = values.find("isEnabled"); it != values.end() && it->second.is_boolean()) setEnabled(it->second.get<bool>());
+    if (auto it = values.find("isDefault"); it != values.end() && it->second.is_boolean())
+        setDefaultButton(it->second.get<bool>());
 }
 
 void FendraButton::setActive(bool active) {

@@ -24,7 +24,8 @@ class ShowSprite;
 // The layout button: skins and icon from the "skin" and "icon" state selectors, the
 // layout's own "label" text, its pivot at its centre (its position is its centre), a
 // press that shrinks it to 0.9, a click sound on every tap, an inactive look that still
-// taps, a glow and a badge.
+// taps, a glow and a badge. The layout property "isDefault" makes it the button Enter
+// presses while it is on screen.
 class FendraButton : public rt::Button, public rt::LayoutPlaced, public IKiroComponent {
 public:
     // The click sound, the press tweens and the glow come from the registry that makes it.
@@ -39,6 +40,9 @@ public:
 
     bool isActive() const { return active_; }
     void setActive(bool active);
+    // Enter presses neither a disabled nor an inactive button (a tap still reaches an
+    // inactive one, which tells the player why).
+    bool acceptsKeyPress() const override { return rt::Button::acceptsKeyPress() && active_; }
 
     void isShowFG(bool show);
     rt::DisplayObject* glow() const { return glow_.get(); }

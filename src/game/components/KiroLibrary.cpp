@@ -25,7 +25,7 @@ std::shared_ptr<KiroSprite> KiroLibrary::buildSprite(const std::string& name) {
     return s ? s : std::make_shared<KiroSprite>(name);
 }
 
-std::shared_ptr<rt::LayoutImage> KiroLibrary::buildImage(const std::string& name) { return layout_.buildImage(name); }
+std::shared_ptr<rt::Image> KiroLibrary::buildImage(const std::string& name) { return layout_.buildImage(name); }
 
 std::shared_ptr<rt::LayoutMovieClip> KiroLibrary::buildMovieClip(const std::string& name) {
     return layout_.buildMovieClip(name);

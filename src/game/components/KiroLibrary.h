@@ -31,7 +31,7 @@ public:
 
     // Each gives a new object, never null (a placeholder when the symbol is missing).
     std::shared_ptr<KiroSprite> buildSprite(const std::string& name);
-    std::shared_ptr<rt::LayoutImage> buildImage(const std::string& name);
+    std::shared_ptr<rt::Image> buildImage(const std::string& name);
     std::shared_ptr<rt::LayoutMovieClip> buildMovieClip(const std::string& name);
     // A component made from its key's symbol, or null when its class is not available.
     std::shared_ptr<IKiroComponent> buildComponent(const std::string& key);

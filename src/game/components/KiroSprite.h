@@ -9,6 +9,7 @@
 
 #include "game/components/ChildInfoData.h"
 #include "game/components/IKiroComponent.h"
+#include "runtime/controls/ChildPath.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/TextField.h"
@@ -99,6 +100,17 @@ public:
     T* getImageLoader(std::string_view name) const { return getChild<T>(name); }
     template <class T = QorpaPDParticleSystem>
     T* getPD(std::string_view name) const { return getChild<T>(name); }
+
+    // The object of type T at a path of instance names through nested sprites, controls
+    // and sub-navigator pages ("screen/server/Btn_ok"); null when missing or of another
+    // type, which is reported as getChild reports a miss (the path standing for the name).
+    template <class T = rt::DisplayObject>
+    T* find(std::string_view path) {
+        rt::DisplayObject* found = rt::findPath(*this, path);
+        T* t = dynamic_cast<T*>(found);
+        if (!t) reportMissing(path, found, typeid(T));
+        return t;
+    }
 
     // Calls fn with each direct child of type T (subtypes included), by index from 0.
     template <class T>

@@ -9,6 +9,7 @@
 #include "game/ui/PopScreen/DropItemScreen.h"
 #include "game/ui/PopScreen/LevelUpScreen.h"
 #include "game/ui/PopScreen/LoadingScreen.h"
+#include "game/ui/PopScreen/RecordUpScreen.h"
 
 namespace game {
 
@@ -66,6 +67,7 @@ const std::vector<PopUpCatalogue::Row>& PopUpCatalogue::rows() {
         t.push_back(popScreen<LevelUpScreen>());
         t.push_back(popScreen<DropItemScreen>());
         t.push_back(popScreen<LoadingScreen>());
+        t.push_back(popScreen<RecordUpScreen>());
         return t;
     }();
     return table;

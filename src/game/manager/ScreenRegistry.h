@@ -5,11 +5,14 @@
 
 namespace game {
 
-// Every screen the screen manager shows, in registration order: the main menu on the
-// menu navigator, the other 60 on the content navigator; six are built anew on each show.
+// The screen catalogue: every screen the screen manager shows, in registration order (the
+// main menu on the menu navigator, the other 60 on the content navigator; six are built
+// anew on each show), and the routes that name a concrete screen. It sits on top of the
+// screens and their mediators; the start-up hands it to the manager.
 class ScreenRegistry {
 public:
     static const std::vector<ScreenRegistration>& rows();
+    static ScreenCatalogue catalogue();
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "runtime/display/TextureData.h"
 #include "runtime/log/Log.h"
 #include "runtime/render/ImageCodec.h"
+#include "runtime/storage/FileSystem.h"
 
 namespace game {
 
@@ -50,8 +51,7 @@ int TextureWriter::write(rt::AssetManager& assets, const std::string& name, cons
         rt::log("Wrong", "writeTexture: the name may hold only letters, digits, \"_\" and \"-\"", 5);
         return 0;
     }
-    std::error_code ec;
-    fs::create_directories(folder, ec);
+    rt::FileSystem::createDirectories(folder);
     int written = 0;
     auto one = [&](const std::string& textureName, const rt::Texture& t) {
         if (!validName(textureName)) {

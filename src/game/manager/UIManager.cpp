@@ -5,7 +5,6 @@
 #include "game/command/audio/PlayEffectSoundSignal.h"
 #include "game/manager/GameAssetManager.h"
 #include "game/manager/PopUpCatalogue.h"
-#include "game/manager/ScreenRegistry.h"
 #include "game/model/csvData/Item.h"
 #include "game/model/csvData/Systemopen.h"
 #include "game/manager/ViewServices.h"
@@ -37,8 +36,8 @@ constexpr const char* kPad = "   ";
 
 UIManager* UIManager::Instance() { return ofRunningClient<UIManager>(); }
 
-UIManager::UIManager(rt::Injector& injector)
-    : injector_(injector), popUps_(injector.getInstance<rt::PopUpManager>()),
+UIManager::UIManager(rt::Injector& injector, ScreenCatalogue catalogue)
+    : injector_(injector), catalogue_(std::move(catalogue)), popUps_(injector.getInstance<rt::PopUpManager>()),
       tweens_(injector.getInstance<rt::TweenManager>()), services_(injector.getInstance<ViewServices>()),
       userData_(injector.tryGetInstance<UserData>()) {
     popUps_.setOverlayFactory(&UIManager::defaultOverlayFactory);
@@ -78,8 +77,8 @@ void UIManager::init(GameAssetManager* assets) {
     addChild(navigator_);
     addChild(main_);
     connections_ += mapSignal.add([this](const ScreenRegistration& row) { registerScreen(row); });
-    for (ScreenRegistration row : ScreenRegistry::rows()) {
-        row.navigator = row.menu ? main_.get() : navigator_.get();
+    for (ScreenRegistration row : catalogue_.rows) {
+        row.navigator = row.nav == Nav::Menu ? main_.get() : navigator_.get();
         mapSignal.dispatch(row);
     }
     allReady_ = true;
@@ -94,9 +93,9 @@ void UIManager::registerScreen(const ScreenRegistration& row) {
         s.setServices(&services_);
         s.setOwnerNavigator(nav);
     };
-    rebuilt_[row.id] = !row.kept;
-    if (row.ownFolder) consoleNames_[row.id] = true;
-    if (row.kept) {
+    rebuilt_[row.id] = row.life == Life::Rebuilt;
+    if (row.folder == Folder::Own) consoleNames_[row.id] = true;
+    if (row.life == Life::Kept) {
         auto screen = row.make();
         prepare(*screen);
         uiSingletonDic[row.id] = screen;
@@ -167,6 +166,10 @@ void UIManager::closeDropItem() {
 
 void UIManager::setMainVisible(bool visible) {
     if (allReady_) main_->setVisible(visible);
+}
+
+void UIManager::openRecharge() {
+    if (catalogue_.openRecharge) catalogue_.openRecharge(*this);
 }
 
 BaseScreen* UIManager::getMainActive() const { return main_ ? dynamic_cast<BaseScreen*>(main_->activeScreen()) : nullptr; }

@@ -36,8 +36,8 @@ class UserData;
 class ViewServices;
 
 // The root of the game's interface: the background, the content navigator and the menu
-// navigator, every screen of the registry, screen changes behind the level gate, pop-up
-// screens, dialogs, toasts, waiting and list messages, and the reset to login.
+// navigator, every screen of the catalogue it is given, screen changes behind the level
+// gate, pop-up screens, dialogs, toasts, waiting and list messages, and the reset to login.
 class UIManager : public rt::Sprite, public RequestUi, public SessionUi {
 public:
     static constexpr const char* YNDIALOG = "yndialog";
@@ -54,7 +54,9 @@ public:
     // over the injector, for code outside the context's reach.
     static UIManager* Instance();
 
-    explicit UIManager(rt::Injector& injector);
+    // The catalogue comes from the top of the game (ScreenRegistry::catalogue()); the
+    // manager knows no screen of its own.
+    explicit UIManager(rt::Injector& injector, ScreenCatalogue catalogue = {});
     ~UIManager() override;
 
     // A 100 by 100 black quad at alpha 0.5, stretched behind modal pop-ups.
@@ -92,6 +94,8 @@ public:
     void ShowDropItem(int itemID, int count);
     void closeDropItem();
     void setMainVisible(bool visible);
+    // The catalogue's go-to-recharge route (the shop's recharge tab); nothing without one.
+    void openRecharge();
     BaseScreen* getMainActive() const;
     BaseScreen* getNavigatorActive() const;
     void reset() override;
@@ -115,6 +119,8 @@ public:
     rt::PopUpManager& popUps() { return popUps_; }
     rt::Image* backGround() const { return backGround_.get(); }
     rt::Injector& injector() const { return injector_; }
+    // The screens it was given, in registration order.
+    const ScreenCatalogue& catalogue() const { return catalogue_; }
     const ViewServices& services() const { return services_; }
     // The effect signal pop-ups play their sounds with (null without one).
     PlayEffectSoundSignal* effectSignal() const;
@@ -139,6 +145,7 @@ private:
     void disposeLeaving(rt::ScreenNavigator& nav, rt::DisplayObjectPtr old);
 
     rt::Injector& injector_;
+    ScreenCatalogue catalogue_;
     rt::PopUpManager& popUps_;
     rt::TweenManager& tweens_;
     const ViewServices& services_;

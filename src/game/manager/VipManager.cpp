@@ -5,7 +5,9 @@
 namespace game {
 
 std::int32_t VipManager::level() const {
-    auto& lv = userData_.AccountInfo.dwVIPLevel;
+    // Before the account record arrived the player counts as VIP 1 too.
+    if (!userData_.AccountInfo) return 1;
+    auto& lv = userData_.AccountInfo->dwVIPLevel;
     if (lv == 0) lv = 1;
     return lv;
 }

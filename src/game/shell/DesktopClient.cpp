@@ -1,13 +1,13 @@
 #include "game/shell/DesktopClient.h"
 
 #include "game/shell/Config.h"
+#include "game/shell/DesktopKeyboard.h"
 #include "game/shell/FileManager.h"
 #include "game/shell/GameMain.h"
 #include "runtime/console/Console.h"
 #include "runtime/display/DisplayEngine.h"
 #include "runtime/display/FontProvider.h"
 #include "runtime/log/Log.h"
-#include "runtime/controls/FocusManager.h"
 #include "runtime/platform/DesktopPlatform.h"
 #include "runtime/platform/SdlTextInputHost.h"
 #include "runtime/render/SdlWindow.h"
@@ -20,8 +20,8 @@ namespace game {
 DesktopClient::DesktopClient(std::filesystem::path applicationDir) : appDir_(std::move(applicationDir)) {}
 
 DesktopClient::~DesktopClient() {
-    frame_.disconnect();
-    focus_.reset();
+    frames_.clear();
+    keyboard_.reset();
     textHost_.reset();
     main_.reset();
     if (engine_) engine_->nativeStage().removeChildren();
@@ -44,7 +44,7 @@ bool DesktopClient::open() {
     engine_ = std::make_unique<rt::DisplayEngine>(float(window_->width()), float(window_->height()));
     engine_->setBackend(&window_->backend());
     platform_ = std::make_unique<rt::DesktopPlatform>(loop_, *engine_);
-    frame_ = loop_.onEnterFrame([this](std::int64_t ms) { engine_->frame(ms); });
+    frames_ = engine_->drive(loop_);
 
     StartupEnvironment env{loop_, *engine_, nullptr, nullptr, nullptr, {}};
     env.config = config_.get();
@@ -55,11 +55,10 @@ bool DesktopClient::open() {
     main_ = std::make_shared<GameMain>(std::move(env));
     engine_->nativeStage().addChild(main_);
     // The stage exists once GameMain has started the engine: typed text and keys go to the
-    // focused text input through the window's text input.
+    // focused text input through the window's text input, and the console key to the console.
     if (engine_->stage()) {
         textHost_ = std::make_unique<rt::SdlTextInputHost>(*engine_);
-        focus_ = std::make_unique<rt::FocusManager>(*engine_->stage(), textHost_.get());
-        focus_->connectKeyboard(engine_->onTextInput(), engine_->onKeyDown());
+        keyboard_ = std::make_unique<DesktopKeyboard>(*engine_, textHost_.get(), console_.get());
     }
     return true;
 }

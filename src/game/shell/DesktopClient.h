@@ -10,7 +10,6 @@ namespace rt {
 class Console;
 class DesktopPlatform;
 class DisplayEngine;
-class FocusManager;
 class KeyValueStore;
 class SdlTextInputHost;
 class SdlWindow;
@@ -19,6 +18,7 @@ class TtfFontProvider;
 
 namespace game {
 
+class DesktopKeyboard;
 class GameMain;
 
 // The desktop client put together: a portrait window fitted to the desktop, its
@@ -51,9 +51,9 @@ private:
     std::unique_ptr<rt::DisplayEngine> engine_;
     std::unique_ptr<rt::DesktopPlatform> platform_;
     std::unique_ptr<rt::SdlTextInputHost> textHost_;
-    std::unique_ptr<rt::FocusManager> focus_;
+    std::unique_ptr<DesktopKeyboard> keyboard_;
     std::shared_ptr<GameMain> main_;
-    rt::Connection frame_;
+    rt::ConnectionBag frames_;
 };
 
 }  // namespace game

@@ -14,11 +14,14 @@
 #include "game/command/network/GMCommand.h"
 #include "game/command/network/GMSignal.h"
 #include "game/command/network/PlayerLoginAllRightSignal.h"
+#include "game/command/network/PlayerLoginAllRightStandInCommand.h"
 #include "game/command/network/ResetToLoginSignal.h"
 #include "game/command/network/SocketCloseSignal.h"
 #include "game/command/network/StartConnectNetServiceCommand.h"
 #include "game/command/network/StartConnectNetServiceSignal.h"
 #include "game/command/system/AddChatInfoSignal.h"
+#include "game/command/system/BossInfoChangeCommand.h"
+#include "game/command/system/BossInfoChangeSignal.h"
 #include "game/command/system/BossOverSignal.h"
 #include "game/command/system/CommitFightIDSignal.h"
 #include "game/command/system/CommitLevelIDCommand.h"
@@ -40,21 +43,25 @@
 #include "game/components/FendraComponents.h"
 #include "game/components/ParticlePool.h"
 #include "game/manager/AudioManager.h"
+#include "game/manager/GameAssetManager.h"
 #include "game/manager/LocalAssetManager.h"
+#include "game/manager/ScreenRegistry.h"
 #include "game/manager/SensitiveWordFilter.h"
 #include "game/manager/UIManager.h"
 #include "game/manager/UIManagerMediator.h"
 #include "game/manager/ViewServices.h"
+#include "game/manager/VipManager.h"
 #include "game/model/networkData/UserData.h"
 #include "game/network/impl/GNetService.h"
 #include "game/shell/ConfigState.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameMediator.h"
 #include "runtime/audio/AudioBackend.h"
+#include "runtime/context/StageMediatorBinder.h"
 #include "runtime/controls/PopUpManager.h"
-#include "runtime/display/StageMediatorBinder.h"
 #include "runtime/log/Log.h"
 #include "runtime/net/NetContext.h"
+#include "runtime/platform/GameAnalytics.h"
 #include "runtime/tween/TweenManager.h"
 
 namespace game {
@@ -90,7 +97,22 @@ void GameContext::mapSingletons() {
     injector().mapSingleton<GNetService>([](rt::Injector& in) {
         return std::make_unique<GNetService>(in.getInstance<rt::NetContext>(), in.getInstance<GNetPacketCreator>());
     });
-    injector().mapSingleton<UserData>();
+    // The player state reads the tables, the toast of its bag check and the analytics SDK
+    // through the context at each use, so what the start-up maps later is what it gets.
+    injector().mapSingleton<rt::GameAnalytics>();
+    injector().mapSingleton<UserData>([](rt::Injector& in) {
+        auto u = std::make_unique<UserData>();
+        u->setLinks(UserData::Links{
+            [&in]() -> const CsvManager* {
+                return in.hasMapping<GameAssetManager>() ? &in.getInstance<GameAssetManager>().csvManager() : nullptr;
+            },
+            [&in]() -> RequestUi* { return in.hasMapping<RequestUi>() ? &in.getInstance<RequestUi>() : nullptr; },
+            [&in]() -> rt::GameAnalytics* { return &in.getInstance<rt::GameAnalytics>(); }});
+        return u;
+    });
+    injector().mapSingleton<VipManager>([](rt::Injector& in) {
+        return std::make_unique<VipManager>(in.getInstance<UserData>(), in.getInstance<GameAssetManager>().csvManager());
+    });
     if (!injector().hasMapping<rt::TweenManager>())
         injector().mapSingleton<rt::TweenManager>(
             [](rt::Injector& in) { return std::make_unique<rt::TweenManager>(in.getInstance<rt::Loop>()); });
@@ -125,7 +147,8 @@ void GameContext::mapSingletons() {
     // What views, pop-ups and countdowns run on (the server clock among it): one handle
     // the screen manager hands out.
     ViewServices::mapInto(injector());
-    auto ui = std::make_shared<UIManager>(injector());
+    // The screen catalogue is handed down from here, on top of every screen.
+    auto ui = std::make_shared<UIManager>(injector(), ScreenRegistry::catalogue());
     injector().mapValue<UIManager>(*ui);
     injector().mapValue<RequestUi>(*ui);
     injector().mapValue<SessionUi>(*ui);
@@ -141,7 +164,8 @@ void GameContext::mapSignalCommands() {
     // purchases) are mapped by their modules.
     m.map<StartLoadSignal, StartLoadCommand>();
     m.map<StartConnectNetServiceSignal, StartConnectNetServiceCommand>();
-    m.map<PlayerLoginAllRightSignal, StandInCommand<PlayerLoginAllRightSignal>>();
+    m.map<PlayerLoginAllRightSignal, PlayerLoginAllRightStandInCommand>();
+    m.map<BossInfoChangeSignal, BossInfoChangeCommand>();
     m.map<ChangeBGMSignal, ChangeBGMCommand>();
     m.map<PlayEffectSoundSignal, PlayEffectSoundCommand>();
     m.map<StartGuideSignal, StandInCommand<StartGuideSignal>>();

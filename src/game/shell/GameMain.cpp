@@ -1,13 +1,11 @@
 #include "game/shell/GameMain.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "game/shell/Config.h"
 #include "game/shell/ConfigState.h"
 #include "game/shell/FileManager.h"
 #include "game/shell/Game.h"
 #include "game/shell/Loading.h"
+#include "runtime/assets/AtomicFile.h"
 #include "runtime/console/Console.h"
 #include "runtime/display/DisplayEngine.h"
 #include "runtime/log/Log.h"
@@ -16,6 +14,12 @@
 #include "runtime/storage/KeyValueStore.h"
 
 namespace game {
+
+namespace {
+// Far above any font file (a CJK collection is tens of megabytes); a larger file is refused
+// rather than read whole.
+constexpr std::uintmax_t kMaxFontBytes = 256u << 20;
+}  // namespace
 
 GameMain::GameMain(StartupEnvironment env)
     : KelStarup(env.loop, env.engine), env_(std::move(env)), state_(std::make_shared<ConfigState>(env_.settings)) {
@@ -29,15 +33,15 @@ GameMain::GameMain(StartupEnvironment env)
     const auto path = FileManager::getFile(*state_, kFontFile);
     loop_.post([this, alive = std::weak_ptr<bool>(alive_), path] {
         if (alive.expired()) return;
-        std::ifstream in(path, std::ios::binary);
-        if (path.empty() || !in.is_open()) {
+        std::string error;
+        auto bytes = rt::AtomicFile::read(path, kMaxFontBytes, error);  // an empty path is no file
+        if (!bytes) {
             // An unhandled error event: logged, and start-up goes on with the fonts it has.
             rt::log("Wrong", "font file " + (path.empty() ? std::string(kFontFile) : path.string()) + " cannot be read",
                     rt::kWrongPriority);
             return;
         }
-        std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
-        fontLoaded(bytes, path.string());
+        fontLoaded(*bytes, path.string());
     });
 }
 

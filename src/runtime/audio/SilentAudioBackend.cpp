@@ -65,6 +65,8 @@ int SilentAudioBackend::play(const AudioSoundPtr& sound, std::int64_t startMs, i
     const int id = nextId_++;
     Live& l = live_[id];
     l.state = ChannelState{id, sound, volume, pan, std::max<std::int64_t>(0, startMs), loop_.now(), std::max(1, loops)};
+    played_.push_back(l.state);
+    if (played_.size() > kPlayedKept) played_.pop_front();
     const std::int64_t len = sound->durationMs();
     // Whole length of all repeats less the offset; a huge repeat count saturates.
     const std::int64_t cap = std::numeric_limits<std::int64_t>::max() / 4;

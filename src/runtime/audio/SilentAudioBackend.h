@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <vector>
 
@@ -43,6 +44,10 @@ public:
     const ChannelState* channel(int id) const;
     // Channels ever started.
     int started() const { return nextId_ - 1; }
+    // The latest channels started, oldest first, as they were at their start; what a run
+    // without a device "played" (kept to the last kPlayedKept).
+    static constexpr std::size_t kPlayedKept = 256;
+    const std::deque<ChannelState>& played() const { return played_; }
 
     // Length of a WAV (RIFF PCM) from its header; -1 when the bytes are no such file.
     static std::int64_t wavDurationMs(std::span<const std::uint8_t> bytes);
@@ -54,6 +59,7 @@ private:
     };
     Loop& loop_;
     std::map<int, Live> live_;
+    std::deque<ChannelState> played_;
     int nextId_ = 1;
 };
 

@@ -157,6 +157,8 @@ void Button::draw() {
     }
     refreshSkin();
     refreshIcon();
+    // A disabled skin of its own is the disabled look; without one the button dims.
+    dimmed_ = state_ == ButtonState::Disabled && (!currentSkin_ || skinFor(ButtonState::Up) == currentSkin_);
 
     float mw = skinBaseW_ > 0 ? skinBaseW_ : 0, mh = skinBaseH_ > 0 ? skinBaseH_ : 0;
     if (labelRenderer_ && !manualLabel_) {
@@ -177,6 +179,11 @@ void Button::draw() {
     layoutLabel();
 }
 
+void Button::render(Painter& painter, const Matrix& parentMatrix, float parentAlpha, BlendMode parentBlend) {
+    validate();  // the look of the state it is in now
+    Control::render(painter, parentMatrix, dimmed_ ? parentAlpha * kDisabledAlpha : parentAlpha, parentBlend);
+}
+
 void Button::layoutSkin(DisplayObject& skin, float w, float h) {
     skin.setPosition(0, 0);
     resize(skin, w, h);
@@ -187,6 +194,12 @@ void Button::layoutLabel() {
     const float w = explicitWidth() ? *explicitWidth() : std::max(skinBaseW_, 0.f);
     const float h = explicitHeight() ? *explicitHeight() : std::max(skinBaseH_, 0.f);
     labelRenderer_->setPosition((w - labelRenderer_->width()) / 2, (h - labelRenderer_->height()) / 2);
+}
+
+void Button::press() {
+    if (!acceptsKeyPress()) return;
+    auto keep = self();  // a tap handler may drop the last reference
+    onTap();
 }
 
 void Button::onTap() {

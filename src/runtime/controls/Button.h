@@ -15,7 +15,8 @@ enum class ButtonState { Up, Down, Hover, Disabled };
 // and label. A touch that begins on it presses it (down); moving off shows it up again
 // and moving back presses it again; releasing over it is a tap, which fires triggered
 // (and, for a toggle, flips the selection). A touch taken by a scroller above it, or one
-// released outside it, is no tap.
+// released outside it, is no tap. In the disabled state a button whose skin has no look
+// of its own for it is drawn dimmed, skin, icon and label together.
 class Button : public Control {
 public:
     using StateFunction = std::function<DisplayObjectPtr(Button&, ButtonState, const DisplayObjectPtr& old)>;
@@ -58,8 +59,22 @@ public:
     bool isSelected() const { return selected_; }
     void setSelected(bool v);
 
+    // The default button of what is on screen is pressed by Enter (FocusManager).
+    bool isDefaultButton() const { return default_; }
+    void setDefaultButton(bool v) { default_ = v; }
+    // Whether a key may press it now.
+    virtual bool acceptsKeyPress() const { return isEnabled(); }
+    // A press from the keyboard: what a tap does, when it accepts one.
+    void press();
+
     // Tests and the desktop: the state as the touch machine would set it.
     void setCurrentStateForTest(ButtonState s) { setCurrentState(s); }
+
+    // The alpha a dimmed button is drawn at, over its own.
+    static constexpr float kDisabledAlpha = 0.5f;
+    // Whether the last layout left the button drawn dimmed.
+    bool looksDisabled() const { return dimmed_; }
+    void render(Painter& painter, const Matrix& parentMatrix, float parentAlpha, BlendMode parentBlend) override;
 
 protected:
     // The touch machine's state changes go through here.
@@ -100,8 +115,9 @@ private:
     bool manualLabel_ = false;
     std::shared_ptr<TextField> labelRenderer_;
 
-    bool toggle_ = false, selected_ = false;
+    bool toggle_ = false, selected_ = false, default_ = false;
     bool stateDirty_ = true;
+    bool dimmed_ = false;
     Connection removedConn_;
 };
 

@@ -39,7 +39,10 @@ void Control::setEnabled(bool v) {
     invalidate();
 }
 
-void Control::invalidate() { invalid_ = true; }
+void Control::invalidate() {
+    invalid_ = true;
+    markChanged();  // laid out again when it is next drawn
+}
 
 void Control::validate() {
     if (!invalid_ || drawing_) return;

@@ -97,6 +97,30 @@ void Scroller::scrollToPageIndex(int h, int v, double seconds) {
     scrollToPosition(float(h) * pageWidth(), float(v) * pageHeight(), seconds);
 }
 
+bool Scroller::wheel(float dx, float dy) {
+    if (!isEnabled()) return false;
+    validate();
+    const bool h = canScrollH(), v = canScrollV();
+    if (!v && h && dx == 0) dx = -dy, dy = 0;
+    if (!(h && dx != 0) && !(v && dy != 0)) return false;
+    if (dragging_) return true;  // the finger has it
+    if (!h) dx = 0;
+    if (!v) dy = 0;
+    if (snap_) {
+        // From where a running page change is heading, so quick notches add up.
+        const Point from = animating_ ? animTo_ : Point{hPos_, vPos_};
+        const float pw = pageWidth(), ph = pageHeight();
+        int hp = pw > 0 ? int(std::lround(from.x / pw)) : 0, vp = ph > 0 ? int(std::lround(from.y / ph)) : 0;
+        hp = std::clamp(hp + (dx > 0) - (dx < 0), 0, horizontalPageCount() - 1);
+        vp = std::clamp(vp - (dy > 0) + (dy < 0), 0, verticalPageCount() - 1);
+        scrollToPosition(std::min(float(hp) * pw, maxH_), std::min(float(vp) * ph, maxV_), throwDuration());
+    } else {
+        stopScrolling();
+        applyPosition(hPos_ + dx * kWheelStep, vPos_ - dy * kWheelStep);
+    }
+    return true;
+}
+
 void Scroller::step(std::int64_t ms) {
     if (!animating_) return;
     validate();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "runtime/controls/Control.h"
+#include "runtime/display/WheelTarget.h"
 #include "runtime/signal/Signal.h"
 
 namespace rt {
@@ -14,9 +15,12 @@ enum class ScrollPolicy { Auto, On, Off };
 // controls inside (a button under the finger then gets no tap). On release the content
 // settles: on a page boundary when snapping to pages, else where it was let go.
 // Animated scrolling runs on the display tree's frames, so only on the stage.
-class Scroller : public Control {
+// The mouse wheel scrolls it by kWheelStep points a notch (a page when snapping to pages);
+// a vertical wheel moves a scroller that only goes sideways.
+class Scroller : public Control, public WheelTarget {
 public:
     static constexpr float kDragThreshold = 10;
+    static constexpr float kWheelStep = 80;
 
     Scroller();
     ~Scroller() override;
@@ -54,6 +58,7 @@ public:
     void setThrowDuration(double s) { throwSec_ = s; }
 
     Signal<>& onScroll() { return scroll_; }
+    bool wheel(float dx, float dy) override;
     bool claimsTouch(int touchId) const override { return dragging_ && touchId == touchId_; }
 
     Sprite& viewport() { return *viewport_; }

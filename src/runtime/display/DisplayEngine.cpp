@@ -18,17 +18,46 @@ void DisplayEngine::start(const StageFit& fit, std::uint32_t color) {
     const float w = float(fit.engineStageWidth), h = float(fit.engineStageHeight);
     if (!stage_) stage_ = std::make_shared<Stage>(w, h, color);
     else stage_->setStageSize(w, h);
+    redraw_ = true;  // the fit may have moved
 }
 
 void DisplayEngine::setBackend(RenderBackend* backend) {
     backend_ = backend;
     painter_ = backend ? std::make_unique<Painter>(*backend) : nullptr;
+    redraw_ = true;
+}
+
+void DisplayEngine::update(std::int64_t ms) {
+    if (stage_) stage_->advanceTime(ms);
+    native_->advanceTime(ms);
+}
+
+bool DisplayEngine::needsRedraw() const {
+    return redraw_ || native_->hasChanged() || (stage_ && stage_->hasChanged());
 }
 
 void DisplayEngine::frame(std::int64_t ms) {
-    if (stage_) stage_->advanceTime(ms);
-    native_->advanceTime(ms);
-    if (!painter_) return;
+    update(ms);
+    render();
+}
+
+ConnectionBag DisplayEngine::drive(Loop& loop) {
+    ConnectionBag bag;
+    bag += loop.onEnterFrame([this, &loop](std::int64_t ms) {
+        if (loop.frameRate() != fps_) loop.setFrameRate(fps_);
+        update(ms);
+    });
+    bag += loop.onRender([this] { render(); });
+    return bag;
+}
+
+bool DisplayEngine::render() {
+    if (!painter_ || !needsRedraw()) return false;
+    // Cleared first: what changes while drawing is drawn again next time.
+    redraw_ = false;
+    native_->clearChanged();
+    if (stage_) stage_->clearChanged();
+    ++pictures_;
     painter_->begin(int(std::lround(screenW_)), int(std::lround(screenH_)), stage_ ? stage_->color() : 0);
     if (stage_) {
         const float f = float(fit_.factor);
@@ -38,6 +67,7 @@ void DisplayEngine::frame(std::int64_t ms) {
     native_->draw(*painter_, Matrix{});
     painter_->end();
     drawCalls_ = painter_->drawCalls();
+    return true;
 }
 
 Point DisplayEngine::screenToStage(float px, float py) const {
@@ -50,6 +80,13 @@ void DisplayEngine::pointer(int id, TouchPhase phase, float px, float py, std::i
     Point p = screenToStage(px, py);
     auto keep = stage_;
     keep->processTouch(id, phase, p.x, p.y, timestamp);
+}
+
+void DisplayEngine::wheel(float px, float py, float dx, float dy) {
+    if (!stage_) return;
+    Point p = screenToStage(px, py);
+    auto keep = stage_;
+    keep->processWheel(p.x, p.y, dx, dy);
 }
 
 void DisplayEngine::setActive(bool active) {

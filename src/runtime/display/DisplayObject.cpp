@@ -37,27 +37,35 @@ void DisplayObject::setRotation(float radians) {
     constexpr float pi = std::numbers::pi_v<float>;
     while (radians < -pi) radians += 2 * pi;
     while (radians > pi) radians -= 2 * pi;
-    rotation_ = radians;
+    assign(rotation_, radians);
 }
 
-void DisplayObject::setAlpha(float v) { alpha_ = std::clamp(v, 0.f, 1.f); }
+void DisplayObject::setAlpha(float v) { assign(alpha_, std::clamp(v, 0.f, 1.f)); }
+
+void DisplayObject::markChanged() {
+    DisplayObject* o = this;
+    while (o->parent_) o = o->parent_;
+    o->descendantChanged();
+}
 
 float DisplayObject::width() { return getBounds(parent_).width; }
 float DisplayObject::height() { return getBounds(parent_).height; }
 
 void DisplayObject::setWidth(float w) {
     // Scale relative to the unscaled size, as rotation makes the bounds differ from it.
-    float sx = scaleX_;
+    const float sx = scaleX_;
     scaleX_ = 1;
-    float actual = width();
-    scaleX_ = actual != 0 ? w / actual : sx;
+    const float actual = width();
+    scaleX_ = sx;
+    if (actual != 0) assign(scaleX_, w / actual);
 }
 
 void DisplayObject::setHeight(float h) {
-    float sy = scaleY_;
+    const float sy = scaleY_;
     scaleY_ = 1;
-    float actual = height();
-    scaleY_ = actual != 0 ? h / actual : sy;
+    const float actual = height();
+    scaleY_ = sy;
+    if (actual != 0) assign(scaleY_, h / actual);
 }
 
 Stage* DisplayObject::stage() const {
@@ -146,17 +154,17 @@ bool DisplayObject::getTweenProperty(Prop p, double& out) const {
 void DisplayObject::setTweenProperty(Prop p, double value) {
     const float v = float(value);
     switch (p) {
-        case Prop::X: x_ = v; break;
-        case Prop::Y: y_ = v; break;
-        case Prop::ScaleX: scaleX_ = v; break;
-        case Prop::ScaleY: scaleY_ = v; break;
+        case Prop::X: setX(v); break;
+        case Prop::Y: setY(v); break;
+        case Prop::ScaleX: setScaleX(v); break;
+        case Prop::ScaleY: setScaleY(v); break;
         case Prop::Alpha: setAlpha(v); break;
         // Not wrapped: a tween from 0 to 2 pi turns a whole circle.
-        case Prop::Rotation: rotation_ = v; break;
+        case Prop::Rotation: assign(rotation_, v); break;
         case Prop::Width: setWidth(v); break;
         case Prop::Height: setHeight(v); break;
-        case Prop::PivotX: pivotX_ = v; break;
-        case Prop::PivotY: pivotY_ = v; break;
+        case Prop::PivotX: setPivotX(v); break;
+        case Prop::PivotY: setPivotY(v); break;
         default: TweenTarget::setTweenProperty(p, value);
     }
 }

@@ -21,6 +21,10 @@ class Stage;
 // parent may all keep it, and it moves between parents during the run.
 // Tweens drive x, y, scaleX, scaleY, alpha, rotation, width, height and the pivot; they
 // die with the object.
+// Change tracking: every change of what an object draws (a property, its children, its
+// texture, its text) calls markChanged(), which tells the stage the object is on, so a
+// still stage is not drawn again. A setter given the value already there changes nothing.
+// Subclasses with state of their own that shows call markChanged() when it changes.
 class DisplayObject : public TweenTarget, public std::enable_shared_from_this<DisplayObject> {
 public:
     DisplayObject();
@@ -41,20 +45,23 @@ public:
     BlendMode blendMode() const { return blendMode_; }
     const std::string& name() const { return name_; }
 
-    void setX(float v) { x_ = v; }
-    void setY(float v) { y_ = v; }
-    void setPosition(float x, float y) { x_ = x, y_ = y; }
-    void setScaleX(float v) { scaleX_ = v; }
-    void setScaleY(float v) { scaleY_ = v; }
-    void setScale(float v) { scaleX_ = scaleY_ = v; }
+    void setX(float v) { assign(x_, v); }
+    void setY(float v) { assign(y_, v); }
+    void setPosition(float x, float y) { assign(x_, x), assign(y_, y); }
+    void setScaleX(float v) { assign(scaleX_, v); }
+    void setScaleY(float v) { assign(scaleY_, v); }
+    void setScale(float v) { assign(scaleX_, v), assign(scaleY_, v); }
     void setRotation(float radians);
-    void setPivotX(float v) { pivotX_ = v; }
-    void setPivotY(float v) { pivotY_ = v; }
+    void setPivotX(float v) { assign(pivotX_, v); }
+    void setPivotY(float v) { assign(pivotY_, v); }
     void setAlpha(float v);
-    void setVisible(bool v) { visible_ = v; }
+    void setVisible(bool v) { assign(visible_, v); }
     void setTouchable(bool v) { touchable_ = v; }
-    void setBlendMode(BlendMode m) { blendMode_ = m; }
+    void setBlendMode(BlendMode m) { assign(blendMode_, m); }
     void setName(std::string n) { name_ = std::move(n); }
+
+    // What this object draws changed: the stage it is on (if any) draws again.
+    void markChanged();
 
     // Size in the parent's coordinates (bounds); setting it scales the object.
     float width();
@@ -111,6 +118,15 @@ protected:
     BlendMode effectiveBlend(BlendMode parentBlend) const {
         return blendMode_ == BlendMode::Auto ? parentBlend : blendMode_;
     }
+    // Sets a field that shows, marking the change when the value is new.
+    template <class T>
+    void assign(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        markChanged();
+    }
+    // Called on the topmost ancestor when something below it (or itself) changed.
+    virtual void descendantChanged() {}
 
 private:
     struct Events;

@@ -28,6 +28,7 @@ DisplayObject* DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int in
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, child);
     raw->setParent(this);
+    markChanged();
     raw->onAdded().dispatch();
     if (Stage* s = stage()) {
         if (raw->parent() == this) raw->dispatchAddedToStage(*s);
@@ -51,6 +52,7 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
     if (it != children_.end()) {
         children_.erase(it);
         child->setParent(nullptr);
+        markChanged();
     }
     return child;
 }
@@ -88,6 +90,7 @@ void DisplayObjectContainer::setChildIndex(DisplayObject* child, int index) {
     children_.erase(children_.begin() + old);
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, keep);
+    if (index != old) markChanged();
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* o) const {

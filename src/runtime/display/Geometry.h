@@ -6,10 +6,12 @@ namespace rt {
 
 struct Point {
     float x = 0, y = 0;
+    bool operator==(const Point&) const = default;
 };
 
 struct Rectangle {
     float x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const Rectangle&) const = default;
 
     float right() const { return x + width; }
     float bottom() const { return y + height; }

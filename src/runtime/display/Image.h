@@ -12,7 +12,10 @@ public:
 
     const Texture& texture() const { return texture_; }
     // Keeps the current size; call readjustSize() to take the new texture's.
-    void setTexture(Texture t) { texture_ = std::move(t); }
+    void setTexture(Texture t) {
+        texture_ = std::move(t);
+        markChanged();
+    }
     void readjustSize();
 
     void render(Painter& painter, const Matrix& m, float alpha, BlendMode blend) override;

@@ -11,11 +11,11 @@ public:
     Quad(float width, float height, std::uint32_t color = 0xffffff);
 
     std::uint32_t color() const { return color_; }
-    void setColor(std::uint32_t c) { color_ = c & 0xffffff; }
+    void setColor(std::uint32_t c) { assign(color_, c & 0xffffff); }
     // The unscaled size.
     float quadWidth() const { return w_; }
     float quadHeight() const { return h_; }
-    void setSize(float w, float h) { w_ = w, h_ = h; }
+    void setSize(float w, float h) { assign(w_, w), assign(h_, h); }
 
     Rectangle localBounds() const override { return {0, 0, w_, h_}; }
     void render(Painter& painter, const Matrix& m, float alpha, BlendMode blend) override;

@@ -10,7 +10,7 @@ namespace rt {
 class Sprite : public DisplayObjectContainer {
 public:
     const std::optional<Rectangle>& clipRect() const { return clipRect_; }
-    void setClipRect(std::optional<Rectangle> r) { clipRect_ = r; }
+    void setClipRect(std::optional<Rectangle> r) { assign(clipRect_, r); }
 
     Rectangle getBounds(const DisplayObject* target) const override;
     DisplayObject* hitTest(Point local) override;

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "runtime/display/Painter.h"
+#include "runtime/display/WheelTarget.h"
 
 namespace rt {
 
@@ -80,6 +81,17 @@ void Stage::processTouch(int id, TouchPhase phase, float x, float y, std::int64_
         o->onTouch().dispatch(event);
         if (event.stopped()) break;
     }
+}
+
+bool Stage::processWheel(float x, float y, float dx, float dy) {
+    if (dx == 0 && dy == 0) return false;
+    DisplayObject* hit = hitTest({x, y});
+    std::vector<std::shared_ptr<DisplayObject>> chain;  // kept alive while they react
+    for (DisplayObject* o = hit; o; o = o->parent())
+        if (auto keep = o->self()) chain.push_back(std::move(keep));
+    for (auto& o : chain)
+        if (auto* target = dynamic_cast<WheelTarget*>(o.get()); target && target->wheel(dx, dy)) return true;
+    return false;
 }
 
 void Stage::draw(Painter& painter, const Matrix& toTarget) {

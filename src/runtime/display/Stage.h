@@ -9,15 +9,20 @@ namespace rt {
 // Root of a display tree. Its coordinates are the tree's global coordinates.
 // It routes touches, broadcasts enter-frame and tells observers (the mediator map) of
 // every object entering or leaving it, before the object's own handlers run.
+// It also keeps whether anything on it changed since it was last drawn.
 class Stage : public DisplayObjectContainer {
 public:
     Stage(float width, float height, std::uint32_t color = 0x000000);
 
     float stageWidth() const { return width_; }
     float stageHeight() const { return height_; }
-    void setStageSize(float w, float h) { width_ = w, height_ = h; }
+    void setStageSize(float w, float h) { assign(width_, w), assign(height_, h); }
     std::uint32_t color() const { return color_; }
-    void setColor(std::uint32_t c) { color_ = c; }
+    void setColor(std::uint32_t c) { assign(color_, c); }
+
+    // Whether anything on the stage changed since clearChanged(); true when new.
+    bool hasChanged() const { return changed_; }
+    void clearChanged() { changed_ = false; }
 
     Signal<DisplayObject&>& objectAdded() { return objectAdded_; }
     Signal<DisplayObject&>& objectRemoved() { return objectRemoved_; }
@@ -30,6 +35,9 @@ public:
     // progress ride along as stationary.
     void processTouch(int id, TouchPhase phase, float x, float y, std::int64_t timestamp = 0);
     int activeTouches() const { return int(touches_.size()); }
+    // A mouse wheel turn at a stage point, offered to the wheel targets under it, nearest
+    // first. False when none took it.
+    bool processWheel(float x, float y, float dx, float dy);
 
     // The stage answers for every point on it, so touches always have a target.
     DisplayObject* hitTest(Point p) override;
@@ -37,11 +45,15 @@ public:
 
     void draw(Painter& painter, const Matrix& toTarget);
 
+protected:
+    void descendantChanged() override { changed_ = true; }
+
 private:
     float width_, height_;
     std::uint32_t color_;
     Signal<DisplayObject&> objectAdded_, objectRemoved_;
     std::map<int, Touch> touches_;
+    bool changed_ = true;
 };
 
 using StagePtr = std::shared_ptr<Stage>;

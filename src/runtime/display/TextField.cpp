@@ -17,15 +17,19 @@ TextField::TextField(float width, float height, std::string text, std::string fa
 void TextField::setText(std::string t) {
     if (t != text_) text_ = std::move(t), invalidate();
 }
-void TextField::setRichText(bool v) { rich_ = v, invalidate(); }
-void TextField::setFace(std::string f) { base_.face = std::move(f), invalidate(); }
-void TextField::setFontSize(int s) { base_.size = std::max(s, 1), invalidate(); }
-void TextField::setColor(std::uint32_t c) { base_.color = c & 0xffffff, invalidate(); }
-void TextField::setHAlign(HAlign a) { hAlign_ = a, invalidate(); }
-void TextField::setVAlign(VAlign a) { vAlign_ = a, invalidate(); }
-void TextField::setWordWrap(bool v) { wordWrap_ = v, invalidate(); }
-void TextField::setAutoSize(AutoSize a) { autoSize_ = a, invalidate(); }
-void TextField::setBoxSize(float w, float h) { w_ = w, h_ = h, invalidate(); }
+void TextField::setRichText(bool v) { restyle(rich_, v); }
+void TextField::setFace(std::string f) { restyle(base_.face, f); }
+void TextField::setFontSize(int s) { restyle(base_.size, std::max(s, 1)); }
+void TextField::setColor(std::uint32_t c) { restyle(base_.color, c & 0xffffff); }
+void TextField::setHAlign(HAlign a) { restyle(hAlign_, a); }
+void TextField::setVAlign(VAlign a) { restyle(vAlign_, a); }
+void TextField::setWordWrap(bool v) { restyle(wordWrap_, v); }
+void TextField::setAutoSize(AutoSize a) { restyle(autoSize_, a); }
+void TextField::setBoxSize(float w, float h) {
+    if (w == w_ && h == h_) return;
+    w_ = w, h_ = h;
+    invalidate();
+}
 
 Rectangle TextField::textBounds() {
     layout();

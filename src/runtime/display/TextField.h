@@ -59,7 +59,17 @@ private:
         float x, y;  // pen position (line top) in the box
         std::uint32_t color;
     };
-    void invalidate() { dirty_ = true; }
+    void invalidate() {
+        dirty_ = true;
+        markChanged();
+    }
+    // Sets a field of the text's look; a new value lays the text out again.
+    template <class T>
+    void restyle(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        invalidate();
+    }
     void layout();
 
     std::string text_;

@@ -8,6 +8,8 @@ namespace rt {
 // One base picture: the unit a GPU backend uploads as one texture and batches by.
 // Pixels are RGBA8 with straight alpha, rows top to bottom. `version` grows whenever the
 // pixels change (glyph pages fill up over time), so a backend knows to upload again.
+// Pixels changed where an image already shows them are not seen by its stage: whoever
+// changes them calls markChanged() on the image (glyph pages only grow into unused room).
 class TextureData {
 public:
     TextureData(int width, int height);

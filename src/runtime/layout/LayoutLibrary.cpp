@@ -6,6 +6,7 @@
 #include "runtime/layout/LayoutImage.h"
 #include "runtime/layout/LayoutMovieClip.h"
 #include "runtime/layout/LayoutPlaced.h"
+#include "runtime/layout/LayoutScale9Image.h"
 #include "runtime/layout/LayoutTextField.h"
 #include "runtime/log/Log.h"
 
@@ -102,7 +103,7 @@ std::shared_ptr<Sprite> LayoutLibrary::buildComponentContent(const std::string& 
     return sprite(key, Kind::Component, b);
 }
 
-std::shared_ptr<LayoutImage> LayoutLibrary::buildImage(const std::string& name) {
+std::shared_ptr<Image> LayoutLibrary::buildImage(const std::string& name) {
     Build b;
     return image(name, b);
 }
@@ -162,7 +163,7 @@ DisplayObjectPtr LayoutLibrary::child(Sprite& parent, const LayoutDocument::Symb
             return t;
         }
         case Kind::Image: {
-            std::shared_ptr<LayoutImage> img;
+            std::shared_ptr<Image> img;
             if (c.symbol.empty()) {
                 if (!count(owner.name, b)) return nullptr;
                 img = std::make_shared<LayoutImage>(texture(owner.name, c.texture));
@@ -187,7 +188,7 @@ DisplayObjectPtr LayoutLibrary::child(Sprite& parent, const LayoutDocument::Symb
     return nullptr;
 }
 
-std::shared_ptr<LayoutImage> LayoutLibrary::image(const std::string& name, Build& b) {
+std::shared_ptr<Image> LayoutLibrary::image(const std::string& name, Build& b) {
     const LayoutDocument::Symbol* s = doc_->symbol(name);
     if (!s || s->kind != Kind::Image) {
         report(name, s ? "is no image" : "is missing");
@@ -195,7 +196,13 @@ std::shared_ptr<LayoutImage> LayoutLibrary::image(const std::string& name, Build
     }
     count(name, b);
     if (s->texture.empty()) return std::make_shared<LayoutImage>(placeholderTexture());
-    return std::make_shared<LayoutImage>(texture(name, s->texture));
+    Texture t = texture(name, s->texture);
+    if (!s->scale9) return std::make_shared<LayoutImage>(std::move(t));
+    // A placeholder keeps the image's kind, so code that stretches it still finds it.
+    const Rectangle& g = *s->scale9;
+    if (t.data() != placeholderTexture().data() && (g.right() > t.width() || g.bottom() > t.height()))
+        report(name, "\"scale9\" reaches past its texture \"" + s->texture + "\"; cut to it");
+    return std::make_shared<LayoutScale9Image>(std::move(t), g);
 }
 
 std::shared_ptr<LayoutMovieClip> LayoutLibrary::clip(const std::string& name, Build& b) {

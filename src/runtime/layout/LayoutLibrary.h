@@ -12,7 +12,7 @@
 
 namespace rt {
 
-class LayoutImage;
+class Image;
 class LayoutMovieClip;
 
 // Builds display objects from the symbols of one layout file. Whatever is missing (a
@@ -35,9 +35,10 @@ public:
     const std::string& fileName() const { return doc_->fileName(); }
     bool hasSymbol(const std::string& name) const { return doc_->symbol(name) != nullptr; }
 
-    // Each returns a new object, never null.
+    // Each returns a new object, never null. An image symbol with a "scale9" grid builds a
+    // LayoutScale9Image, any other a LayoutImage.
     std::shared_ptr<Sprite> buildSprite(const std::string& name);
-    std::shared_ptr<LayoutImage> buildImage(const std::string& name);
+    std::shared_ptr<Image> buildImage(const std::string& name);
     std::shared_ptr<LayoutMovieClip> buildMovieClip(const std::string& name);
     // A component's content sprite, children built; placing the component is the caller's.
     std::shared_ptr<Sprite> buildComponentContent(const std::string& key);
@@ -56,7 +57,7 @@ private:
         bool cutOff = false;
     };
     std::shared_ptr<Sprite> sprite(const std::string& name, LayoutDocument::Kind kind, Build& b);
-    std::shared_ptr<LayoutImage> image(const std::string& name, Build& b);
+    std::shared_ptr<Image> image(const std::string& name, Build& b);
     std::shared_ptr<LayoutMovieClip> clip(const std::string& name, Build& b);
     void addChildren(Sprite& parent, const LayoutDocument::Symbol& s, Build& b);
     DisplayObjectPtr child(Sprite& parent, const LayoutDocument::Symbol& owner, const LayoutDocument::Child& c, Build& b);

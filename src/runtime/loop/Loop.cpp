@@ -1,6 +1,7 @@
 #include "runtime/loop/Loop.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <thread>
 
@@ -23,6 +24,7 @@ struct Loop::Impl : Disconnectable {
     std::map<std::uint64_t, std::int64_t> timerDue;  // id -> due, for cancellation
     std::map<std::uint64_t, std::function<void()>> pollers;
     std::map<std::uint64_t, Frame> frames;
+    std::map<std::uint64_t, std::function<void()>> renders;
     std::vector<std::function<void()>> posted;
     std::int64_t lastFrame = -1;
 
@@ -32,11 +34,19 @@ struct Loop::Impl : Disconnectable {
             timerDue.erase(it);
             return;
         }
-        if (pollers.erase(id)) return;
-        frames.erase(id);
+        if (pollers.erase(id) || frames.erase(id)) return;
+        renders.erase(id);
     }
     bool isConnected(std::uint64_t id) const override {
-        return timerDue.count(id) || pollers.count(id) || frames.count(id);
+        return timerDue.count(id) || pollers.count(id) || frames.count(id) || renders.count(id);
+    }
+    // Ids of a listener map: a listener may remove others while they run.
+    template <class M>
+    static std::vector<std::uint64_t> idsOf(const M& m) {
+        std::vector<std::uint64_t> ids;
+        ids.reserve(m.size());
+        for (auto& [id, _] : m) ids.push_back(id);
+        return ids;
     }
 };
 
@@ -74,13 +84,21 @@ Connection Loop::onEnterFrame(std::function<void(std::int64_t)> fn) {
     return Connection(impl_, id);
 }
 
+Connection Loop::onRender(std::function<void()> fn) {
+    auto id = impl_->nextId++;
+    impl_->renders.emplace(id, std::move(fn));
+    return Connection(impl_, id);
+}
+
 void Loop::turn() {
+    service();
+    frame();
+}
+
+void Loop::service() {
     auto keep = impl_;
     auto& d = *keep;
-    // Pollers: iterate over a snapshot of ids, since a poller may remove others.
-    std::vector<std::uint64_t> ids;
-    for (auto& [id, _] : d.pollers) ids.push_back(id);
-    for (auto id : ids) {
+    for (auto id : Impl::idsOf(d.pollers)) {
         auto it = d.pollers.find(id);
         if (it == d.pollers.end()) continue;
         auto fn = it->second;
@@ -113,17 +131,30 @@ void Loop::turn() {
         }
         guarded(timer.fn);
     }
-    // Enter-frame.
+}
+
+void Loop::frame() {
+    auto keep = impl_;
+    auto& d = *keep;
+    const auto t = now();
     const auto dt = d.lastFrame < 0 ? 0 : t - d.lastFrame;
     d.lastFrame = t;
-    ids.clear();
-    for (auto& [id, _] : d.frames) ids.push_back(id);
-    for (auto id : ids) {
+    for (auto id : Impl::idsOf(d.frames)) {
         auto it = d.frames.find(id);
         if (it == d.frames.end()) continue;
         auto fn = it->second.fn;
         guarded([&] { fn(dt); });
     }
+    for (auto id : Impl::idsOf(d.renders)) {
+        auto it = d.renders.find(id);
+        if (it == d.renders.end()) continue;
+        auto fn = it->second;
+        guarded(fn);
+    }
+    // The next frame keeps the cadence; after a stall it counts from now, never racing to catch up.
+    const double interval = 1000.0 / fps_;
+    nextFrameAt_ = nextFrameAt_ < 0 ? double(t) + interval : nextFrameAt_ + interval;
+    if (nextFrameAt_ <= double(t)) nextFrameAt_ = double(t) + interval;
 }
 
 void Loop::advance(std::int64_t ms, std::int64_t frameMs) {
@@ -147,14 +178,32 @@ std::int64_t Loop::msUntilNextTimer() const {
 
 bool Loop::hasPostedWork() const { return !impl_->posted.empty(); }
 
-void Loop::run(std::int64_t frameMs) {
+void Loop::setFrameRate(double fps) {
+    if (fps > 0) fps_ = fps;  // from the frame after the next
+}
+
+std::int64_t Loop::msUntilNextFrame() const {
+    if (nextFrameAt_ < 0) return 0;
+    return std::max<std::int64_t>(0, std::int64_t(std::ceil(nextFrameAt_ - double(now()))));
+}
+
+std::int64_t Loop::msToWait() const {
+    if (hasPostedWork()) return 0;
+    auto wait = msUntilNextFrame();
+    if (const auto timer = msUntilNextTimer(); timer >= 0) wait = std::min(wait, timer);
+    return wait;
+}
+
+void Loop::run() {
     quit_ = false;
     while (!quit_) {
-        const auto start = now();
-        turn();
-        const auto spent = now() - start;
-        if (!quit_ && spent < frameMs && !hasPostedWork())
-            std::this_thread::sleep_for(std::chrono::milliseconds(frameMs - spent));
+        if (msUntilNextFrame() == 0) turn();
+        else service();
+        if (quit_) break;
+        const auto wait = msToWait();
+        if (wait <= 0) continue;
+        if (waiter_) waiter_(wait);
+        else std::this_thread::sleep_for(std::chrono::milliseconds(wait));
     }
 }
 

@@ -12,7 +12,10 @@
 namespace rt {
 
 // The one main loop. Each turn: pollers (sockets, HTTP, window events), posted work,
-// due timers in due-time order (ties in creation order), then enter-frame listeners.
+// due timers in due-time order (ties in creation order), then the frame in two phases:
+// update (enter-frame listeners: tweens, the display tree's enter-frame, clips), then
+// render. Every update of a frame is done before any of it is drawn, whoever registered
+// first, so a frame shows what that frame computed.
 // Every callback runs inside `guarded`, so an exception is logged on "Wrong" and the
 // loop goes on. Timers, pollers and frame listeners are held by scoped Connections.
 class Loop {
@@ -32,12 +35,14 @@ public:
     // Runs on the next turn; cannot be cancelled. Work the real runtime completes
     // "later" (a connect, an asset load) completes through this.
     void post(std::function<void()> fn);
-    // Called every turn before timers, e.g. to poll sockets. Gets nothing.
+    // Called every turn (and on every wake of run()) before timers, e.g. to poll sockets.
     [[nodiscard]] Connection addPoller(std::function<void()> fn);
-    // Called once a frame with the milliseconds since the previous frame.
+    // Update phase: called once a frame with the milliseconds since the previous frame.
     [[nodiscard]] Connection onEnterFrame(std::function<void(std::int64_t)> fn);
+    // Render phase: called once a frame after every update listener of that frame.
+    [[nodiscard]] Connection onRender(std::function<void()> fn);
 
-    // One turn at the clock's current time.
+    // One turn at the clock's current time, frame included.
     void turn();
     // Manual clock only: moves time forward by `ms`, stopping at every timer's due time and
     // at least every `frameMs`, running a turn at each stop; finishes with a turn at the end.
@@ -47,16 +52,38 @@ public:
     std::int64_t msUntilNextTimer() const;
     bool hasPostedWork() const;
 
-    // The real app's main loop: turns until quit(), sleeping between frames.
-    void run(std::int64_t frameMs = 16);
+    // Frames per second of run() (60 unless set).
+    void setFrameRate(double fps);
+    double frameRate() const { return fps_; }
+    // Milliseconds until the next frame is due (0: due now).
+    std::int64_t msUntilNextFrame() const;
+    // How long run() may wait before its next pass: until the next frame or the next timer,
+    // whichever is first; 0 while posted work waits.
+    std::int64_t msToWait() const;
+    // How run() waits: given the most it may wait, it returns then or earlier (when an
+    // event arrives). The platform installs one that wakes on window input; null sleeps.
+    using Waiter = std::function<void(std::int64_t ms)>;
+    void setWaiter(Waiter waiter) { waiter_ = std::move(waiter); }
+
+    // The real app's main loop until quit(): frames at the frame rate; between frames it
+    // waits (see msToWait) and runs pollers, posted work and due timers on every wake, so
+    // input, socket data and timers are not held back to the next frame.
+    void run();
     void quit() { quit_ = true; }
     bool quitting() const { return quit_; }
 
 private:
     struct Impl;
+    // Pollers, posted work and due timers.
+    void service();
+    // The update phase, then the render phase.
+    void frame();
     Clock& clock_;
     std::shared_ptr<Impl> impl_;
     bool quit_ = false;
+    double fps_ = 60;
+    double nextFrameAt_ = -1;  // fractional: 60 frames a second on a millisecond clock
+    Waiter waiter_;
 };
 
 }  // namespace rt

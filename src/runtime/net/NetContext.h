@@ -1,7 +1,13 @@
 #pragma once
-#include <asio/io_context.hpp>
+#include <memory>
 
 #include "runtime/loop/Loop.h"
+
+// Only the socket layer's own .cpp files (and the servers of the tools and tests) see
+// asio itself; everything else holds the context through this declaration.
+namespace asio {
+class io_context;
+}
 
 namespace rt {
 
@@ -14,14 +20,14 @@ public:
     NetContext(const NetContext&) = delete;
     NetContext& operator=(const NetContext&) = delete;
 
-    asio::io_context& io() { return io_; }
+    asio::io_context& io() { return *io_; }
     Loop& loop() { return loop_; }
     // Runs every ready completion now (the poller does this each turn).
     void poll();
 
 private:
     Loop& loop_;
-    asio::io_context io_;
+    std::unique_ptr<asio::io_context> io_;
     Connection poller_;
 };
 

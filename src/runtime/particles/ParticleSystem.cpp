@@ -29,8 +29,10 @@ void ParticleSystem::stop(bool clearParticles) {
 }
 
 void ParticleSystem::clear() {
+    if (particles_.empty()) return;
     for (int i : particles_) ParticleBuffers::release(i);
     particles_.clear();
+    markChanged();
 }
 
 void ParticleSystem::setAnimated(bool on) {
@@ -111,6 +113,8 @@ void ParticleSystem::advance(Particle& p, float dt) {
 
 void ParticleSystem::advanceTime(double seconds) {
     if (!(seconds > 0)) return;
+    // Living particles move, and emitting adds some: either way the picture changes.
+    if (!particles_.empty() || emitTime_ > 0) markChanged();
     const float dt = float(std::min(seconds, 1.0));  // a long stall is not a burst
     // Age and drop the dead.
     for (std::size_t i = 0; i < particles_.size();) {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "runtime/display/DisplayEngine.h"
 
 namespace rt {
@@ -9,9 +11,12 @@ namespace rt {
 DesktopPlatform::DesktopPlatform(Loop& loop, DisplayEngine& engine) : loop_(loop), engine_(engine) {
     SDL_InitSubSystem(SDL_INIT_EVENTS);
     poller_ = loop_.addPoller([this] { poll(); });
+    // Between frames the loop sleeps in SDL, which returns as soon as an event is queued
+    // (leaving it for poll), so input is handled at once.
+    loop_.setWaiter([](std::int64_t ms) { SDL_WaitEventTimeout(nullptr, int(std::min<std::int64_t>(ms, 1000))); });
 }
 
-DesktopPlatform::~DesktopPlatform() = default;
+DesktopPlatform::~DesktopPlatform() { loop_.setWaiter(nullptr); }
 
 void DesktopPlatform::keepAwake(bool on) {
     if (on) SDL_DisableScreenSaver();
@@ -30,6 +35,10 @@ void DesktopPlatform::poll() {
                     case SDL_WINDOWEVENT_RESTORED: engine_.setActive(true); break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                     case SDL_WINDOWEVENT_MINIMIZED: engine_.setActive(false); break;
+                    // The window's pixels were lost or resized: the still picture is drawn again.
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: engine_.invalidate(); break;
                     default: break;
                 }
                 break;
@@ -48,10 +57,22 @@ void DesktopPlatform::poll() {
                     engine_.pointer(0, TouchPhase::Ended, float(e.button.x), float(e.button.y), now);
                 }
                 break;
-            case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) engine_.onBackKey().dispatch();
-                engine_.onKeyDown().dispatch(int(e.key.keysym.sym));
+            case SDL_MOUSEWHEEL: {
+                float dx = e.wheel.preciseX, dy = e.wheel.preciseY;
+                if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) dx = -dx, dy = -dy;
+                engine_.wheel(float(e.wheel.mouseX), float(e.wheel.mouseY), dx, dy);
                 break;
+            }
+            case SDL_KEYDOWN: {
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) engine_.onBackKey().dispatch();
+                const Uint16 mod = e.key.keysym.mod;
+                engine_.setKeyModifiers((mod & KMOD_SHIFT ? DisplayEngine::kShift : 0) |
+                                        (mod & KMOD_CTRL ? DisplayEngine::kCtrl : 0) |
+                                        (mod & KMOD_ALT ? DisplayEngine::kAlt : 0));
+                engine_.onKeyDown().dispatch(int(e.key.keysym.sym));
+                engine_.setKeyModifiers(0);
+                break;
+            }
             case SDL_TEXTINPUT: engine_.onTextInput().dispatch(std::string(e.text.text)); break;
             default: break;
         }

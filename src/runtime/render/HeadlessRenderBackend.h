@@ -15,8 +15,10 @@ public:
 
     void beginFrame(int width, int height, std::uint32_t clearColor) override;
     void draw(const DrawBatch& batch) override;
-    void endFrame() override {}
+    void endFrame() override { ++frames_; }
 
+    // Pictures finished so far (what a window would present).
+    int frames() const { return frames_; }
     int drawCalls() const { return drawCalls_; }
     int triangles() const { return triangles_; }
     int width() const { return width_; }
@@ -29,7 +31,7 @@ private:
     void triangle(const DrawBatch& b, const Vertex& v0, const Vertex& v1, const Vertex& v2);
     bool rasterise_;
     int width_ = 0, height_ = 0;
-    int drawCalls_ = 0, triangles_ = 0;
+    int drawCalls_ = 0, triangles_ = 0, frames_ = 0;
     std::vector<std::uint8_t> pixels_;
 };
 

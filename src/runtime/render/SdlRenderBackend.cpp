@@ -87,6 +87,7 @@ void SdlRenderBackend::draw(const DrawBatch& b) {
 
 void SdlRenderBackend::endFrame() {
     SDL_RenderPresent(renderer_);
+    ++presents_;
     for (auto it = cache_.begin(); it != cache_.end();) {
         if (frame_ - it->second.lastFrame > kEvictAfterFrames) {
             SDL_DestroyTexture(it->second.texture);

@@ -11,6 +11,7 @@ namespace rt {
 
 // Draws batches with SDL_RenderGeometry: one call per batch. Pictures are uploaded on
 // first use and again when their version changes; ones not drawn for a while are freed.
+// It presents each frame it is given; the display engine gives none while nothing changed.
 class SdlRenderBackend final : public RenderBackend {
 public:
     explicit SdlRenderBackend(SDL_Renderer* renderer);
@@ -23,6 +24,8 @@ public:
     void endFrame() override;
 
     int drawCalls() const { return drawCalls_; }
+    // Pictures presented to the window so far.
+    std::uint64_t presents() const { return presents_; }
     std::size_t cachedTextures() const { return cache_.size(); }
 
 private:
@@ -36,6 +39,7 @@ private:
     SDL_Renderer* renderer_;
     std::unordered_map<const TextureData*, Entry> cache_;
     std::uint64_t frame_ = 0;
+    std::uint64_t presents_ = 0;
     int drawCalls_ = 0;
 };
 

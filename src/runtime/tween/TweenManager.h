@@ -63,8 +63,9 @@ class TweenManager {
 public:
     // Moved on only by update().
     TweenManager();
-    // Moved on by the loop's enter-frame, by the loop clock's elapsed time. A tween made
-    // between two frames counts its time from when it was made.
+    // Moved on in the loop's update phase (so before the frame is drawn), by the loop
+    // clock's elapsed time. A tween made between two frames counts its time from when it
+    // was made.
     explicit TweenManager(Loop& loop);
     ~TweenManager();
     TweenManager(const TweenManager&) = delete;

@@ -20,14 +20,9 @@
 #include "runtime/render/SdlWindow.h"
 #include "runtime/render/TtfFontProvider.h"
 #include "unit/components/DemoScene.h"
+#include "support/Pixels.h"
 
-namespace {
-int channelDiff(std::uint32_t a, std::uint32_t b) {
-    int d = 0;
-    for (int s = 0; s < 24; s += 8) d = std::max(d, std::abs(int((a >> s) & 0xff) - int((b >> s) & 0xff)));
-    return d;
-}
-}  // namespace
+using testsupport::channelDiff;
 
 TEST(ControlsWindow, DISABLED_DemoLayoutOnScreen) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";

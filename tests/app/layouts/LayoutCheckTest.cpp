@@ -25,6 +25,7 @@ namespace {
 struct CheckResult {
     std::vector<std::string> problems;  // layout reports and views that never came up
     std::size_t screens = 0, popUps = 0;  // how many were built
+    std::size_t catalogued = 0;  // screens in the running client's catalogue
 };
 
 CheckResult checkLayouts(const fs::path& appDir) {
@@ -38,7 +39,8 @@ CheckResult checkLayouts(const fs::path& appDir) {
         r.problems.push_back("the client never showed its first screen");
         return r;
     }
-    for (const ScreenRegistration& row : ScreenRegistry::rows()) {
+    r.catalogued = client.uim().catalogue().rows.size();
+    for (const ScreenRegistration& row : client.uim().catalogue().rows) {
         BaseScreen* s = client.uim().ChangeUI(row.id);
         if (!s) {
             r.problems.push_back("screen " + row.id + " was not shown");
@@ -77,7 +79,8 @@ std::string readFile(const fs::path& p) {
 TEST(LayoutCheck, EveryRegisteredScreenAndPopUpBuildsFromTheDevelopmentTreeWithoutAReport) {
     const CheckResult r = checkLayouts(DEFAULT_APP_DIR);
     EXPECT_TRUE(r.problems.empty()) << joined(r.problems);
-    EXPECT_EQ(r.screens, ScreenRegistry::rows().size());
+    EXPECT_EQ(r.catalogued, ScreenRegistry::catalogue().rows.size()) << "the client runs on the game's catalogue";
+    EXPECT_EQ(r.screens, r.catalogued);
     EXPECT_EQ(r.popUps, PopUpCatalogue::rows().size());
 }
 
@@ -99,6 +102,8 @@ TEST(LayoutCheck, AFaultInACopyOfTheTreeFailsTheCheckNamingIt) {
         {"a child of the wrong type", "Ui/LoginScreen/login.layout.json",
          "{\"name\": \"userName\", \"type\": \"component\"", "{\"name\": \"userName\", \"type\": \"sprite\"",
          "is of type \"sprite\" but \"comp_fendrals_input_account\" is a component"},
+        {"a step of a looked-up path misspelt", "Ui/LoginScreen/login.layout.json", "\"name\": \"Btn_ok\"",
+         "\"name\": \"Btn_k\"", "symbol \"spr_SelectServerScreen\": no child \"screen/server/Btn_ok\""},
         {"a style misspelt", "FirstLoad/FirstLoad.layout.json", "\"format\": \"title\"", "\"format\": \"titel\"",
          "unknown text style \"titel\""},
     };

@@ -2,9 +2,8 @@
 // in the headless client over loopback.
 #include "LoginHarness.h"
 #include "game/command/network/InitPlayerDataSignal.h"
-#include "game/command/network/InitPlayerDataStandInCommand.h"
+#include "game/command/network/InitPlayerDataCommand.h"
 #include "game/command/network/SocketCloseSignal.h"
-#include "game/network/packets/gateway/GatewayClienAndGameDataFamily.h"
 #include "runtime/tween/TweenManager.h"
 #include "game/network/packets/account/AccountClientAndAccountLoginFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameGMFamily.h"
@@ -24,7 +23,7 @@ using ServerList = AccountClientAndAccountLogin_Client2AccountServerList;
 
 namespace {
 
-constexpr const char* kSyncText = InitPlayerDataStandInCommand::kWaitText;
+constexpr const char* kSyncText = InitPlayerDataCommand::kWaitText;
 
 GNetPacketPtr playerInfo(int needCreate) {
     return PlayerInfo::SNew(Uint64(7, 0x01020304), std::int32_t(needCreate), std::string("hero"));
@@ -65,7 +64,7 @@ TEST_F(GatewaySession, StartUpConnectsTheAccountServerShowsLoginAndLeavesTheGate
     EXPECT_EQ(ui.screens, std::vector<std::string>{"LoginScreen"});
     EXPECT_TRUE(service().accountBelievedConnected());
     EXPECT_EQ(gateway.connections(), 0);
-    EXPECT_TRUE((injector().getInstance<rt::CommandMap>().hasCommand<InitPlayerDataSignal, InitPlayerDataStandInCommand>()));
+    EXPECT_TRUE((injector().getInstance<rt::CommandMap>().hasCommand<InitPlayerDataSignal, InitPlayerDataCommand>()));
     for (const char* name : {"gm", "ChangeIP", "ChangePort", "Connect", "Reset"})
         EXPECT_TRUE(console.hasCommand(name)) << name;
     EXPECT_TRUE(logs.contains("start", "IntegrateManager.init"));
@@ -189,16 +188,14 @@ TEST_F(GatewaySession, AccountErrorIsSilentBeforeTheLoginButtonAndAWarningAfterI
     }
 }
 
-// Outside the sync's wait (here: the sync has ended, the login-complete step has not run).
+// Outside the sync's wait (here: no sync runs, as after the reset to login).
 TEST_F(GatewaySession, GatewayLossBeforeLoginOutsideTheSyncWaitIsSilentAndTheNextRequestLogsInAgain) {
-    using DataFinished = GatewayClienAndGameData_Game2ClienDataFinished;
     startClient();
     inGame();
     userData().islogin = false;
     for (bool reset : {false, true}) {
         SCOPED_TRACE(reset);
-        gateway.push(DataFinished::SNew(Uint64()));
-        ASSERT_TRUE(until([&] { return !ui.hasModal(kSyncText); }));
+        injector().getInstance<InitPlayerDataSignal>().dispatch(true);
         const auto logins = frames(11, 1);
         if (reset)
             gateway.resetConnection();

@@ -42,7 +42,7 @@ public:
         return next;
     }
     void moveOutModalMessage(Handle h) override {
-        std::erase_if(modal, [&](const auto& m) { return m.first == h; });
+        if (std::erase_if(modal, [&](const auto& m) { return m.first == h; })) ++modalsMovedOut;
     }
     void showMessage(const std::string& text, const std::string& kind) override { toasts.push_back(kind + ":" + text); }
     void changeUI(const std::string& id) override {
@@ -74,6 +74,7 @@ public:
     std::vector<std::string> screens;
     std::vector<Prompt> prompts;
     int resets = 0;
+    int modalsMovedOut = 0;
     std::function<void(const std::string&)> onChange;
 };
 

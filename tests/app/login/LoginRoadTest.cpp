@@ -1,6 +1,9 @@
 // The login road in the headless client: the real screen manager shows the login screen
 // and the server choice; the account server and the gateway are scripted peers.
 #include "LoginHarness.h"
+
+#include <algorithm>
+
 #include "game/command/network/PlayerDataSyncWait.h"
 #include "game/command/network/StartConnectNetServiceCommand.h"
 #include "game/network/packets/gateway/GatewayClienAndGameDataFamily.h"
@@ -8,6 +11,7 @@
 #include "game/network/packets/gateway/GatewayClienAndGatewayHeartBeatFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGatewayLoginFamily.h"
 #include "game/manager/UIManager.h"
+#include "game/components/FendraTextInput.h"
 #include "game/ui/Dialog/PromptDialog.h"
 #include "game/ui/Message/BaseMessage.h"
 #include "game/ui/Message/ModalMessage.h"
@@ -17,12 +21,15 @@
 #include "game/ui/Screen/login/LoginScreenMediator.h"
 #include "game/ui/Screen/login/SelectServerScreen.h"
 #include "game/ui/Screen/login/SelectServerScreenMediator.h"
-#include "peer/DevServer.h"
+#include "devserver/DevServer.h"
+#include "devserver/LoginSync.h"
+#include "game/ui/Screen/IndexScreen/IndexScreen.h"
+#include "game/ui/base/BaseScreenMediatorOf.h"
 #include "runtime/context/MediatorMap.h"
 #include "runtime/display/Stage.h"
 #include "runtime/storage/KeyValueStore.h"
 #include "support/ScopedTempDir.h"
-#include "peer/ServerInfos.h"
+#include "devserver/ServerInfos.h"
 
 using namespace game;
 using namespace logintest;
@@ -44,7 +51,7 @@ namespace {
 constexpr const char* kPassword = "s3cr3t-Pw";
 constexpr const char* kSyncWaitText = PlayerDataSyncWait::kWaitText;
 
-using testpeer::makeServerInfo;
+using devserver::makeServerInfo;
 
 Bytes field(const std::string& text, std::size_t width) {
     Bytes b(text.begin(), text.end());
@@ -58,8 +65,25 @@ Bytes cat(std::initializer_list<Bytes> parts) {
     return out;
 }
 
+// A screen's mediator that waits for a reply and a standing message and does nothing
+// about either when its screen leaves.
+class ProbeMediator : public BaseScreenMediatorOf<IndexScreen> {
+public:
+    using BaseScreenMediatorOf<IndexScreen>::BaseScreenMediatorOf;
+    static inline int heard = 0;
+    void onInit() override {
+        BaseScreenMediatorOf<IndexScreen>::onInit();
+        SendAccount(Login::SNew(std::string("probe"), std::string("pw"), std::int32_t(0)), LoginReply::SPacketKey(),
+                    makeListener<LoginReply>([](const LoginReply&) { ++heard; }), true);
+        AddMessageListenerFunc(ListPart::SPacketKey(), makeListener<ListPart>([](const ListPart&) { ++heard; }));
+    }
+};
+
 class LoginRoad : public LoginHarness {
 protected:
+    // The built development tree, whose layouts the screens and dialogs are built from;
+    // storage stays the test's own.
+    LoginRoad() : LoginHarness(DEFAULT_APP_DIR) {}
     // The real client: its screen manager shows the screens, toasts and dialogs.
     void start() {
         startReal();
@@ -75,7 +99,9 @@ protected:
     }
     void typeAndPress(const std::string& name, const std::string& password) {
         ASSERT_NE(login(), nullptr);
-        login()->setTexts(name, password);
+        ASSERT_NE(login()->userName, nullptr);
+        login()->userName->setText(name);
+        login()->userPassword->setText(password);
         login()->pressLogin();
     }
 
@@ -232,9 +258,9 @@ TEST_F(LoginRoad, AGatewayAddressNoSocketCanUseIsRefusedWithoutACrash) {
 // The development server as the client meets it: any name, two servers, the gateway lets
 // the player in, the sync ends, and its heartbeat is answered.
 TEST_F(LoginRoad, TheDevelopmentServerTakesTheClientToTheGateway) {
-    testpeer::DevServer::Options o;
+    devserver::DevServer::Options o;
     o.heartbeatMs = 1000;
-    testpeer::DevServer dev(peerNet, o);
+    devserver::DevServer dev(peerNet, o);
     config->set("port", std::int64_t(dev.accountPort()));
     start();
     ASSERT_TRUE(until([&] { return login() != nullptr; }));
@@ -248,6 +274,13 @@ TEST_F(LoginRoad, TheDevelopmentServerTakesTheClientToTheGateway) {
     ASSERT_TRUE(until([&] { return service().serverBelievedConnected(); }));
     EXPECT_EQ(service().serverSession().Port(), dev.gatewayPort());
     ASSERT_TRUE(within(3000, [&] { return logs.contains("start", "PlayerLoginAllRightSignal dispatched"); }));
+    // The sync brought the server's player.
+    const auto sample = devserver::LoginSync::sample(Uint64(), "开发者");
+    ASSERT_NE(userData().AvatarInfo, nullptr);
+    EXPECT_EQ(userData().AvatarInfo->szPlayerName, "开发者");
+    EXPECT_EQ(userData().listHeroInfoToClient.size(), sample.heroes.size());
+    EXPECT_EQ(userData().listItemInfoToClient.size(), sample.items.size());
+    EXPECT_TRUE(userData().islogin);
     ASSERT_TRUE(within(3000, [&] { return dev.heartbeatAnswers() >= 1; }));
     EXPECT_NE(userData().IaccountID, userData().accountID);
     expectNoPasswordLogged();
@@ -272,7 +305,7 @@ TEST(DevServerConfig, PointsTheStoreAtItselfUnlessItNamesAnotherServer) {
         rt::KeyValueStore store(dir.path(), "config");
         if (c.ip) store.set("ip", *c.ip);
         if (c.port) store.set("port", *c.port);
-        EXPECT_EQ(testpeer::DevServer::pointConfig(store, "127.0.0.1", 29000), c.written);
+        EXPECT_EQ(devserver::DevServer::pointConfig(store, "127.0.0.1", 29000), c.written);
         if (c.written) {
             EXPECT_EQ(store.getString("ip"), "127.0.0.1");
             EXPECT_EQ(store.getInt("port"), 29000);
@@ -359,4 +392,32 @@ TEST_F(LoginRoad, AGatewayLostDuringTheSyncWaitWarnsAndItsCloseReturnsToLogin) {
     EXPECT_TRUE(prompts().empty());
     EXPECT_TRUE(account.problems().empty()) << account.problems()[0];
     EXPECT_TRUE(gateway.problems().empty()) << gateway.problems()[0];
+}
+
+// Leaving is enough: a screen's mediator takes every listener it added with it, however
+// little it does about them, and a reply that comes after it left is dropped with a line.
+TEST_F(LoginRoad, AReplyToAMediatorThatHasLeftDoesNothingAndIsLogged) {
+    start();
+    ASSERT_TRUE(until([&] { return account.connections() == 1; }));
+    ASSERT_TRUE(shown(false));
+    injector().getInstance<rt::MediatorMap>().map<IndexScreen, ProbeMediator>();
+    ProbeMediator::heard = 0;
+    account.expect<Login>().delay(1000).reply(LoginReply::SNew(std::int32_t(0), Uint64(0, 9)));
+    ASSERT_NE(uim().ChangeUI("IndexScreen"), nullptr);
+    ASSERT_TRUE(within(3000, [&] { return account.count<Login>() == 1; }));
+    ASSERT_EQ(service().listeners().count(LoginReply::SPacketKey()), 2u);  // the handler and the wait end
+    ASSERT_EQ(service().listeners().count(ListPart::SPacketKey()), 1u);
+    ASSERT_NE(uim().ChangeUI("MailScreen"), nullptr);  // leaves while the reply is awaited
+    EXPECT_EQ(service().listeners().count(LoginReply::SPacketKey()), 0u);
+    EXPECT_EQ(service().listeners().count(ListPart::SPacketKey()), 0u);
+    EXPECT_EQ(userData().netMessageCount(), 0);  // its wait went with it
+    account.push(ListPart::SNew(std::vector<ServerInfo>{makeServerInfo(1, 1, "a", 0, 10)}));
+    ASSERT_TRUE(within(3000, [&] { return logs.contains("network", "came after IndexScreenMediator had left"); }));
+    settle();
+    EXPECT_EQ(ProbeMediator::heard, 0);
+    EXPECT_EQ(userData().accountID, Uint64());
+    EXPECT_EQ(uim().getNavigatorActive()->className, "MailScreen");
+    const auto late = std::count_if(logs.lines.begin(), logs.lines.end(),
+                                    [](const rt::LogLine& l) { return l.text.find("had left") != std::string::npos; });
+    EXPECT_EQ(late, 1);
 }

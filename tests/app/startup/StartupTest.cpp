@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -10,9 +11,12 @@
 #include "game/shell/GameMain.h"
 #include "game/shell/KelConstant.h"
 #include "game/shell/Loading.h"
+#include "runtime/context/Injector.h"
 #include "runtime/display/DisplayEngine.h"
+#include "runtime/display/Quad.h"
 #include "runtime/loop/Loop.h"
 #include "runtime/render/HeadlessRenderBackend.h"
+#include "runtime/tween/TweenManager.h"
 #include "runtime/render/TtfFontProvider.h"
 #include "runtime/storage/KeyValueStore.h"
 #include "support/LogCapture.h"
@@ -51,6 +55,25 @@ struct Harness {
         if (engine.stage()) engine.stage()->removeChildren();
         std::filesystem::remove_all(root);
     }
+};
+
+// Where a quad of one colour was drawn: its left edge in each picture, in screen pixels.
+class QuadTracker : public rt::RenderBackend {
+public:
+    explicit QuadTracker(std::uint32_t rgb) : rgb_(rgb) {}
+    void beginFrame(int, int, std::uint32_t) override { left_ = NAN; }
+    void draw(const rt::DrawBatch& b) override {
+        for (int i = 0; i < b.numVertices; ++i) {
+            const auto& v = b.vertices[i];
+            if ((std::uint32_t(v.r) << 16 | std::uint32_t(v.g) << 8 | v.b) == rgb_ && !(v.x >= left_)) left_ = v.x;
+        }
+    }
+    void endFrame() override { lefts.push_back(left_); }
+    std::vector<float> lefts;
+
+private:
+    std::uint32_t rgb_;
+    float left_ = NAN;
 };
 
 std::vector<std::string> startLines(const testsupport::LogCapture& logs) {
@@ -198,4 +221,26 @@ TEST(Startup, StoredMoveAssetMakesTheFontResolveUnderStorage) {
     h.start();
     h.loop.turn();
     EXPECT_TRUE(logs.contains("Wrong", (h.root / "storage" / "bin-assets" / "font.kiro").string()));
+}
+
+TEST(Startup, ATweenIsOnScreenInTheFrameThatMovedIt) {
+    Harness h;
+    QuadTracker screen(0x123456);
+    h.engine.setBackend(&screen);
+    // Wired as the desktop client wires it: before the game, and so its tweens, exist.
+    auto frames = h.engine.drive(h.loop);
+    h.start();
+    for (int i = 0; i < 10 && !Game::gameContext; ++i) h.loop.turn();
+    ASSERT_NE(Game::gameContext, nullptr);
+    auto& tweens = Game::gameContext->CoreInjector().getInstance<rt::TweenManager>();
+    auto quad = std::make_shared<rt::Quad>(10, 10, 0x123456);
+    h.engine.stage()->addChild(quad);
+    tweens.to(*quad, 1.0, {{rt::Prop::X, 160}}, rt::TweenOptions().transition("linear"));
+    for (int i = 1; i <= 10; ++i) {
+        h.clock.advance(16);
+        h.loop.turn();
+        ASSERT_FALSE(screen.lefts.empty());
+        EXPECT_NEAR(quad->x(), 2.56 * i, 1e-3);
+        EXPECT_FLOAT_EQ(screen.lefts.back(), quad->x()) << "frame " << i;
+    }
 }

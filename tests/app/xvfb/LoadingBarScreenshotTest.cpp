@@ -3,6 +3,8 @@
 // it is disabled for plain runs.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
@@ -15,29 +17,36 @@
 #include "runtime/platform/DesktopPlatform.h"
 #include "runtime/render/ImageCodec.h"
 #include "runtime/render/SdlWindow.h"
+#include "support/Pixels.h"
 
 using namespace game;
 
+using testsupport::channelDiff;
+
 namespace {
-int channelDiff(std::uint32_t a, std::uint32_t b) {
-    int d = 0;
-    for (int s = 0; s < 24; s += 8) d = std::max(d, std::abs(int((a >> s) & 0xff) - int((b >> s) & 0xff)));
-    return d;
+// A folder of the test's own for the client's application directory.
+std::filesystem::path ownDir(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "app");
+    return dir;
+}
+
+// Opens the window and turns only until Game and its context exist: the first load
+// finishes on a later turn and would take the bar away.
+void openUntilContext(DesktopClient& client) {
+    ASSERT_TRUE(client.open());
+    for (int i = 0; i < 10 && !Game::gameContext; ++i) client.loop().turn();
+    ASSERT_NE(Game::gameContext, nullptr);
 }
 }  // namespace
 
 TEST(XvfbClient, DISABLED_LoadingBarFrameAndFillOnScreenAtHalf) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-    auto dir = std::filesystem::temp_directory_path() / ("xvfb_client_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir / "app");
+    const auto dir = ownDir("xvfb_client");
     DesktopClient client(dir / "app");
-    ASSERT_TRUE(client.open());
-    // Turn only until Game and its context exist: the first load finishes on a later turn
-    // and would take the bar away.
-    for (int i = 0; i < 10 && !Game::gameContext; ++i) client.loop().turn();
+    ASSERT_NO_FATAL_FAILURE(openUntilContext(client));
     Loading* bar = client.gameMain().loading();
     ASSERT_NE(bar, nullptr);
-    ASSERT_NE(Game::gameContext, nullptr);
 
     // Hold the bar at a known ratio: frames are drawn without turning the loop, so the
     // stand-in load does not move it.
@@ -87,5 +96,44 @@ TEST(XvfbClient, DISABLED_LoadingBarFrameAndFillOnScreenAtHalf) {
     ASSERT_NE(picture, nullptr);
     EXPECT_GT(channelDiff(at(fillX + 3, midY), Loading::kFillColor), 40);
     EXPECT_GT(channelDiff(at(bgX + 1, midY), Loading::kFrameBorderColor), 40);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(XvfbClient, DISABLED_AStillWindowIsNotPresentedAgainUntilItChangesOrIsExposed) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+    const auto dir = ownDir("xvfb_still");
+    {
+        DesktopClient client(dir / "app");
+        ASSERT_NO_FATAL_FAILURE(openUntilContext(client));
+        Game::setLoadingValue(0.5);
+        // Frames without turning the loop (the load would move the bar), events polled first.
+        auto frames = [&](int n) {
+            for (int i = 0; i < n; ++i) {
+                client.platform().poll();
+                client.engine().frame(16);
+            }
+        };
+        const auto& sdl = client.window().sdlBackend();
+        frames(3);
+        const auto still = sdl.presents();
+        EXPECT_GE(still, 1u);
+        frames(60);
+        // The X server may still expose the new window once.
+        EXPECT_LE(sdl.presents(), still + 1) << "a still window was presented frame after frame";
+
+        const auto before = sdl.presents();
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = SDL_WINDOWEVENT_EXPOSED;
+        e.window.windowID = client.window().windowId();
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+        frames(1);
+        EXPECT_GE(sdl.presents(), before + 1) << "an exposed window was not drawn again";
+
+        const auto exposed = sdl.presents();
+        Game::setLoadingValue(0.75);
+        frames(1);
+        EXPECT_GE(sdl.presents(), exposed + 1) << "a change was not drawn";
+    }
     std::filesystem::remove_all(dir);
 }

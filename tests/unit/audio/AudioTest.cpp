@@ -12,7 +12,7 @@
 #include "game/command/audio/PlayGuideSoundCommand.h"
 #include "game/command/audio/PlayGuideSoundSignal.h"
 #include "game/manager/AudioManager.h"
-#include "runtime/assets/AssetManager.h"
+#include "game/manager/GameAssetManager.h"
 #include "runtime/audio/SilentAudioBackend.h"
 #include "runtime/context/CommandMap.h"
 #include "runtime/loop/Loop.h"
@@ -77,6 +77,24 @@ TEST(SilentAudioBackend, ReadsWavLengthAndRejectsBrokenHeaders) {
         {"empty", {}, -1},
     };
     for (const auto& c : cases) EXPECT_EQ(rt::SilentAudioBackend::wavDurationMs(c.bytes), c.ms) << c.what;
+}
+
+// What a run without a device played stays readable after the channels end, up to a cap.
+TEST_F(AudioFixture, SilentBackendKeepsARecordOfTheLatestStartsAsStarted) {
+    auto click = sound("click", 50);
+    backend.play(click, 10, 1, 0.5, -1);
+    loop.advance(100);
+    EXPECT_EQ(playingCount(), 0);
+    ASSERT_EQ(backend.played().size(), 1u);
+    EXPECT_EQ(backend.played()[0].sound->name(), "click");
+    EXPECT_EQ(backend.played()[0].startMs, 10);
+    EXPECT_DOUBLE_EQ(backend.played()[0].volume, 0.5);
+    EXPECT_DOUBLE_EQ(backend.played()[0].pan, -1);
+    const int more = int(rt::SilentAudioBackend::kPlayedKept) + 3;
+    for (int i = 0; i < more; ++i) backend.play(click, 0, 1, 1, 0);
+    EXPECT_EQ(backend.played().size(), rt::SilentAudioBackend::kPlayedKept);
+    EXPECT_EQ(backend.played().front().id, 1 + 1 + 3) << "the oldest go first";
+    EXPECT_EQ(backend.played().back().id, backend.started());
 }
 
 TEST_F(AudioFixture, SixRapidButtonEffectsKeepFivePlayingAndStopTheFirst) {
@@ -213,7 +231,8 @@ TEST_F(AudioFixture, TweenBgmStopFadesTheFormerMusicOut) {
     EXPECT_EQ(playingCount(), 0);
 }
 
-// The commands take their sounds from a real asset load of a "Sound" folder.
+// The commands take their sounds from a real asset load of a "Sound" folder into the main
+// asset manager, mapped as the first load maps it.
 TEST_F(AudioFixture, CommandsRegisterAssetSoundsOnFirstUse) {
     testsupport::ScopedTempDir dir;
     auto write = [&](const std::string& name, int ms) {
@@ -223,7 +242,7 @@ TEST_F(AudioFixture, CommandsRegisterAssetSoundsOnFirstUse) {
     write("IndexScreen", 3000);
     write("button", 200);
     write("guide1", 800);
-    rt::AssetManager assets(loop);
+    game::GameAssetManager assets(loop);
     assets.enqueue(dir.path());
     bool loaded = false;
     assets.loadQueue([&](double r) { loaded = r >= 1; });

@@ -130,6 +130,31 @@ TEST(FendraButton, InactiveIsFrozenButStillTaps) {
     EXPECT_EQ(f.button->currentState(), rt::ButtonState::Up);
 }
 
+// The development layouts' buttons have one skin for every state: inactive, they dim;
+// a skin with a disabled state of its own shows that instead.
+TEST(FendraButton, InactiveLooksDisabled) {
+    ComponentFixture f(R"({"symbols":{
+      "comp_fendrals_button_icon": {"type":"component","children":[
+        {"name":"icon","type":"image","texture":"btn","x":-50,"y":-20,"width":100,"height":40},
+        {"name":"label","type":"text","x":-50,"y":-12,"width":100,"height":24,"text":"确定"}]},
+      "spr_screen": {"type":"sprite","children":[
+        {"name":"btn_ok","type":"component","symbol":"comp_fendrals_button_icon","x":200,"y":300}]}}})");
+    auto* plain = f.show("spr_screen")->getButton("btn_ok");
+    ButtonFixture own;
+    for (FendraButton* b : {plain, own.button}) {
+        ASSERT_NE(b, nullptr);
+        b->validate();
+        EXPECT_FALSE(b->looksDisabled());
+        b->setActive(false);
+        b->validate();
+    }
+    EXPECT_TRUE(plain->looksDisabled());
+    EXPECT_FALSE(own.button->looksDisabled()) << "its state_disabled skin is its disabled look";
+    plain->setActive(true);
+    plain->validate();
+    EXPECT_FALSE(plain->looksDisabled());
+}
+
 TEST(FendraButton, BadgeFollowsTheCountSignal) {
     ButtonFixture f;
     ShowCountSignal counts;

@@ -3,7 +3,9 @@
 #include "runtime/controls/Button.h"
 #include "runtime/controls/ScrollContainer.h"
 #include "runtime/controls/ToggleGroup.h"
+#include "runtime/display/Painter.h"
 #include "runtime/display/Quad.h"
+#include "runtime/render/HeadlessRenderBackend.h"
 #include "TouchDriver.h"
 
 using namespace rt;
@@ -136,4 +138,36 @@ TEST(Button, DragInsideAScrollerIsNoTap) {
     // Small jitter under the threshold is still a tap.
     d.drag(150, 150, 153, 155, 3);
     EXPECT_EQ(taps, 2);
+}
+
+// A disabled button looks disabled: dimmed over what is behind it, unless its skin has a
+// disabled look of its own. Probed in the pixels the headless renderer draws.
+TEST(Button, DisabledDimsUnlessTheSkinHasItsOwnDisabledLook) {
+    struct Case {
+        const char* what;
+        bool ownDisabledSkin, enabled;
+        std::uint32_t rgb;
+    } cases[] = {
+        {"enabled", false, true, 0x3080d0},
+        {"disabled, one skin for all states", false, false, 0x184068},
+        {"disabled, a disabled skin of its own", true, false, 0x808080},
+        {"enabled again", false, true, 0x3080d0},
+    };
+    for (const auto& c : cases) {
+        auto stage = std::make_shared<Stage>(40, 20);
+        auto button = std::make_shared<Button>();
+        button->setDefaultSkin(std::make_shared<Quad>(40, 20, 0x3080d0));
+        if (c.ownDisabledSkin) button->setSkin(ButtonState::Disabled, std::make_shared<Quad>(40, 20, 0x808080));
+        stage->addChild(button);
+        button->setEnabled(false);
+        button->setEnabled(c.enabled);
+        HeadlessRenderBackend backend(true);
+        Painter painter(backend);
+        painter.begin(40, 20, 0x000000);
+        stage->draw(painter, {});
+        painter.end();
+        EXPECT_EQ(backend.pixel(20, 10) >> 8, c.rgb) << c.what;
+        EXPECT_EQ(button->looksDisabled(), !c.enabled && !c.ownDisabledSkin) << c.what;
+        EXPECT_FLOAT_EQ(button->alpha(), 1) << "the button's own alpha stays the game's";
+    }
 }

@@ -89,3 +89,90 @@ TEST(Loop, EnterFrameGetsElapsedTimeAndPostedWorkRunsNextTurn) {
     EXPECT_GE(frames, 10);
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
+
+TEST(Loop, EveryUpdateOfAFrameRunsBeforeItsRenderWhoeverRegisteredFirst) {
+    ManualClock clock;
+    Loop loop(clock);
+    std::vector<std::string> order;
+    double value = 0, drawn = -1;
+    auto render = loop.onRender([&] {
+        order.push_back("render");
+        drawn = value;
+    });
+    auto update = loop.onEnterFrame([&](std::int64_t) {
+        order.push_back("update");
+        value += 1;
+    });
+    loop.turn();
+    EXPECT_EQ(order, (std::vector<std::string>{"update", "render"}));
+    EXPECT_EQ(drawn, 1);
+    render.disconnect();
+    loop.turn();
+    EXPECT_EQ(order.size(), 3u);
+}
+
+TEST(Loop, WaitIsUntilTheNextFrameOrTimerAndNothingWhileWorkIsPosted) {
+    struct Case {
+        const char* what;
+        std::int64_t timerIn;  // -1: none
+        bool posted;
+        std::int64_t wait;
+    } cases[] = {
+        {"nothing due: the next frame", -1, false, 17},
+        {"a timer before the frame", 5, false, 5},
+        {"a timer after the frame", 40, false, 17},
+        {"a timer due now", 0, false, 0},
+        {"posted work", 5, true, 0},
+    };
+    for (const auto& c : cases) {
+        ManualClock clock(1000);
+        Loop loop(clock);
+        loop.turn();  // a frame at 1000: the next is due at 1016.67
+        rt::Connection timer;
+        if (c.timerIn >= 0) timer = loop.setTimeout(c.timerIn, [] {});
+        if (c.posted) loop.post([] {});
+        EXPECT_EQ(loop.msToWait(), c.wait) << c.what;
+    }
+}
+
+TEST(Loop, RunPacesFramesAndWakesForEveryTimerOnTime) {
+    ManualClock clock;
+    Loop loop(clock);
+    std::vector<std::int64_t> frameTimes, ticks;
+    std::vector<std::pair<std::string, std::int64_t>> fired;
+    auto frames = loop.onEnterFrame([&](std::int64_t) { frameTimes.push_back(loop.now()); });
+    auto a = loop.setTimeout(5, [&] { fired.emplace_back("5", loop.now()); });
+    auto b = loop.setTimeout(23, [&] {
+        fired.emplace_back("23", loop.now());
+        // Work posted by a timer runs at once, not at the next frame.
+        loop.post([&] { fired.emplace_back("posted", loop.now()); });
+    });
+    auto iv = loop.setInterval(70, [&] { ticks.push_back(loop.now()); });
+    auto end = loop.setTimeout(1000, [&] { loop.quit(); });
+    // Stands in for the platform's waiter: exactly the time it is allowed passes.
+    int waits = 0;
+    loop.setWaiter([&](std::int64_t ms) {
+        ++waits;
+        EXPECT_GT(ms, 0);
+        if (const auto timer = loop.msUntilNextTimer(); timer >= 0) {
+            EXPECT_LE(ms, timer) << "at " << loop.now();
+        }
+        EXPECT_LE(ms, loop.msUntilNextFrame()) << "at " << loop.now();
+        clock.advance(ms);
+    });
+    loop.run();
+    EXPECT_EQ(loop.now(), 1000);
+    EXPECT_EQ(fired, (std::vector<std::pair<std::string, std::int64_t>>{{"5", 5}, {"23", 23}, {"posted", 23}}));
+    std::vector<std::int64_t> expectedTicks;
+    for (std::int64_t t = 70; t < 1000; t += 70) expectedTicks.push_back(t);
+    EXPECT_EQ(ticks, expectedTicks);
+    // Sixty frames a second, evenly: never two in one millisecond, never a frame skipped.
+    EXPECT_GE(frameTimes.size(), 60u);
+    EXPECT_LE(frameTimes.size(), 61u);
+    for (std::size_t i = 1; i < frameTimes.size(); ++i) {
+        EXPECT_GE(frameTimes[i] - frameTimes[i - 1], 16);
+        EXPECT_LE(frameTimes[i] - frameTimes[i - 1], 17);
+    }
+    // One wake for each frame and each timer: waiting, not spinning.
+    EXPECT_LE(waits, 61 + 17);
+}

@@ -10,6 +10,7 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/display/TextureAtlas.h"
 #include "runtime/render/HeadlessRenderBackend.h"
+#include "support/Pixels.h"
 
 using namespace rt;
 
@@ -30,11 +31,7 @@ std::shared_ptr<TextureData> redBlue() {
 
 std::uint32_t rgb(std::uint32_t rgba) { return rgba >> 8; }
 
-int channelDiff(std::uint32_t a, std::uint32_t b) {
-    int d = 0;
-    for (int s = 0; s < 24; s += 8) d = std::max(d, std::abs(int((a >> s) & 0xff) - int((b >> s) & 0xff)));
-    return d;
-}
+using testsupport::channelDiff;
 
 }  // namespace
 

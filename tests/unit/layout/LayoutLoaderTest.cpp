@@ -2,12 +2,16 @@
 
 #include "game/components/KiroLibrary.h"
 #include "game/components/KiroSprite.h"
+#include "runtime/controls/Scale9Image.h"
+#include "runtime/display/Painter.h"
+#include "runtime/display/Stage.h"
 #include "runtime/display/TextureData.h"
 #include "runtime/layout/LayoutDocument.h"
 #include "runtime/layout/LayoutImage.h"
 #include "runtime/layout/LayoutLibrary.h"
 #include "runtime/layout/LayoutPlaced.h"
 #include "runtime/layout/LayoutTextField.h"
+#include "runtime/render/HeadlessRenderBackend.h"
 #include "support/LogCapture.h"
 
 using game::KiroLibrary;
@@ -192,4 +196,67 @@ TEST(LayoutLoader, ANameThatIsNoTextIsReportedNotThrown) {
         ASSERT_NO_THROW(lib.buildSprite("spr_a")) << what;
         EXPECT_TRUE(log.contains("layout", "Odd.layout.json")) << what;
     }
+}
+
+namespace {
+
+// A 12 by 12 texture cut at 4 and 8: red corners, green edges, a blue centre.
+rt::Texture ninePatch() {
+    auto data = std::make_shared<rt::TextureData>(12, 12);
+    auto& px = data->mutablePixels();
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x) {
+            const int outside = int(x < 4 || x >= 8) + int(y < 4 || y >= 8);
+            std::uint8_t* p = &px[std::size_t(y * 12 + x) * 4];
+            p[0] = outside == 2 ? 255 : 0, p[1] = outside == 1 ? 255 : 0, p[2] = outside == 0 ? 255 : 0, p[3] = 255;
+        }
+    return rt::Texture(data);
+}
+
+}  // namespace
+
+// A layout's scale-9 image is a scale-9 image the screens find and stretch.
+TEST(LayoutLoader, ScaleNineSymbolsBuildScaleNineImagesWhoseCornersKeepTheirSize) {
+    testsupport::LogCapture log;
+    KiroLibrary lib(doc(R"({ "format": "layout", "version": 1, "symbols": {
+        "img_panel": { "type": "image", "texture": "panel", "scale9": [4, 4, 4, 4] },
+        "img_plain": { "type": "image", "texture": "panel" },
+        "img_wide": { "type": "image", "texture": "panel", "scale9": [4, 4, 40, 4] },
+        "spr_page": { "type": "sprite", "children": [
+          { "name": "middle", "type": "image", "symbol": "img_panel", "x": 10, "y": 20, "width": 12, "height": 24 },
+          { "name": "plain", "type": "image", "symbol": "img_plain" } ] } } })"),
+                    [](const std::string& n) { return n == "panel" ? ninePatch() : rt::Texture{}; });
+    auto page = lib.buildSprite("spr_page");
+    auto* middle = page->getScale9Image("middle");
+    ASSERT_NE(middle, nullptr);
+    EXPECT_EQ(page->optionalChild<rt::Scale9Image>("plain"), nullptr) << "no grid, no scale-9 image";
+    ASSERT_NE(rt::LayoutPlaced::of(middle), nullptr);
+    EXPECT_EQ(rt::LayoutPlaced::of(middle)->name, "middle");
+    EXPECT_FLOAT_EQ(middle->quadHeight(), 24) << "the child's size";
+    EXPECT_NE(dynamic_cast<rt::Scale9Image*>(lib.buildImage("img_panel").get()), nullptr);
+
+    // Stretched to 12 by 60, as a tall screen stretches its middle background.
+    middle->setSize(12, 60);
+    middle->setPosition(0, 0);
+    auto stage = std::make_shared<rt::Stage>(12, 60);
+    stage->addChild(middle->self());
+    rt::HeadlessRenderBackend backend(true);
+    rt::Painter painter(backend);
+    painter.begin(12, 60, 0);
+    stage->draw(painter, {});
+    painter.end();
+    struct Probe {
+        int x, y;
+        std::uint32_t rgb;
+    } probes[] = {
+        {1, 1, 0xff0000},  {1, 3, 0xff0000},  {1, 4, 0x00ff00},  {1, 30, 0x00ff00},  // top-left corner, left edge
+        {1, 55, 0x00ff00}, {1, 56, 0xff0000}, {10, 58, 0xff0000}, {6, 3, 0x00ff00},  // bottom corners 4 high
+        {6, 30, 0x0000ff}, {6, 55, 0x0000ff},
+    };
+    for (auto& p : probes) EXPECT_EQ(backend.pixel(p.x, p.y) >> 8, p.rgb) << p.x << "," << p.y;
+
+    EXPECT_TRUE(log.lines.empty());
+    auto wide = lib.buildImage("img_wide");
+    EXPECT_TRUE(log.contains("layout", "\"scale9\" reaches past its texture \"panel\""));
+    EXPECT_FLOAT_EQ(dynamic_cast<rt::Scale9Image&>(*wide).grid().width, 8) << "cut to the texture";
 }

@@ -1,23 +1,23 @@
 // Server-list rules of the server choice: order, newest mark, the two lists, preselection,
-// and the Android "zur" filter; and the screen's own page and button behaviour.
+// and the Android "zur" filter. (The screen's pages and buttons are tested on its layout,
+// in the login app tests.)
 #include <gtest/gtest.h>
 
 #include "game/command/network/GMCommand.h"
 #include "game/share/Qudao.h"
 #include "game/shell/Config.h"
 #include "game/shell/Mobile.h"
-#include "game/ui/Screen/login/SelectServerScreen.h"
 #include "game/ui/Screen/login/SelectServerScreenMediator.h"
 #include "runtime/storage/KeyValueStore.h"
 #include "support/ScopedTempDir.h"
-#include "peer/ServerInfos.h"
+#include "devserver/ServerInfos.h"
 
 using namespace game;
 
 namespace {
 
 ServerInfo srv(int id, int state, int openTime) {
-    return testpeer::makeServerInfo(1, id, "S" + std::to_string(id), state, openTime);
+    return devserver::makeServerInfo(1, id, "S" + std::to_string(id), state, openTime);
 }
 
 std::vector<int> ids(const std::vector<ServerInfo>& v) {
@@ -93,50 +93,6 @@ TEST(ServerList, OnlyAndroidZurBuildsFilterByOpeningTime) {
     }
     Config::setStore(nullptr);
     Mobile::setVersionText(before);
-}
-
-TEST(ServerList, ScreenPagesRowsAndConfirmButton) {
-    SelectServerScreen screen;
-    std::vector<int> selected;
-    auto conn = screen.selectSignal->add([&](const ServerInfo& s) { selected.push_back(s.serverID); });
-    // Before the list arrives: empty lists on the list page, nothing chosen, OK does nothing.
-    screen.pressServerButton();
-    EXPECT_EQ(screen.page(), "serverlist");
-    EXPECT_TRUE(screen.list().empty());
-    screen.pressOk();
-    EXPECT_TRUE(selected.empty());
-    EXPECT_TRUE(screen.okEnabled());
-    EXPECT_EQ(screen.serverButton().name, "");
-
-    std::vector<ServerInfo> list{srv(1, 1, 100), srv(2, 0, 300)};
-    auto a = SelectServerScreenMediator::arrange(list);
-    screen.setCollection(a.all, a.played, a.preselected);
-    EXPECT_EQ(screen.chosen()->serverID, 1);
-    EXPECT_EQ(screen.serverButton().name, "S1");
-    EXPECT_TRUE(screen.serverButton().state1Visible);
-    EXPECT_FALSE(screen.serverButton().state2Visible);
-
-    screen.pressServerButton();
-    EXPECT_EQ(ids(screen.list()), (std::vector<int>{2, 1}));
-    EXPECT_EQ(ids(screen.lgList()), (std::vector<int>{1}));
-    screen.selectRow(false, -1);  // the change to no selection
-    EXPECT_EQ(screen.page(), "serverlist");
-    screen.selectRow(true, 5);  // no such row
-    EXPECT_EQ(screen.page(), "serverlist");
-    screen.selectRow(false, 0);
-    EXPECT_EQ(screen.page(), "server");
-    EXPECT_EQ(screen.chosen()->serverID, 2);
-    EXPECT_EQ(screen.serverButton().name, "S2");
-    EXPECT_TRUE(screen.serverButton().state2Visible);  // the newest server's mark
-    EXPECT_FALSE(screen.serverButton().state1Visible);
-
-    screen.pressOk();
-    screen.pressOk();  // disabled now
-    EXPECT_EQ(selected, std::vector<int>{2});
-    EXPECT_FALSE(screen.okEnabled());
-    screen.setOkEnabled(true);  // after a refused choice
-    screen.pressOk();
-    EXPECT_EQ(selected, (std::vector<int>{2, 2}));
 }
 
 TEST(GmText, WordsAndNumbers) {

@@ -5,7 +5,7 @@
 #include "support/MessageRoundTrip.h"
 #include "game/network/impl/FrameWriter.h"
 #include "game/network/impl/GNetPacketCreator.h"
-#include "game/network/impl/NetworkFamilies.h"
+#include "game/network/packets/NetworkFamilies.h"
 #include "game/network/packets/account/AccountClientAndAccountLoginFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameGMFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGatewayHeartBeatFamily.h"

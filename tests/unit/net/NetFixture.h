@@ -4,7 +4,7 @@
 #include "peer/ScriptedPeer.h"
 #include "peer/Pump.h"
 #include "game/network/impl/GNetService.h"
-#include "game/network/impl/NetworkFamilies.h"
+#include "game/network/packets/NetworkFamilies.h"
 #include "runtime/loop/Loop.h"
 #include "runtime/net/NetContext.h"
 #include "support/LogCapture.h"

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "game/network/api/FieldValue.h"
 #include "game/network/packets/classes/ServerInfo.h"
-#include "peer/ServerInfos.h"
+#include "devserver/ServerInfos.h"
 
 using namespace game;
 
 namespace {
-using testpeer::makeServerInfo;
+using devserver::makeServerInfo;
 }  // namespace
 
 TEST(Record, SetValueByFieldId) {

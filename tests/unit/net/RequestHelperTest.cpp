@@ -1,6 +1,8 @@
 // Request helper timings on the manual clock, over loopback to the scripted gateway.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "NetFixture.h"
 #include "game/command/network/NetworkCommand.h"
 #include "game/network/impl/RequestHelper.h"
@@ -328,4 +330,72 @@ TEST_F(RequestFixture, APermanentWaitEndsOnceAndLeavesOtherWaitsCounted) {
     after(100);
     EXPECT_EQ(counter.n, 1);  // the other request still waits, and still blocks
     EXPECT_EQ(ui.blockers.size(), 1u);
+}
+
+// The typed call: the reply key is the reply type's, the handler gets the decoded reply,
+// and the wait is a named value.
+TEST_F(RequestFixture, TypedRequestListensForItsReplyTypeAndWaits) {
+    gateway.expect<GwLogin>().delay(200).reply(PlayerInfo::SNew(Uint64(0, 1), 1, std::string("p")));
+    std::vector<int> needCreate;
+    helper.request<PlayerInfo>(Session::Gateway, gwLogin(), Wait::Modal,
+                               [&](const PlayerInfo& reply) { needCreate.push_back(reply.NeedCreate); });
+    EXPECT_EQ(service.listeners().count(PlayerInfo::SPacketKey()), 2u);  // the handler and the wait end
+    EXPECT_EQ(ui.blockers.size(), 1u);
+    EXPECT_EQ(counter.n, 1);
+    after(300);
+    EXPECT_EQ(needCreate, std::vector<int>{1});
+    EXPECT_TRUE(ui.blockers.empty());
+    EXPECT_EQ(counter.n, 0);
+    EXPECT_EQ(service.listeners().count(PlayerInfo::SPacketKey()), 0u);  // once, as asked
+    EXPECT_EQ(gateway.count<GwLogin>(), 1u);
+}
+
+// An owner's listeners are its own: when it goes, they all leave the service's table and
+// its waits end; a reply it still awaited is dropped with one log line naming it.
+TEST_F(RequestFixture, AnOwnerThatLeavesTakesItsListenersAndALateReplyIsDroppedWithOneLine) {
+    using Login8 = GatewayClienAndGatewayLogin_Gateway2ClientLogin;
+    gateway.expect<GwLogin>().delay(500).reply(info()).reply(Login8::SNew(Uint64())).reply(info());
+    int heard = 0;
+    {
+        RequestHelper owner(ctx(), "ProbeMediator");
+        owner.request<PlayerInfo>(Session::Gateway, gwLogin(), Wait::Modal, [&](const PlayerInfo&) { ++heard; });
+        owner.listen<Login8>([&](const Login8&) { ++heard; });
+        ASSERT_EQ(service.listeners().count(PlayerInfo::SPacketKey()), 2u);
+        ASSERT_EQ(counter.n, 1);
+    }
+    EXPECT_EQ(service.listeners().count(PlayerInfo::SPacketKey()), 0u);
+    EXPECT_EQ(service.listeners().count(Login8::SPacketKey()), 0u);
+    EXPECT_TRUE(ui.blockers.empty());
+    EXPECT_EQ(counter.n, 0);
+    EXPECT_EQ(socketClose.numListeners(), 0u);
+    after(1000);
+    EXPECT_EQ(heard, 0);
+    const auto late = std::count_if(logs.lines.begin(), logs.lines.end(), [](const rt::LogLine& l) {
+        return l.channel == "network" && l.text.find("came after ProbeMediator had left") != std::string::npos;
+    });
+    EXPECT_EQ(late, 1);  // the awaited reply; not the push, not the second reply
+    EXPECT_TRUE(logs.contains("network", PlayerInfo::SPacketKey() + " came after"));
+    EXPECT_FALSE(logs.contains("network", "没发现回调"));
+    after(20000);
+    EXPECT_TRUE(ui.toasts.empty());  // no time-out of a wait that went with its owner
+}
+
+// The explicit exception: a reply kept after leaving is handled when it comes, and its
+// wait lasts until then.
+TEST_F(RequestFixture, AReplyKeptAfterLeavingIsHandledWhenItsOwnerIsGone) {
+    gateway.expect<GwLogin>().delay(500).reply(info());
+    int heard = 0;
+    {
+        RequestHelper owner(ctx(), "ProbeMediator");
+        owner.request<PlayerInfo>(Session::Gateway, gwLogin(), Wait::Modal, [&heard](const PlayerInfo&) { ++heard; },
+                                  Replies::Once, Scope::KeptAfterLeaving);
+    }
+    EXPECT_EQ(service.listeners().count(PlayerInfo::SPacketKey()), 2u);
+    EXPECT_EQ(counter.n, 1);
+    after(600);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(counter.n, 0);
+    EXPECT_TRUE(ui.blockers.empty());
+    EXPECT_EQ(service.listeners().count(PlayerInfo::SPacketKey()), 0u);
+    EXPECT_FALSE(logs.contains("network", "had left"));
 }

@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "game/network/api/FieldValue.h"
 #include "game/network/impl/GNetPacketCreator.h"
 #include "game/network/packets/gateway/GatewayClienAndGameBattleFamily.h"
 #include "support/Hex.h"
@@ -503,10 +504,10 @@ TEST(BattleModeFamilies, MapStarIsFiveBytesAndItsStarByteIsSigned) {
     bool ok = false;
     auto m = decode<GatewayClienAndGameMapstar_Game2ClienUpdateMapstarInfo>(golden, &ok);
     ASSERT_TRUE(ok);
-    EXPECT_EQ(m->stMapStarInGameInfo.dwMapID, 10011);
-    EXPECT_EQ(m->stMapStarInGameInfo.byStar, -1);
-    EXPECT_TRUE(m->stMapStarInGameInfo.isFromServer);
-    EXPECT_EQ(m->stMapStarInGameInfo.toString(), "[SMapStarInGameInfo dwMapID=10011 byStar=-1]");
+    EXPECT_EQ(m->stMapStarInGameInfo->dwMapID, 10011);
+    EXPECT_EQ(m->stMapStarInGameInfo->byStar, -1);
+    EXPECT_TRUE(m->stMapStarInGameInfo->isFromServer);
+    EXPECT_EQ(m->stMapStarInGameInfo->toString(), "[SMapStarInGameInfo dwMapID=10011 byStar=-1]");
     EXPECT_EQ(body(*m), golden);
 
     // The list form: a count, then five bytes per record with no padding.

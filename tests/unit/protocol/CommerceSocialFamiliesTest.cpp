@@ -455,7 +455,8 @@ TEST(CommerceSocialFamilies, MailPushDecodesFromHandWrittenBytes) {
     ByteReader r(golden.data(), golden.size());
     ASSERT_TRUE(m.Read(r));
     EXPECT_EQ(r.left(), 0u);
-    const auto& mail = m.stMailInfoToClient;
+    ASSERT_TRUE(m.stMailInfoToClient);
+    const auto& mail = *m.stMailInfoToClient;
     EXPECT_EQ(mail.dwKey, 4);
     EXPECT_EQ(mail.llSendAccountID, Uint64(0, 9));
     EXPECT_EQ(mail.szSendName, "GM");
@@ -541,8 +542,8 @@ TEST(CommerceSocialFamilies, FullWidthTextsReadWholeAndOverlongRefused) {
         auto r = orderBack(GatewayClienAndGameMail_Game2ClientMailInfo::SNew(kAcc, full));
         ASSERT_EQ(r.status, GNetPacketCreator::Status::Ok);
         const auto& m = static_cast<const GatewayClienAndGameMail_Game2ClientMailInfo&>(*r.packet);
-        EXPECT_EQ(m.stMailInfoToClient.szTextFile, text241);
-        EXPECT_EQ(m.stMailInfoToClient.szSendName, std::string(37, 'n'));
+        EXPECT_EQ(m.stMailInfoToClient->szTextFile, text241);
+        EXPECT_EQ(m.stMailInfoToClient->szSendName, std::string(37, 'n'));
     }
 
     // A line of twenty three-byte characters fits the 64-byte field.

@@ -2,6 +2,7 @@
 // SetAllValue and the list copies.
 #include <gtest/gtest.h>
 
+#include "game/network/api/FieldValue.h"
 #include "game/network/packets/classes/SAirBorneInfoToClient.h"
 #include "game/network/packets/classes/SChatInfo.h"
 #include "game/network/packets/classes/SExchangeInfoToClient.h"

@@ -2,6 +2,7 @@
 // tables, never taken from our encoder.
 #include <gtest/gtest.h>
 
+#include "game/network/api/FieldValue.h"
 #include "game/network/impl/GNetPacketCreator.h"
 #include "game/network/packets/gateway/GatewayClienAndGameDataFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameItemFamily.h"
@@ -311,9 +312,9 @@ TEST(InventoryFamilies, ListPushesFromHandWrittenBytes) {
     EXPECT_EQ(info->szOpenServerTime, "2026");
     EXPECT_EQ(info->szAccountID, "5");
     EXPECT_EQ(info->dwNowTime, 0x6553F100);
-    EXPECT_EQ(info->stAvatarInfoToClient.szPlayerName, "abc");
-    EXPECT_EQ(info->stAvatarInfoToClient.dwHeadPic, 100);
-    EXPECT_TRUE(info->stAvatarInfoToClient.isFromServer);
+    EXPECT_EQ(info->stAvatarInfoToClient->szPlayerName, "abc");
+    EXPECT_EQ(info->stAvatarInfoToClient->dwHeadPic, 100);
+    EXPECT_TRUE(info->stAvatarInfoToClient->isFromServer);
     EXPECT_EQ(bodyOf(*info), golden);
 }
 

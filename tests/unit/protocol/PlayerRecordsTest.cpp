@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "game/network/api/FieldValue.h"
 #include "game/network/packets/classes/SAccountInfoToClient.h"
 #include "game/network/packets/classes/SAvatarActiveAttribute.h"
 #include "game/network/packets/classes/SAvatarInfoToClient.h"

@@ -11,8 +11,11 @@
 #include "game/command/game/LoginFromPlatformSignal.h"
 #include "game/command/network/SocketCloseSignal.h"
 #include "game/command/system/loadOverSignal.h"
+#include "game/components/ComponentConfig.h"
+#include "game/components/FendraComponents.h"
 #include "game/manager/GameAssetManager.h"
 #include "game/manager/LocalAssetManager.h"
+#include "game/manager/ScreenRegistry.h"
 #include "game/manager/UIManager.h"
 #include "game/manager/UIManagerMediator.h"
 #include "game/manager/ViewServices.h"
@@ -24,9 +27,9 @@
 #include "game/ui/Message/ModalMessage.h"
 #include "game/ui/base/BaseScreen.h"
 #include "runtime/context/Context.h"
+#include "runtime/context/StageMediatorBinder.h"
 #include "runtime/controls/PopUpManager.h"
 #include "runtime/display/Stage.h"
-#include "runtime/display/StageMediatorBinder.h"
 #include "runtime/loop/Loop.h"
 #include "runtime/tween/TweenManager.h"
 #include "support/ScopedTempDir.h"
@@ -34,8 +37,8 @@
 namespace screentest {
 
 // The screen manager on a headless stage, with the shared objects it takes from the
-// context, a main asset manager holding the given tables and an application directory
-// whose Ui folder tests fill.
+// context, a main asset manager holding the development tree's shared "FirstLoad" layouts
+// and the given tables, and an application directory whose Ui folder tests fill.
 struct ScreenFixture : ::testing::Test {
     struct TestContext : rt::Context {
         explicit TestContext(rt::Loop& l) : rt::Context(&l) {}
@@ -44,6 +47,7 @@ struct ScreenFixture : ::testing::Test {
     rt::ManualClock clock;
     rt::Loop loop{clock};
     testsupport::ScopedTempDir app;
+    game::ComponentConfig components;  // the layout components, with no services
     std::unique_ptr<TestContext> context;
     rt::StagePtr stage;
     std::shared_ptr<rt::Sprite> root;  // stands in for the Game view
@@ -83,10 +87,17 @@ struct ScreenFixture : ::testing::Test {
         });
         game::ViewServices::mapInto(in);
         assets = &in.getInstance<game::GameAssetManager>();
+        game::FendraComponents::registerAll(components);
+        assets->setComponents(&components);
+        assets->enqueue(std::filesystem::path(DEFAULT_APP_DIR) / "bin-assets" / "pc" / "FirstLoad");
+        bool loaded = false;
+        assets->loadQueue([&](double ratio) { loaded = ratio >= 1; });
+        for (int turn = 0; !loaded && turn < 1000; ++turn) loop.turn();
+        ASSERT_TRUE(loaded) << "the development tree's FirstLoad folder did not load";
         user = &in.getInstance<game::UserData>();
         conns += in.getInstance<game::ChangeBGMSignal>().add([this](const std::string& s) { music.push_back(s); });
         conns += in.getInstance<game::PlayEffectSoundSignal>().add([this](const std::string& s) { effects.push_back(s); });
-        ui = std::make_shared<game::UIManager>(in);
+        ui = std::make_shared<game::UIManager>(in, game::ScreenRegistry::catalogue());
         in.mapValue<game::UIManager>(*ui);
         binder = std::make_unique<rt::StageMediatorBinder>(*stage, context->mediatorMap());
         context->mediatorMap().map<game::UIManager, game::UIManagerMediator>();

@@ -1,5 +1,12 @@
 #include "ScreenFixture.h"
 
+#include <set>
+#include <typeindex>
+
+#include "game/components/KiroSprite.h"
+#include "game/ui/base/FirstLoadLayout.h"
+#include "support/LogCapture.h"
+
 #include "game/manager/ScreenRegistry.h"
 #include "game/ui/Dialog/BaseDialog.h"
 #include "game/ui/Dialog/PromptDialog.h"
@@ -51,7 +58,7 @@ TEST_F(ScreenManagerTest, RegistryHoldsSixtyOneScreensOnTwoNavigators) {
     const auto& rows = ScreenRegistry::rows();
     ASSERT_EQ(rows.size(), 61u);
     int menu = 0, rebuilt = 0;
-    for (auto& r : rows) menu += r.menu, rebuilt += !r.kept;
+    for (auto& r : rows) menu += r.nav == Nav::Menu, rebuilt += r.life == Life::Rebuilt;
     EXPECT_EQ(menu, 1);
     EXPECT_EQ(rebuilt, 6);
     EXPECT_TRUE(ui->allReady());
@@ -64,6 +71,47 @@ TEST_F(ScreenManagerTest, RegistryHoldsSixtyOneScreensOnTwoNavigators) {
     EXPECT_EQ(ui->getChildAt(2), ui->mainNavigator());
     EXPECT_EQ(ui->ChangeUI("NoSuchScreen"), nullptr);
     EXPECT_TRUE(toasts().empty());
+}
+
+// A screen not built yet is a placeholder of its own name and class, never a shared stand-in.
+TEST_F(ScreenManagerTest, EveryRowBuildsAScreenOfAClassOfItsOwnNamedAsTheRow) {
+    std::set<std::type_index> classes;
+    for (auto& r : ScreenRegistry::rows()) {
+        auto screen = r.make();
+        EXPECT_EQ(screen->className, r.id);
+        const BaseScreen& s = *screen;
+        classes.insert(std::type_index(typeid(s)));
+    }
+    EXPECT_EQ(classes.size(), ScreenRegistry::rows().size());
+}
+
+// A view builds itself with one call: its group's library first, the main asset manager's
+// next; a library neither has is one "Wrong" line and an empty sprite in the content.
+TEST_F(ScreenManagerTest, BuildLayoutTakesTheGroupsLibraryElseTheMainOne) {
+    const auto dir = app.path() / "bin-assets" / "Ui" / "HerosScreen";
+    std::ofstream(dir / "kit.layout.json") << R"({"format": "layout", "version": 1, "fps": 24, "symbols": {
+        "spr_probe": {"type": "sprite", "children": [{"name": "box", "type": "sprite", "symbol": "spr_box", "x": 0, "y": 0}]},
+        "spr_box": {"type": "sprite", "children": [{"name": "t", "type": "text", "x": 0, "y": 0, "width": 100, "height": 30, "text": "own"}]}}})";
+    auto* heros = ui->ChangeUI<HerosScreen>();
+    loop.advance(300);
+    ASSERT_TRUE(heros->isInitialized());
+    testsupport::LogCapture logs;
+
+    KiroSprite& own = heros->buildLayout("kit", "spr_probe");
+    EXPECT_EQ(own.parent(), &heros->contain());
+    ASSERT_NE(heros->find<rt::TextField>("box/t"), nullptr);
+    EXPECT_EQ(heros->find<rt::TextField>("box/t")->text(), "own");
+    EXPECT_EQ(heros->find<rt::TextField>("box"), nullptr);  // there, but of another type
+
+    heros->buildLayout(FirstLoadLayout::kLibrary, "spr_Dialog");  // not in the group: the main one
+    EXPECT_NE(heros->find<rt::TextField>("head"), nullptr);
+    EXPECT_EQ(heros->find("box"), nullptr);  // paths start at the layout last built
+
+    KiroSprite& none = heros->buildLayout("nowhere", "spr_probe");
+    EXPECT_EQ(none.numChildren(), 0);
+    EXPECT_EQ(none.parent(), &heros->contain());
+    EXPECT_EQ(logs.count("Wrong"), 1u);
+    EXPECT_TRUE(logs.contains("Wrong", "HerosScreen: layout library \"nowhere\""));
 }
 
 TEST_F(ScreenManagerTest, LevelGateUsesTheRoleSuffixRow) {
@@ -186,10 +234,11 @@ TEST_F(ScreenManagerTest, CheckConsumeAtExactlyEnoughAndOneShort) {
     auto* index = ui->ChangeUI("IndexScreen");
     auto* m = mediatorOf(index);
     ASSERT_NE(m, nullptr);
-    user->AccountInfo.dwGold = 100;
+    user->AccountInfo = std::make_shared<SAccountInfoToClient>();
+    user->AccountInfo->dwGold = 100;
     EXPECT_TRUE(m->checkConsume(1, 100));
     EXPECT_TRUE(popUps<BaseDialog>().empty());
-    user->AccountInfo.dwGold = 99;
+    user->AccountInfo->dwGold = 99;
     EXPECT_FALSE(m->checkConsume(1, 100));
     auto dialogs = popUps<BaseDialog>();
     ASSERT_EQ(dialogs.size(), 1u);

@@ -1,14 +1,14 @@
 #include "game/command/audio/ChangeBGMCommand.h"
 
 #include "game/manager/AudioManager.h"
-#include "runtime/assets/AssetManager.h"
+#include "game/manager/GameAssetManager.h"
 #include "runtime/context/Injector.h"
 #include "runtime/log/Log.h"
 
 namespace game {
 
 ChangeBGMCommand::ChangeBGMCommand(rt::Injector& injector)
-    : assets_(injector.tryGetInstance<rt::AssetManager>()), audio_(injector.getInstance<AudioManager>()) {}
+    : assets_(injector.tryGetInstance<GameAssetManager>()), audio_(injector.getInstance<AudioManager>()) {}
 
 void ChangeBGMCommand::execute(const std::string& name) {
     if (name.empty()) return audio_.StopBGM();

@@ -4,13 +4,13 @@
 #include "runtime/context/Command.h"
 
 namespace rt {
-class AssetManager;
 class Injector;
 }  // namespace rt
 
 namespace game {
 
 class AudioManager;
+class GameAssetManager;
 
 // A screen's music: plays the sound named after the screen when the assets hold one;
 // an empty name stops the music.
@@ -20,7 +20,7 @@ public:
     void execute(const std::string& name);
 
 private:
-    rt::AssetManager* assets_;
+    GameAssetManager* assets_;  // the main asset manager, which the first load fills
     AudioManager& audio_;
 };
 

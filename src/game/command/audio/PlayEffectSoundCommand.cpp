@@ -1,13 +1,13 @@
 #include "game/command/audio/PlayEffectSoundCommand.h"
 
 #include "game/manager/AudioManager.h"
-#include "runtime/assets/AssetManager.h"
+#include "game/manager/GameAssetManager.h"
 #include "runtime/context/Injector.h"
 
 namespace game {
 
 PlayEffectSoundCommand::PlayEffectSoundCommand(rt::Injector& injector)
-    : assets_(injector.tryGetInstance<rt::AssetManager>()), audio_(injector.getInstance<AudioManager>()) {}
+    : assets_(injector.tryGetInstance<GameAssetManager>()), audio_(injector.getInstance<AudioManager>()) {}
 
 void PlayEffectSoundCommand::execute(const std::string& soundname) {
     if (!audio_.hasSound(soundname)) {

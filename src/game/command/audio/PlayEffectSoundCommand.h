@@ -4,13 +4,13 @@
 #include "runtime/context/Command.h"
 
 namespace rt {
-class AssetManager;
 class Injector;
 }  // namespace rt
 
 namespace game {
 
 class AudioManager;
+class GameAssetManager;
 
 // One effect by name, registered from the assets on its first use.
 class PlayEffectSoundCommand : public rt::Command {
@@ -19,7 +19,7 @@ public:
     void execute(const std::string& soundname);
 
 private:
-    rt::AssetManager* assets_;
+    GameAssetManager* assets_;  // the main asset manager, which the first load fills
     AudioManager& audio_;
 };
 

@@ -1,13 +1,13 @@
 #include "game/command/audio/PlayGuideSoundCommand.h"
 
 #include "game/manager/AudioManager.h"
-#include "runtime/assets/AssetManager.h"
+#include "game/manager/GameAssetManager.h"
 #include "runtime/context/Injector.h"
 
 namespace game {
 
 PlayGuideSoundCommand::PlayGuideSoundCommand(rt::Injector& injector)
-    : assets_(injector.tryGetInstance<rt::AssetManager>()), audio_(injector.getInstance<AudioManager>()) {}
+    : assets_(injector.tryGetInstance<GameAssetManager>()), audio_(injector.getInstance<AudioManager>()) {}
 
 void PlayGuideSoundCommand::execute(const std::string& name) {
     audio_.StopGuideSound();

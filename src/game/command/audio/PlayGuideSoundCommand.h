@@ -4,13 +4,13 @@
 #include "runtime/context/Command.h"
 
 namespace rt {
-class AssetManager;
 class Injector;
 }  // namespace rt
 
 namespace game {
 
 class AudioManager;
+class GameAssetManager;
 
 // A guide step's voice: the previous voice stops first, even when it is the same one.
 class PlayGuideSoundCommand : public rt::Command {
@@ -19,7 +19,7 @@ public:
     void execute(const std::string& name);
 
 private:
-    rt::AssetManager* assets_;
+    GameAssetManager* assets_;  // the main asset manager, which the first load fills
     AudioManager& audio_;
 };
 

@@ -3,35 +3,13 @@
 
 namespace game {
 
-// Base of every command that talks to the server: the request helper's operations.
-class NetworkCommand {
+// Base of every command that talks to the server: a request helper, so its requests are
+// the typed call (`request<Reply>(Session::Gateway, msg, Wait::Modal, handler)`) and the
+// specified forms over it. Its listeners go with the command.
+class NetworkCommand : public RequestHelper {
 public:
-    explicit NetworkCommand(RequestContext ctx) : request_(std::move(ctx)) {}
-    virtual ~NetworkCommand() = default;
-
-    void SendServer(GNetPacketPtr msg, const std::string& replyKey = {}, const MessageListener& listener = {},
-                    bool modal = false, bool once = true) {
-        request_.SendServer(std::move(msg), replyKey, listener, modal, once);
-    }
-    void SendAccount(GNetPacketPtr msg, const std::string& replyKey = {}, const MessageListener& listener = {},
-                     bool modal = false, bool once = true) {
-        request_.SendAccount(std::move(msg), replyKey, listener, modal, once);
-    }
-    void Send(const GNetPacketPtr& msg, const std::string& replyKey = {}, const MessageListener& listener = {},
-              bool modal = false, bool once = true) {
-        request_.Send(msg, replyKey, listener, modal, once);
-    }
-    bool IsRightResCode(int code) { return request_.IsRightResCode(code); }
-    void AddMessageListenerFunc(const std::string& key, const MessageListener& listener, bool once = false) {
-        request_.AddMessageListenerFunc(key, listener, once);
-    }
-    void RemoveMessageListenerFunc() { request_.RemoveMessageListenerFunc(); }
-
-protected:
-    RequestHelper& request() { return request_; }
-
-private:
-    RequestHelper request_;
+    explicit NetworkCommand(RequestContext ctx, std::string name = "a command")
+        : RequestHelper(std::move(ctx), std::move(name)) {}
 };
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include "game/command/game/LoginFromPlatformSignal.h"
 #include "game/command/network/GMSignal.h"
 #include "game/command/network/InitPlayerDataSignal.h"
-#include "game/command/network/InitPlayerDataStandInCommand.h"
+#include "game/command/network/InitPlayerDataCommand.h"
 #include "game/command/network/NetworkRequestContext.h"
 #include "game/command/network/ResetToLoginSignal.h"
 #include "game/command/network/SessionUi.h"
@@ -13,7 +13,7 @@
 #include "game/command/system/StartStorySignal.h"
 #include "game/model/networkData/UserData.h"
 #include "game/network/impl/GNetService.h"
-#include "game/network/impl/NetworkFamilies.h"
+#include "game/network/packets/NetworkFamilies.h"
 #include "game/network/packets/gateway/GatewayClienAndGatewayHeartBeatFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGatewayLoginFamily.h"
 #include "game/shell/Config.h"
@@ -35,7 +35,7 @@ const char* const kAddressCommands[] = {"ChangeIP", "ChangePort", "Connect", "Re
 }  // namespace
 
 StartConnectNetServiceCommand::StartConnectNetServiceCommand(rt::Injector& injector)
-    : NetworkCommand(networkRequestContext(injector)),
+    : NetworkCommand(networkRequestContext(injector), "StartConnectNetServiceCommand"),
       net_(injector.getInstance<GNetService>()),
       creator_(injector.getInstance<GNetPacketCreator>()),
       userData_(injector.getInstance<UserData>()),
@@ -43,14 +43,14 @@ StartConnectNetServiceCommand::StartConnectNetServiceCommand(rt::Injector& injec
       socketClose_(injector.getInstance<SocketCloseSignal>()),
       initPlayerData_([&]() -> InitPlayerDataSignal& {
           // Mapping the signal to its command makes it the shared instance.
-          injector.getInstance<rt::CommandMap>().map<InitPlayerDataSignal, InitPlayerDataStandInCommand>();
+          injector.getInstance<rt::CommandMap>().map<InitPlayerDataSignal, InitPlayerDataCommand>();
           return injector.getInstance<InitPlayerDataSignal>();
       }()),
       startStory_(injector.getInstance<StartStorySignal>()),
       loginFromPlatform_(injector.getInstance<LoginFromPlatformSignal>()),
       resetToLogin_(injector.getInstance<ResetToLoginSignal>()),
       gm_(injector.getInstance<GMSignal>()) {
-    heartbeat_ = makeListener<HeartBeatIn>([this](const HeartBeatIn&) { SendServer(HeartBeatOut::SNew()); });
+    heartbeat_ = makeListener<HeartBeatIn>([this](const HeartBeatIn&) { request(Session::Gateway, HeartBeatOut::SNew()); });
     playerInfo_ = makeListener<PlayerInfo>([this](const PlayerInfo& m) { onPlayerInfo(m); });
 }
 
@@ -93,15 +93,16 @@ void StartConnectNetServiceCommand::execute() {
 
 void StartConnectNetServiceCommand::onGatewayConnected() {
     // Adding the same listener again while it is there has no effect.
-    AddMessageListenerFunc(HeartBeatIn::SPacketKey(), heartbeat_);
-    // Permanent: every later 11_4 (after a character is created) reaches the listener too.
-    SendServer(GatewayLogin::SNew(userData_.IaccountID), PlayerInfo::SPacketKey(), playerInfo_, true, false);
+    listen(HeartBeatIn::SPacketKey(), heartbeat_);
+    // Every reply: each later 11_4 (after a character is created) reaches the listener too.
+    send(Session::Gateway, GatewayLogin::SNew(userData_.IaccountID), PlayerInfo::SPacketKey(), playerInfo_, Wait::Modal,
+         Replies::Every);
 }
 
 void StartConnectNetServiceCommand::onPlayerInfo(const PlayerInfo& msg) {
     switch (msg.NeedCreate) {
         case 0:
-            SendServer(EnterGame::SNew());
+            request(Session::Gateway, EnterGame::SNew());
             initPlayerData_.dispatch(false);
             break;
         case 1:

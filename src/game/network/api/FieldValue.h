@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "game/network/api/Uint64.h"
@@ -28,23 +30,5 @@ public:
 private:
     std::variant<std::monostate, std::int32_t, std::string, Uint64> v_;
 };
-
-}  // namespace game
-
-namespace game {
-
-template <class Self>
-void GNetRecord<Self>::SetValue(int fieldId, const FieldValue& value) {
-    auto& self = static_cast<Self&>(*this);
-    wire::forEachField<Self>([&](const auto& fd) {
-        if (fd.id != fieldId) return;
-        using M = typename std::decay_t<decltype(fd)>::Member;
-        auto& member = self.*(fd.member);
-        if (const M* v = value.template as<M>())
-            member = *v;
-        else
-            member = M{};  // a value of another type leaves 0 or no value
-    });
-}
 
 }  // namespace game

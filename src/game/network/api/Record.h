@@ -1,6 +1,7 @@
 #pragma once
 // The record pattern: a record declares its class name, ClassID and Fields() (with field
 // ids); reading, writing, field-id updates, copies and the log text come from here.
+#include <cstdint>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -9,6 +10,21 @@
 #include "game/network/api/WireTypes.h"
 
 namespace game {
+
+class Uint64;
+
+namespace detail {
+// The value a FieldValue holds when it is of the member's type, else nullptr. Declared
+// here and defined beside FieldValue: a FieldValue may hold a Uint64, which is a record
+// itself, so the record pattern cannot see FieldValue's definition.
+const std::int32_t* fieldValueAs(const FieldValue& value, const std::int32_t*);
+const std::string* fieldValueAs(const FieldValue& value, const std::string*);
+const Uint64* fieldValueAs(const FieldValue& value, const Uint64*);
+template <class M>
+const M* fieldValueAs(const FieldValue&, const M*) {
+    return nullptr;
+}
+}  // namespace detail
 
 template <class Self>
 class GNetRecord : public ISetValue {
@@ -50,7 +66,18 @@ public:
         return target;
     }
 
-    void SetValue(int fieldId, const FieldValue& value) override;
+    void SetValue(int fieldId, const FieldValue& value) override {
+        auto& self = static_cast<Self&>(*this);
+        wire::forEachField<Self>([&](const auto& fd) {
+            if (fd.id != fieldId) return;
+            using M = typename std::decay_t<decltype(fd)>::Member;
+            auto& member = self.*(fd.member);
+            if (const M* v = detail::fieldValueAs(value, static_cast<const M*>(nullptr)))
+                member = *v;
+            else
+                member = M{};  // a value of another type leaves 0 or no value
+        });
+    }
 
     void SetAllValue(const Self& source) {
         auto& self = static_cast<Self&>(*this);
@@ -91,6 +118,3 @@ private:
 };
 
 }  // namespace game
-
-// Uint64 and FieldValue complete the pattern (SetValue is defined with FieldValue).
-#include "game/network/api/Uint64.h"

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <tuple>
 
 #include "game/network/api/Record.h"
+#include "game/network/api/WireTypes.h"
 
 namespace game {
 
@@ -33,5 +35,3 @@ using U64 = Rec<Uint64>;
 }
 
 }  // namespace game
-
-#include "game/network/api/FieldValue.h"

@@ -3,6 +3,7 @@
 // declarations are made of. Every encoder, decoder and log text is generic over these.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -91,6 +92,21 @@ struct Rec {
         v.isFromServer = true;
     }
     static void text(std::string& o, const Value& v) { o += v.toString(); }
+};
+
+// A record held by shared pointer: the object read is the one every holder keeps, so a
+// field update made through one holder is seen by all. A null pointer writes zeros.
+template <class R>
+struct Shared {
+    using Value = std::shared_ptr<R>;
+    static constexpr std::size_t minSize() { return R::wireMinSize(); }
+    static const char* width() { return Rec<R>::width(); }
+    static void write(ByteWriter& w, const Value& v, const char* name) { Rec<R>::write(w, v ? *v : R{}, name); }
+    static void read(ByteReader& r, Value& v) {
+        v = std::make_shared<R>();
+        Rec<R>::read(r, *v);
+    }
+    static void text(std::string& o, const Value& v) { Rec<R>::text(o, v ? *v : R{}); }
 };
 
 // An i32 count, then the elements. The count is checked against the bytes left before
@@ -211,10 +227,28 @@ void fieldsText(std::string& o, const T& v) {
     });
 }
 
+// One SNew argument into its field. A shared record field also takes a record by value
+// (a copy of it is made the shared object), so builders can pass plain records.
+template <class M, class A>
+    requires std::is_assignable_v<M&, A&&>
+void assignValue(M& m, A&& a) {
+    m = std::forward<A>(a);
+}
+template <class R>
+void assignValue(std::shared_ptr<R>& m, const R& a) {
+    m = std::make_shared<R>(a);
+}
+template <class R>
+void assignValue(std::vector<std::shared_ptr<R>>& m, const std::vector<R>& a) {
+    m.clear();
+    m.reserve(a.size());
+    for (const R& r : a) m.push_back(std::make_shared<R>(r));
+}
+
 // Assigns constructor-style arguments to the fields in declaration order.
 template <class T, class Tuple, std::size_t... I, class... A>
 void assignFields(T& m, const Tuple& fs, std::index_sequence<I...>, A&&... a) {
-    ((m.*(std::get<I>(fs).member) = std::forward<A>(a)), ...);
+    (assignValue(m.*(std::get<I>(fs).member), std::forward<A>(a)), ...);
 }
 
 }  // namespace game::wire

@@ -15,16 +15,38 @@ bool MessageListeners::add(const std::string& key, const MessageListener& listen
     return true;
 }
 
-void MessageListeners::remove(const std::string& key, const MessageListener& listener) {
+bool MessageListeners::remove(const std::string& key, const MessageListener& listener) {
     auto it = table_.find(key);
-    if (it == table_.end() || !listener) return;
-    std::erase_if(it->second->members, [&](const auto& m) { return m.first == listener.get(); });
+    if (it == table_.end() || !listener) return false;
+    bool was = false;
+    std::erase_if(it->second->members, [&](const auto& m) {
+        if (m.first != listener.get()) return false;
+        was = was || m.second.connected();
+        return true;
+    });
+    return was;
+}
+
+void MessageListeners::noteLeft(const std::string& key, std::string owner) {
+    // Left while its own message is being handled: that message has come.
+    if (dispatching_ && *dispatching_ == key) return;
+    left_[key] = std::move(owner);
 }
 
 bool MessageListeners::dispatch(const GNetPacket& msg) {
-    auto it = table_.find(msg.PacketKey());
+    const std::string key = msg.PacketKey();
+    auto it = table_.find(key);
     if (it == table_.end()) return false;
-    it->second->signal.dispatch(msg);
+    Entry& e = *it->second;
+    if (auto left = left_.find(key); left != left_.end()) {
+        if (e.signal.numListeners() == 0)
+            rt::log("network", key + " came after " + left->second + " had left: dropped", 5);
+        left_.erase(left);
+    }
+    const std::string* outer = dispatching_;
+    dispatching_ = &key;
+    e.signal.dispatch(msg);
+    dispatching_ = outer;
     return true;
 }
 

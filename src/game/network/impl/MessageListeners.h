@@ -16,11 +16,17 @@ class MessageListeners {
 public:
     // False when the listener is already on the key.
     bool add(const std::string& key, const MessageListener& listener, bool once);
-    void remove(const std::string& key, const MessageListener& listener);
+    // True when the listener was on the key (a once listener that has run is not).
+    bool remove(const std::string& key, const MessageListener& listener);
     // Runs the key's listeners in the order they were added; false when the key never had one.
     bool dispatch(const GNetPacket& msg);
     std::size_t count(const std::string& key) const;
     bool hasKey(const std::string& key) const { return table_.count(key) != 0; }
+
+    // `owner` left while it still awaited a message of `key`: the next message of the key
+    // is dropped with one log line naming the owner when no listener takes it. One note
+    // per key; the next message of the key ends it either way.
+    void noteLeft(const std::string& key, std::string owner);
 
 private:
     struct Entry {
@@ -28,6 +34,8 @@ private:
         std::vector<std::pair<const MessageListenerFn*, rt::Connection>> members;
     };
     std::unordered_map<std::string, std::unique_ptr<Entry>> table_;
+    std::unordered_map<std::string, std::string> left_;
+    const std::string* dispatching_ = nullptr;  // the key whose message is being handled
 };
 
 }  // namespace game

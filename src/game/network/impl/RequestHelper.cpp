@@ -9,53 +9,68 @@ namespace game {
 // for as long as they can still run.
 struct RequestHelper::Owner {
     explicit Owner(RequestContext c) : ctx(std::move(c)) {}
+    struct Added {
+        std::string key;
+        std::weak_ptr<const MessageListenerFn> listener;
+        Replies replies;
+        Scope scope;
+    };
     RequestContext ctx;
-    std::vector<std::pair<std::string, std::weak_ptr<const MessageListenerFn>>> added;
-    std::vector<std::weak_ptr<Wait>> waits;  // modal waits not known to have ended
+    std::vector<Added> added;
+    std::vector<std::weak_ptr<Pending>> waits;  // modal waits not known to have ended
     std::optional<RequestUi::Handle> waitingMessage;
 };
 
-struct RequestHelper::Wait {
+struct RequestHelper::Pending {
     bool ended = false;
     std::string key;
+    Scope scope = Scope::Owner;
     std::optional<RequestUi::Handle> blocker;
     rt::Connection onSocketClose;
     rt::TweenHandle timeout;
 };
 
-RequestHelper::RequestHelper(RequestContext ctx) : owner_(std::make_shared<Owner>(std::move(ctx))) {}
+RequestHelper::RequestHelper(RequestContext ctx, std::string owner)
+    : name_(std::move(owner)), owner_(std::make_shared<Owner>(std::move(ctx))) {}
 
-void RequestHelper::SendServer(GNetPacketPtr msg, const std::string& replyKey, const MessageListener& listener,
-                               bool modal, bool once) {
-    if (refused(owner_->ctx.net.SendServer(msg))) return;
-    Send(msg, replyKey, listener, modal, once);
+RequestHelper::RequestHelper(std::function<RequestContext()> context, std::string owner)
+    : context_(std::move(context)), name_(std::move(owner)) {}
+
+RequestHelper::~RequestHelper() { leave(); }
+
+RequestHelper::Owner& RequestHelper::own() {
+    if (!owner_) owner_ = std::make_shared<Owner>(context_());
+    return *owner_;
 }
 
-void RequestHelper::SendAccount(GNetPacketPtr msg, const std::string& replyKey, const MessageListener& listener,
-                                bool modal, bool once) {
-    if (refused(owner_->ctx.net.SendAccount(msg))) return;
-    Send(msg, replyKey, listener, modal, once);
+void RequestHelper::send(Session to, GNetPacketPtr msg, const std::string& replyKey, const MessageListener& listener,
+                         Wait wait, Replies replies, Scope scope) {
+    GNetService& net = own().ctx.net;
+    if (refused(to == Session::Account ? net.SendAccount(std::move(msg)) : net.SendServer(std::move(msg)))) return;
+    expect(replyKey, listener, wait, replies, scope);
 }
 
 bool RequestHelper::refused(GNetService::SendResult result) {
     if (result != GNetService::SendResult::Refused) return false;
     // Its reply will never come: a modal wait would block input until the time-out, and a
     // reply listener left behind would also hear the answer to the next try.
-    owner_->ctx.ui.showMessage(kRefusedText, "basemessage");
+    own().ctx.ui.showMessage(kRefusedText, "basemessage");
     return true;
 }
 
-void RequestHelper::Send(const GNetPacketPtr&, const std::string& replyKey, const MessageListener& listener, bool modal,
-                         bool once) {
+void RequestHelper::expect(const std::string& replyKey, const MessageListener& listener, Wait wait, Replies replies,
+                           Scope scope) {
     if (replyKey.empty()) return;
-    if (listener) AddMessageListenerFunc(replyKey, listener, once);
-    if (!modal) return;
+    if (listener) listen(replyKey, listener, replies, scope);
+    if (wait != Wait::Modal) return;
 
+    own();
     auto o = owner_;
     auto& ctx = o->ctx;
-    auto w = std::make_shared<Wait>();
+    auto w = std::make_shared<Pending>();
     w->key = replyKey;
-    std::erase_if(o->waits, [](const std::weak_ptr<Wait>& x) { return x.expired(); });
+    w->scope = scope;
+    std::erase_if(o->waits, [](const std::weak_ptr<Pending>& x) { return x.expired(); });
     o->waits.push_back(w);
     ctx.counter.raise();
     w->blocker = ctx.ui.showBlocker();
@@ -73,11 +88,11 @@ void RequestHelper::Send(const GNetPacketPtr&, const std::string& replyKey, cons
         o->ctx.ui.showMessage(kTimeoutText, "basemessage");
     });
     // After the caller's listener, so that it runs first when the reply comes.
-    AddMessageListenerFunc(replyKey, makeListener([o, w](const GNetPacket&) { endWait(*o, *w); }), once);
+    listen(replyKey, makeListener([o, w](const GNetPacket&) { endWait(*o, *w); }), replies, scope);
     w->onSocketClose = ctx.socketCloseSignal.addOnce([o, w] { endWait(*o, *w); });
 }
 
-void RequestHelper::endWait(Owner& o, Wait& w) {
+void RequestHelper::endWait(Owner& o, Pending& w) {
     // Once: a permanent wait end hears every later reply too, and must not lower the
     // count of other requests' waits.
     if (w.ended) return;
@@ -99,7 +114,7 @@ void RequestHelper::endWait(Owner& o, Wait& w) {
 
 bool RequestHelper::IsRightResCode(int code) {
     if (code == ErrorCode::RESULTCODE_SUCCESS) return true;
-    owner_->ctx.ui.showMessage(resultText(code), "basemessage");
+    own().ctx.ui.showMessage(resultText(code), "basemessage");
     return false;
 }
 
@@ -108,23 +123,47 @@ std::string RequestHelper::resultText(int code) {
     return "未知错误（" + std::to_string(code) + "）";
 }
 
-void RequestHelper::AddMessageListenerFunc(const std::string& key, const MessageListener& listener, bool once) {
+void RequestHelper::listen(const std::string& key, const MessageListener& listener, Replies replies, Scope scope) {
     if (!listener) return;
-    owner_->ctx.net.AddMessageListenerFunc(key, listener, once);
-    owner_->added.emplace_back(key, listener);
+    Owner& o = own();
+    o.ctx.net.AddMessageListenerFunc(key, listener, replies == Replies::Once);
+    // A long-lived owner adds listeners for good: the list keeps those that can still run, once.
+    std::erase_if(o.added, [&](const Owner::Added& a) {
+        return a.listener.expired() || (a.key == key && a.listener.lock() == listener);
+    });
+    o.added.push_back(Owner::Added{key, listener, replies, scope});
 }
 
-void RequestHelper::RemoveMessageListenerFunc() {
-    auto added = std::move(owner_->added);
-    owner_->added.clear();
-    for (auto& [key, weak] : added)
-        if (auto l = weak.lock()) owner_->ctx.net.RemoveMessageListenerFunc(key, l);
+void RequestHelper::leave() { removeListeners(true); }
+
+void RequestHelper::removeListeners(bool leaving) {
+    if (!owner_) return;
+    Owner& o = *owner_;
+    MessageListeners& table = o.ctx.net.listeners();
+    auto added = std::move(o.added);
+    o.added.clear();
+    for (auto& a : added) {
+        auto l = a.listener.lock();
+        if (!l) continue;
+        if (leaving && a.scope == Scope::KeptAfterLeaving) {
+            o.added.push_back(std::move(a));
+            continue;
+        }
+        // A reply still awaited when its owner leaves is dropped, with a line, when it comes.
+        if (table.remove(a.key, l) && leaving && a.replies == Replies::Once) table.noteLeft(a.key, name_);
+    }
     // The wait ends go with the listeners, so the waits they would have ended end now: an
     // owner that leaves in its own reply handler (a screen change) leaves no blocker behind.
-    auto waits = std::move(owner_->waits);
-    owner_->waits.clear();
-    for (auto& weak : waits)
-        if (auto w = weak.lock()) endWait(*owner_, *w);
+    auto waits = std::move(o.waits);
+    o.waits.clear();
+    for (auto& weak : waits) {
+        auto w = weak.lock();
+        if (!w) continue;
+        if (leaving && w->scope == Scope::KeptAfterLeaving)
+            o.waits.push_back(weak);
+        else
+            endWait(o, *w);
+    }
 }
 
 }  // namespace game

@@ -24,11 +24,24 @@ struct RequestContext {
     std::function<double()> timeoutSeconds = [] { return 99999.0; };
 };
 
+// Where a request goes.
+enum class Session { Account, Gateway };
+// Whether input is blocked while the reply is awaited (with "通讯中。" after one second).
+enum class Wait { None, Modal };
+// Whether a listener hears the first message of its key only, or every one.
+enum class Replies { Once, Every };
+// Listeners belong to their owner and go when it leaves. A listener kept after leaving
+// stays until its message comes (or for good, with Replies::Every); it runs when its
+// owner is gone, so it must capture nothing of the owner.
+enum class Scope { Owner, KeptAfterLeaving };
+
 // Sends a request, listens for its reply key, optionally blocks input while the reply is
-// awaited (with "通讯中。" after one second), gives up with a toast after the time-out and
-// checks result codes. One instance per owner (a command or a screen mediator); the
-// listeners it adds are the owner's and go with RemoveMessageListenerFunc. A request the
-// service refuses shows a toast instead and waits for nothing: no listener, no blocker.
+// awaited, gives up with a toast after the time-out and checks result codes. One per owner:
+// commands (NetworkCommand) and screen mediators are request helpers. Every listener it
+// adds is the owner's: when the owner leaves (leave(), or the helper's end) they all go
+// from the service's table and their waits end, unless kept after leaving; a reply one of
+// them still awaited is then dropped with one log line. A request the service refuses
+// shows a toast instead and waits for nothing.
 class RequestHelper {
 public:
     static constexpr const char* kDelayName = "delayModel";
@@ -37,32 +50,93 @@ public:
     // A request the service refuses (a text wider than its field) can never be answered.
     static constexpr const char* kRefusedText = "输入的内容过长，请修改后重试。";
 
-    explicit RequestHelper(RequestContext ctx);
+    // `owner` names the owner in the log line of a reply that came after it left.
+    explicit RequestHelper(RequestContext ctx, std::string owner = "a command");
+    // The context is made on first use, so an owner that never talks to the server needs
+    // no network.
+    RequestHelper(std::function<RequestContext()> context, std::string owner);
+    virtual ~RequestHelper();
+    RequestHelper(const RequestHelper&) = delete;
+    RequestHelper& operator=(const RequestHelper&) = delete;
 
-    void SendServer(GNetPacketPtr msg, const std::string& replyKey = {}, const MessageListener& listener = {},
-                    bool modal = false, bool once = true);
-    void SendAccount(GNetPacketPtr msg, const std::string& replyKey = {}, const MessageListener& listener = {},
-                     bool modal = false, bool once = true);
+    // The typed request: the reply key is Reply's, the handler gets the reply decoded.
+    template <class Reply, class Fn>
+    void request(Session to, GNetPacketPtr msg, Wait wait, Fn&& onReply, Replies replies = Replies::Once,
+                 Scope scope = Scope::Owner) {
+        send(to, std::move(msg), Reply::SPacketKey(),
+             makeListener<Reply>(std::function<void(const Reply&)>(std::forward<Fn>(onReply))), wait, replies, scope);
+    }
+    // The same with a member function of the owner as the handler: its parameter names
+    // the reply, `request(Session::Account, msg, Wait::Modal, &MyMediator::onReply)`. Such a
+    // handler is the owner's, so it is never kept after leaving.
+    template <class Reply, class C>
+    void request(Session to, GNetPacketPtr msg, Wait wait, void (C::*onReply)(const Reply&),
+                 Replies replies = Replies::Once) {
+        C* self = static_cast<C*>(this);
+        request<Reply>(to, std::move(msg), wait, [self, onReply](const Reply& r) { (self->*onReply)(r); }, replies);
+    }
+    // A message that awaits no reply.
+    void request(Session to, GNetPacketPtr msg) { send(to, std::move(msg), {}, {}, Wait::None, Replies::Once); }
+    // A standing listener of a message class (a push, or the parts of a reply).
+    template <class Msg, class Fn>
+    void listen(Fn&& onMessage, Replies replies = Replies::Every, Scope scope = Scope::Owner) {
+        listen(Msg::SPacketKey(), makeListener<Msg>(std::function<void(const Msg&)>(std::forward<Fn>(onMessage))),
+               replies, scope);
+    }
+
+    // The untyped forms the typed ones are made of.
+    void send(Session to, GNetPacketPtr msg, const std::string& replyKey, const MessageListener& listener, Wait wait,
+              Replies replies, Scope scope = Scope::Owner);
     // The reply handling alone, for a message already handed to the service.
-    void Send(const GNetPacketPtr& msg, const std::string& replyKey = {}, const MessageListener& listener = {},
-              bool modal = false, bool once = true);
+    void expect(const std::string& replyKey, const MessageListener& listener, Wait wait, Replies replies,
+                Scope scope = Scope::Owner);
+    void listen(const std::string& key, const MessageListener& listener, Replies replies = Replies::Every,
+                Scope scope = Scope::Owner);
+
+    // The owner leaves: every listener it added but those kept after leaving goes, and
+    // their waits end. The helper still serves requests made after it.
+    void leave();
+
+    // The specified forms, over the typed call's parts.
+    void SendServer(GNetPacketPtr msg, const std::string& replyKey = {}, const MessageListener& listener = {},
+                    bool modal = false, bool once = true) {
+        send(Session::Gateway, std::move(msg), replyKey, listener, waitOf(modal), repliesOf(once));
+    }
+    void SendAccount(GNetPacketPtr msg, const std::string& replyKey = {}, const MessageListener& listener = {},
+                     bool modal = false, bool once = true) {
+        send(Session::Account, std::move(msg), replyKey, listener, waitOf(modal), repliesOf(once));
+    }
+    void Send(const GNetPacketPtr&, const std::string& replyKey = {}, const MessageListener& listener = {},
+              bool modal = false, bool once = true) {
+        expect(replyKey, listener, waitOf(modal), repliesOf(once));
+    }
+    void AddMessageListenerFunc(const std::string& key, const MessageListener& listener, bool once = false) {
+        listen(key, listener, repliesOf(once));
+    }
+    // Removes every listener this owner added (reply listeners, wait ends and kept ones).
+    void RemoveMessageListenerFunc() { removeListeners(false); }
 
     // True for 0; otherwise shows the code's text as a toast and returns false.
     bool IsRightResCode(int code);
-
-    void AddMessageListenerFunc(const std::string& key, const MessageListener& listener, bool once = false);
-    // Removes every listener this owner added (reply listeners and wait ends included).
-    void RemoveMessageListenerFunc();
-
     // The toast text of a failure code (the table's text, or a generic one for unknown codes).
     static std::string resultText(int code);
 
+protected:
+    void setOwnerName(std::string owner) { name_ = std::move(owner); }
+
 private:
     struct Owner;
-    struct Wait;
-    static void endWait(Owner& o, Wait& w);
+    struct Pending;  // one modal wait
+    static void endWait(Owner& o, Pending& w);
+    static constexpr Wait waitOf(bool modal) { return modal ? Wait::Modal : Wait::None; }
+    static constexpr Replies repliesOf(bool once) { return once ? Replies::Once : Replies::Every; }
     // True (and the toast shown) when the service refused the message.
     bool refused(GNetService::SendResult result);
+    void removeListeners(bool leaving);
+    Owner& own();
+
+    std::function<RequestContext()> context_;
+    std::string name_;
     std::shared_ptr<Owner> owner_;
 };
 

@@ -18,10 +18,8 @@ DropItemScreen::DropItemScreen() = default;
 
 void DropItemScreen::initialize() {
     BaseUI::initialize();
-    spr_ = FirstLoadLayout::build(assetManager, "spr_DropItemScreen");
-    addChild(spr_);
+    spr_ = FirstLoadLayout::buildInto(*this, assetManager, "spr_DropItemScreen");
     rt::Rectangle b = spr_->getBounds(this);
-    setSize(b.width, b.height);
     setPivotX(b.width / 2);
     setPivotY(b.height / 2);
     ok_ = spr_->getChild<rt::Button>("btn_queding");

@@ -17,10 +17,7 @@ LevelUpScreen::LevelUpScreen() { closeSignal = creatSignal<>(); }
 
 void LevelUpScreen::initialize() {
     BaseUI::initialize();
-    spr_ = FirstLoadLayout::build(assetManager, "spr_LevelUpScreen");
-    addChild(spr_);
-    rt::Rectangle b = spr_->getBounds(this);
-    setSize(b.width, b.height);
+    spr_ = FirstLoadLayout::buildInto(*this, assetManager, "spr_LevelUpScreen");
     ok_ = spr_->getChild<rt::Button>("Btn_ok");
     if (auto* c = spr_->getSprite("contain")) {
         level_ = c->getTextField("label_level");

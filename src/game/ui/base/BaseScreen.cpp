@@ -1,10 +1,13 @@
 #include "game/ui/base/BaseScreen.h"
 
+#include "game/components/KiroSprite.h"
 #include "game/manager/GameAssetManager.h"
 #include "game/manager/LocalAssetManager.h"
 #include "game/shell/Config.h"
 #include "game/shell/FileManager.h"
 #include "game/shell/KelConstant.h"
+#include "game/ui/base/FirstLoadLayout.h"
+#include "runtime/controls/ChildPath.h"
 #include "runtime/controls/Button.h"
 #include "runtime/controls/List.h"
 #include "runtime/controls/ListLayout.h"
@@ -13,6 +16,7 @@
 #include "runtime/controls/ScreenNavigator.h"
 #include "runtime/log/Log.h"
 #include "runtime/loop/Loop.h"
+#include "runtime/storage/FileSystem.h"
 
 namespace game {
 
@@ -47,8 +51,7 @@ void BaseScreen::addedToStage() {
     if (!exists) {
         // A group that ships no folder has nothing to load; treating it as a failed load
         // would send the player back and forth between screens that all lack one.
-        std::error_code ec;
-        if (!std::filesystem::is_directory(FileManager::getFile(Config::UiPath() + uiname), ec)) {
+        if (!rt::FileSystem::isDirectory(FileManager::getFile(Config::UiPath() + uiname))) {
             rt::log("assets", "screen group " + uiname + " has no folder; " + className + " goes on without it");
             return continueLater();
         }
@@ -60,9 +63,8 @@ void BaseScreen::addedToStage() {
     if (exists && addAssetArr.empty()) return continueLater();
     // A screen's own folder is optional: most screens bring nothing beside their group.
     if (!exists && className != uiname) {
-        std::error_code ec;
         auto own = FileManager::getFile(Config::UiPath() + className);
-        if (std::filesystem::is_directory(own, ec)) localAsset->enqueue(own);
+        if (rt::FileSystem::isDirectory(own)) localAsset->enqueue(own);
     }
     for (auto& f : addAssetArr) localAsset->enqueue(FileManager::getFile(f.string()));
     if (localAsset->numQueuedAssets() > 0) {
@@ -119,6 +121,24 @@ void BaseScreen::addContainChild(const rt::DisplayObjectPtr& object, const std::
     }
 }
 
+KiroSprite& BaseScreen::buildLayout(const std::string& library, const std::string& symbol, const std::string& mode) {
+    layout_ = layoutSprite(library, symbol);
+    addContainChild(layout_, mode);
+    return *layout_;
+}
+
+std::shared_ptr<KiroSprite> BaseScreen::layoutSprite(const std::string& library, const std::string& symbol) const {
+    return FirstLoadLayout::build({localAsset, assetManager}, library, symbol, className);
+}
+
+rt::DisplayObject* BaseScreen::findInLayout(std::string_view path) const {
+    return layout_ ? rt::findPath(*layout_, path) : nullptr;
+}
+
+void BaseScreen::reportMiss(std::string_view path, const rt::DisplayObject* found, const std::type_info& wanted) const {
+    if (layout_) layout_->reportMissing(path, found, wanted);
+}
+
 // Vertical lists and panels take the extra height; inside a sub-navigator every
 // container is searched, and a 9-slice image across the middle line stretches too.
 void BaseScreen::growAllTop(rt::DisplayObject& o, bool insideNavigator) {
@@ -151,7 +171,11 @@ void BaseScreen::growAllTop(rt::DisplayObject& o, bool insideNavigator) {
 }
 
 void BaseScreen::setCloseBtn(rt::Button& btn) {
-    buttons_ += btn.onTriggered().add([this] { closeSignal->dispatch(); });
+    onTap(&btn, [this] { closeSignal->dispatch(); });
+}
+
+void BaseScreen::onTap(rt::Button* button, std::function<void()> fn) {
+    if (button) buttons_ += button->onTriggered().add(std::move(fn));
 }
 
 void BaseScreen::dispose() {
@@ -159,6 +183,7 @@ void BaseScreen::dispose() {
     removedConn_ = {};
     transitionConn_ = {};
     buttons_.clear();
+    layout_.reset();
     if (!lockLoaclAssetNotDispose && groupRegistered_) LocalAssetManager::distoryLoaclAsset(uiname, className);
     groupRegistered_ = false;
     BaseUI::dispose();

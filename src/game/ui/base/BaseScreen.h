@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "game/ui/base/BaseUI.h"
@@ -16,6 +18,7 @@ class ScreenNavigator;
 
 namespace game {
 
+class KiroSprite;
 class UserData;
 
 // Base of every navigable screen: loads its asset group on its first show, lays its
@@ -52,10 +55,28 @@ public:
     std::vector<std::filesystem::path> addAssetArr;
 
     rt::Sprite& contain() { return *_contain; }
+    // Builds `symbol` of the layout library `library` (from the screen's group when it has
+    // that library, else from the main asset manager), adds it to the content in `mode`
+    // and returns it. A library neither has is one "Wrong" line and an empty sprite.
+    KiroSprite& buildLayout(const std::string& library, const std::string& symbol, const std::string& mode = LAYOUT_NONE);
+    // A new sprite of `symbol` from the same libraries, not added anywhere (list rows, icons).
+    std::shared_ptr<KiroSprite> layoutSprite(const std::string& library, const std::string& symbol) const;
+    // The object of type T at a path of instance names below the layout last built, through
+    // nested sprites and sub-navigator pages ("screen/server/Btn_ok"); null when missing or
+    // of another type, which the layout's library reports (as KiroSprite::find does).
+    template <class T = rt::DisplayObject>
+    T* find(std::string_view path) const {
+        rt::DisplayObject* found = findInLayout(path);
+        T* t = dynamic_cast<T*>(found);
+        if (!t) reportMiss(path, found, typeid(T));
+        return t;
+    }
     // Puts `object` into the content container and moves its children for the mode.
     void addContainChild(const rt::DisplayObjectPtr& object, const std::string& ifAutoLayout = LAYOUT_NONE);
     // The button's trigger raises closeSignal.
     void setCloseBtn(rt::Button& btn);
+    // `fn` runs on each tap of the button, for as long as the screen lives; no button, nothing.
+    void onTap(rt::Button* button, std::function<void()> fn);
     // The navigator that shows this screen (its transition start raises changeUISignal).
     void setOwnerNavigator(rt::ScreenNavigator* nav) { navigator_ = nav; }
 
@@ -70,11 +91,14 @@ protected:
     std::shared_ptr<rt::Sprite> _contain;
 
 private:
+    rt::DisplayObject* findInLayout(std::string_view path) const;
+    void reportMiss(std::string_view path, const rt::DisplayObject* found, const std::type_info& wanted) const;
     void continueLater();
     void growAllTop(rt::DisplayObject& o, bool insideNavigator);
     bool containStretched_ = false;
     bool groupRegistered_ = false;
     rt::ScreenNavigator* navigator_ = nullptr;
+    std::shared_ptr<KiroSprite> layout_;
     rt::Connection pending_;
     rt::Connection removedConn_;
     rt::Connection transitionConn_;

@@ -9,7 +9,6 @@
 #include "game/model/networkData/UserData.h"
 #include "game/ui/Dialog/BaseDialog.h"
 #include "game/ui/PopScreen/LoadingScreen.h"
-#include "game/ui/Screen/ShopScreen/ShopScreen.h"
 #include "game/ui/base/BaseScreen.h"
 #include "game/utils/StringUtils.h"
 #include "runtime/context/Injector.h"
@@ -17,7 +16,8 @@
 namespace game {
 
 BaseScreenMediator::BaseScreenMediator(rt::Injector& injector)
-    : injector_(injector), assetManager(nullptr), uiManager(injector.getInstance<UIManager>()),
+    : RequestHelper([&injector] { return networkRequestContext(injector); }, "a screen mediator"),
+      injector_(injector), assetManager(nullptr), uiManager(injector.getInstance<UIManager>()),
       userData(injector.tryGetInstance<UserData>()), changeBGMSignal(injector.tryGetInstance<ChangeBGMSignal>()),
       socketCloseSignal(injector.tryGetInstance<SocketCloseSignal>()),
       loadoverSignal(injector.tryGetInstance<loadOverSignal>()) {
@@ -26,21 +26,19 @@ BaseScreenMediator::BaseScreenMediator(rt::Injector& injector)
 
 BaseScreenMediator::~BaseScreenMediator() { *alive_ = false; }
 
-void BaseScreenMediator::attach(BaseScreen& screen) {
-    screen_ = &screen;
-    screenLife_ = std::weak_ptr<const void>(screen.weak_from_this());
-}
-
 void BaseScreenMediator::onRegister() {
-    if (!screen()) return;
-    if (screen_->isInitialized())
+    BaseScreen& s = mediated();
+    screen_ = &s;
+    screenLife_ = std::weak_ptr<const void>(s.weak_from_this());
+    setOwnerName(s.className + "Mediator");
+    on(s.closeSignal, [this] { onClose(); });
+    on(s.startLoadSignal, [this](GameAssetManager* group, BaseScreen::Continuation next) { onLoad(group, std::move(next)); });
+    on(s.changeUISignal, [this] { onChangeUI(); });
+    subscribe();
+    if (s.isInitialized())
         onInit();
     else
-        initConn_ = screen_->initializeEvent().add([this] { onInit(); });
-    signals_ += screen_->closeSignal->add([this] { onClose(); });
-    signals_ += screen_->startLoadSignal->add(
-        [this](GameAssetManager* group, BaseScreen::Continuation next) { onLoad(group, std::move(next)); });
-    signals_ += screen_->changeUISignal->add([this] { onChangeUI(); });
+        initConn_ = s.initializeEvent().add([this] { onInit(); });
     onChangeUI();
 }
 
@@ -82,30 +80,6 @@ BaseScreen* BaseScreenMediator::onClose() {
     return uiManager.ChangeUI(target);
 }
 
-RequestHelper& BaseScreenMediator::request() {
-    if (!request_) request_ = std::make_unique<RequestHelper>(networkRequestContext(injector_));
-    return *request_;
-}
-
-void BaseScreenMediator::SendServer(GNetPacketPtr msg, const std::string& replyKey, const MessageListener& listener,
-                                    bool modal, bool once) {
-    request().SendServer(std::move(msg), replyKey, listener, modal, once);
-}
-void BaseScreenMediator::SendAccount(GNetPacketPtr msg, const std::string& replyKey, const MessageListener& listener,
-                                     bool modal, bool once) {
-    request().SendAccount(std::move(msg), replyKey, listener, modal, once);
-}
-void BaseScreenMediator::Send(const GNetPacketPtr& msg, const std::string& replyKey, const MessageListener& listener,
-                              bool modal, bool once) {
-    request().Send(msg, replyKey, listener, modal, once);
-}
-void BaseScreenMediator::AddMessageListenerFunc(const std::string& key, const MessageListener& listener, bool once) {
-    request().AddMessageListenerFunc(key, listener, once);
-}
-void BaseScreenMediator::RemoveMessageListenerFunc() {
-    if (request_) request_->RemoveMessageListenerFunc();
-}
-
 bool BaseScreenMediator::IsRightResCode(int code) {
     if (code == 0) return true;
     uiManager.ShowMessage(RequestHelper::resultText(code), UIManager::BASEMESSAGE);
@@ -115,21 +89,18 @@ bool BaseScreenMediator::IsRightResCode(int code) {
 bool BaseScreenMediator::checkConsume(int type, int price) {
     if (!userData) return false;
     if (type == 1) {
-        if (userData->AccountInfo.dwGold >= price) return true;
+        if (userData->findItemCount(UserData::kDiamondItem) >= price) return true;
         IBaseDialog* d = uiManager.ShowDialog(UIManager::YNDIALOG);
         if (d) {
             d->headText("钻石不足");
             d->containText(StringUtils::Format("主人，本次所需消耗{0}钻石，确定前往充值？", price));
             UIManager* ui = &uiManager;
-            d->yesFunction([ui] {
-                if (auto* shop = ui->ChangeUI<ShopScreen>()) shop->setInitFunction([shop] { shop->showScreen("Btn_chongzhi"); });
-            });
+            d->yesFunction([ui] { ui->openRecharge(); });
         }
         return false;
     }
     if (type == 2) {
-        const std::int32_t money = userData->AvatarInfo ? userData->AvatarInfo->dwMoney : 0;
-        if (money >= price) return true;
+        if (userData->findItemCount(UserData::kCoinItem) >= price) return true;
         IBaseDialog* d = uiManager.ShowDialog(UIManager::PDIALOG);
         if (d) {
             d->headText("金币不足");
@@ -145,7 +116,8 @@ void BaseScreenMediator::RemoveAllSignals() {
 }
 
 void BaseScreenMediator::onRemove() {
-    signals_.clear();
+    onLeave();
+    leave();
     RemoveAllSignals();
     initConn_.disconnect();
     *alive_ = false;

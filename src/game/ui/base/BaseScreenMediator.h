@@ -6,6 +6,7 @@
 #include "game/network/impl/RequestHelper.h"
 #include "runtime/context/Mediator.h"
 #include "runtime/signal/Connection.h"
+#include "runtime/signal/Signal.h"
 
 namespace rt {
 class Injector;
@@ -16,25 +17,32 @@ namespace game {
 class BaseScreen;
 class ChangeBGMSignal;
 class GameAssetManager;
-class LoadingScreen;
 class SocketCloseSignal;
 class UIManager;
 class UserData;
 class loadOverSignal;
 
 // Base of every screen's mediator, alive while its screen is on the stage: the screen's
-// music, the group load with the loading pop-up, the back action, the request helper,
-// result codes and the price check. Subclasses mediate their own view type through
-// BaseScreenMediatorOf.
-class BaseScreenMediator : public rt::Mediator {
+// music, the group load with the loading pop-up, the back action, requests (it is the
+// screen's request helper), result codes and the price check. Subclasses mediate their
+// own view type through BaseScreenMediatorOf and keep one rule (docs/screens.md):
+// - they subscribe in subscribe() only, with on() for signals and listen<Msg>() for
+//   messages; everything they subscribed, and every reply they wait for, goes when the
+//   screen leaves, so they never override onRegister or onRemove;
+// - they start their screen's work in onInit, once the view is built, with request<Reply>();
+// - they change screens by type: uiManager.ChangeUI<NextScreen>().
+class BaseScreenMediator : public rt::Mediator, public RequestHelper {
 public:
     static constexpr const char* kLoadFailText = "当前网络不稳定，请稍后重试。";
 
     explicit BaseScreenMediator(rt::Injector& injector);
     ~BaseScreenMediator() override;
 
-    void onRegister() override;
-    void onRemove() override;
+    // The framework's hooks. Registration wires the base, runs subscribe(), then onInit
+    // (at once when the view is built, else when it is) and onChangeUI; removal drops
+    // every listener and reply listener of the mediator, after onLeave.
+    void onRegister() final;
+    void onRemove() final;
 
     virtual void onInit();
     virtual void onChangeUI() {}
@@ -42,14 +50,6 @@ public:
     // The back action: to the back link, or to IndexScreen when there is none.
     virtual BaseScreen* onClose();
 
-    void SendServer(GNetPacketPtr msg, const std::string& replyKey = {}, const MessageListener& listener = {},
-                    bool modal = false, bool once = true);
-    void SendAccount(GNetPacketPtr msg, const std::string& replyKey = {}, const MessageListener& listener = {},
-                     bool modal = false, bool once = true);
-    void Send(const GNetPacketPtr& msg, const std::string& replyKey = {}, const MessageListener& listener = {},
-              bool modal = false, bool once = true);
-    void AddMessageListenerFunc(const std::string& key, const MessageListener& listener, bool once = false);
-    void RemoveMessageListenerFunc();
     bool IsRightResCode(int code);
     // Whether the player can pay `price` in currency `type` (1 diamonds, 2 coins); when not,
     // the matching dialog. Any other type: false, nothing shown.
@@ -62,8 +62,29 @@ public:
     BaseScreen* screen() const { return screenLife_.expired() ? nullptr : screen_; }
 
 protected:
-    // Called by BaseScreenMediatorOf with the exact view.
-    void attach(BaseScreen& screen);
+    // The one place a mediator subscribes.
+    virtual void subscribe() {}
+    // What a leaving screen must undo beyond its subscriptions (rarely anything).
+    virtual void onLeave() {}
+
+    // `fn` hears `signal` for as long as the mediator is registered; `fn` may be a member
+    // function of the mediator.
+    template <class... A, class F>
+    void on(rt::Signal<A...>& signal, F fn) {
+        connections() += signal.add(std::move(fn));
+    }
+    template <class... A, class C, class... P>
+    void on(rt::Signal<A...>& signal, void (C::*fn)(P...)) {
+        C* self = static_cast<C*>(this);
+        connections() += signal.add([self, fn](A... a) { (self->*fn)(a...); });
+    }
+    template <class S, class F>
+    void on(const std::shared_ptr<S>& signal, F fn) {
+        if (signal) on(*signal, fn);
+    }
+
+    // The view, as BaseScreenMediatorOf knows it.
+    virtual BaseScreen& mediated() const = 0;
 
     rt::Injector& injector_;
     GameAssetManager* assetManager;
@@ -74,13 +95,10 @@ protected:
     loadOverSignal* loadoverSignal;
 
 private:
-    RequestHelper& request();
     BaseScreen* screen_ = nullptr;
     std::weak_ptr<const void> screenLife_;
     std::function<void()> onComplete_;
-    std::unique_ptr<RequestHelper> request_;
     rt::Connection initConn_;
-    rt::ConnectionBag signals_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/ui/base/BaseScreen.h"
 #include "game/ui/base/BaseScreenMediator.h"
 
 namespace game {
@@ -8,13 +9,10 @@ template <class V>
 class BaseScreenMediatorOf : public BaseScreenMediator {
 public:
     using BaseScreenMediator::BaseScreenMediator;
-    void onRegister() override {
-        attach(view());
-        BaseScreenMediator::onRegister();
-    }
 
 protected:
     V& view() const { return *static_cast<V*>(viewPointer()); }
+    BaseScreen& mediated() const final { return view(); }
 };
 
 }  // namespace game

@@ -1,21 +1,32 @@
 #pragma once
+#include <initializer_list>
 #include <memory>
 #include <string>
+
+namespace rt {
+class Control;
+}
 
 namespace game {
 
 class GameAssetManager;
 class KiroSprite;
 
-// The shared pop-up layouts of the "FirstLoad" layout library. When the library or the
-// symbol is missing (a test without assets, a broken asset tree) a plain stand-in with the
-// same child names and types is built, so the pop-up still works and can be read.
+// Layout sprites as views build them: from the layout library only, never a copy in code.
 class FirstLoadLayout {
 public:
     static constexpr const char* kLibrary = "FirstLoad";
+
+    // `symbol` of the shared "FirstLoad" library of the main asset manager.
     static std::shared_ptr<KiroSprite> build(GameAssetManager* assets, const std::string& symbol);
-    // The stand-in alone.
-    static std::shared_ptr<KiroSprite> standIn(const std::string& symbol);
+    // `symbol` of `library`, from the first of `sources` that has the library. When none
+    // has it: one "Wrong" line naming `who`, and an empty sprite of the symbol's name (a
+    // missing symbol the library reports itself, and builds its placeholder). Never null.
+    static std::shared_ptr<KiroSprite> build(std::initializer_list<GameAssetManager*> sources,
+                                             const std::string& library, const std::string& symbol,
+                                             const std::string& who);
+    // Builds the symbol as the view's content and sizes the view to it.
+    static std::shared_ptr<KiroSprite> buildInto(rt::Control& view, GameAssetManager* assets, const std::string& symbol);
 };
 
 }  // namespace game

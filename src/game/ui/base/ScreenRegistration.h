@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace rt {
 class MediatorMap;
@@ -11,19 +12,38 @@ class ScreenNavigator;
 namespace game {
 
 class BaseScreen;
+class UIManager;
 
-// One row of the screen registry: the screen id (its class name), its navigator, whether
-// one instance is kept for the run or a new one built on each show, how to build it and
-// how to map it to its mediator class.
+// The navigator a screen is shown on.
+enum class Nav { Content, Menu };
+// One instance kept for the run, or a new one built on each show (disposed when it leaves).
+enum class Life { Kept, Rebuilt };
+// Whether the class lives in the screen family folder of its own name (the console opens
+// only those) or shares another family's folder.
+enum class Folder { Own, Shared };
+
+// One row of the screen catalogue: the screen id (its class name), its flags, how to build
+// it and how to map it to its mediator class.
 struct ScreenRegistration {
     std::string id;
-    bool menu = false;  // on the menu navigator
-    bool kept = true;
-    // The class lives in the screen family folder of its own name (the console opens it).
-    bool ownFolder = true;
+    Nav nav = Nav::Content;
+    Life life = Life::Kept;
+    Folder folder = Folder::Own;
     std::function<std::shared_ptr<BaseScreen>()> make;
     std::function<void(rt::MediatorMap&)> mapMediator;
     rt::ScreenNavigator* navigator = nullptr;  // set when the registry is raised
+
+    void set(Nav n) { nav = n; }
+    void set(Life l) { life = l; }
+    void set(Folder f) { folder = f; }
+};
+
+// What the screen manager is handed from the top of the game: every screen it shows, and
+// the routes that need a concrete screen (which nothing below the catalogue may know).
+struct ScreenCatalogue {
+    std::vector<ScreenRegistration> rows;
+    // The go-to-recharge route: the shop, on its recharge tab.
+    std::function<void(UIManager&)> openRecharge;
 };
 
 }  // namespace game

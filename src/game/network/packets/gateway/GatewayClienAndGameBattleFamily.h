@@ -2,6 +2,7 @@
 // Family 28: the idle battle's reports and rewards, perfect clears, the world boss, plunder,
 // per-map fight counts, the might check, offline reward, fast run and the idle chapter.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -534,11 +535,11 @@ struct GatewayClienAndGameBattle_Game2ClienPVECount
     using Self = GatewayClienAndGameBattle_Game2ClienPVECount;
     static constexpr const char* SName = "Game2ClienPVECount";
     Uint64 AccountID;
-    std::vector<SPVEHitCountInfo> listPVEHitCountInfo;
+    std::vector<std::shared_ptr<SPVEHitCountInfo>> listPVEHitCountInfo;
     static constexpr auto Fields() {
         using namespace wire;
         return std::make_tuple(field<U64>("AccountID", &Self::AccountID),
-                               field<Arr<Rec<SPVEHitCountInfo>>>("listPVEHitCountInfo", &Self::listPVEHitCountInfo));
+                               field<Arr<Shared<SPVEHitCountInfo>>>("listPVEHitCountInfo", &Self::listPVEHitCountInfo));
     }
 };
 

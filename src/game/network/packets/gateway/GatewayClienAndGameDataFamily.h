@@ -2,6 +2,7 @@
 // Family 21: the player as a whole: avatar and account records, their field updates (an i32 field
 // id here), the end of the initial data, the guide step and the first-hero choice.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,14 +29,14 @@ struct GatewayClienAndGameData_Game2ClienSendAvatarInfo
     std::string szOpenServerTime;
     std::string szAccountID;
     std::int32_t dwNowTime = 0;
-    SAvatarInfoToClient stAvatarInfoToClient;
+    std::shared_ptr<SAvatarInfoToClient> stAvatarInfoToClient;
     static constexpr auto Fields() {
         using namespace wire;
         return std::make_tuple(field<U64>("llAccountID", &Self::llAccountID),
                                field<Str<27>>("szOpenServerTime", &Self::szOpenServerTime),
                                field<Str<25>>("szAccountID", &Self::szAccountID),
                                field<I32>("dwNowTime", &Self::dwNowTime),
-                               field<Rec<SAvatarInfoToClient>>("stAvatarInfoToClient", &Self::stAvatarInfoToClient));
+                               field<Shared<SAvatarInfoToClient>>("stAvatarInfoToClient", &Self::stAvatarInfoToClient));
     }
 };
 
@@ -61,11 +62,11 @@ struct GatewayClienAndGameData_Game2ClienSendAccountInfo
     using Self = GatewayClienAndGameData_Game2ClienSendAccountInfo;
     static constexpr const char* SName = "Game2ClienSendAccountInfo";
     Uint64 llAccountID;
-    SAccountInfoToClient stAccountInfoToClient;
+    std::shared_ptr<SAccountInfoToClient> stAccountInfoToClient;
     static constexpr auto Fields() {
         using namespace wire;
         return std::make_tuple(field<U64>("llAccountID", &Self::llAccountID),
-                               field<Rec<SAccountInfoToClient>>("stAccountInfoToClient", &Self::stAccountInfoToClient));
+                               field<Shared<SAccountInfoToClient>>("stAccountInfoToClient", &Self::stAccountInfoToClient));
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // Family 34: exploration runs, try purchases and the discoveries kept by position.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,12 +36,12 @@ struct GatewayClienAndGameDescovery_Game2ClienDescoveryInfo
     using Self = GatewayClienAndGameDescovery_Game2ClienDescoveryInfo;
     static constexpr const char* SName = "Game2ClienDescoveryInfo";
     Uint64 AccountID;
-    std::vector<SDescoveryInfoToClient> listDescoveryInfoToClient;
+    std::vector<std::shared_ptr<SDescoveryInfoToClient>> listDescoveryInfoToClient;
     static constexpr auto Fields() {
         using namespace wire;
         return std::make_tuple(
             field<U64>("AccountID", &Self::AccountID),
-            field<Arr<Rec<SDescoveryInfoToClient>>>("listDescoveryInfoToClient", &Self::listDescoveryInfoToClient));
+            field<Arr<Shared<SDescoveryInfoToClient>>>("listDescoveryInfoToClient", &Self::listDescoveryInfoToClient));
     }
 };
 
@@ -104,12 +105,12 @@ struct GatewayClienAndGameDescovery_Game2ClienDescoveryCreate
     using Self = GatewayClienAndGameDescovery_Game2ClienDescoveryCreate;
     static constexpr const char* SName = "Game2ClienDescoveryCreate";
     Uint64 AccountID;
-    SDescoveryInfoToClient pDescoveryInfoToClient;
+    std::shared_ptr<SDescoveryInfoToClient> pDescoveryInfoToClient;
     static constexpr auto Fields() {
         using namespace wire;
         return std::make_tuple(
             field<U64>("AccountID", &Self::AccountID),
-            field<Rec<SDescoveryInfoToClient>>("pDescoveryInfoToClient", &Self::pDescoveryInfoToClient));
+            field<Shared<SDescoveryInfoToClient>>("pDescoveryInfoToClient", &Self::pDescoveryInfoToClient));
     }
 };
 

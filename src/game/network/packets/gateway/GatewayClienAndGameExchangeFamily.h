@@ -1,6 +1,7 @@
 #pragma once
 // Family 40: exchange progress records, their field updates and claims.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,12 +37,12 @@ struct GatewayClienAndGameExchange_Game2ClienExchangeInfo
     using Self = GatewayClienAndGameExchange_Game2ClienExchangeInfo;
     static constexpr const char* SName = "Game2ClienExchangeInfo";
     Uint64 AccountID;
-    std::vector<SExchangeInfoToClient> listExchangeInfoToClient;
+    std::vector<std::shared_ptr<SExchangeInfoToClient>> listExchangeInfoToClient;
     static constexpr auto Fields() {
         using namespace wire;
         return std::make_tuple(
             field<U64>("AccountID", &Self::AccountID),
-            field<Arr<Rec<SExchangeInfoToClient>>>("listExchangeInfoToClient", &Self::listExchangeInfoToClient));
+            field<Arr<Shared<SExchangeInfoToClient>>>("listExchangeInfoToClient", &Self::listExchangeInfoToClient));
     }
 };
 
@@ -51,12 +52,12 @@ struct GatewayClienAndGameExchange_Game2ClienCreateExchange
     using Self = GatewayClienAndGameExchange_Game2ClienCreateExchange;
     static constexpr const char* SName = "Game2ClienCreateExchange";
     Uint64 AccountID;
-    SExchangeInfoToClient stExchangeInfoToClient;
+    std::shared_ptr<SExchangeInfoToClient> stExchangeInfoToClient;
     static constexpr auto Fields() {
         using namespace wire;
         return std::make_tuple(
             field<U64>("AccountID", &Self::AccountID),
-            field<Rec<SExchangeInfoToClient>>("stExchangeInfoToClient", &Self::stExchangeInfoToClient));
+            field<Shared<SExchangeInfoToClient>>("stExchangeInfoToClient", &Self::stExchangeInfoToClient));
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // Family 22: the item bag. The client sends none of these; it handles 22_2 to 22_5 and 22_10.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,11 +36,11 @@ struct GatewayClienAndGameItem_Game2ClienSendItemInfo
     using Self = GatewayClienAndGameItem_Game2ClienSendItemInfo;
     static constexpr const char* SName = "Game2ClienSendItemInfo";
     Uint64 AccountID;
-    std::vector<SItemInfoToClient> listItemInfoToClient;
+    std::vector<std::shared_ptr<SItemInfoToClient>> listItemInfoToClient;
     static constexpr auto Fields() {
         using namespace wire;
         return std::make_tuple(field<U64>("AccountID", &Self::AccountID),
-                               field<Arr<Rec<SItemInfoToClient>>>("listItemInfoToClient", &Self::listItemInfoToClient));
+                               field<Arr<Shared<SItemInfoToClient>>>("listItemInfoToClient", &Self::listItemInfoToClient));
     }
 };
 
@@ -63,11 +64,11 @@ struct GatewayClienAndGameItem_Game2ClienCreateItem
     using Self = GatewayClienAndGameItem_Game2ClienCreateItem;
     static constexpr const char* SName = "Game2ClienCreateItem";
     Uint64 AccountID;
-    SItemInfoToClient pItemInfoToClient;
+    std::shared_ptr<SItemInfoToClient> pItemInfoToClient;
     static constexpr auto Fields() {
         using namespace wire;
         return std::make_tuple(field<U64>("AccountID", &Self::AccountID),
-                               field<Rec<SItemInfoToClient>>("pItemInfoToClient", &Self::pItemInfoToClient));
+                               field<Shared<SItemInfoToClient>>("pItemInfoToClient", &Self::pItemInfoToClient));
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // Family 39: the voyage trial.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,11 +36,11 @@ struct GatewayClienAndGameKlotski_Game2ClienKlotskiGetKlotskiInfo
     using Self = GatewayClienAndGameKlotski_Game2ClienKlotskiGetKlotskiInfo;
     static constexpr const char* SName = "Game2ClienKlotskiGetKlotskiInfo";
     Uint64 AccountID;
-    SKlotskiInfoToClient stKlotskiInfoToClient;
+    std::shared_ptr<SKlotskiInfoToClient> stKlotskiInfoToClient;
     static constexpr auto Fields() {
         using namespace wire;
         return std::make_tuple(field<U64>("AccountID", &Self::AccountID),
-                               field<Rec<SKlotskiInfoToClient>>("stKlotskiInfoToClient", &Self::stKlotskiInfoToClient));
+                               field<Shared<SKlotskiInfoToClient>>("stKlotskiInfoToClient", &Self::stKlotskiInfoToClient));
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // Family 31: mail pushes and the claim of attachments.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,11 @@ struct GatewayClienAndGameMail_Game2ClientMailInfo
     using Self = GatewayClienAndGameMail_Game2ClientMailInfo;
     static constexpr const char* SName = "Game2ClientMailInfo";
     Uint64 AccountID;
-    SMailInfoToClient stMailInfoToClient;
+    std::shared_ptr<SMailInfoToClient> stMailInfoToClient;
     static constexpr auto Fields() {
         using namespace wire;
         return std::make_tuple(field<U64>("AccountID", &Self::AccountID),
-                               field<Rec<SMailInfoToClient>>("stMailInfoToClient", &Self::stMailInfoToClient));
+                               field<Shared<SMailInfoToClient>>("stMailInfoToClient", &Self::stMailInfoToClient));
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // Family 42: the player's mall purchase counters.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,11 +36,11 @@ struct GatewayClienAndGameMallBuyCount_Game2ClienMallBuyCountInfo
     using Self = GatewayClienAndGameMallBuyCount_Game2ClienMallBuyCountInfo;
     static constexpr const char* SName = "Game2ClienMallBuyCountInfo";
     Uint64 AccountID;
-    std::vector<SMallBuyCountInfoToClient> listMallBuyCountInfoToClient;
+    std::vector<std::shared_ptr<SMallBuyCountInfoToClient>> listMallBuyCountInfoToClient;
     static constexpr auto Fields() {
         using namespace wire;
         return std::make_tuple(field<U64>("AccountID", &Self::AccountID),
-                               field<Arr<Rec<SMallBuyCountInfoToClient>>>("listMallBuyCountInfoToClient",
+                               field<Arr<Shared<SMallBuyCountInfoToClient>>>("listMallBuyCountInfoToClient",
                                                                           &Self::listMallBuyCountInfoToClient));
     }
 };
@@ -50,12 +51,12 @@ struct GatewayClienAndGameMallBuyCount_Game2ClienCreateMallBuyCountInfo
     using Self = GatewayClienAndGameMallBuyCount_Game2ClienCreateMallBuyCountInfo;
     static constexpr const char* SName = "Game2ClienCreateMallBuyCountInfo";
     Uint64 AccountID;
-    SMallBuyCountInfoToClient stMallBuyCountInfoToClient;
+    std::shared_ptr<SMallBuyCountInfoToClient> stMallBuyCountInfoToClient;
     static constexpr auto Fields() {
         using namespace wire;
         return std::make_tuple(
             field<U64>("AccountID", &Self::AccountID),
-            field<Rec<SMallBuyCountInfoToClient>>("stMallBuyCountInfoToClient", &Self::stMallBuyCountInfoToClient));
+            field<Shared<SMallBuyCountInfoToClient>>("stMallBuyCountInfoToClient", &Self::stMallBuyCountInfoToClient));
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // Family 29: the stars earned on the checkpoint maps.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,12 +36,12 @@ struct GatewayClienAndGameMapstar_Game2ClienAckMapstarInfo
     using Self = GatewayClienAndGameMapstar_Game2ClienAckMapstarInfo;
     static constexpr const char* SName = "Game2ClienAckMapstarInfo";
     Uint64 AccountID;
-    std::vector<SMapStarInGameInfo> listMapStarInGameInfo;
+    std::vector<std::shared_ptr<SMapStarInGameInfo>> listMapStarInGameInfo;
     static constexpr auto Fields() {
         using namespace wire;
         return std::make_tuple(
             field<U64>("AccountID", &Self::AccountID),
-            field<Arr<Rec<SMapStarInGameInfo>>>("listMapStarInGameInfo", &Self::listMapStarInGameInfo));
+            field<Arr<Shared<SMapStarInGameInfo>>>("listMapStarInGameInfo", &Self::listMapStarInGameInfo));
     }
 };
 
@@ -50,11 +51,11 @@ struct GatewayClienAndGameMapstar_Game2ClienUpdateMapstarInfo
     using Self = GatewayClienAndGameMapstar_Game2ClienUpdateMapstarInfo;
     static constexpr const char* SName = "Game2ClienUpdateMapstarInfo";
     Uint64 AccountID;
-    SMapStarInGameInfo stMapStarInGameInfo;
+    std::shared_ptr<SMapStarInGameInfo> stMapStarInGameInfo;
     static constexpr auto Fields() {
         using namespace wire;
         return std::make_tuple(field<U64>("AccountID", &Self::AccountID),
-                               field<Rec<SMapStarInGameInfo>>("stMapStarInGameInfo", &Self::stMapStarInGameInfo));
+                               field<Shared<SMapStarInGameInfo>>("stMapStarInGameInfo", &Self::stMapStarInGameInfo));
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // Family 44: the storehouse dungeons.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,12 +36,12 @@ struct GatewayClienAndGameStorehouse_Game2ClienGetStorehouse
     using Self = GatewayClienAndGameStorehouse_Game2ClienGetStorehouse;
     static constexpr const char* SName = "Game2ClienGetStorehouse";
     Uint64 AccountID;
-    std::vector<SStorehousePVEToClient> listStorehousePVEToClient;
+    std::vector<std::shared_ptr<SStorehousePVEToClient>> listStorehousePVEToClient;
     static constexpr auto Fields() {
         using namespace wire;
         return std::make_tuple(
             field<U64>("AccountID", &Self::AccountID),
-            field<Arr<Rec<SStorehousePVEToClient>>>("listStorehousePVEToClient", &Self::listStorehousePVEToClient));
+            field<Arr<Shared<SStorehousePVEToClient>>>("listStorehousePVEToClient", &Self::listStorehousePVEToClient));
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // Family 26: fragments, addressed by fragment id. All pushes; 26_1 is neither sent nor handled.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,11 +36,11 @@ struct GatewayClientAndGameBebrisInfo_Game2ClientBebrisInfo
     using Self = GatewayClientAndGameBebrisInfo_Game2ClientBebrisInfo;
     static constexpr const char* SName = "Game2ClientBebrisInfo";
     Uint64 AccountID;
-    std::vector<SBebrisInfoToClient> listBebrisInfoToClient;
+    std::vector<std::shared_ptr<SBebrisInfoToClient>> listBebrisInfoToClient;
     static constexpr auto Fields() {
         using namespace wire;
         return std::make_tuple(field<U64>("AccountID", &Self::AccountID),
-                               field<Arr<Rec<SBebrisInfoToClient>>>("listBebrisInfoToClient", &Self::listBebrisInfoToClient));
+                               field<Arr<Shared<SBebrisInfoToClient>>>("listBebrisInfoToClient", &Self::listBebrisInfoToClient));
     }
 };
 
@@ -49,11 +50,11 @@ struct GatewayClientAndGameBebrisInfo_GameNotifyClientCreateBebris
     using Self = GatewayClientAndGameBebrisInfo_GameNotifyClientCreateBebris;
     static constexpr const char* SName = "GameNotifyClientCreateBebris";
     Uint64 llAccountID;
-    SBebrisInfoToClient pBebrisInfoToClient;
+    std::shared_ptr<SBebrisInfoToClient> pBebrisInfoToClient;
     static constexpr auto Fields() {
         using namespace wire;
         return std::make_tuple(field<U64>("llAccountID", &Self::llAccountID),
-                               field<Rec<SBebrisInfoToClient>>("pBebrisInfoToClient", &Self::pBebrisInfoToClient));
+                               field<Shared<SBebrisInfoToClient>>("pBebrisInfoToClient", &Self::pBebrisInfoToClient));
     }
 };
 

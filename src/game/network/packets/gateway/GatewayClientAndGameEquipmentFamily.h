@@ -2,6 +2,7 @@
 // Family 24: equipment: the list, create/update/delete pushes, and compose, move, strengthen,
 // refine/star-up and smelt requests. 24_1 and 24_8 are neither sent nor handled.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,11 +38,11 @@ struct GatewayClientAndGameEquipment_Game2ClientEquipmentInfo
     using Self = GatewayClientAndGameEquipment_Game2ClientEquipmentInfo;
     static constexpr const char* SName = "Game2ClientEquipmentInfo";
     Uint64 llAccountID;
-    std::vector<SEquipmentInfoToClient> listEquipmentInfoToClient;
+    std::vector<std::shared_ptr<SEquipmentInfoToClient>> listEquipmentInfoToClient;
     static constexpr auto Fields() {
         using namespace wire;
         return std::make_tuple(field<U64>("llAccountID", &Self::llAccountID),
-                               field<Arr<Rec<SEquipmentInfoToClient>>>("listEquipmentInfoToClient", &Self::listEquipmentInfoToClient));
+                               field<Arr<Shared<SEquipmentInfoToClient>>>("listEquipmentInfoToClient", &Self::listEquipmentInfoToClient));
     }
 };
 
@@ -180,11 +181,11 @@ struct GatewayClientAndGameEquipment_GameNotifyClientCreateEquipment
     using Self = GatewayClientAndGameEquipment_GameNotifyClientCreateEquipment;
     static constexpr const char* SName = "GameNotifyClientCreateEquipment";
     Uint64 llAccountID;
-    SEquipmentInfoToClient pEquipmentInfoToClient;
+    std::shared_ptr<SEquipmentInfoToClient> pEquipmentInfoToClient;
     static constexpr auto Fields() {
         using namespace wire;
         return std::make_tuple(field<U64>("llAccountID", &Self::llAccountID),
-                               field<Rec<SEquipmentInfoToClient>>("pEquipmentInfoToClient", &Self::pEquipmentInfoToClient));
+                               field<Shared<SEquipmentInfoToClient>>("pEquipmentInfoToClient", &Self::pEquipmentInfoToClient));
     }
 };
 

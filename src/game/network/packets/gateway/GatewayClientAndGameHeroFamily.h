@@ -2,6 +2,7 @@
 // Family 23: heroes: the list, create/update/delete pushes, and compose, move, level-up, advance,
 // decompose and raise requests. 23_1 and 23_18 to 23_25 are neither sent nor handled.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,11 +37,11 @@ struct GatewayClientAndGameHero_Game2ClientHeroInfo
     using Self = GatewayClientAndGameHero_Game2ClientHeroInfo;
     static constexpr const char* SName = "Game2ClientHeroInfo";
     Uint64 llAccountID;
-    std::vector<SHeroInfoToClient> listHeroInfoToClient;
+    std::vector<std::shared_ptr<SHeroInfoToClient>> listHeroInfoToClient;
     static constexpr auto Fields() {
         using namespace wire;
         return std::make_tuple(field<U64>("llAccountID", &Self::llAccountID),
-                               field<Arr<Rec<SHeroInfoToClient>>>("listHeroInfoToClient", &Self::listHeroInfoToClient));
+                               field<Arr<Shared<SHeroInfoToClient>>>("listHeroInfoToClient", &Self::listHeroInfoToClient));
     }
 };
 
@@ -164,11 +165,11 @@ struct GatewayClientAndGameHero_GameNotifyClientCreateHero
     using Self = GatewayClientAndGameHero_GameNotifyClientCreateHero;
     static constexpr const char* SName = "GameNotifyClientCreateHero";
     Uint64 llAccountID;
-    SHeroInfoToClient pHeroInfoToClient;
+    std::shared_ptr<SHeroInfoToClient> pHeroInfoToClient;
     static constexpr auto Fields() {
         using namespace wire;
         return std::make_tuple(field<U64>("llAccountID", &Self::llAccountID),
-                               field<Rec<SHeroInfoToClient>>("pHeroInfoToClient", &Self::pHeroInfoToClient));
+                               field<Shared<SHeroInfoToClient>>("pHeroInfoToClient", &Self::pHeroInfoToClient));
     }
 };
 

@@ -2,6 +2,7 @@
 // Family 25: treasures: the list, create/update/delete pushes, and compose, put-on and refine
 // requests. 25_1 is neither sent nor handled.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,11 +37,11 @@ struct GatewayClientAndGameTreasure_Game2ClientTreasureInfo
     using Self = GatewayClientAndGameTreasure_Game2ClientTreasureInfo;
     static constexpr const char* SName = "Game2ClientTreasureInfo";
     Uint64 AccountID;
-    std::vector<STreasureInfoToClient> listTreasureInfoToClient;
+    std::vector<std::shared_ptr<STreasureInfoToClient>> listTreasureInfoToClient;
     static constexpr auto Fields() {
         using namespace wire;
         return std::make_tuple(field<U64>("AccountID", &Self::AccountID),
-                               field<Arr<Rec<STreasureInfoToClient>>>("listTreasureInfoToClient", &Self::listTreasureInfoToClient));
+                               field<Arr<Shared<STreasureInfoToClient>>>("listTreasureInfoToClient", &Self::listTreasureInfoToClient));
     }
 };
 
@@ -135,11 +136,11 @@ struct GatewayClientAndGameTreasure_GameNotifyClientCreateTreasure
     using Self = GatewayClientAndGameTreasure_GameNotifyClientCreateTreasure;
     static constexpr const char* SName = "GameNotifyClientCreateTreasure";
     Uint64 llAccountID;
-    STreasureInfoToClient pTreasureInfoToClient;
+    std::shared_ptr<STreasureInfoToClient> pTreasureInfoToClient;
     static constexpr auto Fields() {
         using namespace wire;
         return std::make_tuple(field<U64>("llAccountID", &Self::llAccountID),
-                               field<Rec<STreasureInfoToClient>>("pTreasureInfoToClient", &Self::pTreasureInfoToClient));
+                               field<Shared<STreasureInfoToClient>>("pTreasureInfoToClient", &Self::pTreasureInfoToClient));
     }
 };
 

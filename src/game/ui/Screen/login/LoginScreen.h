@@ -9,7 +9,6 @@ namespace game {
 
 class FendraButton;
 class FendraTextInput;
-class KiroSprite;
 
 // The login screen: the name input "userName", the masked password input "userPassword"
 // and "Btn_login" of "spr_LoginScreen" (layout library "login"). It only shows and raises
@@ -26,20 +25,11 @@ public:
     FendraTextInput* userName = nullptr;
     FendraTextInput* userPassword = nullptr;
 
-    // The inputs' texts (what a player typed).
-    std::string nameText() const;
-    std::string passwordText() const;
-    // Typing, for a screen built without its layout (tests); otherwise into the inputs.
-    void setTexts(std::string name, std::string password);
     // What "Btn_login" does.
     void pressLogin();
 
 protected:
     void initialize() override;
-
-private:
-    std::shared_ptr<KiroSprite> spr_;
-    std::string name_, password_;
 };
 
 }  // namespace game

@@ -6,24 +6,17 @@
 
 namespace game {
 
-class LoginFromPlatformSignal;
-struct AccountClientAndAccountLogin_Account2ClientLogin;
-
 // Logs in at the account server with the typed name and password (1_4, reply 1_6), or
 // starts the store-channel login in builds that use one; a good reply opens the server choice.
 class LoginScreenMediator : public BaseScreenMediatorOf<LoginScreen> {
 public:
     static constexpr const char* kEmptyText = "账号密码不能为空。";
 
-    explicit LoginScreenMediator(rt::Injector& injector);
-    void onRegister() override;
-    void onRemove() override;
+    using BaseScreenMediatorOf::BaseScreenMediatorOf;
 
 private:
+    void subscribe() override;
     void onLogin(const std::string& name, const std::string& password);
-    void onLoginReply(const AccountClientAndAccountLogin_Account2ClientLogin& msg);
-
-    LoginFromPlatformSignal& loginFromPlatform_;
 };
 
 }  // namespace game

@@ -1,35 +1,38 @@
 #include "game/ui/Screen/login/SelectServerScreen.h"
 
 #include <any>
-#include <functional>
 
 #include "game/components/FendraButton.h"
 #include "game/components/FendraList.h"
 #include "game/components/FendraScreenNavigator.h"
-#include "game/components/KiroLibrary.h"
 #include "game/components/KiroSprite.h"
-#include "game/manager/GameAssetManager.h"
 #include "runtime/controls/ListCollection.h"
 #include "runtime/display/TextField.h"
-#include "runtime/log/Log.h"
 
 namespace game {
 
 namespace {
 
-// The first display object of that name at or below `root`.
-rt::DisplayObject* findNamed(rt::DisplayObject& root, std::string_view name) {
-    if (root.name() == name) return &root;
-    auto* box = dynamic_cast<rt::DisplayObjectContainer*>(&root);
-    if (!box) return nullptr;
-    for (const auto& c : box->children())
-        if (auto* found = findNamed(*c, name)) return found;
-    return nullptr;
+// Puts a server's texts into the holder's "t_name", "t_State1" and "t_State2".
+void showServer(KiroSprite& holder, const ServerInfo& server) {
+    const auto shown = SelectServerScreen::shownFor(server);
+    if (auto* name = holder.find<rt::TextField>("t_name")) name->setText(shown.name);
+    if (auto* s1 = holder.find("t_State1")) s1->setVisible(shown.state1Visible);
+    if (auto* s2 = holder.find("t_State2")) s2->setVisible(shown.state2Visible);
 }
 
-std::shared_ptr<rt::ListCollection> collectionOf(const std::vector<ServerInfo>& servers) {
-    std::vector<std::any> items(servers.begin(), servers.end());
-    return std::make_shared<rt::ListCollection>(std::move(items));
+// A list shows these servers, no row selected.
+void fill(FendraList* list, const std::vector<ServerInfo>& servers) {
+    if (!list) return;
+    list->setDataProvider(std::make_shared<rt::ListCollection>(std::vector<std::any>(servers.begin(), servers.end())));
+    list->setSelectedIndex(-1);
+}
+
+std::vector<ServerInfo> rowsOf(const FendraList* list) {
+    std::vector<ServerInfo> out;
+    for (const auto& item : list ? list->dataProvider()->items() : std::vector<std::any>{})
+        if (const auto* s = std::any_cast<ServerInfo>(&item)) out.push_back(*s);
+    return out;
 }
 
 }  // namespace
@@ -44,87 +47,37 @@ SelectServerScreen::Shown SelectServerScreen::shownFor(const ServerInfo& server)
     return Shown{server.serverName, !newest, newest};
 }
 
-void SelectServerScreen::showServer(rt::DisplayObject& holder, const ServerInfo& server) {
-    const Shown shown = shownFor(server);
-    if (auto* name = dynamic_cast<rt::TextField*>(findNamed(holder, "t_name"))) name->setText(shown.name);
-    if (auto* s1 = findNamed(holder, "t_State1")) s1->setVisible(shown.state1Visible);
-    if (auto* s2 = findNamed(holder, "t_State2")) s2->setVisible(shown.state2Visible);
-}
-
 void SelectServerScreen::initialize() {
     BaseScreen::initialize();
-    GameAssetManager* assets = localAsset ? localAsset : assetManager;
-    library_ = assets ? assets->getKiro(kLayout) : nullptr;
-    if (library_) spr_ = library_->buildSprite("spr_SelectServerScreen");
-    if (!spr_) {
-        rt::log("Wrong", "SelectServerScreen: layout \"login\" or its symbol spr_SelectServerScreen is missing",
-                rt::kWrongPriority);
-        return;
-    }
-    addContainChild(spr_);
-    navigator_ = spr_->getScreenNavigator("screen");
-    KiroSprite* serverPage = nullptr;
-    KiroSprite* listPage = nullptr;
-    if (navigator_) {
-        serverPage = dynamic_cast<KiroSprite*>(navigator_->getScreen(kServerPage));
-        listPage = dynamic_cast<KiroSprite*>(navigator_->getScreen(kListPage));
-    }
-    if (serverPage) {
-        okButton = serverPage->getButton("Btn_ok");
-        serverButton_ = serverPage->getButton("Btn_server");
-    }
-    if (listPage) {
-        listView_ = listPage->getList("list");
-        lgListView_ = listPage->getList("lg_list");
-    }
-    if (serverButton_) {
-        if (auto* s1 = findNamed(*serverButton_, "t_State1")) s1->setVisible(false);
-        listeners() += serverButton_->onTriggered().add([this] { pressServerButton(); });
-    }
-    if (okButton) listeners() += okButton->onTriggered().add([this] { pressOk(); });
-    for (FendraList* l : {listView_, lgListView_}) {
+    buildLayout(kLayout, "spr_SelectServerScreen");
+    pages_ = find<FendraScreenNavigator>("screen");
+    okButton = find<FendraButton>("screen/server/Btn_ok");
+    serverIcon_ = find<KiroSprite>("screen/server/Btn_server/icon");
+    list_ = find<FendraList>("screen/serverlist/list");
+    lgList_ = find<FendraList>("screen/serverlist/lg_list");
+    if (serverIcon_)
+        if (auto* s1 = serverIcon_->find("t_State1")) s1->setVisible(false);
+    onTap(find<FendraButton>("screen/server/Btn_server"), [this] { pressServerButton(); });
+    onTap(okButton, [this] { pressOk(); });
+    for (FendraList* l : {list_, lgList_}) {
         if (!l) continue;
-        const bool played = l == lgListView_;
-        KiroLibrary* library = library_;
         // The row's icon symbol carries the server's texts; the row has no label of its own.
         l->labelFactory = [](const std::any&) { return std::string(); };
-        l->iconFactory = [library](const std::any& data, const std::string& iconSymbol) -> rt::DisplayObjectPtr {
+        l->iconFactory = [this](const std::any& data, const std::string& iconSymbol) -> rt::DisplayObjectPtr {
             const auto* s = std::any_cast<ServerInfo>(&data);
-            auto icon = (library && s && !iconSymbol.empty()) ? library->buildSprite(iconSymbol) : nullptr;
-            if (icon) showServer(*icon, *s);
+            if (!s || iconSymbol.empty()) return nullptr;
+            auto icon = layoutSprite(kLayout, iconSymbol);
+            showServer(*icon, *s);
             return icon;
         };
         l->resetItemRendererFactory();
-        listeners() += l->onChange().add([this, l, played] {
-            if (!filling_) selectRow(played, l->selectedIndex());
-        });
+        listeners() += l->onChange().add([this, l] { selectRow(l == lgList_, l->selectedIndex()); });
     }
-    showPage(page_);
-    showChosen();
-    fillLists();
-    setOkEnabled(okEnabled_);
+    showPage(kServerPage);
 }
 
 void SelectServerScreen::showPage(const std::string& page) {
-    page_ = page;
-    if (navigator_) navigator_->showScreen(page);
-}
-
-void SelectServerScreen::showChosen() {
-    if (serverButton_ && chosen_) showServer(*serverButton_, *chosen_);
-}
-
-void SelectServerScreen::fillLists() {
-    filling_ = true;
-    if (listView_) {
-        listView_->setDataProvider(collectionOf(list_));
-        listView_->setSelectedIndex(-1);
-    }
-    if (lgListView_) {
-        lgListView_->setDataProvider(collectionOf(lgList_));
-        lgListView_->setSelectedIndex(-1);
-    }
-    filling_ = false;
+    if (pages_) pages_->showScreen(page);
 }
 
 void SelectServerScreen::setCollection(std::vector<ServerInfo> all, std::vector<ServerInfo> played,
@@ -132,39 +85,52 @@ void SelectServerScreen::setCollection(std::vector<ServerInfo> all, std::vector<
     all_ = std::move(all);
     played_ = std::move(played);
     chosen_ = std::move(preselected);
-    showChosen();
+    if (serverIcon_ && chosen_) showServer(*serverIcon_, *chosen_);
 }
 
 void SelectServerScreen::pressServerButton() {
     showPage(kListPage);
-    list_ = all_;
-    lgList_ = played_;
-    fillLists();
+    fill(list_, all_);
+    fill(lgList_, played_);
 }
 
 void SelectServerScreen::selectRow(bool played, int index) {
-    const auto& rows = played ? lgList_ : list_;
-    if (index < 0 || static_cast<std::size_t>(index) >= rows.size()) return;
-    chosen_ = rows[static_cast<std::size_t>(index)];
-    showChosen();
+    FendraList* l = played ? lgList_ : list_;
+    const auto* server = l ? std::any_cast<ServerInfo>(&l->dataProvider()->getItemAt(index)) : nullptr;
+    if (!server) return;  // no selection, or no such row
+    chosen_ = *server;
+    if (serverIcon_) showServer(*serverIcon_, *chosen_);
     showPage(kServerPage);
     // Both lists lose their selection, so the same row can be chosen again.
-    filling_ = true;
-    if (listView_) listView_->setSelectedIndex(-1);
-    if (lgListView_) lgListView_->setSelectedIndex(-1);
-    filling_ = false;
+    for (FendraList* each : {list_, lgList_})
+        if (each) each->setSelectedIndex(-1);
 }
 
 void SelectServerScreen::pressOk() {
-    if (!okEnabled_ || !chosen_) return;
+    if (!okEnabled() || !chosen_) return;
     const ServerInfo server = *chosen_;
     setOkEnabled(false);
     selectSignal->dispatch(server);
 }
 
 void SelectServerScreen::setOkEnabled(bool enabled) {
-    okEnabled_ = enabled;
     if (okButton) okButton->setEnabled(enabled);
 }
+
+std::string SelectServerScreen::page() const { return pages_ ? pages_->activeScreenID() : std::string(); }
+
+bool SelectServerScreen::okEnabled() const { return okButton && okButton->isEnabled(); }
+
+SelectServerScreen::Shown SelectServerScreen::serverButton() const {
+    Shown shown;
+    if (!serverIcon_) return shown;
+    if (auto* name = serverIcon_->find<rt::TextField>("t_name")) shown.name = name->text();
+    if (auto* s1 = serverIcon_->find("t_State1")) shown.state1Visible = s1->visible();
+    if (auto* s2 = serverIcon_->find("t_State2")) shown.state2Visible = s2->visible();
+    return shown;
+}
+
+std::vector<ServerInfo> SelectServerScreen::list() const { return rowsOf(list_); }
+std::vector<ServerInfo> SelectServerScreen::lgList() const { return rowsOf(lgList_); }
 
 }  // namespace game

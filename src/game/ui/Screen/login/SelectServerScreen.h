@@ -8,16 +8,11 @@
 #include "game/ui/base/BaseScreen.h"
 #include "runtime/signal/Signal.h"
 
-namespace rt {
-class DisplayObject;
-}
-
 namespace game {
 
 class FendraButton;
 class FendraList;
 class FendraScreenNavigator;
-class KiroLibrary;
 class KiroSprite;
 
 // The server choice ("spr_SelectServerScreen" of the layout library "login"): the
@@ -42,8 +37,6 @@ public:
         bool state2Visible = false;
     };
     static Shown shownFor(const ServerInfo& server);
-    // Puts a server's texts into the holder's "t_name", "t_State1" and "t_State2".
-    static void showServer(rt::DisplayObject& holder, const ServerInfo& server);
 
     std::shared_ptr<rt::Signal<const ServerInfo&>> selectSignal;
     FendraButton* okButton = nullptr;
@@ -60,35 +53,26 @@ public:
     void pressOk();
     void setOkEnabled(bool enabled);
 
-    const std::string& page() const { return page_; }
+    // What the screen shows: its page, the server button's texts, the two lists, the button.
+    std::string page() const;
+    Shown serverButton() const;
+    std::vector<ServerInfo> list() const;
+    std::vector<ServerInfo> lgList() const;
+    bool okEnabled() const;
     const std::optional<ServerInfo>& chosen() const { return chosen_; }
-    // The button's texts; no name while nothing is chosen.
-    Shown serverButton() const { return chosen_ ? shownFor(*chosen_) : Shown{}; }
-    const std::vector<ServerInfo>& list() const { return list_; }
-    const std::vector<ServerInfo>& lgList() const { return lgList_; }
-    bool okEnabled() const { return okEnabled_; }
 
 protected:
     void initialize() override;
 
 private:
     void showPage(const std::string& page);
-    void showChosen();
-    void fillLists();
 
-    std::shared_ptr<KiroSprite> spr_;
-    KiroLibrary* library_ = nullptr;
-    FendraScreenNavigator* navigator_ = nullptr;
-    FendraButton* serverButton_ = nullptr;
-    FendraList* listView_ = nullptr;
-    FendraList* lgListView_ = nullptr;
-    bool filling_ = false;
-
-    std::string page_ = kServerPage;
-    std::vector<ServerInfo> all_, played_;   // as last handed over
-    std::vector<ServerInfo> list_, lgList_;  // what the two lists show
+    FendraScreenNavigator* pages_ = nullptr;
+    KiroSprite* serverIcon_ = nullptr;  // the server button's icon, holding the texts
+    FendraList* list_ = nullptr;
+    FendraList* lgList_ = nullptr;
+    std::vector<ServerInfo> all_, played_;  // as last handed over
     std::optional<ServerInfo> chosen_;
-    bool okEnabled_ = true;
 };
 
 }  // namespace game

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 
 #include "game/model/networkData/UserData.h"
 #include "game/network/impl/GNetService.h"
-#include "game/manager/UIManager.h"
 #include "game/network/packets/account/AccountClientAndAccountLoginFamily.h"
 #include "game/shell/Config.h"
 #include "game/shell/Mobile.h"
@@ -45,48 +45,34 @@ bool SelectServerScreenMediator::listed(const ServerInfo& server) {
     return true;
 }
 
-SelectServerScreenMediator::SelectServerScreenMediator(rt::Injector& injector)
-    : BaseScreenMediatorOf<SelectServerScreen>(injector), net_(injector.getInstance<GNetService>()) {}
-
-void SelectServerScreenMediator::onInit() {
-    BaseScreenMediatorOf<SelectServerScreen>::onInit();
-    if (started_) return;
-    started_ = true;
-    SendAccount(ServerListRequest::SNew(Config::version()), ServerListEnd::SPacketKey(),
-                makeListener<ServerListEnd>([this](const ServerListEnd&) {
-                    auto arranged = arrange(totleServerList_);
-                    view().setCollection(std::move(arranged.all), std::move(arranged.played),
-                                         std::move(arranged.preselected));
-                }),
-                true);
-    AddMessageListenerFunc(ServerListPart::SPacketKey(), makeListener<ServerListPart>([this](const ServerListPart& m) {
-                               for (const auto& s : m.ServerList)
-                                   if (listed(s)) totleServerList_.push_back(s);
-                           }));
-    connections() += view().selectSignal->add([this](const ServerInfo& s) { onServerSelected(s); });
+void SelectServerScreenMediator::subscribe() {
+    listen<ServerListPart>([this](const ServerListPart& part) {
+        std::copy_if(part.ServerList.begin(), part.ServerList.end(), std::back_inserter(totleServerList), listed);
+    });
+    on(view().selectSignal, &SelectServerScreenMediator::onServerSelected);
 }
 
-void SelectServerScreenMediator::onRemove() {
-    RemoveMessageListenerFunc();
-    BaseScreenMediatorOf<SelectServerScreen>::onRemove();
+void SelectServerScreenMediator::onInit() {
+    BaseScreenMediatorOf::onInit();
+    const auto ask = ServerListRequest::SNew(Config::version());
+    request<ServerListEnd>(Session::Account, ask, Wait::Modal, [this](const ServerListEnd&) {
+        auto [all, played, preselected] = arrange(totleServerList);
+        view().setCollection(std::move(all), std::move(played), std::move(preselected));
+    });
 }
 
 void SelectServerScreenMediator::onServerSelected(const ServerInfo& server) {
     Config::serverID() = server.serverID;
-    SendAccount(SelectRequest::SNew(userData ? userData->accountID : Uint64(), server.groupID, server.serverID),
-                SelectReply::SPacketKey(), makeListener<SelectReply>([this](const SelectReply& m) { onGateway(m); }),
-                true);
+    const auto select = SelectRequest::SNew(userData ? userData->accountID : Uint64(), server.groupID, server.serverID);
+    request(Session::Account, select, Wait::Modal, &SelectServerScreenMediator::onGateway);
     if (userData) userData->accountServer = server;
 }
 
-void SelectServerScreenMediator::onGateway(const SelectReply& msg) {
-    if (!IsRightResCode(msg.Res)) {
-        view().setOkEnabled(true);
-        return;
-    }
-    if (userData) userData->IaccountID = msg.AccountID;
+void SelectServerScreenMediator::onGateway(const SelectReply& reply) {
+    if (!IsRightResCode(reply.Res)) return view().setOkEnabled(true);
+    if (userData) userData->IaccountID = reply.AccountID;
     try {
-        net_.ConnectServer(msg.IP, msg.Port);
+        injector_.getInstance<GNetService>().ConnectServer(reply.IP, reply.Port);
     } catch (const std::exception& e) {
         // An address no socket can use: said in the log, and the player may confirm again.
         rt::log("Wrong", std::string("gateway address refused: ") + e.what(), rt::kWrongPriority);

@@ -8,7 +8,6 @@
 
 namespace game {
 
-class GNetService;
 struct AccountClientAndAccountLogin_Account2ClientSelectServer;
 
 // Asks for the server list (1_9; 1_10 parts, then 1_11), hands the sorted lists and the
@@ -28,19 +27,15 @@ public:
     // Android builds of the "zur" platform list only servers opened after Config.UC_OPENTIMER.
     static bool listed(const ServerInfo& server);
 
-    explicit SelectServerScreenMediator(rt::Injector& injector);
-    void onInit() override;
-    void onRemove() override;
-
-    const std::vector<ServerInfo>& totleServerList() const { return totleServerList_; }
+    using BaseScreenMediatorOf::BaseScreenMediatorOf;
 
 private:
+    void subscribe() override;
+    void onInit() override;
     void onServerSelected(const ServerInfo& server);
-    void onGateway(const AccountClientAndAccountLogin_Account2ClientSelectServer& msg);
+    void onGateway(const AccountClientAndAccountLogin_Account2ClientSelectServer& reply);
 
-    GNetService& net_;
-    std::vector<ServerInfo> totleServerList_;
-    bool started_ = false;
+    std::vector<ServerInfo> totleServerList;  // the 1_10 parts of this showing
 };
 
 }  // namespace game

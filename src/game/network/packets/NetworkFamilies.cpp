@@ -1,4 +1,4 @@
-#include "game/network/impl/NetworkFamilies.h"
+#include "game/network/packets/NetworkFamilies.h"
 
 #include "game/network/packets/account/AccountClientAndAccountLoginFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGatewayHeartBeatFamily.h"

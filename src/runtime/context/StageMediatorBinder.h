@@ -5,10 +5,11 @@
 
 namespace rt {
 
-// The display side of the view-to-mediator map: every object entering the stage is
-// offered to the map by its concrete type (before its own added-to-stage handlers run,
-// so a mediator hears what its view asks for there), and its mediator goes when the
-// object leaves. Views already on the stage are offered with addExisting.
+// Links the stage to the context's view-to-mediator map (the display tree knows no
+// mediators): every object entering the stage is offered to the map by its concrete
+// type (before its own added-to-stage handlers run, so a mediator hears what its view
+// asks for there), and its mediator goes when the object leaves. Views already on the
+// stage are offered with addExisting.
 class StageMediatorBinder {
 public:
     StageMediatorBinder(Stage& stage, MediatorMap& map);

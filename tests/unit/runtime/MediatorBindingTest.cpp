@@ -5,8 +5,8 @@
 
 #include "runtime/context/Injector.h"
 #include "runtime/context/MediatorMap.h"
+#include "runtime/context/StageMediatorBinder.h"
 #include "runtime/display/Sprite.h"
-#include "runtime/display/StageMediatorBinder.h"
 
 using namespace rt;
 

@@ -1,4 +1,4 @@
-#include "runtime/display/StageMediatorBinder.h"
+#include "runtime/context/StageMediatorBinder.h"
 
 #include <typeindex>
 

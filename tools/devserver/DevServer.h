@@ -1,8 +1,10 @@
 #pragma once
 // A small local account server and gateway for development and tests: accepts any name
 // and password, lists two servers, hands out its own gateway on the server choice, lets
-// every account in as an existing player, ends the data sync at once and drives the
-// heartbeat. It listens on the loopback address only and runs on the caller's loop.
+// every account in as an existing player, sends a recorded login sync of one player (from
+// a JSON file, or a small built-in one) and drives the heartbeat. It listens on the
+// loopback address only and runs on the caller's loop.
+#include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <cstdint>
 #include <memory>
@@ -17,7 +19,7 @@ namespace rt {
 class KeyValueStore;
 }
 
-namespace testpeer {
+namespace devserver {
 
 class DevServer {
 public:
@@ -26,6 +28,9 @@ public:
         std::uint16_t accountPort = 0;  // 0: any free port
         std::uint16_t gatewayPort = 0;
         std::int64_t heartbeatMs = 10000;  // 12_1 to every gateway connection this often
+        // The player every account logs in as, in the recorded sync's JSON form; empty or
+        // unreadable: the built-in sample player.
+        std::string playerFile;
     };
 
     DevServer(rt::NetContext& net, Options options);
@@ -50,6 +55,7 @@ private:
     void handle(Conn& c, const game::GNetPacket& msg);
     void send(Conn& c, const game::GNetPacket& msg);
     void write(Conn& c);
+    void sendSync(Conn& c);
 
     rt::NetContext& net_;
     Options options_;
@@ -64,4 +70,4 @@ private:
     int heartbeatAnswers_ = 0;
 };
 
-}  // namespace testpeer
+}  // namespace devserver

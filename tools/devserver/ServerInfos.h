@@ -3,7 +3,7 @@
 
 #include "game/network/packets/classes/ServerInfo.h"
 
-namespace testpeer {
+namespace devserver {
 
 // One entry of the account server's list.
 inline game::ServerInfo makeServerInfo(int group, int id, const std::string& name, int state = 0, int openTime = 0) {
@@ -16,4 +16,4 @@ inline game::ServerInfo makeServerInfo(int group, int id, const std::string& nam
     return s;
 }
 
-}  // namespace testpeer
+}  // namespace devserver

@@ -3,19 +3,21 @@
 #include <asio/write.hpp>
 #include <array>
 #include <deque>
+#include <fstream>
 
+#include "devserver/LoginSync.h"
+#include "devserver/ServerInfos.h"
 #include "game/network/impl/FrameReader.h"
 #include "game/network/impl/FrameWriter.h"
-#include "game/network/impl/NetworkFamilies.h"
+#include "game/network/packets/NetworkFamilies.h"
 #include "game/network/packets/account/AccountClientAndAccountLoginFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameDataFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGatewayHeartBeatFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGatewayLoginFamily.h"
 #include "runtime/log/Log.h"
 #include "runtime/storage/KeyValueStore.h"
-#include "peer/ServerInfos.h"
 
-namespace testpeer {
+namespace devserver {
 
 using asio::ip::tcp;
 using namespace game;
@@ -28,8 +30,6 @@ std::int32_t nameHash(const std::string& name) {
     for (unsigned char ch : name) h = (h ^ ch) * 16777619u;
     return static_cast<std::int32_t>(h & 0x7FFFFFFF);
 }
-
-using testpeer::makeServerInfo;
 
 }  // namespace
 
@@ -136,7 +136,11 @@ void DevServer::read(const std::shared_ptr<Conn>& c) {
 
 void DevServer::send(Conn& c, const GNetPacket& msg) {
     std::vector<std::uint8_t> bytes;
-    if (!c.open || !FrameWriter::encode(msg, bytes)) return;
+    if (!c.open) return;
+    if (!FrameWriter::encode(msg, bytes)) {
+        rt::log("devserver", "cannot encode " + msg.ClassName() + " (a text too long?); not sent", 5);
+        return;
+    }
     rt::log("devserver", "send " + msg.toString());
     c.out.push_back(std::move(bytes));
     if (c.out.size() == 1) write(c);
@@ -192,11 +196,24 @@ void DevServer::handle(Conn& c, const GNetPacket& msg) {
                 if (c.open) send(c, *GatewayClienAndGatewayHeartBeat_Gateway2ClientHeartBeat::SNew());
             });
     } else if (dynamic_cast<const EnterGame*>(&msg)) {
-        // The player data would follow here; the development server ends the sync at once.
-        send(c, *GatewayClienAndGameData_Game2ClienDataFinished::SNew(c.account));
+        sendSync(c);
     } else if (dynamic_cast<const BeatOut*>(&msg)) {
         ++heartbeatAnswers_;
     }
 }
 
-}  // namespace testpeer
+void DevServer::sendSync(Conn& c) {
+    std::optional<LoginSync> sync;
+    if (!options_.playerFile.empty()) {
+        std::ifstream in(options_.playerFile, std::ios::binary);
+        const auto j = nlohmann::json::parse(in, nullptr, false);
+        std::string why;
+        sync = LoginSync::fromJson(j, &why);
+        if (!sync) rt::log("devserver", "player file " + options_.playerFile + " not used: " + (why.empty() ? "no JSON" : why), 5);
+    }
+    if (!sync) sync = LoginSync::sample(c.account, "开发者");
+    sync->account = c.account;
+    for (const auto& m : sync->messages()) send(c, *m);
+}
+
+}  // namespace devserver

@@ -1,0 +1,89 @@
+// The on-screen console in a real window, driven by key events from xdotool as a person
+// types them: the console key opens it, "changeUI" changes the screen, the key closes it;
+// checked from screenshots. Needs an X display and xdotool: ctest runs it under xvfb-run
+// (cmake/console.cmake); disabled for plain runs.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "game/manager/UIManager.h"
+#include "game/shell/DesktopKeyboard.h"
+#include "game/ui/base/BaseScreen.h"
+#include "runtime/console/Console.h"
+#include "runtime/console/ConsoleOverlay.h"
+#include "runtime/controls/TextInput.h"
+#include "runtime/platform/SdlTextInputHost.h"
+#include "support/WindowClient.h"
+
+#ifdef DEV_CONSOLE
+using namespace game;
+using testsupport::channelDiff;
+
+namespace {
+
+bool screenIs(const char* id) {
+    auto* ui = UIManager::Instance();
+    auto* s = ui ? ui->getNavigatorActive() : nullptr;
+    return s && s->className == id && s->isInitialized();
+}
+
+}  // namespace
+
+TEST(ConsoleWindow, DISABLED_TheConsoleKeyOpensItAndChangeUIChangesTheScreen) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+    rt::ConsoleOptions quiet;
+    quiet.toStderr = false;
+    rt::Console console({}, quiet);  // made first: the screen manager adds its commands to it
+    testsupport::WindowClient client(&console);
+    ASSERT_NE(client.window, nullptr);
+    rt::SdlTextInputHost host(*client.engine);
+    DesktopKeyboard keyboard(*client.engine, &host, &console);
+    rt::ConsoleOverlay* overlay = keyboard.console();
+    ASSERT_NE(overlay, nullptr);
+
+    // Turns the loop until `done`; between turns it waits for the X server's next event
+    // (xdotool's keys come from another process), at most 50 ms a turn.
+    auto pumpUntil = [&](const std::function<bool()>& done, int turns = 200) {
+        for (int i = 0; i < turns && !done(); ++i) {
+            client.platform->poll();
+            client.loop.advance(50);
+            if (!done()) SDL_WaitEventTimeout(nullptr, 50);
+        }
+        return done();
+    };
+    ASSERT_TRUE(pumpUntil([] { return screenIs("LoginScreen"); }, 400));
+    auto xdotool = [&](const std::string& args) { ASSERT_EQ(std::system(("xdotool " + args).c_str()), 0) << args; };
+    // The right end of the command line, where no typed text reaches.
+    const float barX = 700, barY = 2 * rt::ConsoleOverlay::kPadding + rt::ConsoleOverlay::kLines * rt::ConsoleOverlay::kLineHeight +
+                                   rt::ConsoleOverlay::kCommandHeight / 2;
+    constexpr std::uint32_t kBar = 0x306a40, kLoginButton = 0x3080d0;
+
+    // The pointer over the window (an empty spot of the login screen) gives it the keys.
+    xdotool("mousemove " + std::to_string(client.screenX(360)) + " " + std::to_string(client.screenY(100)) + " click 1");
+    xdotool("key grave");
+    ASSERT_TRUE(pumpUntil([&] { return overlay->isOpen(); }));
+    xdotool("type --delay 20 'changeUI ChatScreen'");
+    ASSERT_TRUE(pumpUntil([&] { return overlay->commandLine().text() == "changeUI ChatScreen"; }))
+        << overlay->commandLine().text();
+    ASSERT_NO_FATAL_FAILURE(client.shoot("1_open.png", "CONSOLE_SHOT_DIR"));
+    EXPECT_LE(channelDiff(client.at(barX, barY), kBar), 12) << "the command line at the top";
+    EXPECT_LE(channelDiff(client.at(260, 920), kLoginButton), 12) << "the login screen below the console";
+
+    xdotool("key Return");
+    ASSERT_TRUE(pumpUntil([] { return screenIs("ChatScreen"); }));
+    xdotool("key grave");
+    ASSERT_TRUE(pumpUntil([&] { return !overlay->isOpen(); }));
+    ASSERT_NO_FATAL_FAILURE(client.shoot("2_closed.png", "CONSOLE_SHOT_DIR"));
+    EXPECT_GT(channelDiff(client.at(barX, barY), kBar), 40) << "the console is gone";
+    EXPECT_GT(channelDiff(client.at(260, 920), kLoginButton), 40) << "the login screen is gone";
+    // The placeholder screen's white name, centred at y 600 to 680.
+    bool ink = false;
+    for (float x = 250; x < 470 && !ink; x += 1)
+        for (float y = 600; y < 680 && !ink; y += 1) ink = channelDiff(client.at(x, y), 0xffffff) < 60;
+    EXPECT_TRUE(ink) << "no screen name drawn";
+}
+#endif  // DEV_CONSOLE

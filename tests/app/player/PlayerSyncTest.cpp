@@ -1,0 +1,565 @@
+// The player-data sync in the headless client over loopback: a scripted gateway sends a
+// recorded login sync and later pushes; the store, the waits, the pop-ups and the badges
+// are read back from the client.
+#include <functional>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/login/LoginHarness.h"
+#include "game/shell/FileManager.h"
+#include "game/command/network/InitPlayerDataCommand.h"
+#include "game/command/network/InitPlayerDataSignal.h"
+#include "game/command/system/AddChatInfoSignal.h"
+#include "game/command/system/ShowCountSignal.h"
+#include "game/command/system/loadOverSignal.h"
+#include "game/manager/GameAssetManager.h"
+#include "game/manager/UIManager.h"
+#include "game/manager/VipManager.h"
+#include "game/model/game/HeroFightInfo.h"
+#include "game/network/api/FieldValue.h"
+#include "game/network/packets/gateway/GatewayClienAndGameBattleFamily.h"
+#include "game/network/packets/gateway/GatewayClienAndGameChatFamily.h"
+#include "game/network/packets/gateway/GatewayClienAndGameCoseFamily.h"
+#include "game/network/packets/gateway/GatewayClienAndGameDataFamily.h"
+#include "game/network/packets/gateway/GatewayClienAndGameDescoveryFamily.h"
+#include "game/network/packets/gateway/GatewayClienAndGameExchangeFamily.h"
+#include "game/network/packets/gateway/GatewayClienAndGameItemFamily.h"
+#include "game/network/packets/gateway/GatewayClienAndGameKlotskiFamily.h"
+#include "game/network/packets/gateway/GatewayClienAndGameMailFamily.h"
+#include "game/network/packets/gateway/GatewayClienAndGameMallBuyCountFamily.h"
+#include "game/network/packets/gateway/GatewayClienAndGameMapstarFamily.h"
+#include "game/network/packets/gateway/GatewayClienAndGameStorehouseFamily.h"
+#include "game/network/packets/gateway/GatewayClienAndGatewayLoginFamily.h"
+#include "game/network/packets/gateway/GatewayClientAndGameBebrisInfoFamily.h"
+#include "game/network/packets/gateway/GatewayClientAndGameEquipmentFamily.h"
+#include "game/network/packets/gateway/GatewayClientAndGameHeroFamily.h"
+#include "game/network/packets/gateway/GatewayClientAndGameTreasureFamily.h"
+#include "game/ui/PopScreen/LevelUpScreen.h"
+#include "game/ui/PopScreen/RecordUpScreen.h"
+#include "game/utils/TimeLabel.h"
+#include "devserver/LoginSync.h"
+#include "runtime/storage/AppDirectories.h"
+#include "runtime/display/TextField.h"
+
+using namespace game;
+using namespace logintest;
+using devserver::LoginSync;
+
+namespace {
+
+using GwLogin = GatewayClienAndGatewayLogin_Client2GatewayLogin;
+using EnterGame = GatewayClienAndGatewayLogin_Client2GatewayEnterGame;
+using PlayerInfo = GatewayClienAndGatewayLogin_Gateway2ClientPlayerInfo;
+using Marker = GatewayClienAndGameKlotski_GameNotifyClienKlotskiHaveCardReward;
+using AvatarUpdate = GatewayClienAndGameData_Game2ClienUpdateAvatarInfo;
+using Finished = GatewayClienAndGameData_Game2ClienDataFinished;
+
+constexpr const char* kWait = InitPlayerDataCommand::kWaitText;
+const Uint64 kGatewayId(0x11223344, 77);
+
+// The 52 pushes of the sync in their order of registration, with the families' key prefixes.
+const std::vector<std::string>& syncKeys() {
+    static const std::vector<std::string> keys = [] {
+        const std::vector<std::pair<const char*, const char*>> pushes = {
+            {"Gateway_ClientAndGameHero_", "23_2"},       {"Gateway_ClientAndGameHero_", "23_12"},
+            {"Gateway_ClientAndGameHero_", "23_11"},      {"Gateway_ClientAndGameHero_", "23_13"},
+            {"Gateway_ClientAndGameTreasure_", "25_2"},   {"Gateway_ClientAndGameTreasure_", "25_10"},
+            {"Gateway_ClientAndGameTreasure_", "25_9"},   {"Gateway_ClientAndGameTreasure_", "25_11"},
+            {"Gateway_ClientAndGameEquipment_", "24_2"},  {"Gateway_ClientAndGameEquipment_", "24_13"},
+            {"Gateway_ClientAndGameEquipment_", "24_12"}, {"Gateway_ClientAndGameEquipment_", "24_14"},
+            {"Gateway_ClientAndGameBebrisInfo_", "26_2"}, {"Gateway_ClientAndGameBebrisInfo_", "26_4"},
+            {"Gateway_ClientAndGameBebrisInfo_", "26_3"}, {"Gateway_ClientAndGameBebrisInfo_", "26_5"},
+            {"Gateway_ClienAndGameItem_", "22_2"},        {"Gateway_ClienAndGameItem_", "22_3"},
+            {"Gateway_ClienAndGameItem_", "22_4"},        {"Gateway_ClienAndGameItem_", "22_5"},
+            {"Gateway_ClienAndGameData_", "21_1"},        {"Gateway_ClienAndGameData_", "21_2"},
+            {"Gateway_ClienAndGameData_", "21_3"},        {"Gateway_ClienAndGameData_", "21_4"},
+            {"Gateway_ClienAndGameDescovery_", "34_2"},   {"Gateway_ClienAndGameDescovery_", "34_7"},
+            {"Gateway_ClienAndGameDescovery_", "34_8"},   {"Gateway_ClienAndGameDescovery_", "34_9"},
+            {"Gateway_ClienAndGameBattle_", "28_4"},      {"Gateway_ClienAndGameBattle_", "28_5"},
+            {"Gateway_ClienAndGameMapstar_", "29_2"},     {"Gateway_ClienAndGameMapstar_", "29_3"},
+            {"Gateway_ClienAndGameBattle_", "28_36"},     {"Gateway_ClienAndGameKlotski_", "39_9"},
+            {"Gateway_ClienAndGameKlotski_", "39_10"},    {"Gateway_ClienAndGameChat_", "32_2"},
+            {"Gateway_ClienAndGameExchange_", "40_2"},    {"Gateway_ClienAndGameExchange_", "40_3"},
+            {"Gateway_ClienAndGameExchange_", "40_4"},    {"Gateway_ClienAndGameMail_", "31_1"},
+            {"Gateway_ClienAndGameMail_", "31_2"},        {"Gateway_ClienAndGameMallBuyCount_", "42_2"},
+            {"Gateway_ClienAndGameMallBuyCount_", "42_3"}, {"Gateway_ClienAndGameMallBuyCount_", "42_4"},
+            {"Gateway_ClienAndGameBattle_", "28_25"},     {"Gateway_ClienAndGameBattle_", "28_19"},
+            {"Gateway_ClienAndGameData_", "21_5"},        {"Gateway_ClienAndGameBattle_", "28_39"},
+            {"Gateway_ClienAndGameItem_", "22_10"},       {"Gateway_ClienAndGameStorehouse_", "44_5"},
+            {"Gateway_ClienAndGamePay_", "43_7"},         {"Gateway_ClienAndGameCose_", "46_3"},
+        };
+        std::vector<std::string> out;
+        for (const auto& [prefix, id] : pushes) out.push_back(std::string(prefix) + id);
+        return out;
+    }();
+    return keys;
+}
+
+// The log texts of a list of records, held by value or shared.
+template <class V>
+std::vector<std::string> texts(const std::vector<V>& list) {
+    std::vector<std::string> out;
+    for (const auto& r : list) {
+        if constexpr (requires { r->toString(); })
+            out.push_back(r->toString());
+        else
+            out.push_back(r.toString());
+    }
+    return out;
+}
+
+// Every kind the sync carries, as the store holds it and as the sync sent it.
+std::vector<std::vector<std::string>> storeKinds(const UserData& u) {
+    std::vector<std::string> progress;
+    for (auto s : u.listPerfectRewardInfo) progress.push_back(std::to_string(s));
+    return {{u.AvatarInfo ? u.AvatarInfo->toString() : "no avatar"},
+            {u.AccountInfo ? u.AccountInfo->toString() : "no account"},
+            {u.accountIDString},
+            texts(u.listHeroInfoToClient),
+            texts(u.listEquipmentInfoToClient),
+            texts(u.listTreasureInfoToClient),
+            texts(u.listItemInfoToClient),
+            texts(u.listBebrisInfoToClient),
+            texts(u.listDescoveryInfoToClient),
+            progress,
+            texts(u.listMapStarInGameInfo),
+            texts(u.listMapCountInfo),
+            texts(u.listExchangeInfoToClient),
+            texts(u.listMallBuyCountInfoToClient),
+            texts(u.listMailInfoToClient),
+            {u.offlinereward ? std::to_string(u.offlinereward->dwFightCount) : "no offline reward"},
+            u.offlinereward ? texts(u.offlinereward->listDropItem) : std::vector<std::string>{}};
+}
+std::vector<std::vector<std::string>> syncKinds(const LoginSync& s) {
+    std::vector<std::string> progress;
+    for (auto id : s.perfectRewards) progress.push_back(std::to_string(id));
+    return {{s.avatar.toString()},   {s.accountInfo.toString()}, {s.accountText},         texts(s.heroes),
+            texts(s.equipment),      texts(s.treasures),         texts(s.items),          texts(s.fragments),
+            texts(s.descoveries),    progress,                   texts(s.mapStars),       texts(s.mapCounts),
+            texts(s.exchanges),      texts(s.mallCounts),        texts(s.mails),          {std::to_string(s.offlineFights)},
+            texts(s.offlineDrops)};
+}
+
+// A second, different player: nothing of the first one's lists in it.
+LoginSync otherPlayer() {
+    LoginSync s = LoginSync::sample(kGatewayId, "乙");
+    s.accountText = "88";
+    s.avatar.dwPlayerLevel = 30;
+    s.heroes.resize(1);
+    s.heroes[0].dwHeroID = 9012;
+    s.equipment.clear();
+    s.treasures.resize(1);
+    s.items = {s.items[2]};
+    s.fragments.clear();
+    s.mapStars.resize(1);
+    s.mapCounts.clear();
+    s.mails.clear();
+    s.mallCounts[0].dwBuyCount = 4;
+    return s;
+}
+
+class PlayerSync : public LoginHarness {
+protected:
+    // The pop-ups build from the development tree's layouts.
+    PlayerSync() : LoginHarness(DEFAULT_APP_DIR) {}
+
+    // Logs in at `gw`, which answers the enter-game message with the sync.
+    void loginWith(testpeer::ScriptedPeer& gw, const LoginSync& sync) {
+        userData().IaccountID = kGatewayId;
+        gw.expect<GwLogin>().reply(PlayerInfo::SNew(kGatewayId, std::int32_t(0), std::string("hero")));
+        gw.expect<EnterGame>().loginSync(sync);
+        const int ended = ui.modalsMovedOut;
+        service().ConnectServer("127.0.0.1", gw.port());
+        // The sync's wait shows at the enter-game message and goes at its 21_5.
+        ASSERT_TRUE(until([&] { return ui.modalsMovedOut == ended + 1 && !ui.hasModal(kWait); }));
+        ASSERT_TRUE(userData().islogin);
+    }
+    void login(const LoginSync& sync) {
+        startClient();
+        loginWith(gateway, sync);
+    }
+    // Pushes the messages, then a marker whose arrival says the ones before it were handled.
+    void pushAll(const std::vector<GNetPacketPtr>& msgs, testpeer::ScriptedPeer* gw = nullptr) {
+        static std::int32_t marker = 5000;
+        ++marker;
+        auto& peer = gw ? *gw : gateway;
+        for (const auto& m : msgs) peer.push(m);
+        peer.push(Marker::SNew(kGatewayId, marker));
+        ASSERT_TRUE(until([&] { return userData().couldKlotskCard == marker; }));
+    }
+    std::size_t listenersOfSync() {
+        std::size_t n = 0;
+        for (const auto& k : syncKeys()) n += service().listeners().count(k);
+        return n;
+    }
+    template <class T>
+    std::vector<T*> popUps() {
+        std::vector<T*> out;
+        for (auto& p : injector().getInstance<UIManager>().popUps().allPop())
+            if (auto* t = dynamic_cast<T*>(p.get())) out.push_back(t);
+        return out;
+    }
+    CsvManager& tables() { return injector().getInstance<GameAssetManager>().csvManager(); }
+};
+
+template <class R>
+std::shared_ptr<R> rec(std::initializer_list<std::int32_t> values) {
+    auto r = std::make_shared<R>();
+    int i = 1;
+    for (auto v : values) r->SetValue(i++, v);
+    return r;
+}
+
+}  // namespace
+
+TEST_F(PlayerSync, ARecordedSyncFillsTheStoreWithExactlyWhatWasSentAndItsEndEndsTheWaitOnce) {
+    LoginSync sync = LoginSync::sample(kGatewayId, "甲");
+    sync.accountInfo.dwVIPLevel = 0;
+    startClient();
+    EXPECT_EQ(listenersOfSync(), 0u);
+    userData().IaccountID = kGatewayId;
+    gateway.expect<GwLogin>().reply(PlayerInfo::SNew(kGatewayId, std::int32_t(0), std::string("hero")));
+    gateway.expect<EnterGame>();
+    service().ConnectServer("127.0.0.1", gateway.port());
+    ASSERT_TRUE(until([&] { return gateway.count<EnterGame>() == 1; }));
+    settle();
+    // Syncing: the 52 listeners in their order, one each, and the wait is up.
+    EXPECT_EQ(InitPlayerDataCommand::installedKeys(injector()), syncKeys());
+    for (const auto& k : syncKeys()) EXPECT_EQ(service().listeners().count(k), 1u) << k;
+    EXPECT_TRUE(ui.hasModal(kWait));
+    EXPECT_EQ(ui.modalsMovedOut, 0);
+
+    for (const auto& m : sync.messages()) gateway.push(m);
+    ASSERT_TRUE(until([&] { return userData().islogin; }));
+    EXPECT_FALSE(ui.hasModal(kWait));
+    EXPECT_EQ(ui.modalsMovedOut, 1);
+    EXPECT_EQ(ui.screens.back(), "MenuScreen");
+    EXPECT_EQ(storeKinds(userData()), syncKinds(sync));
+    EXPECT_TRUE(userData().isGetExchangeInfo);
+    EXPECT_EQ(std::int64_t(TimeLabel::getNowTime() / 1000), sync.nowTime);
+    // VipManager reads the account record of 21_3 and raises its level 0 to 1.
+    injector().getInstance<VipManager>().getVip();
+    EXPECT_EQ(userData().AccountInfo->dwVIPLevel, 1);
+
+    // A second data-finished message finds no wait to end.
+    pushAll({Finished::SNew(kGatewayId)});
+    EXPECT_EQ(ui.modalsMovedOut, 1);
+    EXPECT_TRUE(gateway.problems().empty()) << gateway.problems()[0];
+}
+
+TEST_F(PlayerSync, PushSemantics) {
+    using Heroes = GatewayClientAndGameHero_Game2ClientHeroInfo;
+    using Store = UserData::Records<SStorehousePVEToClient>;
+    struct Case {
+        const char* what;
+        std::function<void(UserData&)> before;  // what screens would have put in the store
+        std::vector<GNetPacketPtr> pushes;
+        std::function<void(const UserData&)> check;
+    };
+    const std::vector<SHeroInfoToClient> two = {*rec<SHeroInfoToClient>({9001, 12}), *rec<SHeroInfoToClient>({9002, 13})};
+    auto storehouse = [](int section, int open) {
+        auto s = std::make_shared<SStorehousePVEToClient>();
+        s->dwSectionID = section;
+        s->dwIsOpen = open;
+        return s;
+    };
+    const std::vector<Case> cases = {
+        {"the same 23_2 twice leaves every hero twice", nullptr,
+         {Heroes::SNew(kGatewayId, two), Heroes::SNew(kGatewayId, two)},
+         [](const UserData& u) {
+             std::vector<std::int32_t> ids;
+             for (const auto& h : u.listHeroInfoToClient) ids.push_back(h->dwHeroID);
+             EXPECT_EQ(ids, (std::vector<std::int32_t>{9001, 9002, 9001, 9002}));
+         }},
+        {"23_13 on a slot two records hold removes only the first", nullptr,
+         {Heroes::SNew(kGatewayId, std::vector<SHeroInfoToClient>{*rec<SHeroInfoToClient>({9001, 12}),
+                                                                  *rec<SHeroInfoToClient>({9002, 12})}),
+          GatewayClientAndGameHero_GameNotifyClientDeleteHero::SNew(kGatewayId, 12)},
+         [](const UserData& u) {
+             ASSERT_EQ(u.listHeroInfoToClient.size(), 1u);
+             EXPECT_EQ(u.listHeroInfoToClient[0]->dwHeroID, 9002);
+         }},
+        {"44_5 with section 1205 overwrites 1201 and 1299 and leaves 1301",
+         [&](UserData& u) { u.listStorehousePVEToClient = Store{storehouse(1201, 1), storehouse(1299, 1), storehouse(1301, 1)}; },
+         {GatewayClienAndGameStorehouse_Game2ClienUpdateStorehouse::SNew(kGatewayId, *storehouse(1205, 9))},
+         [](const UserData& u) {
+             ASSERT_EQ(u.listStorehousePVEToClient.size(), 3u);
+             for (int i : {0, 1}) {
+                 EXPECT_EQ(u.listStorehousePVEToClient[i]->dwSectionID, 1205);
+                 EXPECT_EQ(u.listStorehousePVEToClient[i]->dwIsOpen, 9);
+             }
+             EXPECT_EQ(u.listStorehousePVEToClient[2]->dwSectionID, 1301);
+             EXPECT_EQ(u.listStorehousePVEToClient[2]->dwIsOpen, 1);
+         }},
+        {"42_4 updates every entry with that mall id", nullptr,
+         {GatewayClienAndGameMallBuyCount_Game2ClienMallBuyCountInfo::SNew(
+              kGatewayId, std::vector<SMallBuyCountInfoToClient>{*rec<SMallBuyCountInfoToClient>({1001, 1}),
+                                                                 *rec<SMallBuyCountInfoToClient>({1002, 1}),
+                                                                 *rec<SMallBuyCountInfoToClient>({1001, 2})}),
+          GatewayClienAndGameMallBuyCount_Game2ClienUpdateMallBuyCountInfo::SNew(kGatewayId, 1001, 5)},
+         [](const UserData& u) {
+             std::vector<std::int32_t> counts;
+             for (const auto& m : u.listMallBuyCountInfoToClient) counts.push_back(m->dwBuyCount);
+             EXPECT_EQ(counts, (std::vector<std::int32_t>{5, 1, 5}));
+         }},
+        {"28_36 with an empty list clears the fight counts", nullptr,
+         {GatewayClienAndGameBattle_Game2ClienPVECount::SNew(
+              kGatewayId, std::vector<SPVEHitCountInfo>{*rec<SPVEHitCountInfo>({10011, 2})}),
+          GatewayClienAndGameBattle_Game2ClienPVECount::SNew(
+              kGatewayId, std::vector<SPVEHitCountInfo>{*rec<SPVEHitCountInfo>({10012, 1})}),
+          GatewayClienAndGameBattle_Game2ClienPVECount::SNew(kGatewayId, std::vector<SPVEHitCountInfo>{})},
+         [](const UserData& u) { EXPECT_TRUE(u.listMapCountInfo.empty()); }},
+        {"40_2 sets isGetExchangeInfo even with an empty list", nullptr,
+         {GatewayClienAndGameExchange_Game2ClienExchangeInfo::SNew(kGatewayId, std::vector<SExchangeInfoToClient>{})},
+         [](const UserData& u) {
+             EXPECT_TRUE(u.isGetExchangeInfo);
+             EXPECT_TRUE(u.listExchangeInfoToClient.empty());
+         }},
+        {"29_3 for a map not listed appends it; the next one changes that entry", nullptr,
+         {GatewayClienAndGameMapstar_Game2ClienUpdateMapstarInfo::SNew(kGatewayId, *rec<SMapStarInGameInfo>({10020, 1})),
+          GatewayClienAndGameMapstar_Game2ClienUpdateMapstarInfo::SNew(kGatewayId, *rec<SMapStarInGameInfo>({10020, 3}))},
+         [](const UserData& u) {
+             ASSERT_EQ(u.listMapStarInGameInfo.size(), 1u);
+             EXPECT_EQ(u.listMapStarInGameInfo[0]->byStar, 3);
+         }},
+        {"26_4 changes the first stack of the fragment id", nullptr,
+         {GatewayClientAndGameBebrisInfo_Game2ClientBebrisInfo::SNew(
+              kGatewayId, std::vector<SBebrisInfoToClient>{*rec<SBebrisInfoToClient>({41001, 2}),
+                                                           *rec<SBebrisInfoToClient>({41001, 7})}),
+          GatewayClientAndGameBebrisInfo_GameNotifyClientUpdateBebris::SNew(kGatewayId, 41001, 2, 30)},
+         [](const UserData& u) {
+             EXPECT_EQ(u.listBebrisInfoToClient[0]->dwNum, 30);
+             EXPECT_EQ(u.listBebrisInfoToClient[1]->dwNum, 7);
+         }},
+    };
+    login(LoginSync::sample(kGatewayId, "甲"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        userData().reset();
+        if (c.before) c.before(userData());
+        pushAll(c.pushes);
+        c.check(userData());
+    }
+    EXPECT_TRUE(gateway.problems().empty()) << gateway.problems()[0];
+}
+
+TEST_F(PlayerSync, AFieldUpdateReachesAViewTakenBeforeIt) {
+    login(LoginSync::sample(kGatewayId, "甲"));
+    const auto lineUp = userData().getActiveHero();
+    ASSERT_FALSE(lineUp.empty());
+    const std::int32_t slot = lineUp[0]->sHeroInfoToClient->dwPos;
+    pushAll({GatewayClientAndGameHero_GameNotifyClientUpdateHero::SNew(kGatewayId, slot, SHeroInfoToClient::ID_dwLevel, 55)});
+    EXPECT_EQ(lineUp[0]->sHeroInfoToClient->dwLevel, 55);
+}
+
+TEST_F(PlayerSync, TwoLevelPushesWithinTheDelayOpenOneLevelUpPopUpAndAGuideStepOpensNone) {
+    LoginSync sync = LoginSync::sample(kGatewayId, "甲");
+    sync.avatar.dwPlayerLevel = 10;
+    sync.avatar.dwDescoverySurplus = 12;
+    login(sync);
+    Config::isUpdate() = true;  // the home screen was reached once
+    pushAll({AvatarUpdate::SNew(kGatewayId, SAvatarInfoToClient::ID_dwPlayerLevel, 11)});
+    loop.advance(100);
+    pushAll({AvatarUpdate::SNew(kGatewayId, SAvatarInfoToClient::ID_dwDescoverySurplus, 14),
+             AvatarUpdate::SNew(kGatewayId, SAvatarInfoToClient::ID_dwPlayerLevel, 12)});
+    EXPECT_TRUE(popUps<LevelUpScreen>().empty());
+    loop.advance(300);
+    auto shown = popUps<LevelUpScreen>();
+    ASSERT_EQ(shown.size(), 1u);
+    // From the level reached by the first push to the last one.
+    EXPECT_EQ(shown[0]->levelText()->text(), "11->12");
+    EXPECT_EQ(shown[0]->countText()->text(), "14->14");
+    loop.advance(3100);  // it closes by itself; the guide is asked for the avatar's step
+    EXPECT_TRUE(popUps<LevelUpScreen>().empty());
+    EXPECT_TRUE(logs.contains("start", "StartGuideSignal dispatched"));
+
+    Config::isGuide() = true;
+    pushAll({AvatarUpdate::SNew(kGatewayId, SAvatarInfoToClient::ID_dwPlayerLevel, 13)});
+    loop.advance(1000);
+    EXPECT_TRUE(popUps<LevelUpScreen>().empty());
+    EXPECT_EQ(userData().AvatarInfo->dwPlayerLevel, 13);
+
+    // While a screen loads the pop-up waits for the end of the load, then its delay.
+    Config::isGuide() = false;
+    Config::isLoad() = true;
+    pushAll({AvatarUpdate::SNew(kGatewayId, SAvatarInfoToClient::ID_dwPlayerLevel, 14)});
+    loop.advance(1000);
+    EXPECT_TRUE(popUps<LevelUpScreen>().empty());
+    Config::isLoad() = false;
+    injector().getInstance<loadOverSignal>().dispatch();
+    loop.advance(300);
+    EXPECT_EQ(popUps<LevelUpScreen>().size(), 1u);
+}
+
+TEST_F(PlayerSync, ABestRankPushAtMost10000OpensTheBestRankPopUpAfterItsDelay) {
+    struct Case {
+        int stored, pushed;
+        bool shown;
+    };
+    login(LoginSync::sample(kGatewayId, "甲"));
+    for (const Case c : {Case{10001, 9000, false}, Case{10000, 120, true}}) {
+        SCOPED_TRACE(c.stored);
+        userData().AvatarInfo->dwPVP_MIN_Record = c.stored;
+        pushAll({AvatarUpdate::SNew(kGatewayId, SAvatarInfoToClient::ID_dwPVP_MIN_Record, c.pushed)});
+        EXPECT_EQ(userData().AvatarInfo->dwPVP_MIN_Record, c.pushed);
+        EXPECT_TRUE(popUps<RecordUpScreen>().empty());
+        loop.advance(300);
+        auto shown = popUps<RecordUpScreen>();
+        ASSERT_EQ(shown.size(), c.shown ? 1u : 0u);
+        if (!c.shown) continue;
+        EXPECT_EQ(shown[0]->text("Record")->text(), "10000");
+        EXPECT_EQ(shown[0]->text("RecordUp")->text(), "120");
+        EXPECT_EQ(shown[0]->text("RecordUpNum")->text(), "9880）");
+        EXPECT_EQ(shown[0]->text("Award")->text(), "50");
+    }
+}
+
+TEST(RecordUpAward, HalfADiamondAPlaceDownTo100AndFiveAPlaceAboveAtMost50) {
+    struct Case {
+        int previous, now, award;
+    };
+    for (const Case c : {Case{150, 120, 15}, Case{50, 45, 25}, Case{104, 99, 7}, Case{50, 30, 50}, Case{120, 121, 0}}) {
+        SCOPED_TRACE(std::to_string(c.previous) + "->" + std::to_string(c.now));
+        EXPECT_EQ(RecordUpScreen::award(c.previous, c.now), c.award);
+    }
+}
+
+TEST_F(PlayerSync, AfterTheLostConnectionResetANewLoginHasEachPushHandledOnceAndNothingOfThePreviousPlayer) {
+    const LoginSync first = LoginSync::sample(kGatewayId, "甲");
+    login(first);
+    gateway.closeConnection();
+    ASSERT_TRUE(until([&] { return !ui.prompts.empty(); }));
+    EXPECT_EQ(ui.prompts.back().text, "你与服务器断开连接。");
+    ui.pressPrompt();
+    EXPECT_EQ(listenersOfSync(), 0u);
+    EXPECT_TRUE(InitPlayerDataCommand::installedKeys(injector()).empty());
+
+    testpeer::ScriptedPeer gw2(peerNet, "gw2");
+    const LoginSync second = otherPlayer();
+    ui.modal.clear();
+    loginWith(gw2, second);
+    for (const auto& k : syncKeys()) EXPECT_EQ(service().listeners().count(k), 1u) << k;
+    EXPECT_EQ(storeKinds(userData()), syncKinds(second));
+    // One hero created: one record more, one row in the draw list.
+    const auto heroes = userData().listHeroInfoToClient.size();
+    pushAll({GatewayClientAndGameHero_GameNotifyClientCreateHero::SNew(kGatewayId, *rec<SHeroInfoToClient>({9003, 14}))},
+            &gw2);
+    EXPECT_EQ(userData().listHeroInfoToClient.size(), heroes + 1);
+    EXPECT_TRUE(gw2.problems().empty()) << gw2.problems()[0];
+}
+
+TEST_F(PlayerSync, APushForWhatTheStoreDoesNotHoldChangesNothingAndLogsOneLine) {
+    login(LoginSync::sample(kGatewayId, "甲"));
+    using Desc = SDescoveryInfoToClient;
+    Desc missingEvent;
+    missingEvent.dwPos = 77;
+    SStorehousePVEToClient missingDungeon;
+    missingDungeon.dwSectionID = 9901;
+    const std::vector<std::pair<const char*, GNetPacketPtr>> cases = {
+        {"23_12", GatewayClientAndGameHero_GameNotifyClientUpdateHero::SNew(kGatewayId, 40, 3, 99)},
+        {"23_13", GatewayClientAndGameHero_GameNotifyClientDeleteHero::SNew(kGatewayId, 40)},
+        {"24_13", GatewayClientAndGameEquipment_GameNotifyClientUpdateEquipment::SNew(kGatewayId, 90, 3, 9, 0)},
+        {"24_14", GatewayClientAndGameEquipment_GameNotifyClientDeleteEquipment::SNew(kGatewayId, 90)},
+        {"25_10", GatewayClientAndGameTreasure_GameNotifyClientUpdateTreasure::SNew(kGatewayId, 90, 3, 9, 0)},
+        {"25_11", GatewayClientAndGameTreasure_GameNotifyClientDeleteTreasure::SNew(kGatewayId, 90)},
+        {"26_4", GatewayClientAndGameBebrisInfo_GameNotifyClientUpdateBebris::SNew(kGatewayId, 49999, 2, 9)},
+        {"26_5", GatewayClientAndGameBebrisInfo_GameNotifyClientDeleteBebris::SNew(kGatewayId, 49999)},
+        {"22_3", GatewayClienAndGameItem_Game2ClienDeleteItem::SNew(kGatewayId, 90)},
+        {"22_5", GatewayClienAndGameItem_Game2ClienUpdateItem::SNew(kGatewayId, 90, 3, 9)},
+        {"34_8", GatewayClienAndGameDescovery_Game2ClienDescoveryUpdate::SNew(kGatewayId, missingEvent)},
+        {"34_9", GatewayClienAndGameDescovery_Game2ClienDescoveryDelete::SNew(kGatewayId, 77)},
+        {"40_4", GatewayClienAndGameExchange_Game2ClienUpdateExchange::SNew(kGatewayId, 99, 2, 1)},
+        {"31_2", GatewayClienAndGameMail_GameNotifyClientDeleteMail::SNew(kGatewayId, 99)},
+        {"42_4", GatewayClienAndGameMallBuyCount_Game2ClienUpdateMallBuyCountInfo::SNew(kGatewayId, 9999, 3)},
+        {"44_5", GatewayClienAndGameStorehouse_Game2ClienUpdateStorehouse::SNew(kGatewayId, missingDungeon)},
+    };
+    for (const auto& [key, msg] : cases) {
+        SCOPED_TRACE(key);
+        const auto before = storeKinds(userData());
+        logs.lines.clear();
+        pushAll({msg});
+        EXPECT_EQ(storeKinds(userData()), before);
+        std::size_t lines = 0;
+        for (const auto& l : logs.lines)
+            if (l.channel == "network" && l.text.rfind(std::string(key) + ": no ", 0) == 0) ++lines;
+        EXPECT_EQ(lines, 1u);
+    }
+    EXPECT_TRUE(gateway.problems().empty()) << gateway.problems()[0];
+}
+
+TEST_F(PlayerSync, SystemNoticesGoToTheTickerByTheirMessageRow) {
+    login(LoginSync::sample(kGatewayId, "甲"));
+    tables().analysisCsv("Gamemsg", "c\r\nt\r\nID,Test,Priority\r\n1001,{0}获得{1},1\r\n1003,首领{0}出现,0\r\n");
+    auto chat = [](int type, const std::string& text) {
+        SChatInfo c;
+        c.ucType = type;
+        c.szContent = text;
+        return GatewayClienAndGameChat_Game2ClienChat::SNew(kGatewayId, std::string("系统"), c);
+    };
+    pushAll({chat(2, "1001$甲$剑"), chat(2, "开服活动"), chat(2, "1003$龙"), chat(1, "普通聊天"), chat(2, "1001$乙$甲")});
+    EXPECT_EQ(userData().gdtChatInfo(), (std::deque<std::string>{"1003$龙", "开服活动", "1001$甲$剑", "1001$乙$甲"}));
+    // A notice whose row is missing is skipped with one table line.
+    logs.lines.clear();
+    pushAll({chat(2, "9999$x"), chat(2, "abc$y")});
+    EXPECT_EQ(userData().gdtChatInfo().size(), 4u);
+    EXPECT_EQ(logs.count("Csv"), 2u);
+}
+
+TEST_F(PlayerSync, BadgesFollowThePushes) {
+    using Call = std::tuple<std::string, bool, bool>;
+    login(LoginSync::sample(kGatewayId, "甲"));
+    std::vector<Call> calls;
+    int chatLines = 0;
+    rt::ConnectionBag bag;
+    bag += injector().getInstance<ShowCountSignal>().add(
+        [&](std::string kind, bool full, bool removed) { calls.emplace_back(kind, full, removed); });
+    bag += injector().getInstance<AddChatInfoSignal>().add([&] { ++chatLines; });
+    const auto& items = userData().listItemInfoToClient;
+    ASSERT_FALSE(items.empty());
+    const std::int32_t slot = items[0]->dwPos, count = items[0]->dwNum;
+    struct Case {
+        const char* what;
+        GNetPacketPtr push;
+        std::vector<Call> badges;
+        bool chatScreenOpen = false;
+    };
+    const std::vector<Case> cases = {
+        {"hero created", GatewayClientAndGameHero_GameNotifyClientCreateHero::SNew(kGatewayId, *rec<SHeroInfoToClient>({9004, 20})),
+         {{"hero", false, false}}},
+        {"hero deleted", GatewayClientAndGameHero_GameNotifyClientDeleteHero::SNew(kGatewayId, 20), {{"hero", false, true}}},
+        {"equipment created",
+         GatewayClientAndGameEquipment_GameNotifyClientCreateEquipment::SNew(kGatewayId, *rec<SEquipmentInfoToClient>({1001, 50})),
+         {{"equip", false, false}}},
+        {"treasure deleted", GatewayClientAndGameTreasure_GameNotifyClientDeleteTreasure::SNew(kGatewayId, 36),
+         {{"treature", false, true}}},
+        {"equipment fragment created",
+         GatewayClientAndGameBebrisInfo_GameNotifyClientCreateBebris::SNew(kGatewayId, *rec<SBebrisInfoToClient>({4102, 1})),
+         {{"equip", false, false}, {"Bebris", false, false}}},
+        {"fragment of no kind created",
+         GatewayClientAndGameBebrisInfo_GameNotifyClientCreateBebris::SNew(kGatewayId, *rec<SBebrisInfoToClient>({5001, 1})),
+         {{"Bebris", false, false}}},
+        {"fragment deleted", GatewayClientAndGameBebrisInfo_GameNotifyClientDeleteBebris::SNew(kGatewayId, 5001), {}},
+        {"item count lowered", GatewayClienAndGameItem_Game2ClienUpdateItem::SNew(kGatewayId, slot, 3, count - 1), {}},
+        {"item count raised", GatewayClienAndGameItem_Game2ClienUpdateItem::SNew(kGatewayId, slot, 3, count + 5),
+         {{"item", false, false}}},
+        {"mail", GatewayClienAndGameMail_Game2ClientMailInfo::SNew(kGatewayId, SMailInfoToClient()), {{"mail", false, false}}},
+        {"avatar field", AvatarUpdate::SNew(kGatewayId, SAvatarInfoToClient::ID_dwPower, 3), {{"avatar", false, false}}},
+        {"world chat", GatewayClienAndGameCose_Game2ClientCoseWorld::SNew(kGatewayId, std::string("丙"), std::string("hi")),
+         {{"chat", false, false}}},
+        {"world chat with the chat screen open",
+         GatewayClienAndGameCose_Game2ClientCoseWorld::SNew(kGatewayId, std::string(""), std::string("yo")), {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        calls.clear();
+        Config::isShow() = !c.chatScreenOpen;
+        pushAll({c.push});
+        EXPECT_EQ(calls, c.badges);
+    }
+    EXPECT_EQ(chatLines, 2);
+    ASSERT_FALSE(userData().ChatInfoList.empty());
+    EXPECT_EQ(userData().ChatInfoList.back().CszName, "甲");  // an empty name is the player's own
+    EXPECT_EQ(userData().ChatInfoList.back().Ctype, 1);
+}

@@ -1,0 +1,121 @@
+#pragma once
+// The window tests' real client in a real window on a manual clock (run under xvfb-run,
+// see cmake/*.cmake).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "game/shell/GameMain.h"
+#include "game/shell/StartupEnvironment.h"
+#include "game/manager/UIManager.h"
+#include "game/ui/base/BaseScreen.h"
+#include "runtime/display/DisplayEngine.h"
+#include "runtime/display/FontProvider.h"
+#include "runtime/display/TextureData.h"
+#include "runtime/loop/Loop.h"
+#include "runtime/platform/DesktopPlatform.h"
+#include "runtime/render/ImageCodec.h"
+#include "runtime/render/SdlWindow.h"
+#include "runtime/render/TtfFontProvider.h"
+#include "runtime/storage/AppDirectories.h"
+#include "runtime/storage/KeyValueStore.h"
+#include "support/Pixels.h"
+#include "support/ScopedTempDir.h"
+
+namespace testsupport {
+
+// GameMain on the development tree of the build, in a 720 by 1280 window, with its own
+// storage folder; frames run as the loop turns. Null window: no display.
+class WindowClient {
+public:
+    explicit WindowClient(rt::Console* console = nullptr) {
+        window = rt::SdlWindow::open("Vendaril", 720, 1280);
+        if (!window) return;
+        rt::setFontProvider(&fonts);
+        engine = std::make_unique<rt::DisplayEngine>(float(window->width()), float(window->height()));
+        engine->setBackend(&window->backend());
+        platform = std::make_unique<rt::DesktopPlatform>(loop, *engine);
+        frames = engine->drive(loop);
+        game::StartupEnvironment env{loop, *engine, &config, &fonts, console, {}};
+        env.settings.directories = rt::AppDirectories{DEFAULT_APP_DIR, storage.path()};
+        main = std::make_shared<game::GameMain>(std::move(env));
+        engine->nativeStage().addChild(main);
+    }
+    ~WindowClient() {
+        frames.clear();
+        if (engine) engine->nativeStage().removeChildren();
+        main.reset();
+        platform.reset();
+        engine.reset();
+        rt::setFontProvider(nullptr);
+    }
+
+    bool opened() const { return window != nullptr; }
+
+    // Turns the loop until the first load and the network start have shown the login
+    // screen; false when they never do.
+    bool startToLogin() {
+        for (int i = 0; i < 400 && !loginShown(); ++i) {
+            platform->poll();
+            loop.advance(50);
+        }
+        return loginShown();
+    }
+    static bool loginShown() {
+        auto* ui = game::UIManager::Instance();
+        auto* s = ui ? ui->getNavigatorActive() : nullptr;
+        return s && s->className == "LoginScreen" && s->isInitialized();
+    }
+
+    // Window pixels of a stage point, on the X screen.
+    int screenX(float x) const { return int(windowX() + engine->fit().viewportX + x * engine->fit().factor); }
+    int screenY(float y) const { return int(windowY() + engine->fit().viewportY + y * engine->fit().factor); }
+
+    // Draws, takes a screenshot of the X screen into the storage folder (and a copy into
+    // the folder the environment variable `keepDirVariable` names) and reads it back.
+    void shoot(const std::string& name, const char* keepDirVariable) {
+        for (int i = 0; i < 3; ++i) {
+            platform->poll();
+            engine->frame(16);
+        }
+        const auto file = (storage.path() / name).string();
+        ASSERT_EQ(std::system(("import -window root " + file).c_str()), 0);
+        if (const char* keep = std::getenv(keepDirVariable))
+            std::filesystem::copy_file(file, std::filesystem::path(keep) / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        picture = rt::ImageCodec::loadFile(file);
+        ASSERT_NE(picture, nullptr);
+    }
+    // The last screenshot's colour at a stage point, 0xRRGGBB.
+    std::uint32_t at(float x, float y) const { return picture->pixel(screenX(x), screenY(y)) >> 8; }
+
+    ScopedTempDir storage;
+    rt::ManualClock clock;
+    rt::Loop loop{clock};
+    rt::KeyValueStore config{storage.path(), "config"};
+    std::unique_ptr<rt::SdlWindow> window;
+    rt::TtfFontProvider fonts;
+    std::unique_ptr<rt::DisplayEngine> engine;
+    std::unique_ptr<rt::DesktopPlatform> platform;
+    rt::ConnectionBag frames;
+    std::shared_ptr<game::GameMain> main;
+    std::shared_ptr<rt::TextureData> picture;
+
+private:
+    int windowX() const {
+        int x = 0, y = 0;
+        window->position(x, y);
+        return x;
+    }
+    int windowY() const {
+        int x = 0, y = 0;
+        window->position(x, y);
+        return y;
+    }
+};
+
+}  // namespace testsupport
