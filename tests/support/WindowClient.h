@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "game/shell/FileManager.h"
 #include "game/shell/GameMain.h"
 #include "game/shell/StartupEnvironment.h"
 #include "game/manager/UIManager.h"
@@ -34,7 +33,6 @@ namespace testsupport {
 class WindowClient {
 public:
     explicit WindowClient(rt::Console* console = nullptr) {
-        game::FileManager::setDirectories(rt::AppDirectories{DEFAULT_APP_DIR, storage.path()});
         window = rt::SdlWindow::open("Vendaril", 720, 1280);
         if (!window) return;
         rt::setFontProvider(&fonts);
@@ -43,6 +41,7 @@ public:
         platform = std::make_unique<rt::DesktopPlatform>(loop, *engine);
         frames = engine->drive(loop);
         game::StartupEnvironment env{loop, *engine, &config, &fonts, console, {}};
+        env.settings.directories = rt::AppDirectories{DEFAULT_APP_DIR, storage.path()};
         main = std::make_shared<game::GameMain>(std::move(env));
         engine->nativeStage().addChild(main);
     }
@@ -53,7 +52,6 @@ public:
         platform.reset();
         engine.reset();
         rt::setFontProvider(nullptr);
-        game::FileManager::reset();
     }
 
     bool opened() const { return window != nullptr; }
@@ -68,7 +66,7 @@ public:
         return loginShown();
     }
     static bool loginShown() {
-        auto* ui = game::UIManager::Instance;
+        auto* ui = game::UIManager::Instance();
         auto* s = ui ? ui->getNavigatorActive() : nullptr;
         return s && s->className == "LoginScreen" && s->isInitialized();
     }

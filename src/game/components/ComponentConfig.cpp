@@ -1,18 +1,8 @@
 #include "game/components/ComponentConfig.h"
 
-#include <map>
-#include <string>
-
 #include "game/components/IKiroComponent.h"
 
 namespace game {
-
-namespace {
-std::map<std::string, ComponentConfig::Factory, std::less<>>& factories() {
-    static std::map<std::string, ComponentConfig::Factory, std::less<>> f;
-    return f;
-}
-}  // namespace
 
 const std::vector<ComponentClass>& ComponentConfig::entries() {
     static const std::vector<ComponentClass> table = {
@@ -42,19 +32,19 @@ const ComponentClass* ComponentConfig::getComponentClass(std::string_view key) {
 bool ComponentConfig::setFactory(std::string_view className, Factory make) {
     for (const auto& e : entries())
         if (e.className == className) {
-            factories()[std::string(className)] = std::move(make);
+            factories_[std::string(className)] = std::move(make);
             return true;
         }
     return false;
 }
 
 void ComponentConfig::clearFactory(std::string_view className) {
-    if (auto it = factories().find(className); it != factories().end()) factories().erase(it);
+    if (auto it = factories_.find(className); it != factories_.end()) factories_.erase(it);
 }
 
-std::shared_ptr<IKiroComponent> ComponentConfig::create(const ComponentClass& cls) {
-    auto it = factories().find(cls.className);
-    return it != factories().end() && it->second ? it->second() : nullptr;
+std::shared_ptr<IKiroComponent> ComponentConfig::create(const ComponentClass& cls) const {
+    auto it = factories_.find(cls.className);
+    return it != factories_.end() && it->second ? it->second(services_) : nullptr;
 }
 
 }  // namespace game

@@ -7,25 +7,12 @@
 #include "game/components/FendraStateWithToggleValueSelector.h"
 #include "game/components/KiroSprite.h"
 #include "game/components/ShowSprite.h"
-#include "game/shell/Game.h"
-#include "game/shell/GameContext.h"
 #include "runtime/tween/TweenManager.h"
 
 namespace game {
 
-namespace {
-std::function<std::shared_ptr<rt::LayoutMovieClip>()>& glowSource() {
-    static std::function<std::shared_ptr<rt::LayoutMovieClip>()> f;
-    return f;
-}
-}  // namespace
-
-FendraButton::FendraButton() {
-    if (Game::gameContext) {
-        auto& in = Game::gameContext->CoreInjector();
-        clickSound_ = in.tryGetInstance<PlayEffectSoundSignal>();
-        tweens_ = in.tryGetInstance<rt::TweenManager>();
-    }
+FendraButton::FendraButton(const ComponentServices& services)
+    : clickSound_(services.clickSound), tweens_(services.tweens), glowSource_(services.glow) {
     // Registered first, so it runs before the screens' own tap handlers.
     conns_ += onTriggered().add([this] {
         if (badge_ && !badge_->isMan) badge_->setVisible(false);
@@ -34,10 +21,6 @@ FendraButton::FendraButton() {
 }
 
 FendraButton::~FendraButton() = default;
-
-void FendraButton::setGlowSource(std::function<std::shared_ptr<rt::LayoutMovieClip>()> source) {
-    glowSource() = std::move(source);
-}
 
 void FendraButton::initialization(std::shared_ptr<KiroSprite> content, KiroLibrary&) {
     content_ = content;
@@ -68,7 +51,7 @@ void FendraButton::initialization(std::shared_ptr<KiroSprite> content, KiroLibra
         content->removeChild(child);
         setDefaultIcon(icon);
     }
-    if (rt::TextField* label = content->getTextField("label")) {
+    if (rt::TextField* label = content->optionalChild<rt::TextField>("label")) {
         auto renderer = std::dynamic_pointer_cast<rt::TextField>(label->self());
         content->removeChild(label);
         renderer->setPosition(renderer->x() - left, renderer->y() - top);
@@ -133,7 +116,7 @@ void FendraButton::draw() {
 void FendraButton::isShowFG(bool show) {
     if (!glow_) {
         if (!show) return;
-        if (glowSource()) glow_ = glowSource()();
+        if (glowSource_) glow_ = glowSource_();
         if (!glow_) return;
         glow_->setTouchable(false);
         addChild(glow_);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "game/components/ComponentConfig.h"
 #include "game/components/IKiroComponent.h"
 #include "runtime/controls/Button.h"
 #include "runtime/layout/LayoutMovieClip.h"
@@ -27,7 +28,8 @@ class ShowSprite;
 // presses while it is on screen.
 class FendraButton : public rt::Button, public rt::LayoutPlaced, public IKiroComponent {
 public:
-    FendraButton();
+    // The click sound, the press tweens and the glow come from the registry that makes it.
+    explicit FendraButton(const ComponentServices& services = {});
     ~FendraButton() override;
 
     void initialization(std::shared_ptr<KiroSprite> content, KiroLibrary& library) override;
@@ -44,15 +46,13 @@ public:
 
     void isShowFG(bool show);
     rt::DisplayObject* glow() const { return glow_.get(); }
-    // Where glow clips come from (the common layout's "mc_faguang", set by the icon helpers).
-    static void setGlowSource(std::function<std::shared_ptr<rt::LayoutMovieClip>()> source);
 
     using BadgeCallback = std::function<void(ShowSprite&)>;
     void enableShowCount(ShowCountSignal& signal, std::string kind, BadgeCallback callback,
                          std::shared_ptr<ShowSprite> badge);
     ShowSprite* badge() const { return badge_.get(); }
 
-    // Taken from the application context when there is one; tests set their own.
+    // Given by the component registry; tests set their own.
     void setTweenManager(rt::TweenManager* t) { tweens_ = t; }
     void setClickSound(PlayEffectSoundSignal* s) { clickSound_ = s; }
 
@@ -80,6 +80,8 @@ private:
     std::shared_ptr<rt::LayoutMovieClip> glow_;
     PlayEffectSoundSignal* clickSound_ = nullptr;
     rt::TweenManager* tweens_ = nullptr;
+    // Where glow clips come from (the common layout's "mc_faguang").
+    std::function<std::shared_ptr<rt::LayoutMovieClip>()> glowSource_;
     // Where initialization put the button relative to the place the layout gives it.
 };
 

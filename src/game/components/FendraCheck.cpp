@@ -4,7 +4,7 @@
 
 namespace game {
 
-FendraCheck::FendraCheck() { rt::Button::setToggle(true); }
+FendraCheck::FendraCheck(const ComponentServices& services) : FendraButton(services) { rt::Button::setToggle(true); }
 
 void FendraCheck::initialization(std::shared_ptr<KiroSprite> content, KiroLibrary& library) {
     FendraButton::initialization(std::move(content), library);

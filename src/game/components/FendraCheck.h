@@ -6,7 +6,7 @@ namespace game {
 // A check box: a layout button that always toggles its selection on a tap.
 class FendraCheck : public FendraButton {
 public:
-    FendraCheck();
+    explicit FendraCheck(const ComponentServices& services = {});
     void initialization(std::shared_ptr<KiroSprite> content, KiroLibrary& library) override;
     EditableProperties editableProperties() const override;
     void setEditableProperties(const EditableProperties& values) override;

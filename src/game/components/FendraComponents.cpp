@@ -1,5 +1,7 @@
 #include "game/components/FendraComponents.h"
 
+#include <type_traits>
+
 #include "game/components/ComponentConfig.h"
 #include "game/components/FendraButton.h"
 #include "game/components/FendraCheck.h"
@@ -19,25 +21,28 @@ namespace game {
 
 namespace {
 template <class T>
-void add(const char* className) {
-    ComponentConfig::setFactory(className, [] { return std::make_shared<T>(); });
+void add(ComponentConfig& registry, const char* className) {
+    registry.setFactory(className, [](const ComponentServices& services) -> std::shared_ptr<IKiroComponent> {
+        if constexpr (std::is_constructible_v<T, const ComponentServices&>) return std::make_shared<T>(services);
+        else return std::make_shared<T>();
+    });
 }
 }  // namespace
 
-void FendraComponents::registerAll() {
-    add<FendraStateWithToggleValueSelector>("FendraStateWithToggleValueSelector");
-    add<FendraButton>("FendraButton");
-    add<FendraCheck>("FendraCheck");
-    add<FendraTextInput>("FendraTextInput");
-    add<FendraProgressBar>("FendraProgressBar");
-    add<FendraTab>("FendraTab");
-    add<FendraScreenNavigator>("FendraScreenNavigator");
-    add<FendraList>("FendraList");
-    add<FendraImageLoader>("FendraImageLoader");
-    add<FendraItemRenderer>("FendraItemRenderer");
-    add<MaskClip>("MaskClip");
-    add<FendraPanel>("FendraPanel");
-    add<QorpaPDParticleSystem>("QorpaPDParticleSystem");
+void FendraComponents::registerAll(ComponentConfig& r) {
+    add<FendraStateWithToggleValueSelector>(r, "FendraStateWithToggleValueSelector");
+    add<FendraButton>(r, "FendraButton");
+    add<FendraCheck>(r, "FendraCheck");
+    add<FendraTextInput>(r, "FendraTextInput");
+    add<FendraProgressBar>(r, "FendraProgressBar");
+    add<FendraTab>(r, "FendraTab");
+    add<FendraScreenNavigator>(r, "FendraScreenNavigator");
+    add<FendraList>(r, "FendraList");
+    add<FendraImageLoader>(r, "FendraImageLoader");
+    add<FendraItemRenderer>(r, "FendraItemRenderer");
+    add<MaskClip>(r, "MaskClip");
+    add<FendraPanel>(r, "FendraPanel");
+    add<QorpaPDParticleSystem>(r, "QorpaPDParticleSystem");
 }
 
 }  // namespace game

@@ -2,12 +2,14 @@
 
 namespace game {
 
-// Hands the layout-component classes to the component registry; the start-up calls it
-// once before the first layout is built.
+class ComponentConfig;
+
+// Hands the layout-component classes to a component registry; the application context
+// does it for its own registry before the first layout is built.
 class FendraComponents {
 public:
     FendraComponents() = delete;
-    static void registerAll();
+    static void registerAll(ComponentConfig& registry);
 };
 
 }  // namespace game

@@ -27,7 +27,7 @@ void FendraItemRenderer::initialization(std::shared_ptr<KiroSprite> content, Kir
     setStateToIconFunction([this](rt::Button& b, rt::ButtonState s, const rt::DisplayObjectPtr& old) {
         return iconSelector_.updateValue(b, s, old);
     });
-    if (auto* icon = content->getSprite("icon")) {
+    if (auto* icon = content->optionalChild<KiroSprite>("icon")) {
         const rt::Rectangle b = icon->getBounds(content.get());
         w = std::max(w, icon->x() + b.width);
         h = std::max(h, icon->y() + b.height);
@@ -36,7 +36,7 @@ void FendraItemRenderer::initialization(std::shared_ptr<KiroSprite> content, Kir
         content->removeChild(icon);
     }
     setSize(w, h);
-    if (rt::TextField* label = content->getTextField("label")) {
+    if (rt::TextField* label = content->optionalChild<rt::TextField>("label")) {
         auto renderer = std::dynamic_pointer_cast<rt::TextField>(label->self());
         content->removeChild(label);
         const std::string text = renderer->text();

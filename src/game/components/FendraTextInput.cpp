@@ -18,7 +18,7 @@ void FendraTextInput::initialization(std::shared_ptr<KiroSprite> content, KiroLi
     if (bgDisabled) setBackgroundDisabledSkin(bgDisabled);
     if (bgFocused) setBackgroundFocusedSkin(bgFocused);
     setSize(size.right(), size.bottom());
-    rt::TextField* format = content->getTextField("_textFormat");
+    rt::TextField* format = content->optionalChild<rt::TextField>("_textFormat");
     if (format) {
         auto renderer = std::dynamic_pointer_cast<rt::TextField>(format->self());
         content->removeChild(format);

@@ -13,6 +13,7 @@ namespace game {
 
 std::shared_ptr<rt::Sprite> KiroFactory::makeSprite(const std::string& symbol) {
     auto sprite = std::make_shared<KiroSprite>(symbol);
+    sprite->setMissReporter(library_.missReporter());
     if (const auto* s = library_.layout().document().symbol(symbol))
         for (const auto& c : s->children) sprite->spriteData.push_back(c.info);
     return sprite;
@@ -24,7 +25,8 @@ void KiroFactory::placeComponent(rt::Sprite& parent, const rt::LayoutDocument::C
     const std::string ownerName = owner ? owner->spriteName : std::string();
     auto kiroContent = std::dynamic_pointer_cast<KiroSprite>(content);
     const ComponentClass* cls = ComponentConfig::getComponentClass(child.symbol);
-    std::shared_ptr<IKiroComponent> component = cls ? ComponentConfig::create(*cls) : nullptr;
+    const ComponentConfig* registry = library_.components();
+    std::shared_ptr<IKiroComponent> component = cls && registry ? registry->create(*cls) : nullptr;
     if (!component || !kiroContent || !owner) {
         // Until the class exists the content stands in, so the layout still shows.
         layout.report(ownerName, "component \"" + child.info.name + "\" (" + child.symbol + "): " +

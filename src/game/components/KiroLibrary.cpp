@@ -8,10 +8,15 @@
 
 namespace game {
 
-KiroLibrary::KiroLibrary(std::shared_ptr<const rt::LayoutDocument> document, rt::LayoutLibrary::TextureSource textures)
-    : clips_(std::int32_t(std::lround(document ? document->fps() : 24)), root_.lock()),
+KiroLibrary::KiroLibrary(std::shared_ptr<const rt::LayoutDocument> document, rt::LayoutLibrary::TextureSource textures,
+                         const ComponentConfig* components)
+    : components_(components),
+      clips_(std::int32_t(std::lround(document ? document->fps() : 24)),
+             components ? components->services().root.lock() : nullptr),
       factory_(*this, clips_),
-      layout_(std::move(document), std::move(textures), &factory_) {}
+      layout_(std::move(document), std::move(textures), &factory_),
+      missReporter_(std::make_shared<const std::function<void(const std::string&, const std::string&)>>(
+          [this](const std::string& symbol, const std::string& what) { layout_.report(symbol, what); })) {}
 
 KiroLibrary::~KiroLibrary() { clips_.dispose(); }
 
@@ -28,7 +33,7 @@ std::shared_ptr<rt::LayoutMovieClip> KiroLibrary::buildMovieClip(const std::stri
 
 std::shared_ptr<IKiroComponent> KiroLibrary::buildComponent(const std::string& key) {
     const ComponentClass* cls = ComponentConfig::getComponentClass(key);
-    auto component = cls ? ComponentConfig::create(*cls) : nullptr;
+    auto component = cls && components_ ? components_->create(*cls) : nullptr;
     if (!component) {
         layout_.report(key, cls ? "class " + std::string(cls->className) + " is not available"
                                 : std::string("no component class for the key"));
@@ -37,6 +42,12 @@ std::shared_ptr<IKiroComponent> KiroLibrary::buildComponent(const std::string& k
     auto content = std::dynamic_pointer_cast<KiroSprite>(layout_.buildComponentContent(key));
     if (!content) return nullptr;
     component->initialization(content, *this);
+    // What the file gives every instance of the key.
+    if (const auto* s = layout_.document().symbol(key); s && !s->properties.empty()) {
+        EditableProperties values;
+        for (auto it = s->properties.begin(); it != s->properties.end(); ++it) values[it.key()] = it.value();
+        component->setEditableProperties(values);
+    }
     return component;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,20 +11,20 @@
 
 namespace game {
 
+class ComponentConfig;
 class IKiroComponent;
 class KiroSprite;
 
 // A layout library as the game uses it (what an asset manager's getKiro gives): builds
 // KiroSprites, images, clips and components from one layout file's symbols, and owns
 // the update manager that moves its clips on. The clip rate is the file's "fps".
+// Component instances come from the given registry (none: every component is reported
+// and its content stands in); its services' root drives the clips.
 class KiroLibrary {
 public:
-    // The layout package starts once with the game's root object, whose frames drive
-    // every library's clips.
-    static void init(std::shared_ptr<rt::DisplayObjectContainer> root) { root_ = std::move(root); }
-    static std::shared_ptr<rt::DisplayObjectContainer> root() { return root_.lock(); }
-
-    KiroLibrary(std::shared_ptr<const rt::LayoutDocument> document, rt::LayoutLibrary::TextureSource textures);
+    // `components` must outlive the library.
+    KiroLibrary(std::shared_ptr<const rt::LayoutDocument> document, rt::LayoutLibrary::TextureSource textures,
+                const ComponentConfig* components = nullptr);
     ~KiroLibrary();
     KiroLibrary(const KiroLibrary&) = delete;
     KiroLibrary& operator=(const KiroLibrary&) = delete;
@@ -39,12 +40,18 @@ public:
     bool hasSymbol(const std::string& name) const { return layout_.hasSymbol(name); }
     KiroUpdateManager& updateManager() { return clips_; }
     rt::LayoutLibrary& layout() { return layout_; }
+    const ComponentConfig* components() const { return components_; }
+    // Where its sprites report lookups that miss (see KiroSprite); lives as long as the library.
+    std::weak_ptr<const std::function<void(const std::string&, const std::string&)>> missReporter() const {
+        return missReporter_;
+    }
 
 private:
-    static inline std::weak_ptr<rt::DisplayObjectContainer> root_;
+    const ComponentConfig* components_;
     KiroUpdateManager clips_;
     KiroFactory factory_;
     rt::LayoutLibrary layout_;
+    std::shared_ptr<const std::function<void(const std::string&, const std::string&)>> missReporter_;
 };
 
 }  // namespace game

@@ -1,8 +1,29 @@
 #include "game/components/KiroSprite.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <stdexcept>
 
 namespace game {
+
+namespace {
+std::string nameOf(const std::type_info& t) {
+    int status = 0;
+    char* d = abi::__cxa_demangle(t.name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && d ? d : t.name();
+    std::free(d);
+    return out;
+}
+}  // namespace
+
+void KiroSprite::reportMissing(std::string_view name, const rt::DisplayObject* found, const std::type_info& wanted) const {
+    auto reporter = reporter_.lock();
+    if (!reporter || !*reporter) return;  // not built from a layout
+    const std::string child = "child \"" + std::string(name) + "\"";
+    (*reporter)(spriteName, found ? child + " is a " + nameOf(typeid(*found)) + ", not a " + nameOf(wanted)
+                                  : "no " + child + " (a " + nameOf(wanted) + " was looked for)");
+}
 
 void KiroSprite::addComponent(std::shared_ptr<IKiroComponent> component) {
     if (!component) return;

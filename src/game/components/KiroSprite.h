@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "game/components/ChildInfoData.h"
@@ -35,7 +36,11 @@ class QorpaPDParticleSystem;
 
 // The sprite every layout symbol becomes. Its typed getters look among the direct
 // children only, take the first child of the name and give null when it is of another
-// type. `data` (from LayoutPlaced) records how it was placed in its parent.
+// type; a view's getter that finds nothing of the type is a layout fault (a misspelt or
+// mistyped child), reported by the library that built the sprite, once per text, naming
+// its file and this symbol. Parts a layout may leave out are looked up with
+// optionalChild, which says nothing. `data` (from LayoutPlaced) records how it was
+// placed in its parent.
 // The getters of component types are templates so this header needs no control class;
 // they are used as sprite.getButton("btn_ok") once the control's header is included.
 class KiroSprite : public rt::Sprite, public rt::LayoutPlaced {
@@ -47,10 +52,24 @@ public:
     // The placement records of the symbol's children, as the layout file lists them.
     std::vector<ChildInfoData> spriteData;
 
+    // How a miss is reported: (symbol, what); set by the layout builder.
+    using MissReporter = std::function<void(const std::string&, const std::string&)>;
+    void setMissReporter(std::weak_ptr<const MissReporter> reporter) { reporter_ = std::move(reporter); }
+
     template <class T>
     T* getChild(std::string_view name) const {
+        rt::DisplayObject* found = getChildByName(name);
+        T* t = dynamic_cast<T*>(found);
+        if (!t) reportMissing(name, found, typeid(T));
+        return t;
+    }
+    // The same for a child the layout may leave out: no report.
+    template <class T>
+    T* optionalChild(std::string_view name) const {
         return dynamic_cast<T*>(getChildByName(name));
     }
+    // Reports that `name` gave `found` (null: nothing) where a `wanted` was looked for.
+    void reportMissing(std::string_view name, const rt::DisplayObject* found, const std::type_info& wanted) const;
 
     rt::TextField* getTextField(std::string_view name) const { return getChild<rt::TextField>(name); }
     rt::LayoutMovieClip* getMovie(std::string_view name) const { return getChild<rt::LayoutMovieClip>(name); }
@@ -83,10 +102,14 @@ public:
     T* getPD(std::string_view name) const { return getChild<T>(name); }
 
     // The object of type T at a path of instance names through nested sprites, controls
-    // and sub-navigator pages ("screen/server/Btn_ok"); null when missing or of another type.
+    // and sub-navigator pages ("screen/server/Btn_ok"); null when missing or of another
+    // type, which is reported as getChild reports a miss (the path standing for the name).
     template <class T = rt::DisplayObject>
     T* find(std::string_view path) {
-        return dynamic_cast<T*>(rt::findPath(*this, path));
+        rt::DisplayObject* found = rt::findPath(*this, path);
+        T* t = dynamic_cast<T*>(found);
+        if (!t) reportMissing(path, found, typeid(T));
+        return t;
     }
 
     // Calls fn with each direct child of type T (subtypes included), by index from 0.
@@ -103,6 +126,9 @@ public:
 
 protected:
     std::map<std::string, std::shared_ptr<IKiroComponent>, std::less<>> componentMap;
+
+private:
+    std::weak_ptr<const MissReporter> reporter_;
 };
 
 }  // namespace game

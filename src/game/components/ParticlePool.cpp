@@ -1,10 +1,13 @@
 #include "game/components/ParticlePool.h"
 
+#include "game/shell/RunningClient.h"
+
 namespace game {
 
 std::map<std::string, std::deque<std::shared_ptr<rt::ParticleSystem>>>& ParticlePool::pool() {
-    static std::map<std::string, std::deque<std::shared_ptr<rt::ParticleSystem>>> p;
-    return p;
+    if (auto* e = ofRunningClient<ParticleEmitters>()) return e->idle;
+    static ParticleEmitters detached;
+    return detached.idle;
 }
 
 std::shared_ptr<rt::ParticleSystem> ParticlePool::getParticle(const std::string& name, std::string_view configXml,

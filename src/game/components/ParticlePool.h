@@ -10,8 +10,15 @@
 
 namespace game {
 
+// One client's idle emitters by name.
+struct ParticleEmitters {
+    std::map<std::string, std::deque<std::shared_ptr<rt::ParticleSystem>>> idle;
+};
+
 // Idle emitters by name, handed out oldest first. An emitter is in use (taken) or idle
-// (here, stopped, detached and off the animation clock), never both.
+// (here, stopped, detached and off the animation clock), never both. Class level: thin
+// wrappers over the running client's emitters (its textures are its own), or over a
+// detached set while no client runs.
 class ParticlePool {
 public:
     ParticlePool() = delete;

@@ -13,8 +13,8 @@ QorpaPDParticleSystem::~QorpaPDParticleSystem() {
 
 void QorpaPDParticleSystem::initialization(std::shared_ptr<KiroSprite> content, KiroLibrary&) {
     spriteName = content->spriteName;
-    rt::Image* image = content->getImage("pdt");
-    rt::TextField* text = content->getTextField("cnf");
+    rt::Image* image = content->optionalChild<rt::Image>("pdt");
+    rt::TextField* text = content->optionalChild<rt::TextField>("cnf");
     std::optional<rt::ParticleConfig> config;
     if (text) config = rt::ParticleConfig::parse(text->text(), content->spriteName);
     if (!image || !config) {

@@ -7,7 +7,7 @@ namespace game {
 ShowSprite::ShowSprite(std::shared_ptr<KiroSprite> sprite) : sprite_(std::move(sprite)) {
     if (sprite_) {
         addChild(sprite_);
-        state_ = sprite_->getMovie("state");
+        state_ = sprite_->optionalChild<rt::LayoutMovieClip>("state");
     }
     setVisible(false);
 }

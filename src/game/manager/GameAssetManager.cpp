@@ -17,10 +17,16 @@ KiroLibrary* GameAssetManager::getKiro(std::string_view layoutName) {
         if (!t && root() && root() != this) t = root()->getTexture(name);
         return t;
     };
-    auto lib = std::make_unique<KiroLibrary>(*doc, textures);
+    auto lib = std::make_unique<KiroLibrary>(*doc, textures, components());
     auto* raw = lib.get();
     kiros_.emplace(std::string(layoutName), std::move(lib));
     return raw;
+}
+
+const ComponentConfig* GameAssetManager::components() const {
+    if (components_) return components_;
+    const auto* root = dynamic_cast<const GameAssetManager*>(this->root());
+    return root && root != this ? root->components() : nullptr;
 }
 
 void GameAssetManager::dispose() {

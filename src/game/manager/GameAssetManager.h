@@ -10,6 +10,7 @@
 
 namespace game {
 
+class ComponentConfig;
 class KiroLibrary;
 
 // The asset manager with the game's additions: it owns the table manager the loaded
@@ -23,6 +24,9 @@ public:
     CsvManager& csvManager() { return csv_; }
     // The library of the loaded layout file of that name (made on first request), or null.
     KiroLibrary* getKiro(std::string_view layoutName);
+    // The component registry its libraries build with; a group's manager takes its root's.
+    void setComponents(const ComponentConfig* components) { components_ = components; }
+    const ComponentConfig* components() const;
     void dispose() override;
 
 private:
@@ -31,6 +35,7 @@ private:
     std::vector<std::uint8_t> packTables() override;
 
     CsvManager csv_;
+    const ComponentConfig* components_ = nullptr;
     std::map<std::string, std::unique_ptr<KiroLibrary>, std::less<>> kiros_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "game/manager/GameAssetManager.h"
 #include "game/shell/Config.h"
+#include "game/shell/RunningClient.h"
 #include "game/shell/FileManager.h"
 #include "runtime/log/Log.h"
 #include "runtime/loop/Loop.h"
@@ -11,12 +12,25 @@
 
 namespace game {
 
-bool LocalAssetManager::hasLoaclAsset(std::string_view name) { return loaclAssetDic.count(name) != 0; }
+LocalAssetGroups::~LocalAssetGroups() {
+    errorListeners.clear();
+    for (auto& [name, manager] : loaclAssetDic) manager->dispose();
+}
+
+LocalAssetGroups& LocalAssetManager::groups() {
+    if (auto* g = ofRunningClient<LocalAssetGroups>()) return *g;
+    static LocalAssetGroups detached;
+    return detached;
+}
+
+bool LocalAssetManager::hasLoaclAsset(std::string_view name) { return groups().loaclAssetDic.count(name) != 0; }
 
 GameAssetManager* LocalAssetManager::getLoaclAsset(const std::string& name, const std::string& screenName) {
+    LocalAssetGroups& g = groups();
+    auto& loaclAssetDic = g.loaclAssetDic;
     auto it = loaclAssetDic.find(name);
     if (it == loaclAssetDic.end()) {
-        if (!loop_) {
+        if (!g.loop) {
             rt::log("Wrong", "asset group \"" + name + "\" requested before the loop was set", rt::kWrongPriority);
             return nullptr;
         }
@@ -25,50 +39,54 @@ GameAssetManager* LocalAssetManager::getLoaclAsset(const std::string& name, cons
             rt::log("Wrong", "asset group name \"" + name + "\" is not a folder name", rt::kWrongPriority);
             return nullptr;
         }
-        auto manager = std::make_shared<GameAssetManager>(*loop_);
+        auto manager = std::make_shared<GameAssetManager>(*g.loop);
         manager->setStopOnError(true);
-        manager->enqueue(FileManager::getFile(Config::UiPath + name));
+        manager->enqueue(FileManager::getFile(Config::UiPath() + name));
         const GameAssetManager* key = manager.get();
-        errorListeners_[key] = manager->loadErrorSignal.add([name] { drop(name); });
+        LocalAssetGroups* owner = &g;
+        g.errorListeners[key] = manager->loadErrorSignal.add([owner, name] { drop(*owner, name); });
         it = loaclAssetDic.emplace(name, std::move(manager)).first;
-        loaclAssetSiganl[key];
+        g.loaclAssetSiganl[key];
     }
-    auto& users = loaclAssetSiganl[it->second.get()];
+    auto& users = g.loaclAssetSiganl[it->second.get()];
     if (std::find(users.begin(), users.end(), screenName) == users.end()) users.push_back(screenName);
     return it->second.get();
 }
 
 void LocalAssetManager::distoryLoaclAsset(const std::string& name, const std::string& screenName) {
-    auto it = loaclAssetDic.find(name);
-    if (it == loaclAssetDic.end()) return;
-    auto& users = loaclAssetSiganl[it->second.get()];
+    LocalAssetGroups& g = groups();
+    auto it = g.loaclAssetDic.find(name);
+    if (it == g.loaclAssetDic.end()) return;
+    auto& users = g.loaclAssetSiganl[it->second.get()];
     auto u = std::find(users.begin(), users.end(), screenName);
     if (u == users.end()) return;
     users.erase(u);
-    if (users.empty()) drop(name);
+    if (users.empty()) drop(g, name);
 }
 
 std::vector<std::string> LocalAssetManager::users(std::string_view name) {
-    auto it = loaclAssetDic.find(name);
-    if (it == loaclAssetDic.end()) return {};
-    auto s = loaclAssetSiganl.find(it->second.get());
-    return s == loaclAssetSiganl.end() ? std::vector<std::string>{} : s->second;
+    LocalAssetGroups& g = groups();
+    auto it = g.loaclAssetDic.find(name);
+    if (it == g.loaclAssetDic.end()) return {};
+    auto s = g.loaclAssetSiganl.find(it->second.get());
+    return s == g.loaclAssetSiganl.end() ? std::vector<std::string>{} : s->second;
 }
 
-void LocalAssetManager::drop(const std::string& name) {
-    auto it = loaclAssetDic.find(name);
-    if (it == loaclAssetDic.end()) return;
+void LocalAssetManager::drop(LocalAssetGroups& g, const std::string& name) {
+    auto it = g.loaclAssetDic.find(name);
+    if (it == g.loaclAssetDic.end()) return;
     std::shared_ptr<GameAssetManager> manager = std::move(it->second);
-    loaclAssetDic.erase(it);
-    loaclAssetSiganl.erase(manager.get());
-    errorListeners_.erase(manager.get());
+    g.loaclAssetDic.erase(it);
+    g.loaclAssetSiganl.erase(manager.get());
+    g.errorListeners.erase(manager.get());
     manager->dispose();
     // Destroyed on a later turn: this may run inside the manager's own load step.
-    if (loop_) loop_->post([manager] {});
+    if (g.loop) g.loop->post([manager] {});
 }
 
 void LocalAssetManager::clear() {
-    while (!loaclAssetDic.empty()) drop(loaclAssetDic.begin()->first);
+    LocalAssetGroups& g = groups();
+    while (!g.loaclAssetDic.empty()) drop(g, g.loaclAssetDic.begin()->first);
 }
 
 }  // namespace game

@@ -15,16 +15,29 @@ namespace game {
 
 class GameAssetManager;
 
+// One client's screen asset groups and the loop their managers load on.
+struct LocalAssetGroups {
+    explicit LocalAssetGroups(rt::Loop* loop = nullptr) : loop(loop) {}
+    ~LocalAssetGroups();
+    rt::Loop* loop;
+    std::map<std::string, std::shared_ptr<GameAssetManager>, std::less<>> loaclAssetDic;
+    std::map<const GameAssetManager*, std::vector<std::string>> loaclAssetSiganl;
+    std::map<const GameAssetManager*, rt::Connection> errorListeners;
+};
+
 // Screen asset groups: one asset manager per group folder (Config.UiPath + name),
 // shared by every screen that names the group, disposed when its last user leaves.
 // A group whose load fails is dropped at once (its users forgotten), so the next
-// request builds and loads it anew. Class level.
+// request builds and loads it anew. Class level: thin wrappers over the running
+// client's groups (from its context, on its loop), or over a detached set while no
+// client runs (tests of lone screens give that one its loop).
 class LocalAssetManager {
 public:
     LocalAssetManager() = delete;
 
-    // The loop new group managers load on; set once at start-up.
-    static void setLoop(rt::Loop* loop) { loop_ = loop; }
+    static LocalAssetGroups& groups();
+    // The loop of the current groups' new managers.
+    static void setLoop(rt::Loop* loop) { groups().loop = loop; }
 
     static bool hasLoaclAsset(std::string_view name);
     // The group's manager; the first request builds it and queues its folder (loading is
@@ -38,13 +51,8 @@ public:
     // Every group disposed and forgotten (the reset, tests).
     static void clear();
 
-    static inline std::map<std::string, std::shared_ptr<GameAssetManager>, std::less<>> loaclAssetDic;
-    static inline std::map<const GameAssetManager*, std::vector<std::string>> loaclAssetSiganl;
-
 private:
-    static void drop(const std::string& name);
-    static inline rt::Loop* loop_ = nullptr;
-    static inline std::map<const GameAssetManager*, rt::Connection> errorListeners_;
+    static void drop(LocalAssetGroups& g, const std::string& name);
 };
 
 }  // namespace game

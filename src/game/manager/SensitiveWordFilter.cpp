@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/shell/RunningClient.h"
+
 namespace game {
 
 namespace {
@@ -15,43 +17,53 @@ std::string fold(std::string_view s) {
 bool continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 }  // namespace
 
-void SensitiveWordFilter::regSensitiveWords(const std::vector<std::string>& words) {
-    words_.clear();
-    folded_.clear();
-    for (auto& w : words) {
-        if (w.empty()) continue;
-        words_.push_back(w);
-        folded_.push_back(fold(w));
-    }
-    std::stable_sort(folded_.begin(), folded_.end(), [](const std::string& a, const std::string& b) {
-        return a.size() > b.size();
-    });
-    folded_.erase(std::unique(folded_.begin(), folded_.end()), folded_.end());
+SensitiveWords& SensitiveWordFilter::list() {
+    if (auto* l = ofRunningClient<SensitiveWords>()) return *l;
+    static SensitiveWords detached;
+    return detached;
 }
 
-std::size_t SensitiveWordFilter::matchAt(std::string_view folded, std::size_t pos) {
-    for (auto& w : folded_)
+void SensitiveWordFilter::regSensitiveWords(const std::vector<std::string>& words) {
+    SensitiveWords& l = list();
+    l.words.clear();
+    l.folded.clear();
+    for (auto& w : words) {
+        if (w.empty()) continue;
+        l.words.push_back(w);
+        l.folded.push_back(fold(w));
+    }
+    std::stable_sort(l.folded.begin(), l.folded.end(), [](const std::string& a, const std::string& b) {
+        return a.size() > b.size();
+    });
+    l.folded.erase(std::unique(l.folded.begin(), l.folded.end()), l.folded.end());
+}
+
+std::size_t SensitiveWordFilter::matchAt(const std::vector<std::string>& words, std::string_view folded,
+                                         std::size_t pos) {
+    for (auto& w : words)
         if (folded.compare(pos, w.size(), w) == 0) return w.size();
     return 0;
 }
 
 bool SensitiveWordFilter::containsBadWords(std::string_view text) {
-    if (folded_.empty()) return false;
+    const auto& folded = list().folded;
+    if (folded.empty()) return false;
     const std::string f = fold(text);
     for (std::size_t i = 0; i < f.size(); ++i)
-        if (!continuation(static_cast<unsigned char>(f[i])) && matchAt(f, i) > 0) return true;
+        if (!continuation(static_cast<unsigned char>(f[i])) && matchAt(folded, f, i) > 0) return true;
     return false;
 }
 
 std::string SensitiveWordFilter::replaceSensitiveWord(std::string_view text) {
-    if (folded_.empty()) return std::string(text);
+    const auto& folded = list().folded;
+    if (folded.empty()) return std::string(text);
     const std::string f = fold(text);
     std::string out;
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < f.size()) {
         // Matches start only on character boundaries.
-        std::size_t n = continuation(static_cast<unsigned char>(f[i])) ? 0 : matchAt(f, i);
+        std::size_t n = continuation(static_cast<unsigned char>(f[i])) ? 0 : matchAt(folded, f, i);
         if (n == 0) {
             out += text[i++];
             continue;

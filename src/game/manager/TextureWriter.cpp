@@ -14,9 +14,8 @@ namespace game {
 
 namespace fs = std::filesystem;
 
-fs::path TextureWriter::folder() {
-    if (outputFolder) return *outputFolder;
-    return FileManager::directories().application / ".." / "src" / "bin-assets" / "Out";
+fs::path TextureWriter::folder(ConfigState& config) {
+    return FileManager::directories(config).application / ".." / "src" / "bin-assets" / "Out";
 }
 
 bool TextureWriter::validName(std::string_view name) {
@@ -47,12 +46,12 @@ std::shared_ptr<rt::TextureData> TextureWriter::picture(const rt::Texture& t) {
     return out;
 }
 
-int TextureWriter::write(rt::AssetManager& assets, const std::string& name) {
+int TextureWriter::write(rt::AssetManager& assets, const std::string& name, const fs::path& folder) {
     if (!validName(name)) {
         rt::log("Wrong", "writeTexture: the name may hold only letters, digits, \"_\" and \"-\"", 5);
         return 0;
     }
-    rt::FileSystem::createDirectories(folder());
+    rt::FileSystem::createDirectories(folder);
     int written = 0;
     auto one = [&](const std::string& textureName, const rt::Texture& t) {
         if (!validName(textureName)) {
@@ -61,7 +60,7 @@ int TextureWriter::write(rt::AssetManager& assets, const std::string& name) {
         }
         auto pic = picture(t);
         if (!pic) return;
-        if (rt::ImageCodec::savePng(*pic, (folder() / (textureName + ".png")).string())) ++written;
+        if (rt::ImageCodec::savePng(*pic, (folder / (textureName + ".png")).string())) ++written;
     };
     auto atlases = assets.getTextureAtlasNames(name);
     for (auto& a : atlases)
@@ -72,7 +71,7 @@ int TextureWriter::write(rt::AssetManager& assets, const std::string& name) {
         if (t) one(name, t);
         else rt::log("Wrong", "writeTexture: no atlas or texture named \"" + name + "\"", 5);
     }
-    rt::log("start", "writeTexture: " + std::to_string(written) + " pictures in " + folder().string());
+    rt::log("start", "writeTexture: " + std::to_string(written) + " pictures in " + folder.string());
     return written;
 }
 

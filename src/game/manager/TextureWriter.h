@@ -1,6 +1,5 @@
 #pragma once
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +11,8 @@ class TextureData;
 
 namespace game {
 
+struct ConfigState;
+
 // The "writeTexture" console command's work: every texture of the atlases that belong
 // to a name, or else the one texture of that name, written as <folder>/<texture>.png.
 // Names (typed and from atlas files) may hold only letters, digits, "_" and "-", so a
@@ -20,13 +21,12 @@ class TextureWriter {
 public:
     TextureWriter() = delete;
 
-    // The output folder; unset means the application directory + "/../src/bin-assets/Out/".
-    static inline std::optional<std::filesystem::path> outputFolder;
-    static std::filesystem::path folder();
+    // The client's output folder: its application directory + "/../src/bin-assets/Out/".
+    static std::filesystem::path folder(ConfigState& config);
 
     static bool validName(std::string_view name);
-    // Pictures written (0 when nothing matched or the name is refused; logged).
-    static int write(rt::AssetManager& assets, const std::string& name);
+    // Pictures written into `folder` (0 when nothing matched or the name is refused; logged).
+    static int write(rt::AssetManager& assets, const std::string& name, const std::filesystem::path& folder);
     // The texture alone, in a picture of its width and height (trimmed frames restored).
     static std::shared_ptr<rt::TextureData> picture(const rt::Texture& texture);
 };

@@ -4,15 +4,15 @@
 
 #include "game/command/audio/PlayEffectSoundSignal.h"
 #include "game/manager/GameAssetManager.h"
+#include "game/manager/PopUpCatalogue.h"
 #include "game/model/csvData/Item.h"
 #include "game/model/csvData/Systemopen.h"
+#include "game/manager/ViewServices.h"
 #include "game/model/networkData/UserData.h"
 #include "game/shell/Config.h"
+#include "game/shell/RunningClient.h"
 #include "game/shell/KelConstant.h"
-#include "game/ui/Dialog/FastFightDialog.h"
 #include "game/ui/Dialog/PromptDialog.h"
-#include "game/ui/Dialog/TextIntDialog.h"
-#include "game/ui/Dialog/YesOrNoDialog.h"
 #include "game/ui/Message/BaseMessage.h"
 #include "game/ui/Message/ListMessage.h"
 #include "game/ui/Message/ModalMessage.h"
@@ -34,11 +34,12 @@ namespace {
 constexpr const char* kPad = "   ";
 }
 
+UIManager* UIManager::Instance() { return ofRunningClient<UIManager>(); }
+
 UIManager::UIManager(rt::Injector& injector, ScreenCatalogue catalogue)
     : injector_(injector), catalogue_(std::move(catalogue)), popUps_(injector.getInstance<rt::PopUpManager>()),
-      tweens_(injector.getInstance<rt::TweenManager>()), userData_(injector.tryGetInstance<UserData>()) {
-    Instance = this;
-    BaseUI::setRuntime(injector.tryGetInstance<rt::Loop>(), &tweens_);
+      tweens_(injector.getInstance<rt::TweenManager>()), services_(injector.getInstance<ViewServices>()),
+      userData_(injector.tryGetInstance<UserData>()) {
     popUps_.setOverlayFactory(&UIManager::defaultOverlayFactory);
 #ifdef DEV_CONSOLE
     if (auto* console = rt::Console::instance())
@@ -53,7 +54,6 @@ UIManager::~UIManager() {
 #ifdef DEV_CONSOLE
     if (auto* console = rt::Console::instance()) console->removeCommand("changeUI");
 #endif
-    if (Instance == this) Instance = nullptr;
 }
 
 rt::DisplayObjectPtr UIManager::defaultOverlayFactory() {
@@ -90,6 +90,7 @@ void UIManager::registerScreen(const ScreenRegistration& row) {
     auto prepare = [this, nav](BaseScreen& s) {
         s.assetManager = assetManager_;
         s.userData = userData_;
+        s.setServices(&services_);
         s.setOwnerNavigator(nav);
     };
     rebuilt_[row.id] = row.life == Life::Rebuilt;
@@ -146,7 +147,10 @@ bool UIManager::changeUIByConsole(const std::string& name) {
     return true;
 }
 
-void UIManager::preparePopUp(BaseUI& view) { view.assetManager = assetManager_; }
+void UIManager::preparePopUp(BaseUI& view) {
+    view.assetManager = assetManager_;
+    view.setServices(&services_);
+}
 
 void UIManager::ShowDropItem(int itemID, int count) {
     if (!dropItemScreen || !popUps_.isPopUp(dropItemScreen.get())) dropItemScreen = ShowPopScreen<DropItemScreen>(false);
@@ -194,12 +198,9 @@ void UIManager::reset() {
 // Dialogs and messages.
 
 IBaseDialog* UIManager::ShowDialog(const std::string& key, bool isModel) {
-    std::shared_ptr<BaseDialog> d;
-    if (key == YNDIALOG) d = std::make_shared<YesOrNoDialog>(assetManager_);
-    else if (key == PDIALOG) d = std::make_shared<PromptDialog>(assetManager_);
-    else if (key == TEXTINTDIALOG) d = std::make_shared<TextIntDialog>(assetManager_);
-    else if (key == FASTFIGHTDIALOG) d = std::make_shared<FastFightDialog>(assetManager_);
+    std::shared_ptr<BaseDialog> d = PopUpCatalogue::makeDialog(key, assetManager_);
     if (!d) return nullptr;
+    preparePopUp(*d);
     popUps_.addPopUp(d, isModel, true);
     return d.get();
 }
@@ -214,6 +215,7 @@ ModalMessage* UIManager::ShowMessage(const std::string& text, const std::string&
     }
     if (kind != MODALMESSAGE && kind != STAYMESSAGE) return nullptr;
     auto m = std::make_shared<ModalMessage>(assetManager_);
+    preparePopUp(*m);
     popUps_.addPopUp(m, kind == MODALMESSAGE, true);
     m->containText(padded);
     return m.get();
@@ -222,6 +224,7 @@ ModalMessage* UIManager::ShowMessage(const std::string& text, const std::string&
 void UIManager::toastStep() {
     if (toastQueue_.empty()) return;
     auto toast = std::make_shared<BaseMessage>(assetManager_);
+    preparePopUp(*toast);
     popUps_.addPopUp(toast, false, true);
     toast->containText(toastQueue_.back());
     toastQueue_.pop_back();

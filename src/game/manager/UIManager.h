@@ -33,6 +33,7 @@ class IBaseDialog;
 class ModalMessage;
 class PlayEffectSoundSignal;
 class UserData;
+class ViewServices;
 
 // The root of the game's interface: the background, the content navigator and the menu
 // navigator, every screen of the catalogue it is given, screen changes behind the level
@@ -49,7 +50,9 @@ public:
     static constexpr const char* kToastDelay = "UIManager.toast";
     static constexpr double kToastGapSec = 2;
 
-    static inline UIManager* Instance = nullptr;
+    // The running client's screen manager (from its context), or null: a thin wrapper
+    // over the injector, for code outside the context's reach.
+    static UIManager* Instance();
 
     // The catalogue comes from the top of the game (ScreenRegistry::catalogue()); the
     // manager knows no screen of its own.
@@ -116,6 +119,9 @@ public:
     rt::PopUpManager& popUps() { return popUps_; }
     rt::Image* backGround() const { return backGround_.get(); }
     rt::Injector& injector() const { return injector_; }
+    // The screens it was given, in registration order.
+    const ScreenCatalogue& catalogue() const { return catalogue_; }
+    const ViewServices& services() const { return services_; }
     // The effect signal pop-ups play their sounds with (null without one).
     PlayEffectSoundSignal* effectSignal() const;
 
@@ -142,6 +148,7 @@ private:
     ScreenCatalogue catalogue_;
     rt::PopUpManager& popUps_;
     rt::TweenManager& tweens_;
+    const ViewServices& services_;
     UserData* userData_;
     GameAssetManager* assetManager_ = nullptr;
     bool allReady_ = false;

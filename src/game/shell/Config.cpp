@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "game/shell/ConfigState.h"
+#include "game/shell/RunningClient.h"
 #include "runtime/storage/KeyValueStore.h"
 
 #ifndef GAME_SERVER_HOST
@@ -17,7 +19,6 @@
 
 namespace game {
 
-std::string Config::_IP = GAME_SERVER_HOST;
 std::string Config::dataAppId = GAME_DATA_APP_ID;
 bool Config::_usePlatform = GAME_USE_PLATFORM != 0;
 
@@ -48,29 +49,54 @@ bool storedFlag(const rt::KeyValueStore* store, std::string_view key, bool fallb
 
 const char* Config::defaultServerHost() { return GAME_SERVER_HOST; }
 
-std::string Config::Channal() { return storedText(store_, "channal", channal); }
-
-std::string Config::Apache() {
-    return storedText(store_, "apache", std::string("http://") + defaultServerHost() + ":29100/lunor/client/");
+ConfigState& Config::state() {
+    if (auto* s = ofRunningClient<ConfigState>()) return *s;
+    static ConfigState detached;
+    return detached;
 }
 
-std::int32_t Config::version() { return storedInt(store_, "version", 0); }
+bool& Config::isLoad() { return state().isLoad; }
+bool& Config::isPlaySound() { return state().isPlaySound; }
+bool& Config::isShow() { return state().isShow; }
+bool& Config::isGuide() { return state().isGuide; }
+bool& Config::isUpdate() { return state().isUpdate; }
+bool& Config::sdkLogined() { return state().sdkLogined; }
+std::int32_t& Config::serverID() { return state().serverID; }
+std::string& Config::_IP() { return state().IP; }
+std::int32_t& Config::_port() { return state().port; }
+std::string& Config::AssetsRootPath() { return state().AssetsRootPath; }
+std::string& Config::UiPath() { return state().UiPath; }
+std::vector<std::string>& Config::fontNames() { return state().fontNames; }
+bool& Config::needDaBao() { return state().needDaBao; }
+bool& Config::useDaBaoAsset() { return state().useDaBaoAsset; }
+void Config::setStore(const rt::KeyValueStore* store) { state().store = store; }
+const rt::KeyValueStore* Config::store() { return state().store; }
+void Config::clearLostFonts() { state().lostFonts.clear(); }
 
-std::string Config::IP() { return storedText(store_, "ip", _IP); }
+std::string Config::Channal() { return storedText(store(), "channal", channal); }
 
-std::int32_t Config::Port() { return storedInt(store_, "port", _port); }
+std::string Config::Apache() {
+    return storedText(store(), "apache", std::string("http://") + defaultServerHost() + ":29100/lunor/client/");
+}
 
-std::string Config::usePlatformName() { return storedText(store_, "usePlatformName", _usePlatformName); }
+std::int32_t Config::version() { return storedInt(store(), "version", 0); }
 
-bool Config::usePlatform() { return storedFlag(store_, "usePlatform", _usePlatform); }
+std::string Config::IP() { return storedText(store(), "ip", _IP()); }
 
-std::string Config::GGURL() { return Apache() + std::to_string(serverID) + "/" + channal + "/gg.png"; }
+std::int32_t Config::Port() { return storedInt(store(), "port", _port()); }
+
+std::string Config::usePlatformName() { return storedText(store(), "usePlatformName", _usePlatformName); }
+
+bool Config::usePlatform() { return storedFlag(store(), "usePlatform", _usePlatform); }
+
+std::string Config::GGURL() { return Apache() + std::to_string(serverID()) + "/" + channal + "/gg.png"; }
 
 void Config::pushLostFonts(const std::string& fontName, const std::string& character) {
-    auto it = std::find_if(lostFonts_.begin(), lostFonts_.end(), [&](auto& e) { return e.first == fontName; });
-    if (it == lostFonts_.end()) {
-        lostFonts_.emplace_back(fontName, std::vector<std::string>{});
-        it = std::prev(lostFonts_.end());
+    auto& lost = state().lostFonts;
+    auto it = std::find_if(lost.begin(), lost.end(), [&](auto& e) { return e.first == fontName; });
+    if (it == lost.end()) {
+        lost.emplace_back(fontName, std::vector<std::string>{});
+        it = std::prev(lost.end());
     }
     auto& chars = it->second;
     if (std::find(chars.begin(), chars.end(), character) == chars.end()) chars.push_back(character);
@@ -78,7 +104,7 @@ void Config::pushLostFonts(const std::string& fontName, const std::string& chara
 
 std::string Config::lostFontsToString() {
     std::string out;
-    for (auto& [font, chars] : lostFonts_) {
+    for (auto& [font, chars] : state().lostFonts) {
         out += "[" + font + "]:";
         for (auto& c : chars) out += c;
         out += "\n";

@@ -12,28 +12,37 @@ class KeyValueStore;
 
 namespace game {
 
+struct ConfigState;
+
 // Build settings, tuning values and run-time flags read all over the game, plus getters
-// that prefer the values the launcher keeps in the store "config". Class-level only.
+// that prefer the values the launcher keeps in the store "config". Class-level only: the
+// values that change while a client runs are the running client's (a ConfigState in its
+// context), reached through thin wrappers; with no client running they are a detached
+// set of defaults (tests of lone classes), never shared with a client.
 class Config {
 public:
     Config() = delete;
 
+    // The running client's values, or the detached set while none runs. Code that runs
+    // while the context is being built takes its ConfigState from the injector instead.
+    static ConfigState& state();
+
     static inline std::int32_t stageW = 720;
     static inline std::int32_t stageH = 1280;
-    static inline bool isLoad = false;
-    static inline bool isPlaySound = true;
+    static bool& isLoad();
+    static bool& isPlaySound();
     static inline std::int32_t maxChat = 10;
-    static inline bool isShow = true;
-    static inline std::int32_t serverID = 0;
+    static bool& isShow();
+    static std::int32_t& serverID();
     static inline std::int32_t UC_OPENTIMER = 1414080000;
     // Built-in account server; the console's address commands replace these.
-    static std::string _IP;
-    static inline std::int32_t _port = 29000;
-    static inline std::string AssetsRootPath = "bin-assets/";
-    static inline std::string UiPath = "bin-assets/Ui/";
+    static std::string& _IP();
+    static std::int32_t& _port();
+    static std::string& AssetsRootPath();
+    static std::string& UiPath();
     static inline bool languageHasSpace = false;
     static inline std::string fontName = "方正粗圆简体";
-    static inline std::vector<std::string> fontNames{"方正粗圆简体"};
+    static std::vector<std::string>& fontNames();
     static inline std::map<std::string, double> fontOffY{{"汉真广标", 3}, {"方正粗圆简体", 3}};
     static inline std::int32_t rTimeOut = 99999;
     // Tuning of the match-3 board.
@@ -48,20 +57,20 @@ public:
     static inline double game_autoFightTime = 0.6;
     static std::string dataAppId;
     static inline bool useGuide = true;
-    static inline bool isGuide = false;
-    static inline bool isUpdate = false;
-    static inline bool sdkLogined = false;
+    static bool& isGuide();
+    static bool& isUpdate();
+    static bool& sdkLogined();
     static inline std::string channal = "channal_uc";
-    static inline bool needDaBao = false;
-    static inline bool useDaBaoAsset = true;
+    static bool& needDaBao();
+    static bool& useDaBaoAsset();
     static inline bool listCouldScroll = true;
 
     // The default server host of this build (also the host of Apache's default).
     static const char* defaultServerHost();
 
-    // The store the getters read; set once at start-up. Without one they give defaults.
-    static void setStore(const rt::KeyValueStore* store) { store_ = store; }
-    static const rt::KeyValueStore* store() { return store_; }
+    // The store the getters read. Without one they give defaults.
+    static void setStore(const rt::KeyValueStore* store);
+    static const rt::KeyValueStore* store();
 
     // Each reads the store at every call; an absent key, a null or a value of another
     // type gives the default.
@@ -80,13 +89,11 @@ public:
     static void pushLostFonts(const std::string& fontName, const std::string& character);
     // One line per font: "[name]:" + its characters + "\n".
     static std::string lostFontsToString();
-    static void clearLostFonts() { lostFonts_.clear(); }
+    static void clearLostFonts();
 
 private:
     static bool _usePlatform;
     static inline std::string _usePlatformName = "zur";
-    static inline const rt::KeyValueStore* store_ = nullptr;
-    static inline std::vector<std::pair<std::string, std::vector<std::string>>> lostFonts_;
 };
 
 }  // namespace game

@@ -30,13 +30,11 @@ DesktopClient::~DesktopClient() {
     rt::setFontProvider(nullptr);
     fonts_.reset();
     window_.reset();
-    Config::setStore(nullptr);
     if (console_) console_->uninstall();
 }
 
 bool DesktopClient::open() {
     auto dirs = rt::AppDirectories::desktop(appDir_);
-    FileManager::setDirectories(dirs);
     console_ = std::make_unique<rt::Console>(dirs.storage);
     config_ = std::make_unique<rt::KeyValueStore>(dirs.storage, "config");
     window_ = rt::SdlWindow::open("Vendaril", Config::stageW, Config::stageH);
@@ -53,6 +51,7 @@ bool DesktopClient::open() {
     env.fonts = fonts_.get();
     env.console = console_.get();
     env.keepAwake = [] { rt::DesktopPlatform::keepAwake(true); };
+    env.settings.directories = dirs;
     main_ = std::make_shared<GameMain>(std::move(env));
     engine_->nativeStage().addChild(main_);
     // The stage exists once GameMain has started the engine: typed text and keys go to the

@@ -1,6 +1,5 @@
 #pragma once
 #include <filesystem>
-#include <optional>
 #include <string_view>
 
 #include "runtime/storage/AppDirectories.h"
@@ -11,34 +10,36 @@ class KeyValueStore;
 
 namespace game {
 
+struct ConfigState;
+
 // Resolves asset paths: under the application directory, or under the storage
-// directory once the launcher has moved the assets there ("MoveAsset").
+// directory once the launcher has moved the assets there ("MoveAsset"). The
+// directories and the flag are a client's (its ConfigState); the forms without one are
+// thin wrappers over Config::state(), for code that runs once the client has started.
 class FileManager {
 public:
     FileManager() = delete;
 
-    static inline bool MoveAsset = false;
-    static void setMoveAsset() { MoveAsset = true; }
-    // Start-up: calls setMoveAsset when the store's "MoveAsset" holds true.
+    static bool MoveAsset();
+    static void setMoveAsset();
+    // Start-up: sets the flag when the store's "MoveAsset" holds true.
+    static void readMoveAsset(ConfigState& state, const rt::KeyValueStore* store);
     static void readMoveAsset(const rt::KeyValueStore* store);
 
-    // Taken once at start-up. Without a call, the desktop defaults are taken on first use.
-    static void setDirectories(rt::AppDirectories dirs) { dirs_ = std::move(dirs); }
+    // Without directories set, the desktop defaults are taken on first use.
+    static void setDirectories(rt::AppDirectories dirs);
+    static const rt::AppDirectories& directories(ConfigState& state);
     static const rt::AppDirectories& directories();
 
     // `path` under getRootPath(). A path that would leave the root (absolute, "..",
     // backslash) gives an empty path, logged on "Wrong".
+    static std::filesystem::path getFile(ConfigState& state, std::string_view path);
     static std::filesystem::path getFile(std::string_view path);
+    static std::filesystem::path getRootPath(ConfigState& state);
     static std::filesystem::path getRootPath();
 
     // Back to the start-up state (no directories taken, MoveAsset false).
-    static void reset() {
-        dirs_.reset();
-        MoveAsset = false;
-    }
-
-private:
-    static inline std::optional<rt::AppDirectories> dirs_;
+    static void reset();
 };
 
 }  // namespace game

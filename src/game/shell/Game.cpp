@@ -1,6 +1,6 @@
 #include "game/shell/Game.h"
 
-#include "game/components/FendraComponents.h"
+#include "game/shell/ConfigState.h"
 #include "game/shell/GameContext.h"
 #include "game/shell/KelConstant.h"
 #include "game/shell/Loading.h"
@@ -9,11 +9,14 @@
 
 namespace game {
 
-Game::Game(rt::Loop& loop, rt::DisplayEngine& engine) : loop_(loop), engine_(engine) {
+Game::Game(rt::Loop& loop, rt::DisplayEngine& engine, std::shared_ptr<ConfigState> state)
+    : loop_(loop), engine_(engine), state_(state ? std::move(state) : std::make_shared<ConfigState>()) {
     connections_ += engine_.onActivate().add([this] { activeSignal.dispatch(true); });
     connections_ += engine_.onDeactivate().add([this] { activeSignal.dispatch(false); });
     connections_ += onAddedToStage().add([this] { onAdded(); });
 }
+
+rt::Injector* Game::runningInjector() { return gameContext ? &gameContext->CoreInjector() : nullptr; }
 
 Game::~Game() {
     if (gameContext == context_.get()) gameContext = nullptr;
@@ -21,16 +24,14 @@ Game::~Game() {
 
 void Game::onAdded() {
     if (context_) return;  // the context is made once
-    // The layout-component classes, before any screen or dialog builds a layout.
-    FendraComponents::registerAll();
-    context_ = std::make_unique<GameContext>(*this, loop_, *stage(), engine_.nativeStage());
+    context_ = std::make_unique<GameContext>(*this, loop_, *stage(), engine_.nativeStage(), *state_);
     gameContext = context_.get();
     // The pop-up manager, the particle emitters (a pool of 4096 particles, buffers for
     // 4096, 16 buffers) and the layout package attach here once they exist.
 }
 
 void Game::setLoadingValue(double ratio) {
-    rt::Stage* native = KelConstant::nativeStage;
+    rt::Stage* native = KelConstant::nativeStage();
     if (!native) return;
     auto* loading = dynamic_cast<Loading*>(native->getChildByName("loading"));
     if (!loading) return;

@@ -39,17 +39,23 @@
 #include "game/command/system/StopExploreAutoSignal.h"
 #include "game/command/system/UpdateDataSignal.h"
 #include "game/command/system/loadOverSignal.h"
+#include "game/components/ComponentConfig.h"
+#include "game/components/FendraComponents.h"
+#include "game/components/ParticlePool.h"
 #include "game/manager/AudioManager.h"
-#include "game/manager/ScreenRegistry.h"
 #include "game/manager/GameAssetManager.h"
+#include "game/manager/LocalAssetManager.h"
+#include "game/manager/ScreenRegistry.h"
+#include "game/manager/SensitiveWordFilter.h"
 #include "game/manager/UIManager.h"
 #include "game/manager/UIManagerMediator.h"
+#include "game/manager/ViewServices.h"
 #include "game/manager/VipManager.h"
 #include "game/model/networkData/UserData.h"
 #include "game/network/impl/GNetService.h"
+#include "game/shell/ConfigState.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameMediator.h"
-#include "game/utils/TimeLabel.h"
 #include "runtime/audio/AudioBackend.h"
 #include "runtime/context/StageMediatorBinder.h"
 #include "runtime/controls/PopUpManager.h"
@@ -60,8 +66,8 @@
 
 namespace game {
 
-GameContext::GameContext(Game& view, rt::Loop& loop, rt::Stage& stage, rt::Stage& nativeStage)
-    : rt::Context(&loop), view_(view), stage_(stage), nativeStage_(nativeStage) {
+GameContext::GameContext(Game& view, rt::Loop& loop, rt::Stage& stage, rt::Stage& nativeStage, ConfigState& state)
+    : rt::Context(&loop), view_(view), stage_(stage), nativeStage_(nativeStage), state_(state) {
     start();
 }
 
@@ -72,6 +78,7 @@ void GameContext::mapSingletons() {
     injector().mapValue<Game>(view_);
     injector().mapValue<rt::Stage>(stage_, "stage");
     injector().mapValue<rt::Stage>(nativeStage_, "nativeStage");
+    injector().mapValue<ConfigState>(state_);
     // The asset manager, AudioManager, UIManager, GNetService, UserData, AutoFight and the
     // other shared objects join this map with their modules.
     injector().mapSingleton<UpdateDataSignal>();
@@ -117,11 +124,29 @@ void GameContext::mapSingletons() {
         p->setRoot(std::dynamic_pointer_cast<rt::DisplayObjectContainer>(game->self()));
         return p;
     });
-    // Sound (silent without a window or a device), countdowns and the server clock.
+    // The layout components: this context's registry, its services from this context.
+    injector().mapSingleton<ComponentConfig>([game](rt::Injector& in) {
+        ComponentServices services;
+        services.clickSound = in.tryGetInstance<PlayEffectSoundSignal>();
+        services.tweens = &in.getInstance<rt::TweenManager>();
+        services.root = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(game->self());
+        auto registry = std::make_unique<ComponentConfig>(std::move(services));
+        FendraComponents::registerAll(*registry);
+        return registry;
+    });
+    // Sound (silent without a window or a device).
     injector().mapSingleton<rt::AudioBackend>(
         [](rt::Injector& in) { return rt::AudioBackend::create(in.getInstance<rt::Loop>()); });
     injector().mapSingleton<AudioManager>();
-    TimeLabel::setLoop(&injector().getInstance<rt::Loop>());
+    // The sensitive words and the idle particle emitters of this client.
+    injector().mapSingleton<SensitiveWords>();
+    injector().mapSingleton<ParticleEmitters>();
+    // The screens' asset groups, loaded on this context's loop.
+    injector().mapSingleton<LocalAssetGroups>(
+        [](rt::Injector& in) { return std::make_unique<LocalAssetGroups>(&in.getInstance<rt::Loop>()); });
+    // What views, pop-ups and countdowns run on (the server clock among it): one handle
+    // the screen manager hands out.
+    ViewServices::mapInto(injector());
     // The screen catalogue is handed down from here, on top of every screen.
     auto ui = std::make_shared<UIManager>(injector(), ScreenRegistry::catalogue());
     injector().mapValue<UIManager>(*ui);

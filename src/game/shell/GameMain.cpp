@@ -1,6 +1,7 @@
 #include "game/shell/GameMain.h"
 
 #include "game/shell/Config.h"
+#include "game/shell/ConfigState.h"
 #include "game/shell/FileManager.h"
 #include "game/shell/Game.h"
 #include "game/shell/Loading.h"
@@ -20,15 +21,16 @@ namespace {
 constexpr std::uintmax_t kMaxFontBytes = 256u << 20;
 }  // namespace
 
-GameMain::GameMain(StartupEnvironment env) : KelStarup(env.loop, env.engine), env_(std::move(env)) {
+GameMain::GameMain(StartupEnvironment env)
+    : KelStarup(env.loop, env.engine), env_(std::move(env)), state_(std::make_shared<ConfigState>(env_.settings)) {
     connections_ += onAddedToStage().add([this] { onAdded(); });
     // Activation and deactivation would restart and pause the analytics session; the
     // desktop build has none (Android and iOS only).
-    Config::setStore(env_.config);
-    FileManager::readMoveAsset(env_.config);
+    state_->store = env_.config;
+    FileManager::readMoveAsset(*state_, env_.config);
 
     // The font file arrives on a later turn; nothing waits for it.
-    const auto path = FileManager::getFile(kFontFile);
+    const auto path = FileManager::getFile(*state_, kFontFile);
     loop_.post([this, alive = std::weak_ptr<bool>(alive_), path] {
         if (alive.expired()) return;
         std::string error;
@@ -52,7 +54,7 @@ void GameMain::fontLoaded(const std::vector<std::uint8_t>& bytes, const std::str
     std::string family = env_.fonts->registerFontBytes("py", bytes, source);
     if (family.empty()) return;  // logged by the font service
     env_.fonts->registerFontBytes(family, bytes, source);
-    Config::fontNames.push_back(family);
+    state_->fontNames.push_back(family);
     rt::log("start", "font registered: " + family);
 }
 
@@ -62,7 +64,8 @@ void GameMain::onAdded() {
     if (env_.keepAwake) env_.keepAwake();
     rt::Loop& loop = loop_;
     rt::DisplayEngine& engine = engine_;
-    initEngineWithSize([&loop, &engine] { return std::make_shared<Game>(loop, engine); }, Config::stageW,
+    initEngineWithSize([&loop, &engine, state = state_] { return std::make_shared<Game>(loop, engine, state); },
+                       Config::stageW,
                        Config::stageH, 480, false, false, true);
     loading_ = std::make_shared<Loading>();
     loading_->setName("loading");

@@ -28,6 +28,8 @@ private:
     void fontLoaded(const std::vector<std::uint8_t>& bytes, const std::string& source);
 
     StartupEnvironment env_;
+    // This client's Config values; its context keeps them once it exists.
+    std::shared_ptr<ConfigState> state_;
     std::shared_ptr<Loading> loading_;
     rt::ConnectionBag connections_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -23,7 +23,7 @@ void GameMediator::onRegister() {
 
 void GameMediator::onActive(bool active) {
     // Music 1 and effects 0.7 when active with sound on, else both silent.
-    const bool sound = active && Config::isPlaySound;
+    const bool sound = active && Config::isPlaySound();
     rt::log("start", std::string(active ? "activated" : "deactivated") + ": music volume " + (sound ? "1" : "0") +
                          ", effect volume " + (sound ? "0.7" : "0"));
     if (audio_) {

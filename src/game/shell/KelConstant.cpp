@@ -1,6 +1,17 @@
 #include "game/shell/KelConstant.h"
 
+#include "game/shell/RunningClient.h"
+#include "game/shell/KelRootClass.h"
+#include "runtime/display/Stage.h"
+
 namespace game {
+
+rt::Stage* KelConstant::nativeStage() { return ofRunningClient<rt::Stage>("nativeStage"); }
+
+KelRootClass* KelConstant::currnetAppRoot() {
+    Game* game = ofRunningClient<Game>();
+    return game ? dynamic_cast<KelRootClass*>(game->parent()) : nullptr;
+}
 
 StageMetrics KelConstant::compute(double screenWidth, double screenHeight, std::int32_t designWidth,
                                   std::int32_t designHeight, std::int32_t hdWidth, bool pullUp) {

@@ -23,9 +23,10 @@ public:
     static inline std::int32_t scale = 1;
     static inline double StageWidth = 720;
     static inline double StageHeight = 1280;
-    // The native stage (screen pixels) and the engine's root object, set at engine start.
-    static inline rt::Stage* nativeStage = nullptr;
-    static inline KelRootClass* currnetAppRoot = nullptr;
+    // The running client's native stage (screen pixels) and engine root object, from its
+    // context (thin wrappers over the injector); null while no client runs.
+    static rt::Stage* nativeStage();
+    static KelRootClass* currnetAppRoot();
 
     // With pullUp the viewport is the whole screen; without, the design size fitted
     // whole and centred. A zero or negative screen side gives the design size as is.

@@ -19,7 +19,6 @@ void KelStarup::initEngineWithSize(KelRootClass::MainFactory mainClass, std::int
     (void)isPc;
     const double w = engine_.screenWidth(), h = engine_.screenHeight();
     metrics_ = KelConstant::setup(w, h, designWidth, designHeight, HDWidth, pullUp);
-    KelConstant::nativeStage = &engine_.nativeStage();
     engine_.start(metrics_);
     std::ostringstream out;
     out << "handleLostContext " << (handleLostContext_ ? "true" : "false") << ", scale " << KelConstant::scale
@@ -39,7 +38,6 @@ void KelStarup::initEngineWithSize(KelRootClass::MainFactory mainClass, std::int
 void KelStarup::createRoot(const KelRootClass::MainFactory& mainClass) {
     {
         root_ = std::make_shared<KelRootClass>();
-        KelConstant::currnetAppRoot = root_.get();
         engine_.stage()->addChild(root_);
         root_->start(mainClass);
     }

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 
+#include "game/shell/ConfigState.h"
+
 namespace rt {
 class Console;
 class DisplayEngine;
@@ -13,7 +15,8 @@ namespace game {
 
 // What the start-up is given by the program that runs it: the loop, the display engine
 // of the window (or of a headless test), the "config" store, the font service, the
-// console and the keep-awake switch. Any of the optional ones may be absent in tests.
+// console, the keep-awake switch and the client's start values (its directories, above
+// all). Any of the optional ones may be absent in tests.
 struct StartupEnvironment {
     rt::Loop& loop;
     rt::DisplayEngine& engine;
@@ -21,6 +24,7 @@ struct StartupEnvironment {
     rt::TtfFontProvider* fonts = nullptr;
     rt::Console* console = nullptr;
     std::function<void()> keepAwake;
+    ConfigState settings = {};
 };
 
 }  // namespace game

@@ -1,14 +1,10 @@
 #include "game/utils/TimeLabel.h"
 
-#include <charconv>
-#include <chrono>
-#include <cmath>
-#include <ctime>
-#include <map>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
+#include "game/shell/RunningClient.h"
+#include "game/utils/ServerClock.h"
 #include "game/utils/StringUtils.h"
 #include "runtime/display/TextField.h"
 #include "runtime/loop/Loop.h"
@@ -17,96 +13,32 @@ namespace game {
 
 namespace {
 
-struct ClockState {
-    bool set = false;
-    std::int64_t date = 0;           // server ms at the last re-basing
-    std::int64_t dateStartTime = 0;  // run-time ms at the last re-basing
-};
-ClockState& clockState() {
-    static ClockState s;
-    if (!s.set) {
-        // Until the server's time comes, the device clock stands in for it.
-        using namespace std::chrono;
-        s.date = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-        s.dateStartTime = TimeLabel::runTime();
-        s.set = true;
-    }
-    return s;
+rt::Loop& requireLoop(const ServerClock& clock) {
+    if (!clock.loop()) throw std::logic_error("TimeLabel: its clock has no loop");
+    return *clock.loop();
 }
 
-struct Entry {
-    std::weak_ptr<rt::TextField> label;
-    std::shared_ptr<TimeLabel> driver;
-};
-std::map<const rt::TextField*, Entry>& dic() {
-    static std::map<const rt::TextField*, Entry> d;
-    return d;
-}
-
-rt::Loop& requireLoop() {
-    if (!TimeLabel::loop()) throw std::logic_error("TimeLabel: no loop set");
-    return *TimeLabel::loop();
-}
-
-// The integer fields of a time text; a field that is not a number counts 0.
-std::vector<std::int64_t> fields(std::string_view text) {
-    std::vector<std::int64_t> out;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t end = text.find(':', start);
-        std::string_view f = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        while (!f.empty() && f.front() == ' ') f.remove_prefix(1);
-        std::int64_t v = 0;
-        auto r = std::from_chars(f.data(), f.data() + f.size(), v);
-        out.push_back(r.ec == std::errc() ? v : 0);
-        if (end == std::string_view::npos) break;
-        start = end + 1;
-    }
-    return out;
-}
-std::int64_t field(const std::vector<std::int64_t>& f, std::size_t i) { return i < f.size() ? f[i] : 0; }
-std::int64_t hms(const std::vector<std::int64_t>& f) { return field(f, 3) * 3600 + field(f, 4) * 60 + field(f, 5); }
-
-std::tm localOf(double ms) {
-    std::time_t t = std::time_t(std::floor(ms / 1000.0));
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return tm;
-}
-std::int64_t toSeconds(std::tm tm) {
-    tm.tm_isdst = -1;
-    return std::int64_t(std::mktime(&tm));
-}
+// The running client's clock (the class-level operations are thin wrappers over it).
+ServerClock* current() { return ofRunningClient<ServerClock>(); }
 
 }  // namespace
 
-void TimeLabel::setLoop(rt::Loop* loop) { loop_ = loop; }
+// TimeLabel.
 
-std::int64_t TimeLabel::runTime() { return loop_ ? loop_->now() : 0; }
-
-TimeLabel::TimeLabel(std::shared_ptr<rt::TextField> label) : TimeLabel(requireLoop(), std::move(label)) {}
-
-TimeLabel::TimeLabel(rt::Loop& loop, std::shared_ptr<rt::TextField> label) : label_(label), timer_(loop, 1000) {}
+TimeLabel::TimeLabel(ServerClock& clock, std::shared_ptr<rt::TextField> label)
+    : clock_(clock), label_(label), timer_(requireLoop(clock), 1000) {}
 
 TimeLabel::~TimeLabel() = default;
 
 rt::TextField* TimeLabel::timeLabel() const { return label_.lock().get(); }
 
 std::shared_ptr<TimeLabel> TimeLabel::add(const std::shared_ptr<rt::TextField>& label) {
-    if (!label) return nullptr;
-    auto& d = dic();
-    std::erase_if(d, [](const auto& e) { return e.second.label.expired(); });
-    auto it = d.find(label.get());
-    if (it != d.end()) return it->second.driver;
-    auto driver = std::make_shared<TimeLabel>(label);
-    d[label.get()] = Entry{label, driver};
-    return driver;
+    ServerClock* c = current();
+    return c ? c->add(label) : nullptr;
 }
 
 void TimeLabel::remove(const rt::TextField* label) {
-    auto& d = dic();
-    auto it = d.find(label);
-    if (it != d.end() && !it->second.label.expired()) it->second.driver->dispose();
+    if (ServerClock* c = current()) c->remove(label);
 }
 
 void TimeLabel::write() {
@@ -141,8 +73,8 @@ void TimeLabel::onTick() {
 }
 
 void TimeLabel::endTime(double end) {
-    rebase();
-    const double remaining = end * 1000 - double(date());
+    clock_.rebase();
+    const double remaining = end * 1000 - double(clock_.date());
     if (remaining > 0)
         setValue(remaining / 1000);
     else
@@ -150,15 +82,14 @@ void TimeLabel::endTime(double end) {
 }
 
 void TimeLabel::creatTime(double created, double lifetime) {
-    rebase();
-    const double remaining = (created + lifetime) * 1000 - double(date());
+    clock_.rebase();
+    const double remaining = (created + lifetime) * 1000 - double(clock_.date());
     if (remaining > 0) setValue(remaining / 1000);
 }
 
 void TimeLabel::setZhengdian() {
-    rebase();
-    std::tm tm = localOf(double(date()));
-    setValue(double((60 - tm.tm_min) * 60 - tm.tm_sec));
+    clock_.rebase();
+    setValue(double(clock_.secondsToFullHour()));
 }
 
 void TimeLabel::dispose() {
@@ -166,57 +97,44 @@ void TimeLabel::dispose() {
     tick_.disconnect();
 }
 
+// Class level: the running client's server clock; without a client, the device clock.
+
 void TimeLabel::setServerTime(std::int32_t seconds) {
-    auto& s = clockState();
-    s.date = std::int64_t(seconds) * 1000;
-    s.dateStartTime = runTime();
+    if (ServerClock* c = current()) c->setServerTime(seconds);
 }
-
-void TimeLabel::rebase() {
-    auto& s = clockState();
-    s.date = std::int64_t(getNowTime());
-    s.dateStartTime = runTime();
-}
-
-std::int64_t TimeLabel::date() { return clockState().date; }
 
 double TimeLabel::getNowTime() {
-    auto& s = clockState();
-    return double(s.date + runTime() - s.dateStartTime);
+    if (ServerClock* c = current()) return c->getNowTime();
+    return ServerClock().getNowTime();
 }
 
 std::int64_t TimeLabel::getDayTime() {
-    std::tm tm = localOf(getNowTime());
-    tm.tm_hour = tm.tm_min = tm.tm_sec = 0;
-    return toSeconds(tm);
+    if (ServerClock* c = current()) return c->getDayTime();
+    return ServerClock().getDayTime();
 }
 
 std::int64_t TimeLabel::getNextHours() {
-    std::tm tm = localOf(getNowTime());
-    tm.tm_min = tm.tm_sec = 0;
-    return toSeconds(tm) + 3600;
+    if (ServerClock* c = current()) return c->getNextHours();
+    return ServerClock().getNextHours();
 }
 
 std::int64_t TimeLabel::getTimerToStrling(std::string_view open, std::string_view duration) {
-    std::int64_t t = getDayTime() + hms(fields(open)) + hms(fields(duration));
-    if (double(t) * 1000 < getNowTime()) t += 86400;
-    return t;
+    if (ServerClock* c = current()) return c->getTimerToStrling(open, duration);
+    return ServerClock().getTimerToStrling(open, duration);
 }
 
-std::int64_t TimeLabel::getNextTimerToStrling(std::string_view open) { return getDayTime() + hms(fields(open)) + 86400; }
+std::int64_t TimeLabel::getNextTimerToStrling(std::string_view open) {
+    if (ServerClock* c = current()) return c->getNextTimerToStrling(open);
+    return ServerClock().getNextTimerToStrling(open);
+}
 
 std::int64_t TimeLabel::getDateTimerToStrling(std::string_view date, std::string_view open, std::string_view duration) {
-    auto d = fields(date);
-    auto o = fields(open);
-    auto l = fields(duration);
-    std::tm tm{};
-    tm.tm_year = int(2000 + field(d, 0) - 1900);
-    tm.tm_mon = int(field(d, 1) - 1);
-    tm.tm_mday = int(field(d, 2));
-    tm.tm_hour = int(field(o, 3));
-    tm.tm_min = int(field(o, 4));
-    tm.tm_sec = int(field(o, 5));
-    return toSeconds(tm) + field(l, 2) * 86400 + hms(l);
+    return ServerClock::getDateTimerToStrling(date, open, duration);
+}
+
+std::int64_t TimeLabel::runTime() {
+    ServerClock* c = current();
+    return c ? c->runTime() : 0;
 }
 
 }  // namespace game

@@ -8,31 +8,27 @@
 #include "runtime/signal/Signal.h"
 
 namespace rt {
-class Loop;
 class TextField;
 }  // namespace rt
 
 namespace game {
 
+class ServerClock;
+
 // A text renderer's countdown (hours:minutes:seconds, ticking once a second, "complete"
-// at zero), and, as class-level operations, the server clock: the server's time received
-// after login, carried on by the run-time clock. Days and hours are split in the
-// device's local time zone.
+// at zero) on a client's server clock, and, as class-level operations, thin wrappers
+// over the running client's server clock (ServerClock, from its context): without a
+// running client they read the device clock and make no countdowns.
 class TimeLabel {
 public:
-    // The run-time clock and the loop the countdowns tick on; set once at start-up.
-    static void setLoop(rt::Loop* loop);
-    static rt::Loop* loop() { return loop_; }
-
-    // On `loop`, or the one set with setLoop (std::logic_error when none).
-    explicit TimeLabel(std::shared_ptr<rt::TextField> label);
-    TimeLabel(rt::Loop& loop, std::shared_ptr<rt::TextField> label);
+    // Ticks on the clock's loop (std::logic_error when it has none).
+    TimeLabel(ServerClock& clock, std::shared_ptr<rt::TextField> label);
     ~TimeLabel();
     TimeLabel(const TimeLabel&) = delete;
     TimeLabel& operator=(const TimeLabel&) = delete;
 
     // The driver of a renderer, made on the first call for it; the same one afterwards
-    // for as long as the renderer lives.
+    // for as long as the renderer lives (null without a running client).
     static std::shared_ptr<TimeLabel> add(const std::shared_ptr<rt::TextField>& label);
     // Stops that renderer's driver when there is one.
     static void remove(const rt::TextField* label);
@@ -68,17 +64,14 @@ public:
     // Closing moment of a dated window ("yy:mm:dd", opening time, duration), in seconds.
     static std::int64_t getDateTimerToStrling(std::string_view date, std::string_view open, std::string_view duration);
 
-    // The run-time clock: milliseconds since the app started.
+    // The run-time clock: milliseconds of the running client's loop.
     static std::int64_t runTime();
-    // Server milliseconds at the last re-basing.
-    static std::int64_t date();
 
 private:
-    static void rebase();
     void onTick();
     void write();
 
-    static inline rt::Loop* loop_ = nullptr;
+    ServerClock& clock_;
     std::weak_ptr<rt::TextField> label_;
     rt::Timer timer_;
     rt::Connection tick_;

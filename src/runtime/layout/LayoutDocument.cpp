@@ -31,6 +31,12 @@ int nesting(std::string_view text, int limit) {
     return deepest;
 }
 
+// The text under `key`, or "" when it is absent or no text (json's value() would throw).
+std::string textOf(const nlohmann::json& j, const char* key) {
+    auto v = j.find(key);
+    return v != j.end() && v->is_string() ? v->get<std::string>() : std::string();
+}
+
 bool validName(std::string_view n) {
     if (n.empty() || n.size() > 256) return false;
     for (unsigned char c : n)
@@ -60,11 +66,21 @@ std::optional<LayoutDocument::Kind> LayoutDocument::kindOfName(std::string_view 
 }
 
 void LayoutDocument::error(std::string_view symbol, const std::string& what) {
+    errorAt(symbol.empty() ? std::string() : "symbol \"" + std::string(symbol) + "\"", what);
+}
+
+void LayoutDocument::errorAt(const std::string& place, const std::string& what) {
     std::string line = "layout " + file_;
-    if (!symbol.empty()) line += ", symbol \"" + std::string(symbol) + "\"";
+    if (!place.empty()) line += ", " + place;
     line += ": " + what;
+    if (reported_.size() >= 10000 || !reported_.insert(line).second) return;
     if (errors_.size() < 200) log("layout", line, 5);
     errors_.push_back(std::move(line));
+}
+
+const LayoutTextFormat* LayoutDocument::style(std::string_view name) const {
+    auto it = styles_.find(name);
+    return it == styles_.end() || it->second.state != StyleEntry::State::Read ? nullptr : &it->second.format;
 }
 
 const LayoutDocument::Symbol* LayoutDocument::symbol(std::string_view name) const {
@@ -112,12 +128,194 @@ LayoutDocument LayoutDocument::parse(std::string_view text, std::string fileName
         doc.error({}, "more than " + std::to_string(kMaxSymbols) + " symbols");
         return doc;
     }
+    if (auto st = root.find("styles"); st != root.end()) doc.readStyles(*st);
+    if (auto t = root.find("templates"); t != root.end()) doc.readTemplates(*t);
     for (auto it = syms->begin(); it != syms->end(); ++it) {
         Symbol s;
-        if (doc.readSymbol(it.key(), it.value(), s)) doc.symbols_.emplace(it.key(), std::move(s));
+        bool broken = false;
+        const bool templated = it.value().is_object() && it.value().contains("template");
+        const json expanded = templated ? doc.instantiate(it.key(), it.value(), broken) : json();
+        if (doc.readSymbol(it.key(), templated ? expanded : it.value(), s)) {
+            s.broken = broken;
+            doc.symbols_.emplace(it.key(), std::move(s));
+        }
     }
     doc.checkReferences();
     return doc;
+}
+
+bool LayoutDocument::namedSection(const json& section, const char* what) {
+    if (!section.is_object()) error({}, std::string("\"") + what + "s\" is not an object");
+    else if (section.size() > kMaxSymbols) error({}, "more than " + std::to_string(kMaxSymbols) + " " + what + "s");
+    else {
+        for (auto it = section.begin(); it != section.end(); ++it)
+            if (!validName(it.key())) {
+                error({}, std::string("a ") + what + " name is empty, too long or holds control characters");
+                return false;
+            }
+        return true;
+    }
+    return false;
+}
+
+void LayoutDocument::readStyles(const json& styles) {
+    if (!namedSection(styles, "style")) return;
+    for (auto it = styles.begin(); it != styles.end(); ++it) {
+        styles_[it.key()].definition = it.value();
+    }
+    std::vector<std::string> chain;
+    for (auto& [name, entry] : styles_) resolveStyle(name, chain);
+}
+
+// Depth first: a style's base is resolved before the style's own fields go over it.
+const LayoutTextFormat* LayoutDocument::resolveStyle(const std::string& name, std::vector<std::string>& chain) {
+    auto it = styles_.find(name);
+    if (it == styles_.end()) return nullptr;
+    StyleEntry& e = it->second;
+    const std::string place = "style \"" + name + "\"";
+    switch (e.state) {
+        case StyleEntry::State::Read: return &e.format;
+        case StyleEntry::State::Bad: return nullptr;
+        case StyleEntry::State::Reading:
+            errorAt(place, "starts from itself");
+            e.state = StyleEntry::State::Bad;
+            return nullptr;
+        case StyleEntry::State::Unread: break;
+    }
+    if (!e.definition.is_object()) {
+        errorAt(place, "is not an object");
+        e.state = StyleEntry::State::Bad;
+        return nullptr;
+    }
+    if (int(chain.size()) >= kMaxStyleDepth) {
+        errorAt(place, "starts from more than " + std::to_string(kMaxStyleDepth) + " styles");
+        e.state = StyleEntry::State::Bad;
+        return nullptr;
+    }
+    e.state = StyleEntry::State::Reading;
+    LayoutTextFormat tf;
+    if (auto b = e.definition.find("style"); b != e.definition.end()) {
+        if (!b->is_string()) {
+            errorAt(place, "\"style\" is not a name");
+        } else {
+            chain.push_back(name);
+            const LayoutTextFormat* base = resolveStyle(b->get<std::string>(), chain);
+            chain.pop_back();
+            if (base) tf = *base;
+            else if (!styles_.count(b->get<std::string>())) {
+                errorAt(place, "unknown text style \"" + b->get<std::string>() + "\"");
+                tf.color = kPlaceholderColor;
+            }
+        }
+    }
+    readFormat(place, "", e.definition, tf);
+    // A cycle found below marks this style bad already.
+    if (e.state == StyleEntry::State::Bad) return nullptr;
+    e.format = tf;
+    e.state = StyleEntry::State::Read;
+    return &e.format;
+}
+
+void LayoutDocument::readFormat(const std::string& place, const std::string& where, const json& f,
+                                LayoutTextFormat& tf) {
+    const std::string at = where.empty() ? "" : where + ": ";
+    if (auto v = f.find("font"); v != f.end() && v->is_string()) tf.font = v->get<std::string>();
+    if (auto v = f.find("size"); v != f.end()) {
+        if (v->is_number_integer() && v->get<long long>() >= 1 && v->get<long long>() <= 512)
+            tf.size = int(v->get<long long>());
+        else
+            errorAt(place, at + "text size must be a whole number from 1 to 512");
+    }
+    if (auto v = f.find("color"); v != f.end()) {
+        std::string s = v->is_string() ? v->get<std::string>() : "";
+        bool ok = s.size() == 7 && s[0] == '#' && s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+        if (ok) tf.color = std::uint32_t(std::stoul(s.substr(1), nullptr, 16));
+        else errorAt(place, at + "text colour must be written \"#rrggbb\"");
+    }
+    if (auto v = f.find("align"); v != f.end()) {
+        std::string a = v->is_string() ? v->get<std::string>() : "";
+        if (a == "left" || a == "center" || a == "right") tf.align = a;
+        else errorAt(place, at + "align must be \"left\", \"center\" or \"right\"");
+    }
+    if (auto v = f.find("bold"); v != f.end() && v->is_boolean()) tf.bold = v->get<bool>();
+}
+
+void LayoutDocument::readTemplates(const json& templates) {
+    if (!namedSection(templates, "template")) return;
+    for (auto it = templates.begin(); it != templates.end(); ++it) {
+        const std::string place = "template \"" + it.key() + "\"";
+        const json& t = it.value();
+        const std::string type = t.is_object() ? textOf(t, "type") : "";
+        if (type != kindName(Kind::Sprite) && type != kindName(Kind::Component)) {
+            errorAt(place, "a template is a \"sprite\" or a \"component\" object");
+            continue;
+        }
+        if (auto c = t.find("children"); c != t.end() && !c->is_array()) {
+            errorAt(place, "\"children\" is not a list");
+            continue;
+        }
+        if (auto p = t.find("properties"); p != t.end() && !p->is_object()) {
+            errorAt(place, "\"properties\" is not an object");
+            continue;
+        }
+        templates_.emplace(it.key(), t);
+    }
+}
+
+json LayoutDocument::instantiate(const std::string& name, const json& j, bool& broken) {
+    // The placeholder: the kind the name announces, nothing inside.
+    auto announced = kindOfName(name);
+    json empty = {{"type", announced ? kindName(*announced) : ""}};
+    const json& ref = j["template"];
+    auto t = ref.is_string() ? templates_.find(ref.get<std::string>()) : templates_.end();
+    if (t == templates_.end()) {
+        error(name, ref.is_string() ? "unknown template \"" + ref.get<std::string>() + "\""
+                                    : std::string("\"template\" is not a name"));
+        broken = true;
+        return empty;
+    }
+    json out = t->second;
+    const std::string tname = "template \"" + t->first + "\"";
+    if (auto type = j.find("type"); type != j.end() && *type != out["type"])
+        error(name, "is of type " + type->dump() + " but its " + tname + " is a " + out["type"].get<std::string>());
+    if (auto c = j.find("children"); c != j.end()) {
+        if (!c->is_object()) {
+            error(name, "the \"children\" of a template's symbol are changes by child name (an object)");
+        } else {
+            json& children = out["children"];
+            if (!children.is_array()) children = json::array();
+            for (auto it = c->begin(); it != c->end(); ++it) {
+                auto target = std::find_if(children.begin(), children.end(), [&](const json& child) {
+                    return child.is_object() && textOf(child, "name") == it.key();
+                });
+                if (target == children.end()) {
+                    error(name, tname + " has no child \"" + it.key() + "\"");
+                    continue;
+                }
+                if (!it.value().is_object()) {
+                    error(name, "the change of child \"" + it.key() + "\" is not an object");
+                    continue;
+                }
+                // A style by name merges as the object that names it, so a change of one
+                // field keeps the style's others.
+                const json& change = it.value();
+                auto f = target->find("format");
+                auto g = change.find("format");
+                if (f != target->end() && f->is_string() && g != change.end() && g->is_object() && !g->contains("style"))
+                    *f = json{{"style", f->get<std::string>()}};
+                target->merge_patch(change);
+            }
+        }
+    }
+    if (auto p = j.find("properties"); p != j.end()) {
+        if (!p->is_object()) error(name, "\"properties\" is not an object");
+        else {
+            json& props = out["properties"];
+            if (!props.is_object()) props = json::object();
+            for (auto it = p->begin(); it != p->end(); ++it) props[it.key()] = it.value();
+        }
+    }
+    return out;
 }
 
 bool LayoutDocument::readSymbol(const std::string& name, const json& j, Symbol& s) {
@@ -131,7 +329,7 @@ bool LayoutDocument::readSymbol(const std::string& name, const json& j, Symbol& 
         error(name, "is not an object");
         return false;
     }
-    std::string type = j.value("type", "");
+    std::string type = textOf(j, "type");
     std::optional<Kind> kind;
     for (Kind k : {Kind::Sprite, Kind::Image, Kind::Clip, Kind::Component})
         if (type == kindName(k)) kind = k;
@@ -147,6 +345,10 @@ bool LayoutDocument::readSymbol(const std::string& name, const json& j, Symbol& 
     switch (s.kind) {
         case Kind::Sprite:
         case Kind::Component: {
+            if (auto p = j.find("properties"); p != j.end()) {
+                if (p->is_object() && s.kind == Kind::Component) s.properties = *p;
+                else error(name, "\"properties\" belong to component symbols and are an object");
+            }
             auto c = j.find("children");
             if (c == j.end()) return true;
             if (!c->is_array()) {
@@ -157,10 +359,23 @@ bool LayoutDocument::readSymbol(const std::string& name, const json& j, Symbol& 
                 error(name, "more than " + std::to_string(kMaxChildren) + " children");
                 return true;
             }
+            if (allChildren_ + c->size() > kMaxAllChildren) {
+                error(name, "the file holds more than " + std::to_string(kMaxAllChildren) +
+                                " children in all; this symbol's are left out");
+                return true;
+            }
+            allChildren_ += c->size();
+            unknownStyles_.clear();
             for (std::size_t i = 0; i < c->size(); ++i) {
                 Child child;
                 if (readChild(name, i, (*c)[i], child)) s.children.push_back(std::move(child));
             }
+            for (auto& [style, users] : unknownStyles_) {
+                std::string list;
+                for (auto& u : users) list += (list.empty() ? "\"" : ", \"") + u + "\"";
+                error(name, "unknown text style \"" + style + "\" (children " + list + ")");
+            }
+            unknownStyles_.clear();
             return true;
         }
         case Kind::Image: {
@@ -247,7 +462,7 @@ bool LayoutDocument::readChild(const std::string& symbol, std::size_t index, con
     };
     LayoutChildInfo& info = c.info;
     str("name", info.name);
-    std::string type = j.value("type", "");
+    std::string type = textOf(j, "type");
     std::optional<Kind> kind;
     for (Kind k : {Kind::Sprite, Kind::Image, Kind::Clip, Kind::Component, Kind::Text})
         if (type == kindName(k)) kind = k;
@@ -282,30 +497,24 @@ bool LayoutDocument::readChild(const std::string& symbol, std::size_t index, con
             if (v.is_string() && info.filters.size() < 16) info.filters.push_back(v.get<std::string>());
     if (auto f = j.find("embedFonts"); f != j.end() && f->is_boolean()) info.embedFonts = f->get<bool>();
     if (auto f = j.find("format"); f != j.end()) {
-        if (!f->is_object()) error(symbol, where + ": \"format\" is not an object");
-        else {
-            auto& tf = info.defaultTextFormat;
-            if (auto v = f->find("font"); v != f->end() && v->is_string()) tf.font = v->get<std::string>();
-            if (auto v = f->find("size"); v != f->end()) {
-                if (v->is_number_integer() && v->get<long long>() >= 1 && v->get<long long>() <= 512)
-                    tf.size = int(v->get<long long>());
-                else
-                    error(symbol, where + ": text size must be a whole number from 1 to 512");
+        auto& tf = info.defaultTextFormat;
+        const json* style = f->is_string() ? &*f : nullptr;
+        if (f->is_object())
+            if (auto st = f->find("style"); st != f->end()) style = &*st;
+        if (style && !style->is_string())
+            error(symbol, where + ": \"style\" is not a name");
+        else if (style) {
+            if (const LayoutTextFormat* named = this->style(style->get<std::string>())) tf = *named;
+            else {
+                // Unknown: reported once per symbol, naming every child that uses it. A
+                // style that is there but broken was reported with the style.
+                if (!styles_.count(style->get<std::string>()))
+                    unknownStyles_[style->get<std::string>()].push_back(info.name.empty() ? where : info.name);
+                tf.color = kPlaceholderColor;
             }
-            if (auto v = f->find("color"); v != f->end()) {
-                std::string s = v->is_string() ? v->get<std::string>() : "";
-                bool ok = s.size() == 7 && s[0] == '#' &&
-                          s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
-                if (ok) tf.color = std::uint32_t(std::stoul(s.substr(1), nullptr, 16));
-                else error(symbol, where + ": text colour must be written \"#rrggbb\"");
-            }
-            if (auto v = f->find("align"); v != f->end()) {
-                std::string a = v->is_string() ? v->get<std::string>() : "";
-                if (a == "left" || a == "center" || a == "right") tf.align = a;
-                else error(symbol, where + ": align must be \"left\", \"center\" or \"right\"");
-            }
-            if (auto v = f->find("bold"); v != f->end() && v->is_boolean()) tf.bold = v->get<bool>();
-        }
+        } else if (!f->is_object())
+            error(symbol, where + ": \"format\" is neither an object nor a style name");
+        if (f->is_object()) readFormat("symbol \"" + symbol + "\"", where, *f, tf);
     }
     if (auto p = j.find("properties"); p != j.end()) {
         if (p->is_object() && c.kind == Kind::Component) c.properties = *p;
@@ -328,6 +537,15 @@ void LayoutDocument::checkReferences() {
             if (c.kind == Kind::Text || c.symbol.empty()) continue;
             const std::string where = "child " + std::to_string(i) + " (\"" + c.info.name + "\")";
             auto it = symbols_.find(c.symbol);
+            if (it != symbols_.end() && it->second.broken && it->second.kind == c.kind) {
+                c.broken = true;  // its symbol is reported already
+                continue;
+            }
+            if (it != symbols_.end() && it->second.kind == Kind::Component && !it->second.properties.empty()) {
+                json merged = it->second.properties;
+                for (auto p = c.properties.begin(); p != c.properties.end(); ++p) merged[p.key()] = p.value();
+                c.properties = std::move(merged);
+            }
             if (it == symbols_.end()) {
                 error(name, where + " names the missing symbol \"" + c.symbol + "\"");
                 c.broken = true;

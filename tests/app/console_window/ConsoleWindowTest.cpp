@@ -26,7 +26,7 @@ using testsupport::channelDiff;
 namespace {
 
 bool screenIs(const char* id) {
-    auto* ui = UIManager::Instance;
+    auto* ui = UIManager::Instance();
     auto* s = ui ? ui->getNavigatorActive() : nullptr;
     return s && s->className == id && s->isInitialized();
 }

@@ -17,22 +17,19 @@ namespace {
 
 class DevTree : public logintest::LoginHarness {
 protected:
-    DevTree() {
-        FileManager::setDirectories(rt::AppDirectories{DEFAULT_APP_DIR, root / "storage"});
-        frames = engine.drive(loop);
+    DevTree() : LoginHarness(DEFAULT_APP_DIR) {
+        fontProvider = &fonts;
+        runFrames();
     }
-    ~DevTree() override { frames.clear(); }
 
     // Starts the client and waits for the login screen; false when it never comes.
     bool startToLogin() {
-        game::StartupEnvironment env{loop, engine, config.get(), &fonts, nullptr, {}};
-        main = std::make_shared<game::GameMain>(std::move(env));
-        engine.nativeStage().addChild(main);
+        start();
         for (int i = 0; i < 500 && !login(); ++i) loop.advance(10);
         return login() != nullptr;
     }
     LoginScreen* login() {
-        auto* s = UIManager::Instance ? dynamic_cast<LoginScreen*>(UIManager::Instance->getNavigatorActive()) : nullptr;
+        auto* s = active<LoginScreen>();
         return s && s->isInitialized() ? s : nullptr;
     }
     rt::SilentAudioBackend* audio() { return dynamic_cast<rt::SilentAudioBackend*>(&injector().getInstance<rt::AudioBackend>()); }
@@ -45,7 +42,6 @@ protected:
     }
 
     rt::TtfFontProvider fonts;
-    rt::ConnectionBag frames;
 };
 
 }  // namespace
@@ -71,6 +67,7 @@ TEST_F(DevTree, LoginMusicButtonClickAndPopUpSoundsPlayFromTheShippedSounds) {
     // A tap on the login button clicks.
     auto* button = login()->okButton;
     ASSERT_NE(button, nullptr);
+    // Pressed and released on one turn: the click is checked before it has played out.
     const auto b = button->getBounds(nullptr);
     engine.pointer(1, rt::TouchPhase::Began, b.x + b.width / 2, b.y + b.height / 2, loop.now());
     engine.pointer(1, rt::TouchPhase::Ended, b.x + b.width / 2, b.y + b.height / 2, loop.now() + 20);

@@ -11,10 +11,9 @@
 #include "game/components/KiroLibrary.h"
 #include "game/components/KiroSprite.h"
 #include "game/manager/GameAssetManager.h"
-#include "game/manager/LocalAssetManager.h"
 #include "game/manager/SensitiveWordFilter.h"
 #include "game/manager/TextureWriter.h"
-#include "game/shell/Config.h"
+#include "game/shell/ConfigState.h"
 #include "game/shell/FileManager.h"
 #include "runtime/context/CommandMap.h"
 #include "runtime/context/Injector.h"
@@ -39,34 +38,27 @@ public:
 };
 
 // The first load's command on its own context pieces, over the build's application
-// directory (read only) and a temporary storage directory.
+// directory (read only) and a temporary storage directory; its Config values are its own.
 struct FirstLoad {
     testsupport::ScopedTempDir storage;
     rt::ManualClock clock;
     rt::Loop loop{clock};
     rt::Injector injector;
     rt::CommandMap commands{injector, &loop};
+    ConfigState settings;
     std::vector<double> ratios;
 
     FirstLoad(bool packed, bool packing = false) {
-        FileManager::reset();
-        FileManager::setDirectories(rt::AppDirectories{DEFAULT_APP_DIR, storage.path()});
-        Config::useDaBaoAsset = packed;
-        Config::needDaBao = packing;
+        settings.directories = rt::AppDirectories{DEFAULT_APP_DIR, storage.path()};
+        settings.useDaBaoAsset = packed;
+        settings.needDaBao = packing;
         NetworkStart::runs = 0;
         injector.mapValue(loop);
+        injector.mapValue(settings);
         commands.map<StartLoadSignal, StartLoadCommand>();
         commands.map<StartConnectNetServiceSignal, NetworkStart>();
     }
-    ~FirstLoad() {
-        Config::useDaBaoAsset = true;
-        Config::needDaBao = false;
-        StartLoadCommand::packOutputDir.reset();
-        TextureWriter::outputFolder.reset();
-        SensitiveWordFilter::regSensitiveWords({});
-        LocalAssetManager::setLoop(nullptr);
-        FileManager::reset();
-    }
+    ~FirstLoad() { SensitiveWordFilter::regSensitiveWords({}); }
     void start() {
         injector.getInstance<StartLoadSignal>().dispatch([this](double r) {
             ratios.push_back(r);
@@ -104,8 +96,8 @@ TEST(FirstLoad, PackedModeReadsBinAndFirstLoadAsynchronously) {
     FirstLoad f(true);
     f.start();
     EXPECT_TRUE(f.ratios.empty()) << "never inside the dispatch";
-    EXPECT_EQ(Config::AssetsRootPath, "bin-assets/pc/");
-    EXPECT_EQ(Config::UiPath, "bin-assets/pc/Ui/");
+    EXPECT_EQ(f.settings.AssetsRootPath, "bin-assets/pc/");
+    EXPECT_EQ(f.settings.UiPath, "bin-assets/pc/Ui/");
     f.run();
     expectFirstLoadDone(f);
     EXPECT_FALSE(log.contains("Wrong", "")) << log.lines.front().text;
@@ -125,7 +117,7 @@ TEST(FirstLoad, PackingModeWritesThePackedFormAndNeverFeedsTheBar) {
     testsupport::LogCapture log;
     testsupport::ScopedTempDir out;
     FirstLoad f(true, true);
-    StartLoadCommand::packOutputDir = out.path() / "Bin";
+    f.settings.packOutputDir = out.path() / "Bin";
     f.start();
     for (int i = 0; i < 500; ++i) f.loop.turn();
     EXPECT_TRUE(f.ratios.empty());
@@ -150,20 +142,19 @@ TEST(FirstLoad, WriteTextureWritesAtlasesOrTheOneTexture) {
     testsupport::LogCapture log;
     testsupport::ScopedTempDir out;
     FirstLoad f(true);
-    TextureWriter::outputFolder = out.path();
     f.start();
     f.run();
     auto count = [&] { return std::distance(fs::directory_iterator(out.path()), fs::directory_iterator{}); };
-    EXPECT_EQ(TextureWriter::write(f.assets(), "img_uiback"), 1) << "no atlas of that name: the one texture";
+    EXPECT_EQ(TextureWriter::write(f.assets(), "img_uiback", out.path()), 1) << "no atlas of that name: the one texture";
     EXPECT_TRUE(fs::exists(out.path() / "img_uiback.png"));
     auto pic = rt::ImageCodec::loadFile((out.path() / "img_uiback.png").string());
     ASSERT_NE(pic, nullptr);
     EXPECT_EQ(pic->width(), 360);
     EXPECT_EQ(pic->pixel(100, 100) >> 8, 0x1c2838u);
-    int atlas = TextureWriter::write(f.assets(), "FirstLoad");
+    int atlas = TextureWriter::write(f.assets(), "FirstLoad", out.path());
     EXPECT_GT(atlas, 50);
     EXPECT_EQ(count(), atlas);
-    for (const char* bad : {"../x", "a/b", "", "名字", "a.b"}) EXPECT_EQ(TextureWriter::write(f.assets(), bad), 0) << bad;
+    for (const char* bad : {"../x", "a/b", "", "名字", "a.b"}) EXPECT_EQ(TextureWriter::write(f.assets(), bad, out.path()), 0) << bad;
     EXPECT_EQ(count(), atlas);
 }
 

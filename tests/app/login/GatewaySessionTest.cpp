@@ -370,13 +370,13 @@ TEST_F(GatewaySession, GmTextsBecomeRequestsCarryingTheGatewayId) {
 TEST_F(GatewaySession, AddressCommandsMoveTheAccountSession) {
     config->set("ip", nullptr);
     config->set("port", nullptr);
-    Config::_port = account.port();
-    Config::_IP = "127.0.0.1";
+    settings.port = account.port();
+    settings.IP = "127.0.0.1";
     startClient();
     testpeer::ScriptedPeer other(peerNet, "other");
     console.execute("/ChangePort " + std::to_string(other.port()));
     console.execute("/ChangePort 70000");  // not a port: ignored
-    EXPECT_EQ(Config::_port, other.port());
+    EXPECT_EQ(Config::_port(), other.port());
     console.execute("/Connect");
     ASSERT_TRUE(until([&] { return other.connections() == 1; }));
     // A port stored under "port" still wins over the console's.
@@ -384,5 +384,5 @@ TEST_F(GatewaySession, AddressCommandsMoveTheAccountSession) {
     console.execute("/Connect");
     ASSERT_TRUE(until([&] { return account.connections() == 2; }));
     console.execute("/ChangeIP localhost");
-    EXPECT_EQ(Config::_IP, "localhost");
+    EXPECT_EQ(Config::_IP(), "localhost");
 }

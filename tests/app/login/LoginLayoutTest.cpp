@@ -36,25 +36,12 @@ namespace {
 
 class LoginLayout : public LoginHarness {
 protected:
-    LoginLayout() {
-        // The built development tree; storage stays the test's own.
-        FileManager::setDirectories(rt::AppDirectories{DEFAULT_APP_DIR, root / "storage"});
-        // Frames as the desktop client runs them: controls lay out (and lists make rows) there.
-        frames = engine.drive(loop);
-    }
-    ~LoginLayout() override { frames.clear(); }
-    rt::ConnectionBag frames;
+    // The built development tree; storage stays the test's own. Frames as the desktop
+    // client runs them: controls lay out (and lists make rows) there.
+    LoginLayout() : LoginHarness(DEFAULT_APP_DIR) { runFrames(); }
     void start() { startReal(); }
-    LoginScreen* login() { return dynamic_cast<LoginScreen*>(uim().getNavigatorActive()); }
-    SelectServerScreen* select() { return dynamic_cast<SelectServerScreen*>(uim().getNavigatorActive()); }
-    // A tap at the centre of a display object, in screen pixels.
-    void tap(rt::DisplayObject& o) {
-        const auto b = o.getBounds(nullptr);
-        const float x = b.x + b.width / 2, y = b.y + b.height / 2;
-        engine.pointer(1, rt::TouchPhase::Began, x, y, loop.now());
-        engine.pointer(1, rt::TouchPhase::Ended, x, y, loop.now() + 50);
-        loop.advance(50);
-    }
+    LoginScreen* login() { return active<LoginScreen>(); }
+    SelectServerScreen* select() { return active<SelectServerScreen>(); }
 };
 
 }  // namespace
@@ -197,7 +184,6 @@ protected:
         key(rt::FocusManager::kTab);
         type(kPassword);
     }
-    SelectServerScreen* select() { return dynamic_cast<SelectServerScreen*>(uim().getNavigatorActive()); }
     // Logged in with Enter; the list names seven servers, five of them played on.
     void toServerChoice() {
         account.expect<Login>().reply(LoginReply::SNew(std::int32_t(0), Uint64(0, 5)));

@@ -83,7 +83,7 @@ class LoginRoad : public LoginHarness {
 protected:
     // The built development tree, whose layouts the screens and dialogs are built from;
     // storage stays the test's own.
-    LoginRoad() { FileManager::setDirectories(rt::AppDirectories{DEFAULT_APP_DIR, root / "storage"}); }
+    LoginRoad() : LoginHarness(DEFAULT_APP_DIR) {}
     // The real client: its screen manager shows the screens, toasts and dialogs.
     void start() {
         startReal();
@@ -158,7 +158,7 @@ TEST_F(LoginRoad, TheWholeRoadWithExactBytesAtThePeers) {
 
     ASSERT_TRUE(until([&] { return gateway.count<EnterGame>() == 1; }));
     EXPECT_EQ(account.received()[2].raw, (Bytes{0x0E, 0x00, 0x01, 0x0C, 1, 0, 0, 0, 2, 0, 0, 0, 2, 0, 21, 0}));
-    EXPECT_EQ(Config::serverID, 21);
+    EXPECT_EQ(Config::serverID(), 21);
     ASSERT_TRUE(userData().accountServer.has_value());
     EXPECT_EQ(userData().accountServer->serverName, "三区");
     EXPECT_EQ(userData().IaccountID, gatewayId);
@@ -227,7 +227,7 @@ TEST_F(LoginRoad, ARefusedChoiceEnablesOkAgainAndALateListPartChangesNothing) {
     s->pressOk();
     ASSERT_TRUE(within(3000, [&] { return !toasts().empty(); }));
     EXPECT_TRUE(s->okEnabled());
-    EXPECT_EQ(Config::serverID, 1);  // kept for the refused server until the next confirmation
+    EXPECT_EQ(Config::serverID(), 1);  // kept for the refused server until the next confirmation
     EXPECT_EQ(service().serverSession().Port(), 0);
     EXPECT_EQ(gateway.connections(), 0);
     // Confirming again sends 1_12 again.

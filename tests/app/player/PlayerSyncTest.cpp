@@ -169,15 +169,7 @@ class PlayerSync : public LoginHarness {
 protected:
     // The pop-ups build from the development tree's layouts.
     // `devTree`: the first load reads the development tree (its tables among it).
-    explicit PlayerSync(bool devTree = true) {
-        if (devTree) FileManager::setDirectories(rt::AppDirectories{DEFAULT_APP_DIR, root / "storage"});
-    }
-    ~PlayerSync() override {
-        Config::isUpdate = false;
-        Config::isGuide = false;
-        Config::isLoad = false;
-        Config::isShow = true;
-    }
+    explicit PlayerSync(bool devTree = true) : LoginHarness(devTree ? std::filesystem::path(DEFAULT_APP_DIR) : std::filesystem::path()) {}
 
     // Logs in at `gw`, which answers the enter-game message with the sync.
     void loginWith(testpeer::ScriptedPeer& gw, const LoginSync& sync) {
@@ -381,7 +373,7 @@ TEST_F(PlayerSync, TwoLevelPushesWithinTheDelayOpenOneLevelUpPopUpAndAGuideStepO
     sync.avatar.dwPlayerLevel = 10;
     sync.avatar.dwDescoverySurplus = 12;
     login(sync);
-    Config::isUpdate = true;  // the home screen was reached once
+    Config::isUpdate() = true;  // the home screen was reached once
     pushAll({AvatarUpdate::SNew(kGatewayId, SAvatarInfoToClient::ID_dwPlayerLevel, 11)});
     loop.advance(100);
     pushAll({AvatarUpdate::SNew(kGatewayId, SAvatarInfoToClient::ID_dwDescoverySurplus, 14),
@@ -397,19 +389,19 @@ TEST_F(PlayerSync, TwoLevelPushesWithinTheDelayOpenOneLevelUpPopUpAndAGuideStepO
     EXPECT_TRUE(popUps<LevelUpScreen>().empty());
     EXPECT_TRUE(logs.contains("start", "StartGuideSignal dispatched"));
 
-    Config::isGuide = true;
+    Config::isGuide() = true;
     pushAll({AvatarUpdate::SNew(kGatewayId, SAvatarInfoToClient::ID_dwPlayerLevel, 13)});
     loop.advance(1000);
     EXPECT_TRUE(popUps<LevelUpScreen>().empty());
     EXPECT_EQ(userData().AvatarInfo->dwPlayerLevel, 13);
 
     // While a screen loads the pop-up waits for the end of the load, then its delay.
-    Config::isGuide = false;
-    Config::isLoad = true;
+    Config::isGuide() = false;
+    Config::isLoad() = true;
     pushAll({AvatarUpdate::SNew(kGatewayId, SAvatarInfoToClient::ID_dwPlayerLevel, 14)});
     loop.advance(1000);
     EXPECT_TRUE(popUps<LevelUpScreen>().empty());
-    Config::isLoad = false;
+    Config::isLoad() = false;
     injector().getInstance<loadOverSignal>().dispatch();
     loop.advance(300);
     EXPECT_EQ(popUps<LevelUpScreen>().size(), 1u);
@@ -631,7 +623,7 @@ TEST_F(PlayerSync, BadgesFollowThePushes) {
         for (const auto& m : player.mails) u.getMailInfo(std::make_shared<SMailInfoToClient>(m));
         if (c.before) c.before(u);
         u.AvatarInfo->dwIsCosePointOut = c.chatHint;
-        Config::isShow = !c.chatScreenOpen;
+        Config::isShow() = !c.chatScreenOpen;
         calls.clear();
         pushAll({c.push});
         EXPECT_EQ(calls, c.badges);

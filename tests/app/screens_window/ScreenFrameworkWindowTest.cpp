@@ -32,7 +32,7 @@ TEST(ScreensWindow, DISABLED_LoginLayoutThenDialogThenToast) {
 
     // The first load, then the network start shows the login screen.
     ASSERT_TRUE(client.startToLogin());
-    UIManager& ui = *UIManager::Instance;
+    UIManager& ui = *UIManager::Instance();
 
     auto shoot = [&](const std::string& name, const std::vector<Probe>& probes) {
         ASSERT_NO_FATAL_FAILURE(client.shoot(name, "SCREENS_SHOT_DIR"));

@@ -37,7 +37,7 @@ TEST(SoundWindow, DISABLED_LoginMusicPlaysAndAClickOnTheLoginButtonClicks) {
     testsupport::WindowClient client;
     ASSERT_TRUE(client.opened());
     ASSERT_TRUE(client.startToLogin());
-    auto* login = dynamic_cast<LoginScreen*>(UIManager::Instance->getNavigatorActive());
+    auto* login = dynamic_cast<LoginScreen*>(UIManager::Instance()->getNavigatorActive());
     ASSERT_NE(login, nullptr);
     auto* audio = dynamic_cast<rt::SilentAudioBackend*>(&Game::gameContext->CoreInjector().getInstance<rt::AudioBackend>());
     if (!audio) GTEST_SKIP() << "a sound device is open (run with SDL_AUDIODRIVER=none to read what plays)";

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include "game/shell/Config.h"
-#include "game/shell/FileManager.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameContext.h"
 #include "game/shell/GameMain.h"
@@ -41,12 +40,11 @@ struct Harness {
         root = std::filesystem::temp_directory_path() / ("startup_" + std::to_string(::getpid()) + "_" + std::to_string(++n));
         std::filesystem::create_directories(root / "app" / "bin-assets");
         std::filesystem::create_directories(root / "storage");
-        FileManager::reset();
-        FileManager::setDirectories(rt::AppDirectories{root / "app", root / "storage"});
         config = std::make_unique<rt::KeyValueStore>(root / "storage", "config");
     }
     void start() {
         StartupEnvironment env{loop, engine, config.get(), &fonts, nullptr, {}};
+        env.settings.directories = rt::AppDirectories{root / "app", root / "storage"};
         main = std::make_shared<GameMain>(std::move(env));
         engine.nativeStage().addChild(main);
     }
@@ -55,10 +53,6 @@ struct Harness {
         main.reset();
         engine.nativeStage().removeChildren();
         if (engine.stage()) engine.stage()->removeChildren();
-        Config::setStore(nullptr);
-        KelConstant::nativeStage = nullptr;
-        KelConstant::currnetAppRoot = nullptr;
-        FileManager::reset();
         std::filesystem::remove_all(root);
     }
 };
@@ -109,7 +103,7 @@ TEST(Startup, ContextBuildsItsThreeMapsInOrderAndIsUnsetWhileItStarts) {
     EXPECT_EQ(Game::gameContext, nullptr);
 
     h.loop.turn();
-    EXPECT_NE(KelConstant::currnetAppRoot, nullptr);
+    EXPECT_NE(KelConstant::currnetAppRoot(), nullptr);
     ASSERT_NE(Game::gameContext, nullptr);
     EXPECT_FALSE(contextSetAtFirstLoad);
     auto lines = startLines(logs);
@@ -120,7 +114,7 @@ TEST(Startup, ContextBuildsItsThreeMapsInOrderAndIsUnsetWhileItStarts) {
         if (std::find(expected.begin(), expected.end(), l) != expected.end()) seen.push_back(l);
     EXPECT_EQ(seen, expected);
     // Game's mediator is attached: the context's view has one.
-    auto& game = dynamic_cast<Game&>(*KelConstant::currnetAppRoot->getChildAt(0));
+    auto& game = dynamic_cast<Game&>(*KelConstant::currnetAppRoot()->getChildAt(0));
     EXPECT_NE(Game::gameContext->mediatorMap().mediatorOf(game), nullptr);
     rt::setLogSink(prev);
 }
@@ -131,6 +125,7 @@ TEST(Startup, LoadingBarGeometryAtHalfAndRemovalAtOneInTheSameCall) {
     rt::HeadlessRenderBackend backend(true);
     h.engine.setBackend(&backend);
     h.start();
+    h.loop.turn();  // the client's context: the bar's reports go to its native stage
     Loading* bar = h.loading();
     ASSERT_NE(bar, nullptr);
     EXPECT_DOUBLE_EQ(bar->sx(), 0.5);
@@ -184,7 +179,7 @@ TEST(Startup, ActivationAndDeactivationReachActiveSignal) {
     Harness h;
     h.start();
     h.loop.turn();
-    auto& game = dynamic_cast<Game&>(*KelConstant::currnetAppRoot->getChildAt(0));
+    auto& game = dynamic_cast<Game&>(*KelConstant::currnetAppRoot()->getChildAt(0));
     std::vector<bool> seen;
     auto c = game.activeSignal.add([&](bool a) { seen.push_back(a); });
     h.engine.setActive(false);
@@ -199,11 +194,11 @@ TEST(Startup, FontFileMissingIsLoggedAndAPlainFontFileIsRegistered) {
     {
         testsupport::LogCapture logs;
         Harness h;
-        auto before = Config::fontNames;
+        auto before = Config::fontNames();
         h.start();
         h.loop.turn();
         EXPECT_TRUE(logs.contains("Wrong", "bin-assets/font.kiro"));
-        EXPECT_EQ(Config::fontNames, before);
+        EXPECT_EQ(Config::fontNames(), before);
         EXPECT_NE(Game::gameContext, nullptr);  // start-up went on
     }
     const char* system = rt::TtfFontProvider::kDefaultFontPath;
@@ -211,13 +206,12 @@ TEST(Startup, FontFileMissingIsLoggedAndAPlainFontFileIsRegistered) {
     testsupport::LogCapture logs;
     Harness h;
     std::filesystem::copy_file(system, h.root / "app" / "bin-assets" / "font.kiro");
-    auto before = Config::fontNames;
+    auto before = Config::fontNames();
     h.start();
     h.loop.turn();
-    ASSERT_EQ(Config::fontNames.size(), before.size() + 1);
-    EXPECT_TRUE(logs.contains("start", "font registered: " + Config::fontNames.back()));
+    ASSERT_EQ(Config::fontNames().size(), before.size() + 1);
+    EXPECT_TRUE(logs.contains("start", "font registered: " + Config::fontNames().back()));
     EXPECT_NE(h.fonts.glyph("py", 20, U'中'), nullptr);
-    Config::fontNames = before;
 }
 
 TEST(Startup, StoredMoveAssetMakesTheFontResolveUnderStorage) {

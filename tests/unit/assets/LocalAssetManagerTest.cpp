@@ -14,7 +14,7 @@ namespace {
 struct GroupTree : Tree {
     GroupTree() {
         game::FileManager::setDirectories({dir.path() / "app", dir.path() / "storage"});
-        game::Config::UiPath = "bin-assets/pc/Ui/";
+        game::Config::UiPath() = "bin-assets/pc/Ui/";
         LocalAssetManager::setLoop(&loop);
         png("app/bin-assets/pc/Ui/HerosScreen/img_hero.png", 2, 2, 0xffffffff);
     }

@@ -39,18 +39,20 @@ const char* kLayout = R"({"symbols":{
     {"name":"chk","type":"component","symbol":"comp_fendrals_check_box","x":0,"y":500},
     {"name":"tabs","type":"component","symbol":"comp_fendrals_tab_bar","x":0,"y":800}]}}})";
 
-struct ButtonFixture : ComponentFixture {
+// Made before the registry that hands them to the buttons.
+struct ButtonServices {
     rt::TweenManager tweens;
     PlayEffectSoundSignal sound;
+};
+
+struct ButtonFixture : ButtonServices, ComponentFixture {
     std::shared_ptr<KiroSprite> screen;
     FendraButton* button = nullptr;
     int taps = 0, clicks = 0;
     rt::ConnectionBag conns;
-    ButtonFixture() : ComponentFixture(kLayout) {
+    ButtonFixture() : ComponentFixture(kLayout, ComponentServices{&sound, &tweens, nullptr, {}}) {
         screen = show("spr_screen");
         button = screen->getButton("btn_ok");
-        button->setTweenManager(&tweens);
-        button->setClickSound(&sound);
         conns += button->onTriggered().add([this] { ++taps; });
         conns += sound.add([this](std::string what) { clicks += what == "button"; });
     }

@@ -9,6 +9,7 @@
 
 #include "game/command/system/ShowCountSignal.h"
 #include "game/components/FendraButton.h"
+#include "game/components/ComponentConfig.h"
 #include "game/components/FendraComponents.h"
 #include "game/components/FendraImageLoader.h"
 #include "game/components/FendraList.h"
@@ -52,18 +53,19 @@ struct DemoScene {
         return rt::Texture(data);
     }
 
+    game::ComponentConfig components;
     std::unique_ptr<game::KiroLibrary> lib;
     std::shared_ptr<game::KiroSprite> root;
     game::FendraList* rows = nullptr;
     game::FendraList* tiles = nullptr;
 
     explicit DemoScene(int numRows = 1000) {
-        game::FendraComponents::registerAll();
+        game::FendraComponents::registerAll(components);
         std::ifstream in(kPath);
         std::stringstream text;
         text << in.rdbuf();
         auto doc = std::make_shared<const rt::LayoutDocument>(rt::LayoutDocument::parse(text.str(), "demo.layout.json"));
-        lib = std::make_unique<game::KiroLibrary>(doc, [](const std::string& n) { return texture(n); });
+        lib = std::make_unique<game::KiroLibrary>(doc, [](const std::string& n) { return texture(n); }, &components);
         root = lib->buildSprite("spr_demo");
         rows = root->getList("list_rows");
         tiles = root->getList("list_tiles");

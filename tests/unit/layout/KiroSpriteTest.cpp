@@ -149,10 +149,8 @@ TEST(ArrayPropertys, SettingValuesReplacesTheListWithACopy) {
 }
 
 TEST(LayoutComponents, BuiltThroughTheRegistryPlacedRegisteredAndSet) {
-    ComponentConfig::setFactory("FendraButton", [] { return std::make_shared<TestButton>(); });
-    struct Clear {
-        ~Clear() { ComponentConfig::clearFactory("FendraButton"); }
-    } clear;
+    ComponentConfig registry;
+    registry.setFactory("FendraButton", [](const game::ComponentServices&) { return std::make_shared<TestButton>(); });
     testsupport::LogCapture log;
     auto doc = std::make_shared<const rt::LayoutDocument>(rt::LayoutDocument::parse(R"({"symbols":{
       "comp_fendrals_button_ok": {"type":"component","children":[{"name":"label","type":"text","text":"OK"}]},
@@ -162,7 +160,7 @@ TEST(LayoutComponents, BuiltThroughTheRegistryPlacedRegisteredAndSet) {
         {"name":"btn_ok","type":"component","symbol":"comp_fendrals_button_ok","x":1},
         {"name":"input","type":"component","symbol":"comp_fendrals_input_name","x":7}]}}})",
                                                                                      "D.layout.json"));
-    game::KiroLibrary lib(doc, [](const std::string&) { return rt::Texture{}; });
+    game::KiroLibrary lib(doc, [](const std::string&) { return rt::Texture{}; }, &registry);
     auto d = lib.buildSprite("spr_d");
     auto* b = d->getButton<TestButton>("btn_ok");
     ASSERT_NE(b, nullptr);

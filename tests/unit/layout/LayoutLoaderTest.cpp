@@ -178,6 +178,26 @@ TEST(LayoutLoader, MultiplyingSymbolsAreCutOff) {
     EXPECT_TRUE(log.contains("layout", "builds more than"));
 }
 
+// A name field holding a number, a list or an object is bad input like any other: it is
+// reported, never thrown out of the loader.
+TEST(LayoutLoader, ANameThatIsNoTextIsReportedNotThrown) {
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"symbol type", R"({"symbols":{"spr_a":{"type":5}}})"},
+        {"child type", R"({"symbols":{"spr_a":{"type":"sprite","children":[{"name":"x","type":7}]}}})"},
+        {"template type", R"({"templates":{"t":{"type":[1]}},"symbols":{"spr_a":{"template":"t"}}})"},
+        {"template child name", R"({"templates":{"t":{"type":"sprite","children":[{"name":{}}]}},
+                                    "symbols":{"spr_a":{"template":"t","children":{"x":{"text":"a"}}}}})"},
+    };
+    for (const auto& [what, json] : cases) {
+        testsupport::LogCapture log;
+        std::shared_ptr<const LayoutDocument> d;
+        ASSERT_NO_THROW(d = doc(json, "Odd.layout.json")) << what;
+        KiroLibrary lib(d, textures());
+        ASSERT_NO_THROW(lib.buildSprite("spr_a")) << what;
+        EXPECT_TRUE(log.contains("layout", "Odd.layout.json")) << what;
+    }
+}
+
 namespace {
 
 // A 12 by 12 texture cut at 4 and 8: red corners, green edges, a blue centre.
@@ -209,7 +229,7 @@ TEST(LayoutLoader, ScaleNineSymbolsBuildScaleNineImagesWhoseCornersKeepTheirSize
     auto page = lib.buildSprite("spr_page");
     auto* middle = page->getScale9Image("middle");
     ASSERT_NE(middle, nullptr);
-    EXPECT_EQ(page->getScale9Image("plain"), nullptr) << "no grid, no scale-9 image";
+    EXPECT_EQ(page->optionalChild<rt::Scale9Image>("plain"), nullptr) << "no grid, no scale-9 image";
     ASSERT_NE(rt::LayoutPlaced::of(middle), nullptr);
     EXPECT_EQ(rt::LayoutPlaced::of(middle)->name, "middle");
     EXPECT_FLOAT_EQ(middle->quadHeight(), 24) << "the child's size";

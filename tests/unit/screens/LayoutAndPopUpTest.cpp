@@ -237,12 +237,12 @@ TEST_F(DesignStage, LoadingScreenErrorRunsTheCallerFirstAndNeverCompletes) {
     loading->startLoading(group.get(), [&] { order.push_back("complete"); }, [&] {
         order.push_back(std::string("error, on layer ") + (ui->popUps().isPopUp(weak.lock().get()) ? "yes" : "no"));
     });
-    EXPECT_TRUE(Config::isLoad);
+    EXPECT_TRUE(Config::isLoad());
     loading.reset();
     loop.advance(500);
     EXPECT_EQ(order, std::vector<std::string>{"error, on layer yes"});
     EXPECT_TRUE(weak.expired());
-    EXPECT_FALSE(Config::isLoad);
+    EXPECT_FALSE(Config::isLoad());
     EXPECT_EQ(group->loadErrorSignal.numListeners(), 0u);
 
     // A load that ends well removes its error listeners too.

@@ -11,12 +11,14 @@
 #include "game/command/game/LoginFromPlatformSignal.h"
 #include "game/command/network/SocketCloseSignal.h"
 #include "game/command/system/loadOverSignal.h"
+#include "game/components/ComponentConfig.h"
 #include "game/components/FendraComponents.h"
 #include "game/manager/GameAssetManager.h"
 #include "game/manager/LocalAssetManager.h"
 #include "game/manager/ScreenRegistry.h"
 #include "game/manager/UIManager.h"
 #include "game/manager/UIManagerMediator.h"
+#include "game/manager/ViewServices.h"
 #include "game/model/networkData/UserData.h"
 #include "game/shell/Config.h"
 #include "game/shell/FileManager.h"
@@ -45,6 +47,7 @@ struct ScreenFixture : ::testing::Test {
     rt::ManualClock clock;
     rt::Loop loop{clock};
     testsupport::ScopedTempDir app;
+    game::ComponentConfig components;  // the layout components, with no services
     std::unique_ptr<TestContext> context;
     rt::StagePtr stage;
     std::shared_ptr<rt::Sprite> root;  // stands in for the Game view
@@ -61,7 +64,7 @@ struct ScreenFixture : ::testing::Test {
         game::KelConstant::StageWidth = 720;
         game::KelConstant::StageHeight = stageHeight();
         game::FileManager::setDirectories(rt::AppDirectories{app.path(), app.path() / "storage"});
-        game::Config::UiPath = "bin-assets/Ui/";
+        game::Config::UiPath() = "bin-assets/Ui/";
         game::LocalAssetManager::clear();
         game::LocalAssetManager::setLoop(&loop);
         context = std::make_unique<TestContext>(loop);
@@ -82,8 +85,10 @@ struct ScreenFixture : ::testing::Test {
             p->setRoot(root);
             return p;
         });
+        game::ViewServices::mapInto(in);
         assets = &in.getInstance<game::GameAssetManager>();
-        game::FendraComponents::registerAll();
+        game::FendraComponents::registerAll(components);
+        assets->setComponents(&components);
         assets->enqueue(std::filesystem::path(DEFAULT_APP_DIR) / "bin-assets" / "pc" / "FirstLoad");
         bool loaded = false;
         assets->loadQueue([&](double ratio) { loaded = ratio >= 1; });
@@ -102,7 +107,7 @@ struct ScreenFixture : ::testing::Test {
         game::LocalAssetManager::clear();
         game::LocalAssetManager::setLoop(nullptr);
         game::FileManager::reset();
-        game::Config::isLoad = false;
+        game::Config::isLoad() = false;
     }
 
     // Adds the manager to the stage: its mediator maps the screens and runs init.

@@ -274,12 +274,12 @@ TEST_F(ScreenManagerTest, SharedGroupLoadsOnceAndOwnFolderOnlyForItsCreator) {
     auto* heros = ui->ChangeUI<HerosScreen>();
     auto loading = popUps<LoadingScreen>();
     ASSERT_EQ(loading.size(), 1u);
-    EXPECT_TRUE(Config::isLoad);
+    EXPECT_TRUE(Config::isLoad());
     EXPECT_FALSE(heros->isInitialized());
     loop.advance(200);
     EXPECT_TRUE(heros->isInitialized());
     EXPECT_TRUE(popUps<LoadingScreen>().empty());
-    EXPECT_FALSE(Config::isLoad);
+    EXPECT_FALSE(Config::isLoad());
     EXPECT_EQ(music, std::vector<std::string>{"HerosScreen"});
     EXPECT_NE(heros->localAsset->getByteArray("a"), nullptr);
     EXPECT_EQ(heros->localAsset->getByteArray("own"), nullptr);  // another screen's folder
@@ -307,7 +307,7 @@ TEST_F(ScreenManagerTest, FailedGroupLoadToastsAndLeavesTheScreen) {
     EXPECT_EQ(active()->className, "IndexScreen");
     EXPECT_FALSE(explore->isInitialized());
     EXPECT_TRUE(popUps<LoadingScreen>().empty());
-    EXPECT_FALSE(Config::isLoad);
+    EXPECT_FALSE(Config::isLoad());
     EXPECT_EQ(loadOvers, 1);
 }
 
@@ -342,7 +342,7 @@ TEST_F(ScreenManagerTest, ScreenLeftDuringItsLoadIsNotBuiltUntilItsNextShow) {
     loop.advance(300);
     EXPECT_FALSE(heros->isInitialized());
     EXPECT_GE(loadOvers, 1);  // the game still hears that the load ended
-    EXPECT_FALSE(Config::isLoad);
+    EXPECT_FALSE(Config::isLoad());
     ui->ChangeUI("HerosScreen");
     loop.advance(100);
     EXPECT_TRUE(heros->isInitialized());
@@ -411,7 +411,6 @@ TEST_F(ScreenManagerTest, ConsoleChangeUiByExplicitNames) {
     auto second = std::make_shared<UIManager>(in);  // the command is added by the constructor
     EXPECT_TRUE(console.hasCommand("changeUI"));
     second.reset();
-    UIManager::Instance = ui.get();
     EXPECT_TRUE(ui->changeUIByConsole("HerosScreen"));
     EXPECT_EQ(active()->className, "HerosScreen");
     EXPECT_FALSE(ui->changeUIByConsole("HeroAdvancedHighScreen"));  // lives in another family's folder

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "game/utils/ServerClock.h"
 #include "game/utils/TimeLabel.h"
 #include "runtime/display/TextField.h"
 #include "runtime/loop/Loop.h"
@@ -15,14 +16,13 @@ namespace {
 struct TimeLabelTest : ::testing::Test {
     rt::ManualClock clock{5'000'000'000LL};  // a run time past 32 bits of milliseconds
     rt::Loop loop{clock};
+    game::ServerClock serverClock{&loop};
     std::shared_ptr<rt::TextField> label = std::make_shared<rt::TextField>(100, 20);
 
     void SetUp() override {
         setenv("TZ", "CST-8", 1);
         tzset();
-        TimeLabel::setLoop(&loop);
     }
-    void TearDown() override { TimeLabel::setLoop(nullptr); }
 };
 
 TEST_F(TimeLabelTest, CountdownsShowWholeSecondsAndCompleteBeforeTheFinalText) {
@@ -38,7 +38,7 @@ TEST_F(TimeLabelTest, CountdownsShowWholeSecondsAndCompleteBeforeTheFinalText) {
         {-2, {"00:00:00", "00:00:00"}, 1},
     };
     for (const auto& c : cases) {
-        TimeLabel t(loop, label);
+        TimeLabel t(serverClock, label);
         int completedAt = -1, tick = 0;
         std::string textAtComplete;
         auto conn = t.complete.add([&] {
@@ -63,7 +63,7 @@ TEST_F(TimeLabelTest, CountdownsShowWholeSecondsAndCompleteBeforeTheFinalText) {
 }
 
 TEST_F(TimeLabelTest, DayPrefixAndRestartFromComplete) {
-    TimeLabel t(loop, label);
+    TimeLabel t(serverClock, label);
     t.setValue(86400 + 3600 + 60 + 1);
     EXPECT_EQ(label->text(), "1天 01:01:01");
     bool restarted = false;
@@ -88,7 +88,7 @@ TEST_F(TimeLabelTest, ACompleteListenerMayFreeTheDriverOrItsRenderer) {
         SCOPED_TRACE(int(frees));
         auto field = std::make_shared<rt::TextField>(100, 20);
         std::shared_ptr<TimeLabel> driver =
-            frees == Frees::Driver ? std::make_shared<TimeLabel>(loop, field) : TimeLabel::add(field);
+            frees == Frees::Driver ? std::make_shared<TimeLabel>(serverClock, field) : serverClock.add(field);
         std::weak_ptr<TimeLabel> weak = driver;
         int completes = 0;
         driver->setValue(2);
@@ -101,7 +101,7 @@ TEST_F(TimeLabelTest, ACompleteListenerMayFreeTheDriverOrItsRenderer) {
             // The renderer goes; the next add sweeps its driver out of the table.
             driver.reset();
             field.reset();
-            TimeLabel::add(label);
+            serverClock.add(label);
         });
         loop.advance(2000);
         EXPECT_EQ(completes, 1);
@@ -115,10 +115,10 @@ TEST_F(TimeLabelTest, ACompleteListenerMayFreeTheDriverOrItsRenderer) {
 }
 
 TEST_F(TimeLabelTest, EndTimeCountsToAServerMoment) {
-    TimeLabel::setServerTime(1'393'804'800);
+    serverClock.setServerTime(1'393'804'800);
     loop.advance(3000);  // the clock moves on with the run time
-    EXPECT_DOUBLE_EQ(TimeLabel::getNowTime(), 1'393'804'803'000.0);
-    TimeLabel t(loop, label);
+    EXPECT_DOUBLE_EQ(serverClock.getNowTime(), 1'393'804'803'000.0);
+    TimeLabel t(serverClock, label);
     int completes = 0;
     auto conn = t.complete.add([&] { ++completes; });
     t.endTime(1'393'804'803 + 10.4);
@@ -150,36 +150,38 @@ TEST_F(TimeLabelTest, FullHourCountdownInLocalTime) {
         {1'393'804'800 + 3600 - 30, 30},
     };
     for (const auto& c : cases) {
-        TimeLabel::setServerTime(c.server);
-        TimeLabel t(loop, label);
+        serverClock.setServerTime(c.server);
+        TimeLabel t(serverClock, label);
         t.setZhengdian();
         EXPECT_DOUBLE_EQ(t.otherTime(), c.expect) << c.server;
     }
-    TimeLabel::setServerTime(1'393'804'800 + 1800);
-    EXPECT_EQ(TimeLabel::getNextHours(), 1'393'804'800 + 3600);
-    EXPECT_EQ(TimeLabel::getDayTime(), 1'393'804'800 - 8 * 3600);
+    serverClock.setServerTime(1'393'804'800 + 1800);
+    EXPECT_EQ(serverClock.getNextHours(), 1'393'804'800 + 3600);
+    EXPECT_EQ(serverClock.getDayTime(), 1'393'804'800 - 8 * 3600);
 }
 
 TEST_F(TimeLabelTest, DailyAndDatedWindows) {
-    TimeLabel::setServerTime(1'393'774'200);  // 2 March 2014, 23:30 local
+    serverClock.setServerTime(1'393'774'200);  // 2 March 2014, 23:30 local
     const std::int64_t today = 1'393'689'600;  // its local midnight
-    EXPECT_EQ(TimeLabel::getDayTime(), today);
-    EXPECT_EQ(TimeLabel::getTimerToStrling("0:0:0:22:0:0", "0:0:5:1:0:0"), today + 86400 + 23 * 3600);
-    EXPECT_EQ(TimeLabel::getTimerToStrling("0:0:0:23:0:0", "0:0:0:1:0:0"), today + 86400);
-    EXPECT_EQ(TimeLabel::getNextTimerToStrling("0:0:0:23:45:0"), today + 86400 + 23 * 3600 + 45 * 60);
+    EXPECT_EQ(serverClock.getDayTime(), today);
+    EXPECT_EQ(serverClock.getTimerToStrling("0:0:0:22:0:0", "0:0:5:1:0:0"), today + 86400 + 23 * 3600);
+    EXPECT_EQ(serverClock.getTimerToStrling("0:0:0:23:0:0", "0:0:0:1:0:0"), today + 86400);
+    EXPECT_EQ(serverClock.getNextTimerToStrling("0:0:0:23:45:0"), today + 86400 + 23 * 3600 + 45 * 60);
     EXPECT_EQ(TimeLabel::getDateTimerToStrling("14:3:1", "0:0:0:10:0:0", "0:0:2:0:0:0"), 1'393'812'000);
     EXPECT_EQ(TimeLabel::getDateTimerToStrling("14:3:1", "x:y:z:10:zz:0", "0:0:2"), 1'393'812'000);
 }
 
 TEST_F(TimeLabelTest, AddGivesOneDriverPerRenderer) {
-    auto a = TimeLabel::add(label);
-    auto b = TimeLabel::add(label);
+    auto a = serverClock.add(label);
+    auto b = serverClock.add(label);
     EXPECT_EQ(a, b);
     a->setValue(10);
-    TimeLabel::remove(label.get());
+    serverClock.remove(label.get());
     EXPECT_FALSE(a->running());
     auto other = std::make_shared<rt::TextField>(10, 10);
-    EXPECT_NE(TimeLabel::add(other), a);
+    EXPECT_NE(serverClock.add(other), a);
+    // The class-level operations belong to a running client: without one, no countdown.
+    EXPECT_EQ(TimeLabel::add(other), nullptr);
 }
 
 }  // namespace

@@ -19,12 +19,12 @@ protected:
     void SetUp() override {
         store = std::make_unique<KeyValueStore>(dir.path(), "config");
         Config::setStore(store.get());
-        savedServerID = Config::serverID;
+        savedServerID = Config::serverID();
         savedChannal = Config::channal;
     }
     void TearDown() override {
         Config::setStore(nullptr);
-        Config::serverID = savedServerID;
+        Config::serverID() = savedServerID;
         Config::channal = savedChannal;
     }
     testsupport::ScopedTempDir dir;
@@ -51,19 +51,19 @@ TEST(Config, DefaultsOfTheTable) {
     EXPECT_EQ(Config::stageH, 1280);
     EXPECT_EQ(Config::maxChat, 10);
     EXPECT_EQ(Config::UC_OPENTIMER, 1414080000);
-    EXPECT_EQ(Config::_port, 29000);
-    EXPECT_EQ(Config::UiPath, Config::AssetsRootPath + "Ui/");
-    EXPECT_EQ(Config::fontNames, std::vector<std::string>{Config::fontName});
+    EXPECT_EQ(Config::_port(), 29000);
+    EXPECT_EQ(Config::UiPath(), Config::AssetsRootPath() + "Ui/");
+    EXPECT_EQ(Config::fontNames(), std::vector<std::string>{Config::fontName});
     EXPECT_EQ(Config::fontOffY.at("汉真广标"), 3);
     EXPECT_EQ(Config::rTimeOut, 99999);
     EXPECT_DOUBLE_EQ(Config::game_autoFightTime, 0.6);
     EXPECT_EQ(Config::game_delTimegame_delTime, 0);
     EXPECT_EQ(Config::dataAppId, "A7C1E9B3D5F0A2C4E6B8D0F1A3C5E7B9");
     EXPECT_EQ(Config::channal, "channal_uc");
-    EXPECT_TRUE(Config::useDaBaoAsset);
-    EXPECT_FALSE(Config::needDaBao);
+    EXPECT_TRUE(Config::useDaBaoAsset());
+    EXPECT_FALSE(Config::needDaBao());
     // The desktop build's server host is local unless the build says otherwise.
-    EXPECT_EQ(Config::_IP, Config::defaultServerHost());
+    EXPECT_EQ(Config::_IP(), Config::defaultServerHost());
 }
 
 TEST(Config, GettersWithoutAStoreGiveDefaults) {
@@ -71,7 +71,7 @@ TEST(Config, GettersWithoutAStoreGiveDefaults) {
     const Defaults d = readAll();
     EXPECT_EQ(d.channal, "channal_uc");
     EXPECT_EQ(d.apache, std::string("http://") + Config::defaultServerHost() + ":29100/lunor/client/");
-    EXPECT_EQ(d.ip, Config::_IP);
+    EXPECT_EQ(d.ip, Config::_IP());
     EXPECT_EQ(d.port, 29000);
     EXPECT_EQ(d.version, 0);
     EXPECT_EQ(d.platformName, "zur");
@@ -140,22 +140,22 @@ TEST_F(ConfigStoreTest, StoredPortZeroIsUsedAsZero) {
 }
 
 TEST_F(ConfigStoreTest, ConsoleAddressChangesTakeEffectOnlyWithoutStoredKeys) {
-    const std::string ip = Config::_IP;
-    const std::int32_t port = Config::_port;
-    Config::_IP = "192.168.0.9";
-    Config::_port = 30000;
+    const std::string ip = Config::_IP();
+    const std::int32_t port = Config::_port();
+    Config::_IP() = "192.168.0.9";
+    Config::_port() = 30000;
     EXPECT_EQ(Config::IP(), "192.168.0.9");
     EXPECT_EQ(Config::Port(), 30000);
     ASSERT_TRUE(store->set("ip", std::string("10.0.0.1")));
     ASSERT_TRUE(store->set("port", std::int64_t{29000}));
     EXPECT_EQ(Config::IP(), "10.0.0.1");
     EXPECT_EQ(Config::Port(), 29000);
-    Config::_IP = ip;
-    Config::_port = port;
+    Config::_IP() = ip;
+    Config::_port() = port;
 }
 
 TEST_F(ConfigStoreTest, GGURLUsesTheBuiltInChannel) {
-    Config::serverID = 7;
+    Config::serverID() = 7;
     ASSERT_TRUE(store->set("channal", std::string("channal_360")));
     ASSERT_TRUE(store->set("apache", std::string("http://cdn.example/lunor/client/")));
     EXPECT_EQ(Config::Channal(), "channal_360");

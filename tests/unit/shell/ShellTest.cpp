@@ -132,7 +132,7 @@ TEST_F(FileManagerTest, MoveAssetChoosesTheRoot) {
             ASSERT_TRUE(store.set("MoveAsset", *c.stored));
         }
         FileManager::readMoveAsset(&store);
-        EXPECT_EQ(FileManager::MoveAsset, c.moved);
+        EXPECT_EQ(FileManager::MoveAsset(), c.moved);
         const auto root = c.moved ? storage.path() : app.path();
         EXPECT_EQ(FileManager::getRootPath(), root);
         EXPECT_EQ(FileManager::getFile("bin-assets/font.kiro"), root / "bin-assets/font.kiro");

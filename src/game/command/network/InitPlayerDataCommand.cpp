@@ -431,7 +431,7 @@ void InitPlayerDataCommand::UpdateAvatarInfo(const GatewayClienAndGameData_Game2
         // A later level push overwrites what an earlier one remembered.
         state_->oldLevel = avatar->dwPlayerLevel;
         state_->oldDescovery = avatar->dwDescoverySurplus;
-        if (Config::isLoad)
+        if (Config::isLoad())
             state_->connections += in_.getInstance<loadOverSignal>().addOnce([this] { levelUpStep(); });
         else
             levelUpStep();
@@ -453,7 +453,7 @@ void InitPlayerDataCommand::UpdateAvatarInfo(const GatewayClienAndGameData_Game2
 }
 
 void InitPlayerDataCommand::levelUpStep() {
-    if (state_ && !state_->levelUpPending && !Config::isGuide && Config::isUpdate) {
+    if (state_ && !state_->levelUpPending && !Config::isGuide() && Config::isUpdate()) {
         auto& ui = in_.getInstance<UIManager>();
         ui.popUps().removeAllPopUp();
         state_->levelUpPending = true;
@@ -635,7 +635,7 @@ void InitPlayerDataCommand::GetOfflineReward(const GatewayClienAndGameBattle_Gam
 
 void InitPlayerDataCommand::onOpenWin(const GatewayClienAndGameItem_Game2Clien_Popup_Window& m) {
     // Dropped, not deferred, while a guide step runs.
-    if (Config::isGuide) return;
+    if (Config::isGuide()) return;
     in_.getInstance<UIManager>().ShowDropItem(m.dwItemID, m.dwNum);
 }
 
@@ -653,7 +653,7 @@ void InitPlayerDataCommand::onCoseWorld(const GatewayClienAndGameCose_Game2Clien
     userData_.addChatInfo(m.szMessage, 1, m.szName);
     in_.getInstance<AddChatInfoSignal>().dispatch();
     // The chat badge only with the hint switched on and the chat screen closed.
-    if (userData_.AvatarInfo && userData_.AvatarInfo->dwIsCosePointOut == 1 && Config::isShow) badge("chat");
+    if (userData_.AvatarInfo && userData_.AvatarInfo->dwIsCosePointOut == 1 && Config::isShow()) badge("chat");
 }
 
 }  // namespace game

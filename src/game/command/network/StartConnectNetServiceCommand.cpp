@@ -149,8 +149,8 @@ void StartConnectNetServiceCommand::installConsoleCommands(bool addressCommands)
     }
     console->addCommand("ChangeIP", [](const rt::ConsoleCall& c) {
         if (c.args.empty()) return;
-        Config::_IP = c.args[0];
-        rt::log("console", "account server host now " + Config::_IP + " (a host stored under \"ip\" still wins)");
+        Config::_IP() = c.args[0];
+        rt::log("console", "account server host now " + Config::_IP() + " (a host stored under \"ip\" still wins)");
     });
     console->addCommand("ChangePort", [](const rt::ConsoleCall& c) {
         if (c.args.empty()) return;
@@ -160,7 +160,7 @@ void StartConnectNetServiceCommand::installConsoleCommands(bool addressCommands)
             rt::log("console", "ChangePort: not a port: " + c.args[0]);
             return;
         }
-        Config::_port = static_cast<std::int32_t>(port);
+        Config::_port() = static_cast<std::int32_t>(port);
         rt::log("console", "account server port now " + std::to_string(port) + " (a port stored under \"port\" still wins)");
     });
     console->addCommand("Connect", [this](const rt::ConsoleCall&) { net_.ConnectAccount(Config::IP(), Config::Port()); });

@@ -4,12 +4,14 @@
 
 #include "game/command/network/StartConnectNetServiceSignal.h"
 #include "game/components/KiroLibrary.h"
+#include "game/components/ComponentConfig.h"
 #include "game/manager/GameAssetManager.h"
 #include "game/manager/LocalAssetManager.h"
 #include "game/manager/SensitiveWordFilter.h"
 #include "game/manager/TextureWriter.h"
 #include "game/model/csvData/Sensitive.h"
 #include "game/shell/Config.h"
+#include "game/shell/ConfigState.h"
 #include "game/shell/FileManager.h"
 #include "game/shell/Game.h"
 #include "game/shell/Mobile.h"
@@ -28,9 +30,16 @@ GameAssetManager& mainAssets(rt::Injector& in) {
             [](rt::Injector& i) { return std::make_unique<GameAssetManager>(i.getInstance<rt::Loop>()); });
     return in.getInstance<GameAssetManager>();
 }
+// The client's Config values. This runs while the context is being built, before
+// Config's class-level wrappers reach it, so it takes them from the injector.
+ConfigState& configOf(rt::Injector& in) {
+    if (!in.hasMapping<ConfigState>()) in.mapSingleton<ConfigState>();
+    return in.getInstance<ConfigState>();
+}
 }  // namespace
 
-StartLoadCommand::StartLoadCommand(rt::Injector& injector) : injector_(injector), assets_(mainAssets(injector)) {}
+StartLoadCommand::StartLoadCommand(rt::Injector& injector)
+    : injector_(injector), assets_(mainAssets(injector)), config_(configOf(injector)) {}
 
 std::string StartLoadCommand::platformRoot() {
     if (Mobile::isAndroid()) return "bin-assets/android/";
@@ -38,37 +47,34 @@ std::string StartLoadCommand::platformRoot() {
     return "bin-assets/pc/";
 }
 
-std::filesystem::path StartLoadCommand::packFolder() {
-    if (packOutputDir) return *packOutputDir;
-    return FileManager::directories().application / ".." / "src" / (Config::AssetsRootPath + "Bin");
+std::filesystem::path StartLoadCommand::packFolder(ConfigState& config) {
+    if (config.packOutputDir) return *config.packOutputDir;
+    return FileManager::directories(config).application / ".." / "src" / (config.AssetsRootPath + "Bin");
 }
 
 void StartLoadCommand::execute(const std::function<void(double)>& progress) {
     rt::log("start", "first load starts");
     progress_ = progress;
-    Config::AssetsRootPath = platformRoot();
-    Config::UiPath = Config::AssetsRootPath + "Ui/";
-    LocalAssetManager::setLoop(injector_.tryGetInstance<rt::Loop>());
-    // The layout package's clips run on the game root's frames. Unless Game has started the
-    // package already, it starts here, so the libraries of this load have a driver.
-    if (!KiroLibrary::root())
-        if (auto* game = injector_.tryGetInstance<Game>())
-            KiroLibrary::init(std::dynamic_pointer_cast<rt::DisplayObjectContainer>(game->self()));
+    config_.AssetsRootPath = platformRoot();
+    config_.UiPath = config_.AssetsRootPath + "Ui/";
+    // The layout libraries of this load and of every screen group build their components
+    // with the context's registry (whose root drives their clips).
+    assets_.setComponents(injector_.tryGetInstance<ComponentConfig>());
     keepAlive();
-    const std::string& root = Config::AssetsRootPath;
-    if (Config::needDaBao) {
+    const std::string& root = config_.AssetsRootPath;
+    if (config_.needDaBao) {
         rt::log("start", "--------打包开始--------");
         assets_.setMode(rt::AssetManager::kPackingMode);
         // The sources always come from the application directory, wherever assets resolve.
-        const auto app = FileManager::directories().application;
+        const auto app = FileManager::directories(config_).application;
         assets_.enqueue({app / (root + "Asset"), app / (root + "Csv"), app / (root + "Sound")});
         assets_.loadQueue([this](double r) { packProgress(r); });
-    } else if (Config::useDaBaoAsset) {
-        assets_.enqueue({FileManager::getFile(root + "Bin"), FileManager::getFile(root + "FirstLoad")});
+    } else if (config_.useDaBaoAsset) {
+        assets_.enqueue({FileManager::getFile(config_, root + "Bin"), FileManager::getFile(config_, root + "FirstLoad")});
         assets_.loadQueue([this](double r) { gameProgress(r); });
     } else {
-        assets_.enqueue({FileManager::getFile(root + "FirstLoad"), FileManager::getFile(root + "Csv"),
-                         FileManager::getFile(root + "Sound")});
+        assets_.enqueue({FileManager::getFile(config_, root + "FirstLoad"), FileManager::getFile(config_, root + "Csv"),
+                         FileManager::getFile(config_, root + "Sound")});
         assets_.loadQueue([this](double r) { gameProgress(r); });
     }
 }
@@ -76,7 +82,7 @@ void StartLoadCommand::execute(const std::function<void(double)>& progress) {
 void StartLoadCommand::packProgress(double ratio) {
     rt::log("start", "--------打包" + std::to_string(int(std::floor(ratio * 100))) + "%--------");
     if (ratio < 1) return;
-    assets_.writeByteArray(packFolder());
+    assets_.writeByteArray(packFolder(config_));
     rt::log("start", "--------打包结束--------");
     release();
 }
@@ -106,8 +112,9 @@ void StartLoadCommand::finish() {
 #ifdef DEV_CONSOLE
     if (auto* console = rt::Console::instance()) {
         GameAssetManager* assets = &assets_;
-        console->addCommand("writeTexture", [assets](const rt::ConsoleCall& call) {
-            TextureWriter::write(*assets, call.args.empty() ? std::string() : call.args[0]);
+        ConfigState* config = &config_;
+        console->addCommand("writeTexture", [assets, config](const rt::ConsoleCall& call) {
+            TextureWriter::write(*assets, call.args.empty() ? std::string() : call.args[0], TextureWriter::folder(*config));
         });
     }
 #endif

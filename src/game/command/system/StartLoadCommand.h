@@ -14,6 +14,7 @@ namespace game {
 
 class Game;
 class GameAssetManager;
+struct ConfigState;
 class StartConnectNetServiceSignal;
 
 // The first load (StartLoadSignal): picks the platform's asset root, loads the start-up
@@ -33,10 +34,9 @@ public:
 
     // "bin-assets/android/", "bin-assets/ios/" or "bin-assets/pc/".
     static std::string platformRoot();
-    // Where the packing mode writes "Bin"; unset means the application directory +
-    // "/../src/" + the platform root + "Bin/".
-    static inline std::optional<std::filesystem::path> packOutputDir;
-    static std::filesystem::path packFolder();
+    // Where the packing mode writes "Bin": the client's packOutputDir, or else the
+    // application directory + "/../src/" + the platform root + "Bin/".
+    static std::filesystem::path packFolder(ConfigState& config);
 
 private:
     void gameProgress(double ratio);
@@ -45,6 +45,7 @@ private:
 
     rt::Injector& injector_;
     GameAssetManager& assets_;
+    ConfigState& config_;
     std::function<void(double)> progress_;
 };
 

@@ -1,7 +1,6 @@
 #include "game/ui/Dialog/BaseDialog.h"
 
 #include "game/components/KiroSprite.h"
-#include "game/manager/UIManager.h"
 #include "game/ui/base/FirstLoadLayout.h"
 #include "runtime/controls/Button.h"
 #include "runtime/display/TextField.h"
@@ -18,10 +17,10 @@ void BaseDialog::buildLayout() {
     addChild(spr_);
     rt::Rectangle b = spr_->getBounds(this);
     setSize(b.width, b.height);
-    head_ = spr_->getTextField("head");
+    head_ = hasHeadAndNo() ? spr_->getTextField("head") : nullptr;
     contain_ = spr_->getTextField("contain");
     yesBtn_ = spr_->getChild<rt::Button>("yes");
-    noBtn_ = spr_->getChild<rt::Button>("no");
+    noBtn_ = hasHeadAndNo() ? spr_->getChild<rt::Button>("no") : nullptr;
     if (yesBtn_) {
         yesBtn_->setLabel("确定");
         listeners() += yesBtn_->onTriggered().add([this] { onYes(); });
@@ -61,8 +60,7 @@ void BaseDialog::onNo() {
 
 void BaseDialog::MoveOut() {
     auto keep = self();
-    if (UIManager::Instance && UIManager::Instance->popUps().isPopUp(this)) UIManager::Instance->popUps().removePopUp(this, true);
-    dispose();
+    dispose();  // leaving its parent takes it off the pop-up layer
 }
 
 }  // namespace game

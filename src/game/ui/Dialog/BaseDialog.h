@@ -41,6 +41,9 @@ protected:
     virtual void onNo();
     // Builds the layout and finds the shared children; the dialog fades in.
     void buildLayout();
+    // Whether the dialog's layout has the "head" title and the "no" button (a missing
+    // one is then a layout fault, reported).
+    virtual bool hasHeadAndNo() const { return true; }
     std::function<void()> yes_, no_;
     std::shared_ptr<KiroSprite> spr_;
     rt::TextField* head_ = nullptr;

@@ -20,6 +20,8 @@ public:
 
 protected:
     void initialize() override;
+    // Its title is "Pane_name"; its one button is "yes".
+    bool hasHeadAndNo() const override { return false; }
 
 private:
     rt::TextField* title_ = nullptr;

@@ -1,7 +1,6 @@
 #include "game/ui/Message/BaseMessage.h"
 
 #include "game/components/KiroSprite.h"
-#include "game/manager/UIManager.h"
 #include "game/ui/base/FirstLoadLayout.h"
 #include "runtime/display/TextField.h"
 #include "runtime/tween/TweenManager.h"
@@ -44,8 +43,7 @@ void BaseMessage::MoveOut() {
 void BaseMessage::dispose() {
     if (isDisposed()) return;
     auto keep = self();
-    if (UIManager::Instance && UIManager::Instance->popUps().isPopUp(this)) UIManager::Instance->popUps().removePopUp(this, true);
-    BaseUI::dispose();
+    BaseUI::dispose();  // leaving its parent takes it off the pop-up layer
 }
 
 }  // namespace game

@@ -4,7 +4,7 @@
 
 #include "game/command/audio/PlayEffectSoundSignal.h"
 #include "game/components/KiroSprite.h"
-#include "game/manager/UIManager.h"
+#include "game/manager/ViewServices.h"
 #include "game/model/csvData/Item.h"
 #include "game/shell/Config.h"
 #include "game/ui/base/FirstLoadLayout.h"
@@ -32,8 +32,8 @@ void DropItemScreen::initialize() {
 
 void DropItemScreen::addedToStage() {
     BaseUI::addedToStage();
-    if (UIManager::Instance)
-        if (auto* s = UIManager::Instance->effectSignal()) s->dispatch("getItem");
+    if (services())
+        if (auto* s = services()->effectSignal()) s->dispatch("getItem");
     setAlpha(0);
     if (tweens()) tweens()->to(*this, 0.5, {{rt::Prop::Alpha, 1}});
     else setAlpha(1);
@@ -65,7 +65,7 @@ void DropItemScreen::setCollection(const Item* item, std::int32_t count) {
 
 void DropItemScreen::onClose() {
     auto keep = self();
-    if (UIManager::Instance && UIManager::Instance->popUps().isPopUp(this)) UIManager::Instance->popUps().removePopUp(this);
+    removeFromParent();  // off the pop-up layer; kept for the next drop
     for (auto& r : rows_)
         if (r.label) r.label->removeFromParent();
     rows_.clear();

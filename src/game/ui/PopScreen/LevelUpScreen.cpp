@@ -4,7 +4,7 @@
 
 #include "game/command/audio/PlayEffectSoundSignal.h"
 #include "game/components/KiroSprite.h"
-#include "game/manager/UIManager.h"
+#include "game/manager/ViewServices.h"
 #include "game/network/packets/classes/SAvatarInfoToClient.h"
 #include "game/ui/base/FirstLoadLayout.h"
 #include "runtime/controls/Button.h"
@@ -27,8 +27,8 @@ void LevelUpScreen::initialize() {
         ok_->setEnabled(false);
         listeners() += ok_->onTriggered().add([this] { close(); });
     }
-    if (UIManager::Instance)
-        if (auto* s = UIManager::Instance->effectSignal()) s->dispatch(NAME);
+    if (services())
+        if (auto* s = services()->effectSignal()) s->dispatch(NAME);
 }
 
 void LevelUpScreen::setData(std::int32_t level, std::int32_t descovery, const SAvatarInfoToClient& avatar) {
@@ -51,8 +51,7 @@ void LevelUpScreen::close() {
     auto keep = self();
     if (auto* t = tweens()) t->cancel(kCloseDelay);
     closeSignal->dispatch();
-    if (UIManager::Instance && UIManager::Instance->popUps().isPopUp(this)) UIManager::Instance->popUps().removePopUp(this, true);
-    dispose();
+    dispose();  // leaving its parent takes it off the pop-up layer
 }
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "game/ui/PopScreen/LoadingScreen.h"
 
 #include "game/manager/GameAssetManager.h"
-#include "game/manager/UIManager.h"
 #include "game/shell/Config.h"
 #include "game/shell/KelConstant.h"
 
@@ -19,7 +18,7 @@ std::shared_ptr<rt::Image> image(GameAssetManager* assets, const char* name) {
 LoadingScreen::LoadingScreen() = default;
 
 LoadingScreen::~LoadingScreen() {
-    if (loading_) Config::isLoad = false;
+    if (loading_) Config::isLoad() = false;
 }
 
 void LoadingScreen::initialize() {
@@ -40,7 +39,7 @@ void LoadingScreen::initialize() {
 
 void LoadingScreen::startLoading(GameAssetManager* assets, std::function<void()> onComplete,
                                  std::function<void()> onError) {
-    Config::isLoad = true;
+    Config::isLoad() = true;
     loading_ = true;
     onComplete_ = std::move(onComplete);
     if (!assets) return;
@@ -72,11 +71,10 @@ void LoadingScreen::progress(double r) {
 void LoadingScreen::end() {
     auto keep = self();
     loading_ = false;
-    Config::isLoad = false;
+    Config::isLoad() = false;
     errors_.clear();
     onComplete_ = nullptr;
-    if (UIManager::Instance && UIManager::Instance->popUps().isPopUp(this)) UIManager::Instance->popUps().removePopUp(this, true);
-    dispose();
+    dispose();  // leaving its parent takes it off the pop-up layer
 }
 
 }  // namespace game

@@ -4,9 +4,10 @@
 #include <string>
 
 #include "game/components/KiroSprite.h"
-#include "game/manager/UIManager.h"
+#include "game/manager/ViewServices.h"
 #include "game/ui/base/FirstLoadLayout.h"
 #include "runtime/controls/Button.h"
+#include "runtime/controls/PopUpManager.h"
 #include "runtime/display/TextField.h"
 
 namespace game {
@@ -17,8 +18,7 @@ void RecordUpScreen::initialize() {
     close_ = spr_->getChild<rt::Button>("btn_Close");
     if (close_)
         listeners() += close_->onTriggered().add([this] {
-            if (UIManager::Instance && UIManager::Instance->popUps().isPopUp(this))
-                UIManager::Instance->popUps().removePopUp(this, false);
+            if (auto* s = services(); s && s->popUps().isPopUp(this)) s->popUps().removePopUp(this, false);
         });
 }
 

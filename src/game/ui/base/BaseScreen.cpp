@@ -51,7 +51,7 @@ void BaseScreen::addedToStage() {
     if (!exists) {
         // A group that ships no folder has nothing to load; treating it as a failed load
         // would send the player back and forth between screens that all lack one.
-        if (!rt::FileSystem::isDirectory(FileManager::getFile(Config::UiPath + uiname))) {
+        if (!rt::FileSystem::isDirectory(FileManager::getFile(Config::UiPath() + uiname))) {
             rt::log("assets", "screen group " + uiname + " has no folder; " + className + " goes on without it");
             return continueLater();
         }
@@ -63,7 +63,7 @@ void BaseScreen::addedToStage() {
     if (exists && addAssetArr.empty()) return continueLater();
     // A screen's own folder is optional: most screens bring nothing beside their group.
     if (!exists && className != uiname) {
-        auto own = FileManager::getFile(Config::UiPath + className);
+        auto own = FileManager::getFile(Config::UiPath() + className);
         if (rt::FileSystem::isDirectory(own)) localAsset->enqueue(own);
     }
     for (auto& f : addAssetArr) localAsset->enqueue(FileManager::getFile(f.string()));
@@ -133,6 +133,10 @@ std::shared_ptr<KiroSprite> BaseScreen::layoutSprite(const std::string& library,
 
 rt::DisplayObject* BaseScreen::findInLayout(std::string_view path) const {
     return layout_ ? rt::findPath(*layout_, path) : nullptr;
+}
+
+void BaseScreen::reportMiss(std::string_view path, const rt::DisplayObject* found, const std::type_info& wanted) const {
+    if (layout_) layout_->reportMissing(path, found, wanted);
 }
 
 // Vertical lists and panels take the extra height; inside a sub-navigator every

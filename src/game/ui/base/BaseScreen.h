@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "game/ui/base/BaseUI.h"
@@ -62,10 +63,13 @@ public:
     std::shared_ptr<KiroSprite> layoutSprite(const std::string& library, const std::string& symbol) const;
     // The object of type T at a path of instance names below the layout last built, through
     // nested sprites and sub-navigator pages ("screen/server/Btn_ok"); null when missing or
-    // of another type.
+    // of another type, which the layout's library reports (as KiroSprite::find does).
     template <class T = rt::DisplayObject>
     T* find(std::string_view path) const {
-        return dynamic_cast<T*>(findInLayout(path));
+        rt::DisplayObject* found = findInLayout(path);
+        T* t = dynamic_cast<T*>(found);
+        if (!t) reportMiss(path, found, typeid(T));
+        return t;
     }
     // Puts `object` into the content container and moves its children for the mode.
     void addContainChild(const rt::DisplayObjectPtr& object, const std::string& ifAutoLayout = LAYOUT_NONE);
@@ -88,6 +92,7 @@ protected:
 
 private:
     rt::DisplayObject* findInLayout(std::string_view path) const;
+    void reportMiss(std::string_view path, const rt::DisplayObject* found, const std::type_info& wanted) const;
     void continueLater();
     void growAllTop(rt::DisplayObject& o, bool insideNavigator);
     bool containStretched_ = false;

@@ -1,13 +1,20 @@
 #include "game/ui/base/BaseUI.h"
 
+#include "game/manager/ViewServices.h"
 #include "runtime/tween/TweenManager.h"
 
 namespace game {
 
-void BaseUI::setRuntime(rt::Loop* loop, rt::TweenManager* tweens) {
-    loop_ = loop;
-    tweens_ = tweens;
+const ViewServices* BaseUI::services() const {
+    if (services_) return services_;
+    for (const rt::DisplayObject* p = parent(); p; p = p->parent())
+        if (const auto* view = dynamic_cast<const BaseUI*>(p); view && view->services_) return view->services_;
+    return nullptr;
 }
+
+rt::Loop* BaseUI::loop() const { return services() ? &services()->loop() : nullptr; }
+
+rt::TweenManager* BaseUI::tweens() const { return services() ? &services()->tweens() : nullptr; }
 
 BaseUI::BaseUI() {
     backKeyAction = [] {};
@@ -56,7 +63,7 @@ void BaseUI::dispose() {
     initializeEvent_.removeAll();
     initFunction_ = nullptr;
     RemoveAllSignals();
-    if (tweens_) tweens_->cancel(*this);
+    if (auto* t = tweens()) t->cancel(*this);
     auto keep = self();  // leaving the parent may drop the last owner
     removeFromParent();
     removeChildren();

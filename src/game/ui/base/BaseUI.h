@@ -15,6 +15,7 @@ class TweenManager;
 namespace game {
 
 class GameAssetManager;
+class ViewServices;
 
 // Base of every screen, pop-up, dialog and message: a control that builds itself the
 // first time it enters the stage (initialize), then runs its initFunction; signals made
@@ -24,10 +25,13 @@ public:
     BaseUI();
     ~BaseUI() override;
 
-    // The loop and tween manager views run their delays and fades on; set at start-up.
-    static void setRuntime(rt::Loop* loop, rt::TweenManager* tweens);
-    static rt::Loop* loop() { return loop_; }
-    static rt::TweenManager* tweens() { return tweens_; }
+    // The context's loop, tweens, pop-up layer and sounds: handed over by the screen
+    // manager that shows the view, or those of the nearest view above it; null for a
+    // view off any context (tests of lone views), which then does without.
+    void setServices(const ViewServices* services) { services_ = services; }
+    const ViewServices* services() const;
+    rt::Loop* loop() const;
+    rt::TweenManager* tweens() const;
 
     GameAssetManager* assetManager = nullptr;
     GameAssetManager* localAsset = nullptr;
@@ -74,8 +78,7 @@ protected:
     rt::ConnectionBag& listeners() { return listeners_; }
 
 private:
-    static inline rt::Loop* loop_ = nullptr;
-    static inline rt::TweenManager* tweens_ = nullptr;
+    const ViewServices* services_ = nullptr;
     bool initialized_ = false;
     bool disposed_ = false;
     std::function<void()> initFunction_;

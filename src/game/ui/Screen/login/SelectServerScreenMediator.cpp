@@ -62,7 +62,7 @@ void SelectServerScreenMediator::onInit() {
 }
 
 void SelectServerScreenMediator::onServerSelected(const ServerInfo& server) {
-    Config::serverID = server.serverID;
+    Config::serverID() = server.serverID;
     const auto select = SelectRequest::SNew(userData ? userData->accountID : Uint64(), server.groupID, server.serverID);
     request(Session::Account, select, Wait::Modal, &SelectServerScreenMediator::onGateway);
     if (userData) userData->accountServer = server;

@@ -1,0 +1,76 @@
+#include "game/manager/PopUpCatalogue.h"
+
+#include "game/manager/UIManager.h"
+#include "game/ui/Dialog/FastFightDialog.h"
+#include "game/ui/Dialog/PromptDialog.h"
+#include "game/ui/Dialog/TextIntDialog.h"
+#include "game/ui/Dialog/YesOrNoDialog.h"
+#include "game/ui/Message/ModalMessage.h"
+#include "game/ui/PopScreen/DropItemScreen.h"
+#include "game/ui/PopScreen/LevelUpScreen.h"
+#include "game/ui/PopScreen/LoadingScreen.h"
+#include "game/ui/PopScreen/RecordUpScreen.h"
+
+namespace game {
+
+namespace {
+
+template <class D>
+std::shared_ptr<BaseDialog> make(GameAssetManager* assets) {
+    return std::make_shared<D>(assets);
+}
+
+struct DialogRow {
+    const char* key;
+    std::shared_ptr<BaseDialog> (*make)(GameAssetManager*);
+};
+
+const DialogRow kDialogs[] = {
+    {UIManager::YNDIALOG, &make<YesOrNoDialog>},
+    {UIManager::PDIALOG, &make<PromptDialog>},
+    {UIManager::TEXTINTDIALOG, &make<TextIntDialog>},
+    {UIManager::FASTFIGHTDIALOG, &make<FastFightDialog>},
+};
+
+template <class T>
+PopUpCatalogue::Row popScreen() {
+    return {T::NAME, PopUpCatalogue::Kind::PopScreen, [](UIManager& ui) -> BaseUI* { return ui.ShowPopScreen<T>(true).get(); }};
+}
+
+PopUpCatalogue::Row message(const char* kind) {
+    return {kind, PopUpCatalogue::Kind::Message, [kind](UIManager& ui) -> BaseUI* {
+                // A toast waits in its queue and comes up as the newest pop-up.
+                BaseUI* shown = ui.ShowMessage("提示", kind);
+                if (!shown && !ui.popUps().allPop().empty())
+                    shown = dynamic_cast<BaseUI*>(ui.popUps().allPop().back().get());
+                return shown;
+            }};
+}
+
+}  // namespace
+
+std::shared_ptr<BaseDialog> PopUpCatalogue::makeDialog(const std::string& key, GameAssetManager* assets) {
+    for (const auto& d : kDialogs)
+        if (key == d.key) return d.make(assets);
+    return nullptr;
+}
+
+const std::vector<PopUpCatalogue::Row>& PopUpCatalogue::rows() {
+    static const std::vector<Row> table = [] {
+        std::vector<Row> t;
+        for (const auto& d : kDialogs) {
+            const std::string key = d.key;
+            t.push_back({key, Kind::Dialog, [key](UIManager& ui) { return dynamic_cast<BaseUI*>(ui.ShowDialog(key)); }});
+        }
+        for (const char* kind : {UIManager::BASEMESSAGE, UIManager::MODALMESSAGE, UIManager::STAYMESSAGE})
+            t.push_back(message(kind));
+        t.push_back(popScreen<LevelUpScreen>());
+        t.push_back(popScreen<DropItemScreen>());
+        t.push_back(popScreen<LoadingScreen>());
+        t.push_back(popScreen<RecordUpScreen>());
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#pragma once
+#include <functional>
+
+namespace rt {
+class Injector;
+class Loop;
+class PopUpManager;
+class TweenManager;
+}  // namespace rt
+
+namespace game {
+
+class PlayEffectSoundSignal;
+class ServerClock;
+
+// What views, pop-ups and countdown labels run on, from one application context: its
+// loop, tweens, pop-up layer, server clock and effect sounds. The screen manager hands
+// it to each view it shows; nothing reaches these through pointers set at start-up.
+class ViewServices {
+public:
+    using EffectSource = std::function<PlayEffectSoundSignal*()>;
+
+    // `effects` is asked on each use: the sound commands join the context after the views' services.
+    ViewServices(rt::Loop& loop, rt::TweenManager& tweens, rt::PopUpManager& popUps, ServerClock& clock,
+                 EffectSource effects = nullptr);
+
+    // Maps a server clock and the services into `in`, from its loop, tweens, pop-up
+    // layer and (when mapped by then) effect sound signal.
+    static void mapInto(rt::Injector& in);
+
+    rt::Loop& loop() const { return loop_; }
+    rt::TweenManager& tweens() const { return tweens_; }
+    rt::PopUpManager& popUps() const { return popUps_; }
+    ServerClock& clock() const { return clock_; }
+    // Null while the context has no effect sound signal.
+    PlayEffectSoundSignal* effectSignal() const { return effects_ ? effects_() : nullptr; }
+
+private:
+    rt::Loop& loop_;
+    rt::TweenManager& tweens_;
+    rt::PopUpManager& popUps_;
+    ServerClock& clock_;
+    EffectSource effects_;
+};
+
+}  // namespace game
