@@ -131,14 +131,6 @@ std::shared_ptr<KiroSprite> BaseScreen::layoutSprite(const std::string& library,
     return FirstLoadLayout::build({localAsset, assetManager}, library, symbol, className);
 }
 
-rt::DisplayObject* BaseScreen::findInLayout(std::string_view path) const {
-    return layout_ ? rt::findPath(*layout_, path) : nullptr;
-}
-
-void BaseScreen::reportMiss(std::string_view path, const rt::DisplayObject* found, const std::type_info& wanted) const {
-    if (layout_) layout_->reportMissing(path, found, wanted);
-}
-
 // Vertical lists and panels take the extra height; inside a sub-navigator every
 // container is searched, and a 9-slice image across the middle line stretches too.
 void BaseScreen::growAllTop(rt::DisplayObject& o, bool insideNavigator) {

@@ -7,6 +7,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "game/components/KiroSprite.h"
 #include "game/ui/base/BaseUI.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/signal/Signal.h"
@@ -63,13 +64,10 @@ public:
     std::shared_ptr<KiroSprite> layoutSprite(const std::string& library, const std::string& symbol) const;
     // The object of type T at a path of instance names below the layout last built, through
     // nested sprites and sub-navigator pages ("screen/server/Btn_ok"); null when missing or
-    // of another type, which the layout's library reports (as KiroSprite::find does).
+    // of another type, which the layout's library reports.
     template <class T = rt::DisplayObject>
     T* find(std::string_view path) const {
-        rt::DisplayObject* found = findInLayout(path);
-        T* t = dynamic_cast<T*>(found);
-        if (!t) reportMiss(path, found, typeid(T));
-        return t;
+        return layout_ ? layout_->find<T>(path) : nullptr;
     }
     // Puts `object` into the content container and moves its children for the mode.
     void addContainChild(const rt::DisplayObjectPtr& object, const std::string& ifAutoLayout = LAYOUT_NONE);
@@ -91,8 +89,6 @@ protected:
     std::shared_ptr<rt::Sprite> _contain;
 
 private:
-    rt::DisplayObject* findInLayout(std::string_view path) const;
-    void reportMiss(std::string_view path, const rt::DisplayObject* found, const std::type_info& wanted) const;
     void continueLater();
     void growAllTop(rt::DisplayObject& o, bool insideNavigator);
     bool containStretched_ = false;
