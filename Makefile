@@ -22,8 +22,10 @@ run: build
 	$(BUILD_DIR)/devserver --write-config
 	$(BUILD_DIR)/devserver > $(BUILD_DIR)/devserver.log 2>&1 & pid=$$!; $(BUILD_DIR)/client; status=$$?; kill $$pid 2>/dev/null; exit $$status
 
+# Line tables only and one shared copy of the core: sanitizer reports keep file and line,
+# the test build stays under 3 GB.
 test: deps
-	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON -DBUILD_TESTS=ON -DBUILD_BENCH=ON
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 -DSHARED_CORE=ON -DSANITIZE=ON -DBUILD_TESTS=ON -DBUILD_BENCH=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600
 

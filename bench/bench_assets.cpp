@@ -13,6 +13,7 @@
 #include "runtime/assets/AtomicFile.h"
 #include "runtime/loop/Clock.h"
 #include "runtime/loop/Loop.h"
+#include "BuildPaths.h"
 
 namespace fs = std::filesystem;
 

@@ -25,6 +25,7 @@
 #include "runtime/storage/KeyValueStore.h"
 #include "support/Pixels.h"
 #include "support/ScopedTempDir.h"
+#include "BuildPaths.h"
 
 namespace testsupport {
 

@@ -19,6 +19,7 @@
 #include "runtime/net/NetContext.h"
 #include "runtime/storage/AppDirectories.h"
 #include "runtime/storage/KeyValueStore.h"
+#include "BuildPaths.h"
 
 namespace {
 rt::Loop* runningLoop = nullptr;

@@ -4,6 +4,7 @@
 #include "game/shell/ConfigState.h"
 #include "runtime/log/Log.h"
 #include "runtime/storage/KeyValueStore.h"
+#include "BuildPaths.h"
 
 namespace game {
 

@@ -14,6 +14,7 @@
 #include "game/ui/Screen/login/LoginScreen.h"
 #include "game/utils/TimeLabel.h"
 #include "support/ClientHarness.h"
+#include "BuildPaths.h"
 
 using namespace game;
 

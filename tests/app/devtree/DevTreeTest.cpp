@@ -10,6 +10,7 @@
 #include "runtime/audio/SilentAudioBackend.h"
 #include "runtime/display/Touch.h"
 #include "runtime/render/TtfFontProvider.h"
+#include "BuildPaths.h"
 
 using namespace game;
 

@@ -13,6 +13,7 @@
 #include "runtime/display/TextureData.h"
 #include "runtime/layout/LayoutDocument.h"
 #include "runtime/loop/Loop.h"
+#include "BuildPaths.h"
 
 namespace {
 

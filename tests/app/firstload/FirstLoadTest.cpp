@@ -24,6 +24,7 @@
 #include "runtime/render/ImageCodec.h"
 #include "support/LogCapture.h"
 #include "support/ScopedTempDir.h"
+#include "BuildPaths.h"
 
 using namespace game;
 namespace fs = std::filesystem;

@@ -16,6 +16,7 @@
 #include "game/ui/base/BaseScreen.h"
 #include "support/ClientHarness.h"
 #include "support/ScopedTempDir.h"
+#include "BuildPaths.h"
 
 using namespace game;
 namespace fs = std::filesystem;

@@ -22,6 +22,7 @@
 #include "runtime/render/HeadlessRenderBackend.h"
 #include "support/ScopedTempDir.h"
 #include "devserver/DevServer.h"
+#include "BuildPaths.h"
 
 using namespace game;
 using namespace logintest;

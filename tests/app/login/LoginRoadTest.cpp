@@ -30,6 +30,7 @@
 #include "runtime/storage/KeyValueStore.h"
 #include "support/ScopedTempDir.h"
 #include "devserver/ServerInfos.h"
+#include "BuildPaths.h"
 
 using namespace game;
 using namespace logintest;

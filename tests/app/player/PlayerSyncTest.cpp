@@ -47,6 +47,7 @@
 #include "devserver/LoginSync.h"
 #include "runtime/storage/AppDirectories.h"
 #include "runtime/display/TextField.h"
+#include "BuildPaths.h"
 
 using namespace game;
 using namespace logintest;

@@ -19,6 +19,7 @@
 #include "game/components/KiroSprite.h"
 #include "game/components/ShowSprite.h"
 #include "runtime/layout/LayoutDocument.h"
+#include "BuildPaths.h"
 
 struct DemoScene {
     static constexpr const char* kPath = SOURCE_DIR "/assets/bin-assets/pc/Ui/demo/demo.layout.json";

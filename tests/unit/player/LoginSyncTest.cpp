@@ -6,6 +6,7 @@
 
 #include "game/network/impl/FrameWriter.h"
 #include "devserver/LoginSync.h"
+#include "BuildPaths.h"
 
 using devserver::LoginSync;
 

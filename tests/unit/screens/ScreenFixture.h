@@ -33,6 +33,7 @@
 #include "runtime/loop/Loop.h"
 #include "runtime/tween/TweenManager.h"
 #include "support/ScopedTempDir.h"
+#include "BuildPaths.h"
 
 namespace screentest {
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/manager/CsvManager.h"
+#include "BuildPaths.h"
 
 namespace devdata {
 
