@@ -49,6 +49,7 @@ DevServer::DevServer(rt::NetContext& net, Options options)
     : net_(net), options_(std::move(options)), account_(net.io()), gateway_(net.io()) {
     NetworkFamilies::RegisterAll(creator_);
     servers_ = {makeServerInfo(1, 1, "开发服一", 1, 1700000000), makeServerInfo(1, 2, "开发服二", 0, 1710000000)};
+    installAreas(*this);
     auto open = [&](tcp::acceptor& a, std::uint16_t port) {
         const tcp::endpoint ep(asio::ip::make_address(options_.host), port);
         a.open(ep.protocol());
@@ -199,6 +200,11 @@ void DevServer::handle(Conn& c, const GNetPacket& msg) {
         sendSync(c);
     } else if (dynamic_cast<const BeatOut*>(&msg)) {
         ++heartbeatAnswers_;
+    } else {
+        Exchange ex{c.account, [this, &c](const GNetPacket& out) { send(c, out); }};
+        for (auto& h : handlers_)
+            if (h(ex, msg)) return;
+        rt::log("devserver", "no handler for " + msg.ClassName(), 5);
     }
 }
 

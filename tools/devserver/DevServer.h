@@ -7,10 +7,12 @@
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "game/network/api/Uint64.h"
 #include "game/network/impl/GNetPacketCreator.h"
 #include "game/network/packets/classes/ServerInfo.h"
 #include "runtime/net/NetContext.h"
@@ -42,6 +44,19 @@ public:
     DevServer(const DevServer&) = delete;
     DevServer& operator=(const DevServer&) = delete;
 
+    // One game exchange as a feature area's handler sees it: the logged-in account of the
+    // connection and a way to answer on it.
+    struct Exchange {
+        game::Uint64 account;
+        std::function<void(const game::GNetPacket&)> reply;
+    };
+    // A feature area's handler: true when it took the message. Areas add theirs in
+    // Areas.cpp, so each area of the server keeps to its own file.
+    using Handler = std::function<bool(Exchange&, const game::GNetPacket&)>;
+    void addHandler(Handler handler) { handlers_.push_back(std::move(handler)); }
+    rt::NetContext& net() { return net_; }
+    const Options& options() const { return options_; }
+
     std::uint16_t accountPort() const { return accountPort_; }
     std::uint16_t gatewayPort() const { return gatewayPort_; }
     const std::vector<game::ServerInfo>& servers() const { return servers_; }
@@ -68,6 +83,10 @@ private:
     std::vector<std::shared_ptr<Conn>> conns_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     int heartbeatAnswers_ = 0;
+    std::vector<Handler> handlers_;
 };
+
+// Installs every feature area's handlers (Areas.cpp).
+void installAreas(DevServer& server);
 
 }  // namespace devserver

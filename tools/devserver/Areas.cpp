@@ -1,0 +1,8 @@
+// The feature areas of the development server beyond login: each adds its handlers here.
+#include "devserver/DevServer.h"
+
+namespace devserver {
+
+void installAreas(DevServer& /*server*/) {}
+
+}  // namespace devserver
