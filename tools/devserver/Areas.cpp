@@ -3,6 +3,8 @@
 
 namespace devserver {
 
-void installAreas(DevServer& /*server*/) {}
+void installGiftCodeArea(DevServer& server);
+
+void installAreas(DevServer& server) { installGiftCodeArea(server); }
 
 }  // namespace devserver

@@ -2,6 +2,7 @@
 
 #include "game/command/network/SessionUi.h"
 #include "game/model/networkData/UserData.h"
+#include "game/ui/Screen/IndexScreen/IndexScreen.h"
 #include "game/ui/Screen/MenuScreen/MenuScreen.h"
 #include "runtime/context/Injector.h"
 #include "runtime/log/Log.h"
@@ -10,9 +11,11 @@ namespace game {
 
 void PlayerLoginAllRightStandInCommand::execute() {
     injector().getInstance<UserData>().islogin = true;
-    injector().getInstance<SessionUi>().changeUI(MenuScreen::NAME);
-    rt::log("start", "PlayerLoginAllRightSignal dispatched: logged in, main menu shown; the idle battle and the "
-                     "screens after it are not part of this build yet");
+    auto& ui = injector().getInstance<SessionUi>();
+    ui.changeUI(MenuScreen::NAME);
+    ui.changeUI(IndexScreen::NAME);
+    rt::log("start", "PlayerLoginAllRightSignal dispatched: logged in, home screen shown under the main menu; the "
+                     "idle battle, the first-hero choice and the notice are not part of this build yet");
 }
 
 }  // namespace game
