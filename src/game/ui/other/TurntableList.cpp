@@ -78,9 +78,9 @@ void TurntableList::scheduleAutoTurn() {
     if (!tweens_) return;
     tweens_->cancel(kDelayName);
     // The tweens may outlive the carousel (and it them): the call checks it is still there.
-    std::weak_ptr<rt::DisplayObject> self = weak_from_this();
-    tweens_->delayedCall(kDelayName, kAutoTurnSeconds, [this, self] {
-        if (!self.expired()) autoTurn();
+    std::weak_ptr<bool> alive = alive_;
+    tweens_->delayedCall(kDelayName, kAutoTurnSeconds, [this, alive] {
+        if (!alive.expired()) autoTurn();
     });
 }
 

@@ -71,6 +71,8 @@ private:
     int touchMode_ = -1;
     rt::TweenHandle posTween_;
     rt::ConnectionBag conns_;
+    // Checked by the pending turn, which may outlive the carousel (made before it is shared).
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace game
