@@ -52,6 +52,19 @@ public:
 TEST_F(Home, TheHomeScreenShowsTheLineUpUnderTheHeadBar) {
     auto* m = menu();
     EXPECT_TRUE(m->headVisible());
+    // Slid in, stopped on the last frame; asking for it again replays nothing.
+    EXPECT_EQ(m->headClip()->currentFrame(), m->headClip()->totalFrames() - 1);
+    m->setHeadVisible(true);
+    EXPECT_FALSE(m->headClip()->playing());
+    EXPECT_EQ(m->headClip()->currentFrame(), m->headClip()->totalFrames() - 1);
+    // Out: the "up" part only, which ends with the bar off the top.
+    m->setHeadVisible(false);
+    EXPECT_TRUE(within(1000, [&] { return !m->headClip()->playing(); }));
+    EXPECT_EQ(m->headClip()->currentFrame(), m->headClip()->frameOfLabel("down") - 1);
+    EXPECT_LT(m->head()->y(), -m->head()->height() + 1);
+    m->setHeadVisible(true);
+    EXPECT_TRUE(within(1000, [&] { return !m->headClip()->playing(); }));
+    EXPECT_EQ(m->head()->y(), 0);
     const auto& avatar = *userData().AvatarInfo;
     EXPECT_EQ(headText("Label_Name")->text(), "开发者");
     EXPECT_EQ(headText("Label_Yingbi")->text(), "15万");  // 158000

@@ -99,6 +99,10 @@ TEST_F(Carousel, TurnsByItselfEveryFiveSecondsAndAnEmptyOneStaysAtZero) {
     EXPECT_NEAR(list->pos, kPi / 3, 1e-6);
     run(5);
     EXPECT_NEAR(list->pos, 2 * kPi / 3, 1e-6);
+    // From 0.98, 0.1 past pi/3 already: the automatic turn goes on to 2 pi / 3.
+    list->pos = 0.98;
+    run(5);
+    EXPECT_NEAR(list->pos, 2 * kPi / 3, 1e-6);
 
     list->clear();
     heroes.clear();
