@@ -74,19 +74,22 @@ void BM_HomeFrameCarouselTurning(benchmark::State& state) {
     ui->ChangeUI("MenuScreen");
     auto* home = dynamic_cast<IndexScreen*>(ui->ChangeUI("IndexScreen"));
     for (int i = 0; i < 100 && !(home && home->isInitialized() && home->turntableList); ++i) loop.advance(10);
-    if (!home || !home->turntableList || home->turntableList->size() != 6) {
-        state.SkipWithError("the home screen did not come up with six cards");
+    if (!home || !home->turntableList || home->turntableList->size() != 6 || !home->turntableList->stage()) {
+        state.SkipWithError("the home screen did not come up with six cards on the stage (its layout missing?)");
         return;
     }
     auto& carousel = *home->turntableList;
     loop.advance(1000);
     int frame = 0;
+    const int drawnBefore = engine.picturesDrawn();
     for (auto _ : state) {
         if (frame++ % 60 == 0) carousel.turn(true);
         loop.advance(16);
         benchmark::DoNotOptimize(backend.triangles());
     }
     state.counters["draw_calls"] = engine.lastDrawCalls();
+    state.counters["pictures_per_frame"] =
+        benchmark::Counter(double(engine.picturesDrawn() - drawnBefore) / double(state.iterations()));
     frames.clear();
     engine.nativeStage().removeChildren();
     main.reset();
