@@ -17,7 +17,9 @@
 #include "game/model/game/HeroFightInfo.h"
 #include "game/shell/Config.h"
 #include "game/ui/Dialog/BaseDialog.h"
-#include "game/ui/PopScreen/PlaceholderPopScreen.h"
+#include "game/ui/Dialog/TextIntDialog.h"
+#include "runtime/controls/TextInput.h"
+#include "game/ui/PopScreen/PlayerInfoScreen.h"
 #include "game/ui/Screen/ActiveScreen/ActiveScreen.h"
 #include "game/ui/Screen/EquipSmeltScreen/EquipSmeltScreen.h"
 #include "game/ui/Screen/HappyShopScreen/HappyShopScreen.h"
@@ -159,8 +161,12 @@ TEST_F(Home, EveryButtonLeadsWhereItShould) {
             home()->btnSignal->dispatch(c.button);
         within(500, [&] { return activeScreen() && activeScreen()->className == c.screen && activeScreen()->isInitialized(); });
         EXPECT_EQ(activeScreen()->className, c.screen);
-        if (c.head) EXPECT_EQ(menu()->headVisible(), *c.head);
-        if (c.check) EXPECT_TRUE(c.check(*this));
+        if (c.head) {
+            EXPECT_EQ(menu()->headVisible(), *c.head);
+        }
+        if (c.check) {
+            EXPECT_TRUE(c.check(*this));
+        }
     }
 }
 
@@ -232,8 +238,15 @@ TEST_F(Home, GiftCodesAreSentOnceAndTheResultIsShown) {
     player->jhmSignal->dispatch("");
     settle(200);
     EXPECT_EQ(answered(), 0);
-    player->jhmSignal->dispatch("NOPE");
+    // Typed into the pop-up's gift-code entry and confirmed.
+    tap(*player->layout()->getButton("Btn_lpm"));
+    auto* entry = popUp<TextIntDialog>();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->maxChars(), 16);
+    entry->input()->setText("NOPE");
+    tap(*entry->yesBtn());
     ASSERT_TRUE(untilReal([&] { return !toasts().empty(); }));
+    EXPECT_EQ(popUp<PlayerInfoScreen>(), player);
     EXPECT_EQ(toasts(), std::vector<std::string>{"礼包码不存在"});
     EXPECT_EQ(answered(), 1);
     within(5000, [&] { return toasts().empty(); });
@@ -245,6 +258,24 @@ TEST_F(Home, GiftCodesAreSentOnceAndTheResultIsShown) {
     ASSERT_TRUE(untilReal([&] { return !toasts().empty(); }));
     EXPECT_EQ(toasts(), std::vector<std::string>{"礼包码已失效"});
     EXPECT_FALSE(logs.contains("network", "DEVGIFT"));
+}
+
+// Recharge from either pop-up is the menu's recharge button: the shop on its recharge page.
+TEST_F(Home, RechargeFromThePlayerOrVipPopUpOpensTheShopsRechargePage) {
+    for (const char* opener : {"Btn_lv", "Btn_Vip"}) {
+        SCOPED_TRACE(opener);
+        uim().ChangeUI(IndexScreen::NAME);
+        tap(*menu()->head()->getButton(opener));
+        BaseUI* pop = popUp<PlayerInfoScreen>();
+        if (!pop) pop = popUp<VipScreen>();
+        ASSERT_NE(pop, nullptr);
+        auto* layout = std::string(opener) == "Btn_lv" ? popUp<PlayerInfoScreen>()->layout() : popUp<VipScreen>()->layout();
+        tap(*layout->getButton("Btn_CZ"));
+        ASSERT_TRUE(within(500, [&] { return active<ShopScreen>() && active<ShopScreen>()->isInitialized(); }));
+        EXPECT_EQ(active<ShopScreen>()->selectedTab, "Btn_chongzhi");
+        EXPECT_TRUE(uim().popUps().allPop().empty());
+        active<ShopScreen>()->selectedTab.clear();
+    }
 }
 
 TEST_F(Home, AwardButtonsLightWhenSomethingCanBeClaimed) {

@@ -7,7 +7,7 @@
 #include "game/model/csvData/Levelup.h"
 #include "game/model/networkData/UserData.h"
 #include "game/network/packets/gateway/GatewayClienAndGameAllWorldFamily.h"
-#include "game/ui/PopScreen/PlaceholderPopScreen.h"
+#include "game/ui/PopScreen/PlayerInfoScreen.h"
 #include "game/ui/Screen/ActiveScreen/ActiveScreen.h"
 #include "game/ui/Screen/AutoFightScreen/AutoFightScreen.h"
 #include "game/ui/Screen/HerosScreen/HerosScreen.h"
