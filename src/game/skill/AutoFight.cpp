@@ -70,7 +70,10 @@ void missionBegin(const std::string& text) {
 
 AutoFight::AutoFight(rt::Injector& injector)
     : AutoFight(injector.getInstance<rt::Loop>(), injector.getInstance<rt::TweenManager>(),
-                injector.getInstance<FightRandom>(), injector.tryGetInstance<ServerClock>()) {}
+                injector.getInstance<FightRandom>(), injector.tryGetInstance<ServerClock>()) {
+    // Built before this, so it outlives the fighters this disposes last.
+    skillResultManager = injector.tryGetInstance<SkillResultManager>();
+}
 
 AutoFight::AutoFight(rt::Loop& loop, rt::TweenManager& tweens, FightRandom& random, const ServerClock* clock)
     : loop_(loop),
@@ -121,7 +124,7 @@ void AutoFight::init(UserData& userData, const CsvManager& csvManager, FightDama
     skillResultManager = &results;
     if (!results.csvManager) results.csvManager = &csvManager;
     getMapList();
-    getMineInfo();
+    userData.getActiveHero(heros_);
     if (!timer_) {
         timer_ = std::make_unique<rt::Timer>(loop_, 1000);
         timer_->tick.addForever([this] { tick(); });
@@ -132,6 +135,7 @@ void AutoFight::init(UserData& userData, const CsvManager& csvManager, FightDama
 void AutoFight::getMineInfo(bool isPlay) {
     if (!userData_) return;
     userData_->getActiveHero(heros_);
+    rt::log("start", "AutoFight.getMineInfo: " + std::to_string(heros_.size()) + " heroes in the formation");
     if (isPlay) startAutoFight();
 }
 
@@ -344,6 +348,7 @@ void AutoFight::nextCountdown() {
 }
 
 void AutoFight::stopFight() {
+    rt::log("start", "AutoFight.stopFight: the idle battle stops");
     isAutoFight_ = false;
     fighting_ = false;
     ++fightNumber_;
