@@ -24,6 +24,8 @@ using namespace game;
 
 namespace {
 
+constexpr std::int64_t kTurnMs = 100;
+
 std::shared_ptr<SHeroInfoToClient> hero(int id, int pos, int level, int cls) {
     auto h = std::make_shared<SHeroInfoToClient>();
     h->dwHeroID = id;
@@ -75,7 +77,7 @@ struct Battle {
         fight.data = SOfflinePlayerInfoPvpToClient();
         while (!fight.fighting()) turn(1000);
         const auto start = clock.nowMs();
-        while (fight.fighting()) turn(100);
+        while (fight.fighting()) turn(kTurnMs);
         return clock.nowMs() - start;
     }
 };

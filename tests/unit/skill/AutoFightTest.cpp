@@ -17,6 +17,8 @@
 #include "game/skill/FightDamageSignal.h"
 #include "game/skill/SkillResultManager.h"
 #include "game/utils/ServerClock.h"
+#include "runtime/console/Console.h"
+#include "support/LogCapture.h"
 
 using namespace game;
 using fighttest::ScriptedRandom;
@@ -366,3 +368,21 @@ TEST_F(Loop, TheChatCooldownCountsDownFromTenSeconds) {
 }
 
 }  // namespace
+
+#ifdef DEV_CONSOLE
+TEST_F(Loop, ConsoleCommandsWinTheNextEndTestAndRunAResultWithoutFighters) {
+    testsupport::LogCapture logs;
+    rt::Console console("");
+    init();
+    results.registerConsoleCommand();
+    // No fight yet: the first one is won at its first step.
+    EXPECT_TRUE(console.execute("/vectory"));
+    loop.advance(1000);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_TRUE(got[0].won);
+    EXPECT_EQ(got[0].at, std::get<2>(started[0]));
+    EXPECT_TRUE(console.execute("/skill Fly:1"));
+    EXPECT_TRUE(logs.contains("Skill", "[Fly]技能没找到"));
+    EXPECT_TRUE(console.execute("/skill ChangeHP:0$-100$0$1"));
+}
+#endif

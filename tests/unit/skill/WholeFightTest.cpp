@@ -43,6 +43,7 @@ struct FightRun {
     std::vector<Outcome> outcomes;  // wins (reported) and the other ends (map 0)
     std::size_t fights = 0;
     bool roundLimit = false;
+    std::vector<std::string> problems;  // table misses and unknown results
 };
 
 // `fights` fights of the development formation in the development player's idle chapter.
@@ -78,6 +79,8 @@ FightRun fightsOf(std::uint64_t seed, std::size_t fights) {
     fight.init(user, csv, damage, results);
     while (run.fights <= fights) loop.advance(60000, 100);
     run.roundLimit = logs.contains("Skill", "rounds without an end");
+    for (const auto& l : logs.lines)
+        if (l.channel == "Csv" || l.channel == "殴打策划" || l.channel == "Skill") run.problems.push_back(l.text);
     return run;
 }
 
@@ -90,6 +93,8 @@ TEST(WholeFights, AThousandSeededFightsAllEndAndTheSameSeedFightsThemAlike) {
     std::size_t wins = 0;
     for (std::size_t i = 0; i < 1000; ++i) wins += first.outcomes[i].won;
     EXPECT_GT(wins, 0u);
+    // The development tables hold every row these fights look up.
+    EXPECT_TRUE(first.problems.empty()) << first.problems.front();
     const FightRun second = fightsOf(20261227, 1000);
     ASSERT_GE(second.outcomes.size(), 1000u);
     EXPECT_TRUE(std::equal(first.outcomes.begin(), first.outcomes.begin() + 1000, second.outcomes.begin()));
