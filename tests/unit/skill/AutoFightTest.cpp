@@ -386,3 +386,17 @@ TEST_F(Loop, ConsoleCommandsWinTheNextEndTestAndRunAResultWithoutFighters) {
     EXPECT_TRUE(console.execute("/skill ChangeHP:0$-100$0$1"));
 }
 #endif
+
+TEST_F(Loop, AFightNeitherSideCanEndStopsAfterTheRoundLimitAsALoggedDraw) {
+    testsupport::LogCapture logs;
+    init();  // a monster and a hero without skills: nobody ever acts
+    loop.advance(1000);
+    ASSERT_TRUE(fight.fighting());
+    const auto start = loop.now();
+    while (fight.fighting()) loop.advance(1000);
+    EXPECT_EQ(loop.now() - start, std::int64_t(AutoFight::kRoundLimit) * 1000);
+    EXPECT_EQ(fight.FightInfo.back().text, "两败俱伤:");
+    EXPECT_TRUE(got.empty());
+    EXPECT_TRUE(logs.contains("Skill", "rounds without an end"));
+    EXPECT_EQ(fight.currentTimer, 5);  // never less than 5
+}
