@@ -101,6 +101,8 @@ public:
     // Puts a picture source into an image loader.
     static void load(FendraImageLoader& loader, const PictureSource& source);
 
+    // The pieces of a text between separators, empty pieces kept ("" gives none).
+    static std::vector<std::string_view> splitCells(std::string_view text, std::string_view separator);
     // The Item row an icon object stands for, or null.
     static const Item* itemOf(const IconObject& object);
 };
