@@ -42,6 +42,7 @@ void DropItemScreen::initialize() {
             const auto* row = std::any_cast<RowPtr>(&data);
             return row && *row ? drawRow(**row, symbol) : nullptr;
         };
+        list_->iconTouchable = true;  // a tap on a row's icon inspects its item
         list_->resetItemRendererFactory();
         list_->setDataProvider(data_);
     }
