@@ -1,6 +1,8 @@
 #include "game/manager/IntegrateManager.h"
 
 #include <charconv>
+#include <map>
+#include <unordered_map>
 
 #include "game/command/system/ShowCountSignal.h"
 #include "game/components/FendraButton.h"
@@ -31,6 +33,8 @@ struct IntegrateBinding {
     GameAssetManager* ass = nullptr;
     KiroLibrary* library = nullptr;
     ShowCountSignal* showCount = nullptr;
+    // Textures found by name: icons are rebuilt by the dozen whenever a list row is.
+    std::unordered_map<std::string, rt::Texture> textures;
 };
 
 namespace {
@@ -45,17 +49,39 @@ constexpr std::int32_t kFragment = 4;
 const std::string kSuffixGod = "[神]";
 const std::string kSuffixHoly = "[圣]";
 
-rt::Texture texture(const std::string& name) {
-    GameAssetManager* a = IntegrateManager::ass();
-    return a ? a->getTexture(name) : rt::Texture{};
+rt::Texture texture(IntegrateBinding* b, const std::string& name) {
+    if (!b || !b->ass) return {};
+    if (auto it = b->textures.find(name); it != b->textures.end()) return it->second;
+    rt::Texture t = b->ass->getTexture(name);
+    if (t) b->textures.emplace(name, t);  // a miss is asked again: a later load may bring it
+    return t;
+}
+
+rt::Texture texture(const std::string& name) { return texture(binding(), name); }
+
+// "background_3" and the like without building the text each time.
+const std::string& qualityName(const char* prefix, std::int32_t q) {
+    static const auto names = [] {
+        std::map<std::string, std::vector<std::string>, std::less<>> n;
+        for (const char* p : {"background_", "frame_"})
+            for (int i = 0; i < IntegrateManager::kQualities + 2; ++i) n[p].push_back(p + std::to_string(i));
+        return n;
+    }();
+    const auto& list = names.find(std::string_view(prefix))->second;
+    if (q >= 0 && std::size_t(q) < list.size()) return list[std::size_t(q)];
+    thread_local std::string other;
+    other = prefix + std::to_string(q);
+    return other;
 }
 
 std::int32_t clampQuality(std::int32_t q) { return q < 0 ? 0 : q >= IntegrateManager::kQualities ? IntegrateManager::kQualities - 1 : q; }
 
-std::shared_ptr<KiroSprite> build(const std::string& symbol) {
-    if (KiroLibrary* lib = IntegrateManager::library()) return lib->buildSprite(symbol);
+std::shared_ptr<KiroSprite> build(IntegrateBinding* b, const std::string& symbol) {
+    if (b && b->library) return b->library->buildSprite(symbol);
     return std::make_shared<KiroSprite>(symbol);
 }
+
+std::shared_ptr<KiroSprite> build(const std::string& symbol) { return build(binding(), symbol); }
 
 void showText(rt::TextField* t, bool show, std::string text = {}) {
     if (!t) return;
@@ -140,6 +166,7 @@ std::string IntegrateManager::GetClassQualItemName(std::optional<std::string_vie
 }
 
 const Item* IntegrateManager::itemOf(const IconObject& object) {
+    if (const auto* item = std::get_if<const Item*>(&object)) return *item;
     GameAssetManager* a = ass();
     if (!a) return nullptr;
     const CsvManager& csv = a->csvManager();
@@ -159,36 +186,37 @@ const Item* IntegrateManager::itemOf(const IconObject& object) {
 }
 
 std::shared_ptr<rt::QuadBatch> IntegrateManager::getEasyIcon(const IconObject& object, std::int32_t classCount) {
+    IntegrateBinding* b = binding();
     auto icon = std::make_shared<rt::QuadBatch>();
     auto layer = [&](const std::string& name) {
-        if (rt::Texture t = texture(name)) icon->add(std::move(t), 0, 0);
+        if (rt::Texture t = texture(b, name)) icon->add(std::move(t), 0, 0);
     };
     auto picture = [&](std::string_view name, bool centred) {
-        rt::Texture t = texture(std::string(name));
+        rt::Texture t = texture(b, std::string(name));
         const float w = t ? t.width() : kMissingPicture, h = t ? t.height() : kMissingPicture;
         const float x = centred ? (kIconSize - w) / 2 : 0, y = centred ? (kIconSize - h) / 2 : 0;
         icon->add(std::move(t), rt::Rectangle{x, y, w, h});
     };
     if (const auto* name = std::get_if<std::string>(&object)) {
-        layer("background_5");
+        layer(qualityName("background_", 5));
         picture(*name, true);
-        layer("frame_5");
+        layer(qualityName("frame_", 5));
         return icon;
     }
     const Item* item = itemOf(object);
     if (!item) return icon;
-    const std::string q = std::to_string(item->Qual());
+    static const std::string kOverlay = "suipianzhezhao";
     if (item->Type() == kFragment) {
-        layer("background_" + q);
+        layer(qualityName("background_", item->Qual()));
         picture(item->ItemIcon(), false);
-        layer("frame_" + q);
-        layer("suipianzhezhao");
+        layer(qualityName("frame_", item->Qual()));
+        layer(kOverlay);
         return icon;
     }
     const std::int32_t frame = item->Qual() + (classCount >= 10 ? 1 : 0) + (classCount == 20 ? 1 : 0);
-    layer("background_" + q);
+    layer(qualityName("background_", item->Qual()));
     picture(item->ItemIcon(), true);
-    layer("frame_" + std::to_string(frame));
+    layer(qualityName("frame_", frame));
     return icon;
 }
 
