@@ -156,6 +156,13 @@ TEST_F(IconDecoration, IconBoxHeroCardAndStatRowsShowTheirLabels) {
         EXPECT_EQ(card->getMaskClip("star")->value(), hero->Qual());
     }
 
+    // The flip card's face: the quality frame around the icon, the name under it.
+    auto face = IntegrateManager::getQZitem(*potion);
+    EXPECT_EQ(nameOf(face->getImageLoader("kuang")->texture(), {"img_qizhi_3"}), "img_qizhi_3");
+    EXPECT_EQ(face->getTextField("label_name")->text(), "进阶丹");
+    EXPECT_EQ(face->getImageLoader("icon")->numChildren(), 2) << "its picture and the icon";
+    EXPECT_EQ(IntegrateManager::getHeroLevelExp(9999, 3), nullptr);
+
     auto rows = IntegrateManager::getItemInfo("攻击力：<br>血量：<br>未知：<br>抗晕：<br>闪避：<br>护甲：",
                                               "10<br>20<br>30<br>40<br>50<br>60", 2, 4, 5);
     ASSERT_EQ(rows->numChildren(), 4) << "at most four rows";

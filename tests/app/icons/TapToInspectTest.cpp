@@ -12,7 +12,9 @@
 #include "game/manager/ShowTipManager.h"
 #include "game/model/csvData/Equipment.h"
 #include "game/model/csvData/Hero.h"
+#include "game/model/csvData/Treasure.h"
 #include "game/model/game/EquipmentFightInfo.h"
+#include "game/model/game/TreasureFightInfo.h"
 #include "game/model/game/HeroFightInfo.h"
 #include "game/ui/PopScreen/InformationScreen.h"
 #include "runtime/controls/DefaultListItemRenderer.h"
@@ -76,13 +78,16 @@ TEST_F(TapToInspect, EachKindOfItemOpensItsPage) {
         const char* layout;  // null: the pop-up closes at once
         const char* card;    // the equipment layout's card name
         int slots;           // stat slots shown
+        int equipment, treasure;  // the row whose view gives the slots' values
     } cases[] = {
-        {11003, InformationScreen::kHeroLayout, nullptr, 0},   // a hero card
-        {40003, InformationScreen::kHeroLayout, nullptr, 0},   // its fragment: "40..."
-        {20301, InformationScreen::kEquipLayout, "玉坠", 2},    // equipment with two stats
-        {41003, InformationScreen::kEquipLayout, "玉坠", 2},    // its fragment: "41..."
-        {60002, InformationScreen::kEquipLayout, "进阶丹", 0},  // a plain item
-        {50001, nullptr, nullptr, 0},                          // a box: closes at once
+        {11003, InformationScreen::kHeroLayout, nullptr, 0, 0, 0},     // a hero card
+        {40003, InformationScreen::kHeroLayout, nullptr, 0, 0, 0},     // its fragment: "40..."
+        {20301, InformationScreen::kEquipLayout, "玉坠", 2, 1003, 0},   // equipment with two stats
+        {41003, InformationScreen::kEquipLayout, "玉坠", 2, 1003, 0},   // its fragment: "41..."
+        {30101, InformationScreen::kEquipLayout, "兵书残卷", 2, 0, 2001},  // a treasure
+        {42002, InformationScreen::kEquipLayout, "虎符", 2, 0, 2002},      // a treasure's fragment: "42..."
+        {60002, InformationScreen::kEquipLayout, "进阶丹", 0, 0, 0},    // a plain item
+        {50001, nullptr, nullptr, 0, 0, 0},                            // a box: closes at once
     };
     for (const auto& c : cases) {
         const Item* it = item(c.itemId);
@@ -113,13 +118,25 @@ TEST_F(TapToInspect, EachKindOfItemOpensItsPage) {
                 EXPECT_EQ(icon->visible(), k <= c.slots) << c.itemId << " slot " << k;
                 EXPECT_EQ(textOf(info->content(), "head/t_equip" + std::to_string(k)).empty(), k > c.slots);
             }
-            if (c.slots == 2) {  // 1~30$2~200: the view's values (strengthen bonus included)
-                auto view = EquipmentFightInfo::creatFromEquip(*csv().getAppointData<Equipment, "ID">(CsvValue(1003)), &csv());
-                EXPECT_EQ(nameOf(info->content()->find<FendraImageLoader>("head/load_equip2")->texture(), {"img_equip2"}),
-                          "img_equip2");
-                EXPECT_EQ(textOf(info->content(), "head/t_equip1"), std::to_string(view->getValue(1)));
-                EXPECT_EQ(textOf(info->content(), "head/t_equip2"), std::to_string(view->getValue(2)));
-                EXPECT_NE(view->getValue(1), 0);
+            if (c.equipment || c.treasure) {  // the views' values, bonuses included, of the row's stats
+                std::function<std::int32_t(int)> value;
+                if (c.equipment) {
+                    auto v = EquipmentFightInfo::creatFromEquip(*csv().getAppointData<Equipment, "ID">(CsvValue(c.equipment)), &csv());
+                    value = [v](int stat) { return v->getValue(stat); };
+                } else {
+                    auto v = TreasureFightInfo::creatFromEquip(*csv().getAppointData<Treasure, "ID">(CsvValue(c.treasure)), &csv());
+                    value = [v](int stat) { return v->getValue(stat); };
+                }
+                const std::string cell = c.equipment ? std::string(csv().getAppointData<Equipment, "ID">(CsvValue(c.equipment))->AttributeValue())
+                                                     : std::string(csv().getAppointData<Treasure, "ID">(CsvValue(c.treasure))->AttributeValue());
+                const auto stats = IntegrateManager::splitCells(cell, "$");
+                for (int k = 1; k <= c.slots; ++k) {
+                    const int stat = std::atoi(std::string(stats[std::size_t(k - 1)]).c_str());
+                    const std::string icon = "img_equip" + std::to_string(stat);
+                    EXPECT_EQ(nameOf(info->content()->find<FendraImageLoader>("head/load_equip" + std::to_string(k))->texture(), {icon}), icon);
+                    EXPECT_EQ(textOf(info->content(), "head/t_equip" + std::to_string(k)), std::to_string(value(stat))) << c.itemId;
+                    EXPECT_NE(value(stat), 0);
+                }
             }
             EXPECT_FLOAT_EQ(info->content()->find<FendraProgressBar>("head/pj")->value(), 0);
         } else {

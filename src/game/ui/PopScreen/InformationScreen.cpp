@@ -193,6 +193,9 @@ void InformationScreen::fillEquipHead(const Item& item, std::int32_t quality, fl
         model->addChild(IntegrateManager::getCard(item));
     }
     setText(equip_->getTextField("label_text"), std::string(item.Describe()));
+    // Only equipment has a strengthen level; a treasure or plain item shows none rather
+    // than the last piece's.
+    setText(equip_->find<rt::TextField>("head/level"), "");
     if (auto* pj = equip_->find<FendraProgressBar>("head/pj")) pj->setValue(refine);
     if (auto* stars = equip_->find<MaskClip>("head/stars")) stars->setValue(quality);
 }
