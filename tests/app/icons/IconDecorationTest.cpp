@@ -119,7 +119,9 @@ TEST_F(IconDecoration, IconBoxHeroCardAndStatRowsShowTheirLabels) {
             auto* t = box->getTextField(l.name);
             ASSERT_NE(t, nullptr) << l.name;
             EXPECT_EQ(t->visible(), l.text != nullptr) << l.name;
-            if (l.text) EXPECT_EQ(t->text(), l.text);
+            if (l.text) {
+                EXPECT_EQ(t->text(), l.text);
+            }
         }
     }
     EXPECT_TRUE(full->getImage("levelback")->visible());
@@ -148,7 +150,9 @@ TEST_F(IconDecoration, IconBoxHeroCardAndStatRowsShowTheirLabels) {
         EXPECT_EQ(card->getTextField("label_lv")->text(), c.lv) << c.hero << "/" << c.cls;
         auto* sheng = card->getMovie("sheng_mc");
         EXPECT_EQ(sheng->visible(), c.frame != nullptr) << c.cls;
-        if (c.frame) EXPECT_EQ(sheng->currentFrame(), sheng->frameOfLabel(c.frame)) << c.cls;
+        if (c.frame) {
+            EXPECT_EQ(sheng->currentFrame(), sheng->frameOfLabel(c.frame)) << c.cls;
+        }
         EXPECT_EQ(card->getTextField("label_Class")->text(), c.classText) << c.cls;
         EXPECT_EQ(card->getImage("classBg")->visible(), c.classBg) << c.hero << "/" << c.cls;
         EXPECT_EQ(nameOf(card->getImageLoader("dizuo")->texture(), {"img_dizuo_" + std::to_string(c.stand)}),

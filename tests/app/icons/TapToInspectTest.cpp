@@ -215,7 +215,9 @@ TEST_F(TapToInspect, TheHeroPagesFollowClassQualityAndFates) {
         ASSERT_EQ(page, shown()->heroLayout());
         auto* sheng = page->find<rt::LayoutMovieClip>("head/bighero/sheng_mc");
         EXPECT_EQ(sheng->visible(), c.frame != nullptr) << c.heroId << "/" << c.cls;
-        if (c.frame) EXPECT_EQ(sheng->currentFrame(), sheng->frameOfLabel(c.frame));
+        if (c.frame) {
+            EXPECT_EQ(sheng->currentFrame(), sheng->frameOfLabel(c.frame));
+        }
         EXPECT_EQ(textOf(page, "head/bighero/label_Class"), c.classText) << c.cls;
         EXPECT_EQ(page->find<rt::Image>("head/bighero/classBg")->visible(), c.classBg) << c.heroId << "/" << c.cls;
         const std::string stand = "img_dizuo_" + std::to_string(c.stand);
