@@ -208,9 +208,12 @@ TEST_F(TapToInspect, TheHeroPagesFollowClassQualityAndFates) {
     };
     rt::Quad& view = target("hero");
     for (const auto& c : cases) {
-        ShowTipManager::setHero(view, hero(c.heroId, 12, c.cls));
+        auto shownHero = hero(c.heroId, 12, c.cls);
+        ShowTipManager::setHero(view, shownHero);
         client.tap(view);
         ASSERT_NE(shown(), nullptr);
+        EXPECT_EQ(shown()->fighter().ATK, shownHero->ATK()) << "the fighter is the hero's";
+        EXPECT_EQ(shown()->fighter().HP, shownHero->HP());
         KiroSprite* page = shown()->content();
         ASSERT_EQ(page, shown()->heroLayout());
         auto* sheng = page->find<rt::LayoutMovieClip>("head/bighero/sheng_mc");
@@ -225,7 +228,8 @@ TEST_F(TapToInspect, TheHeroPagesFollowClassQualityAndFates) {
         EXPECT_FLOAT_EQ(page->find<FendraProgressBar>("head/pj")->value(), c.bar) << c.cls;
         EXPECT_EQ(textOf(page, "head/level"), "12");
         EXPECT_EQ(textOf(page, "head/fight"), std::to_string(shown()->fighter().ATK));
-        EXPECT_EQ(textOf(page, "screen/Screen_sx/HP"), std::to_string(shown()->fighter().HP));
+        EXPECT_EQ(textOf(page, "screen/Screen_sx/HP"), std::to_string(shownHero->HP()));
+        EXPECT_EQ(textOf(page, "screen/Screen_sx/Dodge"), std::to_string(shownHero->Dodge()));
         EXPECT_EQ(textOf(page, "screen/Screen_sx/cap_HP"), "血量：") << "other names keep their layout text";
         EXPECT_EQ(page->find<FendraScreenNavigator>("screen")->activeScreenID(), "Screen_jn");
         closeAll();

@@ -29,14 +29,12 @@
 #include "runtime/controls/ListCollection.h"
 #include "runtime/controls/PopUpManager.h"
 #include "runtime/display/TextField.h"
-#include "runtime/log/Log.h"
 #include "runtime/tween/TweenManager.h"
 
 namespace game {
 
 namespace {
 
-constexpr std::int32_t kCommonSkill = 999999;
 constexpr float kFullClass = 9;
 
 float refineOf(std::int32_t cls) { return std::min(1.f, float(cls) / kFullClass); }
@@ -54,29 +52,6 @@ struct SkillRow {
 }  // namespace
 
 InformationScreen::InformationScreen() = default;
-
-InformationScreen::HeroFighter InformationScreen::fighterOf(const HeroFightInfo& hero) {
-    HeroFighter f;
-    if (hero.type == HeroFightInfo::TYPE_EMPTY || !hero.hero()) return f;
-    const HeroFightInfo::Stats s = hero.allStats();
-    static constexpr const char* kFields[HeroFightInfo::kStatCount] = {
-        "ATK", "HP", "ArmorPen", "Armor", "MagicPen", "MagicResist", "CriticalChance",
-        "Tough", "AR", "Dodge", "SuckB", "Rebound", "Stun", "StunResist"};
-    for (int i = 0; i < HeroFightInfo::kStatCount; ++i) f.fields.emplace_back(kFields[i], s[std::size_t(i)]);
-    f.ATK = s[0];
-    f.HP = s[1];
-    // The equipped skills, then the common one every fighter carries last.
-    std::vector<std::int32_t> ids;
-    for (std::string_view cell : IntegrateManager::splitCells(hero.SkillEquipped(), "$"))
-        if (!cell.empty()) ids.push_back(std::atoi(std::string(cell).c_str()));
-    ids.push_back(kCommonSkill);
-    for (std::int32_t id : ids) {
-        const Skill* row = hero.csvManager ? hero.csvManager->getAppointData<Skill, "SkillId">(CsvValue(id)) : nullptr;
-        if (row) f.Skills.push_back(row);
-        else rt::log("殴打策划", "hero " + std::to_string(hero.HeroID()) + " lacks skill " + std::to_string(id), rt::kWrongPriority);
-    }
-    return f;
-}
 
 void InformationScreen::initialize() {
     BaseUI::initialize();
@@ -261,7 +236,8 @@ void InformationScreen::setHero(std::shared_ptr<HeroFightInfo> hero) {
             listeners() += tab->toggleGroup.onChange().add([this] { onTab(); });
         }
     }
-    fighter_ = fighterOf(*hero);
+    fighter_ = Fighter{};
+    if (hero->csvManager) fighter_.SetHeroData(*hero->csvManager, hero.get());
     const Hero& row = *hero->hero();
     const std::int32_t cls = hero->sHeroInfoToClient->dwClass;
 
@@ -327,8 +303,9 @@ void InformationScreen::fillStatsPage() {
     auto* page = hero_->find<KiroSprite>("screen/Screen_sx");
     if (!page) return;
     page->forEach<rt::TextField>([this](rt::TextField& t) {
-        for (const auto& [name, value] : fighter_.fields)
-            if (t.name() == name) t.setText(std::to_string(value));
+        // Fields of the fighter only: the augment-only names are no field of it.
+        const std::optional<Nature> n = natureOf(t.name());
+        if (n && *n < Nature::buff_vertigo) t.setText(std::to_string(fighter_.field(*n)));
     });
 }
 

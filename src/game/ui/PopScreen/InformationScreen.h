@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/skill/Fighter.h"
 #include "game/ui/base/BaseUI.h"
 
 namespace game {
@@ -12,7 +13,6 @@ class EquipmentFightInfo;
 class HeroFightInfo;
 class Item;
 class KiroSprite;
-class Skill;
 class TreasureFightInfo;
 
 // The one pop-up that explains a tapped hero, equipment piece, treasure or item. Two
@@ -26,15 +26,6 @@ public:
     static constexpr const char* kEquipLayout = "spr_equipInformation";
     static constexpr int kStatSlots = 5;
     static constexpr float kDimmed = 0.5f;
-
-    // What the hero pages show of the fighter built from the hero: its attack, hit points,
-    // the fourteen stats by field name, and its skills (the hero's equipped ones, then the
-    // common skill) in list order.
-    struct HeroFighter {
-        std::vector<std::pair<std::string, std::int32_t>> fields;
-        std::vector<const Skill*> Skills;
-        std::int32_t ATK = 0, HP = 0;
-    };
 
     InformationScreen();
 
@@ -50,9 +41,8 @@ public:
     KiroSprite* equipLayout() const { return equip_.get(); }
     // The layout shown now (null before the first fill).
     KiroSprite* content() const;
-    const HeroFighter& fighter() const { return fighter_; }
-
-    static HeroFighter fighterOf(const HeroFightInfo& hero);
+    // The fighter built from the hero shown: its attack, hit points, stats and skills.
+    const Fighter& fighter() const { return fighter_; }
 
 protected:
     void initialize() override;
@@ -71,7 +61,7 @@ private:
 
     std::shared_ptr<KiroSprite> hero_, equip_;
     std::shared_ptr<HeroFightInfo> shownHero_;
-    HeroFighter fighter_;
+    Fighter fighter_;
     bool tabListening_ = false;
 };
 
