@@ -1,10 +1,14 @@
 // The feature areas of the development server beyond login: each adds its handlers here.
 #include "devserver/DevServer.h"
+#include "devserver/RewardsArea.h"
 
 namespace devserver {
 
 void installGiftCodeArea(DevServer& server);
 
-void installAreas(DevServer& server) { installGiftCodeArea(server); }
+void installAreas(DevServer& server) {
+    installRewards(server);
+    installGiftCodeArea(server);
+}
 
 }  // namespace devserver

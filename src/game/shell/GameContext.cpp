@@ -45,6 +45,7 @@
 #include "game/components/ParticlePool.h"
 #include "game/manager/AudioManager.h"
 #include "game/manager/GameAssetManager.h"
+#include "game/manager/IntegrateManager.h"
 #include "game/manager/LocalAssetManager.h"
 #include "game/manager/ScreenRegistry.h"
 #include "game/manager/SensitiveWordFilter.h"
@@ -146,6 +147,8 @@ void GameContext::mapSingletons() {
         services.clickSound = in.tryGetInstance<PlayEffectSoundSignal>();
         services.tweens = &in.getInstance<rt::TweenManager>();
         services.root = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(game->self());
+        // Button glows come from the common library once the icon helpers are bound.
+        services.glow = [] { return IntegrateManager::getFGMovieClip(); };
         auto registry = std::make_unique<ComponentConfig>(std::move(services));
         FendraComponents::registerAll(*registry);
         return registry;

@@ -13,6 +13,7 @@
 #include "game/components/ShowSprite.h"
 #include "game/manager/AudioManager.h"
 #include "game/manager/CsvManager.h"
+#include "game/manager/IntegrateManager.h"
 #include "game/model/csvData/Levelup.h"
 #include "game/model/game/HeroFightInfo.h"
 #include "game/shell/Config.h"
@@ -194,7 +195,7 @@ TEST_F(Home, TickerShowsEachNoticeForThirtySecondsInQueueOrder) {
     EXPECT_TRUE(m->tickerBack()->visible());
     EXPECT_EQ(m->ticker()->x(), 720);
     const std::string first = m->tickerLabel()->text();
-    EXPECT_EQ(first, "<font color='#FFD611'>钻石+5</font>将小明&lt;b&gt;精炼至更高境界！");
+    EXPECT_EQ(first, IntegrateManager::GetColorText("钻石+5", 5) + "将小明&lt;b&gt;精炼至更高境界！");
     const auto runs = rt::RichText::parse(first, rt::TextRun{});
     ASSERT_GE(runs.size(), 2u);
     EXPECT_EQ(runs[0].text, "钻石+5");
@@ -207,7 +208,7 @@ TEST_F(Home, TickerShowsEachNoticeForThirtySecondsInQueueOrder) {
     pass(15000);
     EXPECT_NEAR(m->ticker()->x(), 0, 8);  // halfway from 720 to minus its width (720)
     pass(15000);
-    EXPECT_EQ(m->tickerLabel()->text(), "恭喜小红获得了<font color='#11D706'>刷新令</font>！");
+    EXPECT_EQ(m->tickerLabel()->text(), "恭喜小红获得了" + IntegrateManager::GetColorText("刷新令", 2) + "！");
     EXPECT_NEAR(m->ticker()->x(), 720, 8);
     pass(30000);
     EXPECT_EQ(m->tickerLabel()->text(), "服务器维护通知");
@@ -367,6 +368,7 @@ TEST_F(Home, ATapOnAHeroCardOpensThatHerosPage) {
     for (auto& [card, hero] : carousel.cards())
         if (card.get() == front) slot = hero->sHeroInfoToClient->dwPos;
     auto* back = dynamic_cast<KiroSprite*>(front)->getImage("back");
+    ASSERT_NE(back, nullptr);
     tap(*back);
     ASSERT_TRUE(within(500, [&] { return active<HerosScreen>() && active<HerosScreen>()->isInitialized(); }));
     EXPECT_EQ(active<HerosScreen>()->shownPos, slot);

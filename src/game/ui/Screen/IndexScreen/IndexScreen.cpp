@@ -2,7 +2,6 @@
 
 #include "game/components/FendraButton.h"
 #include "game/components/KiroSprite.h"
-#include "game/components/ShowSprite.h"
 #include "game/share/Qudao.h"
 #include "game/model/game/HeroFightInfo.h"
 #include "game/shell/Config.h"
@@ -16,6 +15,9 @@ IndexScreen::IndexScreen() : BaseScreen(NAME) { btnSignal = creatSignal<std::str
 IndexScreen::~IndexScreen() = default;
 
 rt::DisplayObjectPtr IndexScreen::heroCard(const HeroFightInfo& hero) const {
+    // The home layout's own card, not the common hero card: that one is the hero's model
+    // picture inside an image loader (none in the development tree), so a tap would land
+    // on the loader's picture, no direct child of the card, and pick no hero.
     auto card = layoutSprite(kLayout, "spr_turnCard");
     if (!card) return nullptr;
     if (auto* name = card->getTextField("label_name")) name->setText(hero.hero() ? std::string(hero.HeroName()) : "");
@@ -49,13 +51,6 @@ void IndexScreen::initialize() {
     if (auto* b = button("Btn_shouban")) b->setVisible(Qudao::ifShouBanDuiHuan(Config::Channal()));
 }
 
-void IndexScreen::bindBadge(const std::string& name, const std::string& kind, ShowCountSignal& signal,
-                            std::function<void(ShowSprite&)> callback) {
-    FendraButton* b = button(name);
-    auto dot = layoutSprite(kBadgeLayout, kBadgeSymbol);
-    if (!b || !dot) return;
-    b->enableShowCount(signal, kind, std::move(callback), std::make_shared<ShowSprite>(dot));
-}
 
 FendraButton* IndexScreen::button(const std::string& name) const {
     for (FendraButton* b : buttons_)

@@ -15,8 +15,6 @@ namespace game {
 
 class FendraButton;
 class HeroFightInfo;
-class ShowCountSignal;
-class ShowSprite;
 class TurntableList;
 
 // The home screen: the carousel of the line-up's heroes, the line-up's fight value, the
@@ -47,12 +45,6 @@ public:
     FendraButton* button(const std::string& name) const;
     // The carousel's card of a hero: the card sprite of the home layout with its name and level.
     rt::DisplayObjectPtr heroCard(const HeroFightInfo& hero) const;
-    // Puts the red-dot badge of the common layout on the button and binds it to the badge
-    // signal for `kind`; `callback` decides the look on "all" (and on "avatar" for that kind).
-    void bindBadge(const std::string& button, const std::string& kind, ShowCountSignal& signal,
-                   std::function<void(ShowSprite&)> callback);
-    static constexpr const char* kBadgeLayout = "FirstLoad";
-    static constexpr const char* kBadgeSymbol = "spr_tuantuan";
 
 protected:
     void initialize() override;

@@ -1,11 +1,11 @@
 #include "game/ui/Screen/IndexScreen/IndexScreenMediator.h"
 
-#include "game/command/system/ShowCountSignal.h"
 #include "game/command/system/UpdateDataSignal.h"
 #include "game/components/FendraButton.h"
 #include "game/components/ShowSprite.h"
 #include "game/manager/AudioManager.h"
 #include "game/manager/CsvManager.h"
+#include "game/manager/IntegrateManager.h"
 #include "game/manager/UIManager.h"
 #include "game/manager/VipManager.h"
 #include "game/model/csvData/Upgrade.h"
@@ -54,12 +54,13 @@ void IndexScreenMediator::onInit() {
 
 void IndexScreenMediator::bindBadges() {
     IndexScreen& v = view();
-    auto* counts = injector_.tryGetInstance<ShowCountSignal>();
-    if (!userData || !counts || v.button("Btn_mail") == nullptr || v.button("Btn_mail")->badge()) return;
-    auto& signal = *counts;
+    if (!userData || v.button("Btn_mail") == nullptr || v.button("Btn_mail")->badge()) return;
     UserData* user = userData;
-    v.bindBadge("Btn_liaotian", ShowSprite::CHAT, signal, [](ShowSprite&) {});
-    v.bindBadge("Btn_mail", ShowSprite::MAIL, signal, [](ShowSprite&) {});
+    auto bind = [&v](const char* name, const char* kind, IntegrateManager::CountCallback callback) {
+        if (FendraButton* b = v.button(name)) IntegrateManager::buttonShowCount(*b, std::move(callback), kind);
+    };
+    bind("Btn_liaotian", ShowSprite::CHAT, [](ShowSprite&) {});
+    bind("Btn_mail", ShowSprite::MAIL, [](ShowSprite&) {});
     // A bag that received something while the player was away shows the new look once; a
     // full one the full look.
     auto bag = [user](bool UserData::*have, bool (*full)(const UserData&)) {
@@ -71,17 +72,17 @@ void IndexScreenMediator::bindBadges() {
             if (full(*user)) badge.setMstate(true);
         };
     };
-    v.bindBadge("Btn_hero", ShowSprite::HERO, signal,
+    bind("Btn_hero", ShowSprite::HERO,
                 bag(&UserData::haveHero, [](const UserData& u) { return u.ifHeroFull(); }));
-    v.bindBadge("Btn_equip", ShowSprite::EQUIP, signal,
+    bind("Btn_equip", ShowSprite::EQUIP,
                 bag(&UserData::haveEquipment, [](const UserData& u) { return u.ifEquipmentFull(); }));
-    v.bindBadge("Btn_bag", ShowSprite::ITEM, signal,
+    bind("Btn_bag", ShowSprite::ITEM,
                 bag(&UserData::haveItem, [](const UserData& u) { return u.ifItemFull(); }));
-    v.bindBadge("Btn_treasure", ShowSprite::TREATURE, signal,
+    bind("Btn_treasure", ShowSprite::TREATURE,
                 bag(&UserData::haveTreasure, [](const UserData& u) { return u.ifTreasureFull(); }));
     FendraButton* money = v.button("Btn_Money");
     const VipManager* vip = injector_.tryGetInstance<VipManager>();
-    v.bindBadge("Btn_Money", ShowSprite::AVATAR, signal, [user, money, vip](ShowSprite&) {
+    bind("Btn_Money", ShowSprite::AVATAR, [user, money, vip](ShowSprite&) {
         const Vip* row = vip ? vip->getVip() : nullptr;
         const std::int32_t used = user->AvatarInfo ? user->AvatarInfo->dwAddMoneyActive : 0;
         if (money) money->setActive(row && row->Lucky() - used > 0);

@@ -1,6 +1,5 @@
 #include "game/ui/Screen/MenuScreen/MenuScreen.h"
 
-#include <array>
 #include <charconv>
 #include <optional>
 
@@ -8,6 +7,7 @@
 #include "game/components/FendraProgressBar.h"
 #include "game/components/KiroSprite.h"
 #include "game/manager/CsvManager.h"
+#include "game/manager/IntegrateManager.h"
 #include "game/model/csvData/Gamemsg.h"
 #include "game/model/csvData/Item.h"
 #include "game/model/networkData/UserData.h"
@@ -21,29 +21,6 @@
 namespace game {
 
 namespace {
-
-constexpr std::array<const char*, 10> kQualColor{"",        "#E7E7E7", "#11D706", "#3077FC", "#E718E1",
-                                                 "#FFD611", "#FF0000", "#FF990F", "#C0C0C0", "#FFFFFF"};
-
-std::string colored(std::string_view text, int quality) {
-    const char* c = quality >= 0 && quality < int(kQualColor.size()) ? kQualColor[std::size_t(quality)] : "";
-    return std::string("<font color='") + c + "'>" + rt::RichText::escape(text) + "</font>";
-}
-
-// An item's name decorated by its advance class, coloured by its quality raised with the class.
-std::string classQualName(std::string_view name, int cls, int quality) {
-    std::string text(name);
-    if (cls >= 1 && cls <= 9)
-        text += "+" + std::to_string(cls);
-    else if (cls == 10)
-        text = "[神]" + text;
-    else if (cls >= 11 && cls <= 19)
-        text = "[神]" + text + "+" + std::to_string(cls - 10);
-    else if (cls >= 20)
-        text = "[圣]" + text;
-    if (cls >= 10) quality += cls >= 20 ? 2 : 1;
-    return colored(text, quality);
-}
 
 int wholeNumber(std::string_view s) {
     int v = 0;
@@ -89,10 +66,11 @@ std::string MenuScreen::noticeText(std::string_view notice, const CsvManager* ta
         }
         if (id == 1004) {
             const int cls = i + 1 < parts.size() ? wholeNumber(parts[i + 1]) : 0;
-            args.emplace_back(classQualName(item->Name(), cls, item->Qual()));
+            args.emplace_back(IntegrateManager::GetClassQualItemName(rt::RichText::escape(item->Name()), cls,
+                                                                     item->Qual(), nullptr, true));
             ++i;  // the class argument is used up
         } else {
-            args.emplace_back(colored(item->Name(), item->Qual()));
+            args.emplace_back(IntegrateManager::GetColorText(rt::RichText::escape(item->Name()), item->Qual()));
         }
     }
     return StringUtils::FormatArray(row->Test(), args);
