@@ -1,21 +1,27 @@
 #pragma once
 // A benchmark's floor, timed in the same process right beside it, and the ratio of the
 // benchmark to that floor as counters. On a shared machine absolute times drift with the
-// neighbours' load; a ratio to a floor measured moments apart drifts far less.
+// neighbours' load; a ratio to a floor measured moments apart drifts far less. Both sides
+// are timed in the thread's CPU time, so time spent descheduled counts in neither.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <vector>
 
 namespace benchfloor {
 
-using Clock = std::chrono::steady_clock;
+struct Clock {
+    using time_point = std::int64_t;
+    static time_point now() {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return std::int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+    }
+};
 
-inline double nsSince(Clock::time_point t0) {
-    return double(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - t0).count());
-}
+inline double nsSince(Clock::time_point t0) { return double(Clock::now() - t0); }
 
 // Nanoseconds per call of `once`: batches of about a millisecond, the median of nine.
 template <class F>
