@@ -35,7 +35,6 @@ struct Loop::Impl : Disconnectable {
     std::vector<Timer> slots;
     std::vector<std::uint32_t> freeSlots;
     std::vector<std::uint32_t> heap;
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> dueScratch;  // kept for its capacity
     std::map<std::uint64_t, std::function<void()>> pollers;
     std::map<std::uint64_t, Frame> frames;
     std::map<std::uint64_t, std::function<void()>> renders;
@@ -203,26 +202,24 @@ void Loop::service() {
     auto posted = std::move(d.posted);
     d.posted.clear();
     for (auto& fn : posted) guarded(fn);
-    // Timers due now, earliest first, taken before any runs: one that reschedules itself
-    // to now, or is made by a callback, waits a turn.
+    // Timers due now, earliest first, straight from the heap. A rescheduled interval is due
+    // after now and one made by a callback sorts after every older timer due by now (its due
+    // time is at least now, its order later), so stopping at the first of either leaves both
+    // for a later turn.
     const auto t = now();
-    auto due = std::move(d.dueScratch);
-    due.clear();
-    while (!d.heap.empty() && d.slots[d.heap.front()].due <= t) {
+    const auto madeBefore = d.nextSeq;
+    while (d.hasTimers()) {
         const auto slot = d.heap.front();
-        due.emplace_back(d.slots[slot].id, slot);
-        d.heapRemove(slot);
-    }
-    for (const auto& [id, slot] : due) {
-        auto* timer = d.timerOf(id);
-        if (!timer) continue;  // cancelled by an earlier callback
-        if (timer->interval > 0) {
-            auto next = timer->due + timer->interval;
-            if (next <= t) next = t + timer->interval;  // skip missed ticks after a stall
-            timer->due = next;
-            d.heapPush(slot);
+        auto& timer = d.slots[slot];
+        if (timer.due > t || timer.seq >= madeBefore) break;
+        const auto id = timer.id;
+        if (timer.interval > 0) {
+            auto next = timer.due + timer.interval;
+            if (next <= t) next = t + timer.interval;  // skip missed ticks after a stall
+            timer.due = next;
+            d.siftDown(0);
             // Held outside the slot while it runs: the callback may cancel its own timer.
-            auto fn = std::move(timer->fn);
+            auto fn = std::move(timer.fn);
             guarded(fn);
             if (auto* still = d.timerOf(id)) still->fn = std::move(fn);
         } else {
@@ -230,8 +227,6 @@ void Loop::service() {
             guarded(fn);
         }
     }
-    due.clear();
-    if (d.dueScratch.capacity() < due.capacity()) d.dueScratch = std::move(due);
 }
 
 void Loop::frame() {
