@@ -34,47 +34,49 @@ struct Loop::Impl : Disconnectable {
     std::uint64_t nextSeq = 1;
     std::vector<Timer> slots;
     std::vector<std::uint32_t> freeSlots;
-    std::vector<std::uint32_t> heap;
+    // The ordering key sits in the heap entry itself: sifting reads one contiguous array.
+    struct HeapEntry {
+        std::int64_t due;
+        std::uint64_t seq;
+        std::uint32_t slot;
+        bool operator<(const HeapEntry& o) const { return due != o.due ? due < o.due : seq < o.seq; }
+    };
+    std::vector<HeapEntry> heap;
     std::map<std::uint64_t, std::function<void()>> pollers;
     std::map<std::uint64_t, Frame> frames;
     std::map<std::uint64_t, std::function<void()>> renders;
     std::vector<std::function<void()>> posted;
     std::int64_t lastFrame = -1;
 
-    bool before(std::uint32_t a, std::uint32_t b) const {
-        const auto& x = slots[a];
-        const auto& y = slots[b];
-        return x.due != y.due ? x.due < y.due : x.seq < y.seq;
-    }
-    void place(std::size_t pos, std::uint32_t slot) {
-        heap[pos] = slot;
-        slots[slot].heapPos = pos;
+    void place(std::size_t pos, const HeapEntry& e) {
+        heap[pos] = e;
+        slots[e.slot].heapPos = pos;
     }
     void siftUp(std::size_t pos) {
-        const auto slot = heap[pos];
+        const auto e = heap[pos];
         while (pos > 0) {
             const auto parent = (pos - 1) / 2;
-            if (!before(slot, heap[parent])) break;
+            if (!(e < heap[parent])) break;
             place(pos, heap[parent]);
             pos = parent;
         }
-        place(pos, slot);
+        place(pos, e);
     }
     void siftDown(std::size_t pos) {
-        const auto slot = heap[pos];
+        const auto e = heap[pos];
         const auto n = heap.size();
         for (;;) {
             auto child = 2 * pos + 1;
             if (child >= n) break;
-            if (child + 1 < n && before(heap[child + 1], heap[child])) ++child;
-            if (!before(heap[child], slot)) break;
+            if (child + 1 < n && heap[child + 1] < heap[child]) ++child;
+            if (!(heap[child] < e)) break;
             place(pos, heap[child]);
             pos = child;
         }
-        place(pos, slot);
+        place(pos, e);
     }
     void heapPush(std::uint32_t slot) {
-        heap.push_back(slot);
+        heap.push_back({slots[slot].due, slots[slot].seq, slot});
         siftUp(heap.size() - 1);
     }
     void heapRemove(std::uint32_t slot) {
@@ -85,7 +87,7 @@ struct Loop::Impl : Disconnectable {
         heap.pop_back();
         if (pos == heap.size()) return;
         place(pos, last);
-        if (pos > 0 && before(last, heap[(pos - 1) / 2]))
+        if (pos > 0 && last < heap[(pos - 1) / 2])
             siftUp(pos);
         else
             siftDown(pos);
@@ -128,7 +130,7 @@ struct Loop::Impl : Disconnectable {
         return fn;
     }
     bool hasTimers() const { return !heap.empty(); }
-    std::int64_t nextDue() const { return slots[heap.front()].due; }  // hasTimers() only
+    std::int64_t nextDue() const { return heap.front().due; }  // hasTimers() only
 
     void disconnect(std::uint64_t id) override {
         if (id & kTimerBit) {
@@ -209,14 +211,16 @@ void Loop::service() {
     const auto t = now();
     const auto madeBefore = d.nextSeq;
     while (d.hasTimers()) {
-        const auto slot = d.heap.front();
+        const auto top = d.heap.front();
+        if (top.due > t || top.seq >= madeBefore) break;
+        const auto slot = top.slot;
         auto& timer = d.slots[slot];
-        if (timer.due > t || timer.seq >= madeBefore) break;
         const auto id = timer.id;
         if (timer.interval > 0) {
             auto next = timer.due + timer.interval;
             if (next <= t) next = t + timer.interval;  // skip missed ticks after a stall
             timer.due = next;
+            d.heap.front().due = next;
             d.siftDown(0);
             // Held outside the slot while it runs: the callback may cancel its own timer.
             auto fn = std::move(timer.fn);
