@@ -86,9 +86,15 @@ struct Scene {
     }
 };
 
+double callsNs(int n);
+double lerpNs(int n);
+
 void BM_Frame_10kTweens_10kTimers(benchmark::State& state) {
     Scene scene(true);
+    benchfloor::Ratio ratio;
     for (auto _ : state) scene.frame();
+    // Floor: the bare interpolation of every tween and the bare calls of the frame's ticks.
+    ratio.report(state, lerpNs(kTweens) + callsNs(int(scene.fired / std::max<std::int64_t>(state.iterations(), 1)) + 1));
     state.counters["timer_ticks_per_frame"] =
         benchmark::Counter(static_cast<double>(scene.fired) / static_cast<double>(state.iterations()));
     state.counters["tween_legs_done_per_frame"] =
@@ -101,7 +107,9 @@ BENCHMARK(BM_Frame_10kTweens_10kTimers)->Unit(benchmark::kMicrosecond);
 // extra cost is the timers').
 void BM_Frame_10kTweens_10kTimersAllDue(benchmark::State& state) {
     Scene scene(false, 10000.0);
+    benchfloor::Ratio ratio;
     for (auto _ : state) scene.frame(1000);
+    ratio.report(state, lerpNs(kTweens) + callsNs(kTimers));
     state.counters["timer_ticks_per_frame"] =
         benchmark::Counter(static_cast<double>(scene.fired) / static_cast<double>(state.iterations()));
 }
@@ -111,7 +119,9 @@ BENCHMARK(BM_Frame_10kTweens_10kTimersAllDue)->Unit(benchmark::kMicrosecond);
 void BM_Update_10kTweens(benchmark::State& state) {
     Scene scene(true);
     scene.timers.clear();
+    benchfloor::Ratio ratio;
     for (auto _ : state) scene.tweens.update(kFrameMs);
+    ratio.report(state, lerpNs(kTweens));
 }
 BENCHMARK(BM_Update_10kTweens)->Unit(benchmark::kMicrosecond);
 
