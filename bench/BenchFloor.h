@@ -48,6 +48,9 @@ double nsPerOp(F&& once) {
 class Ratio {
 public:
     Ratio() : t0_(Clock::now()) {}
+    // Beside state.PauseTiming / ResumeTiming: untimed work stays out of the ratio too.
+    void pause() { pausedAt_ = Clock::now(); }
+    void resume() { t0_ += Clock::now() - pausedAt_; }
     double ownNs(const benchmark::State& state) const {
         return nsSince(t0_) / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
     }
@@ -60,6 +63,7 @@ public:
 
 private:
     Clock::time_point t0_;
+    Clock::time_point pausedAt_ = 0;
 };
 
 // The floor of everything that moves bytes: copying them once.

@@ -112,8 +112,10 @@ void run(benchmark::State& state, bool logText) {
         }
         benchmark::DoNotOptimize(rig.user().listHeroInfoToClient.data());
         state.PauseTiming();
+        ratio.pause();
         if (rig.user().listEquipmentInfoToClient.size() != sync.equipment.size()) state.SkipWithError("sync not applied");
         rig.user().reset();
+        ratio.resume();
         state.ResumeTiming();
     }
     ratio.report(state, benchfloor::memcpyNs(stream.size()));  // floor: the stream copied once
