@@ -20,6 +20,7 @@
 #include "runtime/console/Console.h"
 #include "runtime/context/CommandMap.h"
 #include "runtime/context/Injector.h"
+#include "game/skill/AutoFight.h"
 #include "runtime/log/Log.h"
 
 namespace game {
@@ -49,7 +50,10 @@ StartConnectNetServiceCommand::StartConnectNetServiceCommand(rt::Injector& injec
       startStory_(injector.getInstance<StartStorySignal>()),
       loginFromPlatform_(injector.getInstance<LoginFromPlatformSignal>()),
       resetToLogin_(injector.getInstance<ResetToLoginSignal>()),
-      gm_(injector.getInstance<GMSignal>()) {
+      gm_(injector.getInstance<GMSignal>()),
+      autoFight_([&injector]() -> AutoFight* {
+          return injector.hasMapping<AutoFight>() ? &injector.getInstance<AutoFight>() : nullptr;
+      }) {
     heartbeat_ = makeListener<HeartBeatIn>([this](const HeartBeatIn&) { request(Session::Gateway, HeartBeatOut::SNew()); });
     playerInfo_ = makeListener<PlayerInfo>([this](const PlayerInfo& m) { onPlayerInfo(m); });
 }
@@ -135,7 +139,7 @@ void StartConnectNetServiceCommand::Reset() {
     // The heartbeat and gateway-login listeners with their wait ends; the next gateway
     // connection adds them again. The sockets stay as they are.
     RemoveMessageListenerFunc();
-    rt::log("start", "AutoFight.stopFight: the idle battle is not part of this build yet");
+    if (AutoFight* fight = autoFight_()) fight->stopFight();
 }
 
 void StartConnectNetServiceCommand::installConsoleCommands(bool addressCommands) {
