@@ -3,6 +3,8 @@
 
 namespace devserver {
 
-void installAreas(DevServer& /*server*/) {}
+void installPaymentArea(DevServer& server);
+
+void installAreas(DevServer& server) { installPaymentArea(server); }
 
 }  // namespace devserver

@@ -1,13 +1,13 @@
 #include "game/command/system/InitSDKCommand.h"
 
+#include "game/share/InitSDK.h"
 #include "game/shell/Config.h"
 #include "game/shell/Mobile.h"
-#include "runtime/log/Log.h"
 #include "runtime/storage/KeyValueStore.h"
 
 namespace game {
 
-void InitSDKCommand::execute(rt::Stage&, const std::function<void()>& initCallBack) {
+void InitSDKCommand::execute(rt::Stage& stage, const std::function<void()>& initCallBack) {
     if (!Config::usePlatform()) {
         if (initCallBack) initCallBack();
         return;
@@ -18,9 +18,7 @@ void InitSDKCommand::execute(rt::Stage&, const std::function<void()>& initCallBa
         if (initCallBack) initCallBack();
         return;
     }
-    // No channel SDK exists on this system: the ready callback never comes, as on any
-    // system the platform tables do not name.
-    rt::log("start", "channel SDK \"" + Config::usePlatformName() + "\" is not available in this build; waiting", 5);
+    InitSDK::instance(injector(), stage, Config::usePlatformName(), initCallBack).initSdk();
 }
 
 }  // namespace game
