@@ -114,7 +114,7 @@ SimulatedPhone::SimulatedPhone(rt::RecordingPhone& phone, std::string platformNa
     : phone_(phone), platform_(std::move(platformName)), previousVersion_(Mobile::versionText()) {
     Mobile::setVersionText(systemOf(platform_));
     phone_.services.identity.version = Mobile::versionText();
-    if (Mobile::isAndroid()) phone_.services.identity.manufacturer = "Android (simulated)";
+    phone_.services.identity.manufacturer = Mobile::isAndroid() ? "Android (simulated)" : "";
     // Scripted answers the platforms' SDKs give at once.
     phone_.extensions.onCall(std::string(kNd), "ndGetSessionId", {std::string("dev-session"), {}});
     phone_.extensions.onCall(std::string(kNd), "ndGetLoginUin", {std::string("dev-91"), {}});

@@ -10,6 +10,7 @@ public:
     std::optional<std::string> call(const std::string& name, const NativeArgs& args) override {
         if (!*alive_) return std::nullopt;
         owner_.calls_.push_back(Call{id_, name, args});
+        if (owner_.observer) owner_.observer(owner_.calls_.back());
         auto ext = owner_.scripts_.find(id_);
         if (ext == owner_.scripts_.end()) return std::nullopt;
         auto it = ext->second.find(name);

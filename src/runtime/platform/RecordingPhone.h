@@ -47,6 +47,8 @@ public:
     // The context types the extension was created with, in order.
     std::vector<std::string> created(const std::string& extensionId) const;
     void clearCalls() { calls_.clear(); }
+    // Sees each call as it is made (tests that check what came before it).
+    std::function<void(const Call&)> observer;
 
 private:
     class Context;

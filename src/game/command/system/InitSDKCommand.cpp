@@ -2,23 +2,26 @@
 
 #include "game/share/InitSDK.h"
 #include "game/shell/Config.h"
+#include "game/shell/ConfigState.h"
+#include "runtime/context/Injector.h"
 #include "game/shell/Mobile.h"
 #include "runtime/storage/KeyValueStore.h"
 
 namespace game {
 
 void InitSDKCommand::execute(rt::Stage& stage, const std::function<void()>& initCallBack) {
-    if (!Config::usePlatform()) {
+    // This runs while the context is being built: the store is the context's.
+    const auto* store = injector().getInstance<ConfigState>().store;
+    if (!Config::usePlatform(store)) {
         if (initCallBack) initCallBack();
         return;
     }
     // The launcher started the SDK in this process already.
-    const auto* store = Config::store();
     if (Mobile::isAndroid() && store && store->getBool("initsdk").value_or(false)) {
         if (initCallBack) initCallBack();
         return;
     }
-    InitSDK::instance(injector(), stage, Config::usePlatformName(), initCallBack).initSdk();
+    InitSDK::instance(injector(), stage, Config::usePlatformName(store), initCallBack).initSdk();
 }
 
 }  // namespace game
