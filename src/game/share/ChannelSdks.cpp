@@ -35,6 +35,7 @@ UCGameSDK& ChannelSdks::uc() { return made(uc_, phone_.extensions); }
 PPSDK& ChannelSdks::pp() { return made(pp_, phone_.extensions); }
 
 ProductStore& ChannelSdks::makeProductStore() {
+    productStoreReplaced.dispatch();
     productStore_ = std::make_unique<ProductStore>(phone_.extensions);
     return *productStore_;
 }

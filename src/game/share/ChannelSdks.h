@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "runtime/platform/PhoneServices.h"
+#include "runtime/signal/Signal.h"
 
 namespace game {
 
@@ -42,6 +43,8 @@ public:
     // The App Store product store: made anew by the recharge's start run, null before it.
     ProductStore* productStore() { return productStore_.get(); }
     ProductStore& makeProductStore();
+    // Just before a new product store replaces the old one.
+    rt::Signal<> productStoreReplaced;
 
 private:
     rt::PhoneServices& phone_;

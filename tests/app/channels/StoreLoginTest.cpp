@@ -1,13 +1,11 @@
 // Login through a store channel in the headless client: the recording phone stands in for
 // the store SDKs, a scripted account server on loopback receives the SDK login.
-#include "app/login/LoginHarness.h"
+#include "PhoneHarness.h"
 
 #include "game/command/game/LoginFromPlatformSignal.h"
 #include "game/network/packets/account/AccountClientAndAccountLoginFamily.h"
 #include "game/share/InitSDK.h"
 #include "game/shell/Config.h"
-#include "game/shell/Mobile.h"
-#include "runtime/platform/RecordingPhone.h"
 
 using namespace game;
 using namespace logintest;
@@ -16,51 +14,11 @@ using Strings = std::vector<std::string>;
 using SdkLogin = AccountClientAndAccountLogin_Client2AccountSDKLogin;
 using LoginReply = AccountClientAndAccountLogin_Account2ClientLogin;
 
+using namespace phonetest;
+
 namespace {
 
-constexpr const char* kAnd = "AND 4,4,0,0";
-constexpr const char* kIos = "IOS 7,0,0,0";
-
-struct Report {
-    std::string extension, code, level;
-};
-
-class StoreLogin : public LoginHarness {
-protected:
-    ~StoreLogin() override {
-        stop();
-        Mobile::setVersionText(Mobile::desktopVersionText());
-    }
-
-    // A phone of that system with that platform and the channel "channal_uc"; `ready` is the
-    // SDK's start report where the platform waits for one. The store login starts with the
-    // network.
-    void startPhone(const std::string& platform, const char* system, const std::optional<Report>& ready = {}) {
-        Mobile::setVersionText(system);
-        config->set("usePlatform", true);
-        config->set("usePlatformName", platform);
-        config->set("channal", std::string("channal_uc"));
-        const int before = account.connections();
-        start([this](rt::Injector& in) {
-            in.mapValue<RequestUi>(ui);
-            in.mapValue<SessionUi>(ui);
-        });
-        if (ready) phone().extensions.report(ready->extension, ready->code, ready->level);
-        loop.advance(3000);
-        ASSERT_TRUE(until([&] { return account.connections() == before + 1; }));
-    }
-    std::string sdkLog() const {
-        std::string out;
-        for (const auto& l : logs.lines)
-            if (l.channel == "sdk") out += "\n" + l.text;
-        return out;
-    }
-    rt::RecordingPhone& phone() { return injector().getInstance<rt::RecordingPhone>(); }
-    bool called(const std::string& extension, const std::string& call) {
-        const auto c = phone().extensions.callTexts(extension);
-        return std::find(c.begin(), c.end(), call) != c.end();
-    }
-};
+class StoreLogin : public PhoneHarness {};
 
 Bytes field(const std::string& text, std::size_t width) {
     Bytes b(text.begin(), text.end());

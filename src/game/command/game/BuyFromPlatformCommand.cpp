@@ -107,9 +107,20 @@ void BuyFromPlatformCommand::startStore() {
     if (auto* assets = in_.tryGetInstance<GameAssetManager>())
         if (const auto* rows = assets->csvManager().getTargetArr<Recharge>())
             for (const auto& r : *rows) ids.emplace_back(r.ProductId());
-    // The old store goes with its listeners; this run listens to the new one for the rest of the app.
+    // The old store goes with its listeners and the run that made it; this run listens to the
+    // new one for the rest of the app.
     keepAlive();
     store_ = sdks_.makeProductStore().events.add([this](const ProductStoreEvent& e) { onStoreEvent(e); });
+    connections() += sdks_.productStoreReplaced.add([this] {
+        leave();
+        release();
+    });
+    // Each reply names the transaction it accepts, so the replies to several outstanding
+    // checks are told apart by that name, in whatever order they come.
+    listen<ReceiptReply>([this](const ReceiptReply& r) {
+        if (!IsRightResCode(r.dwResult)) return;
+        if (auto* s = sdks_.productStore()) s->finishTransaction(r.szTransaction_id);
+    });
     sdks_.productStore()->requestProductsInfo(ids);
 }
 
@@ -122,12 +133,8 @@ void BuyFromPlatformCommand::onStoreEvent(const ProductStoreEvent& e) {
     } else if (e.type == E::PURCHASE_SUCCESS || e.type == E::RESTORE_SUCCESS) {
         for (const auto& t : e.transactions) {
             auto msg = ReceiptRequest::SNew(userData_.accountID, channelId(), std::int32_t(0), t.receipt);
-            // Each reply names the transaction it accepts, so replies to several checks can
-            // come in any order.
-            request<ReceiptReply>(Session::Gateway, std::move(msg), Wait::Modal, [this](const ReceiptReply& r) {
-                if (!IsRightResCode(r.dwResult)) return;
-                if (auto* s = sdks_.productStore()) s->finishTransaction(r.szTransaction_id);
-            });
+            // The standing reply listener of the start run handles every answer.
+            send(Session::Gateway, std::move(msg), ReceiptReply::SPacketKey(), {}, Wait::Modal, Replies::Once);
         }
     } else if (e.type == E::PURCHASE_CANCEL || e.type == E::PURCHASE_FAIL || e.type == E::RESTORE_FAIL) {
         for (const auto& t : e.transactions) store->finishTransaction(t.identifier);
