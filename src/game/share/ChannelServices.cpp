@@ -28,7 +28,7 @@ void ChannelServices::mapInto(rt::Injector& in) {
         if (Config::usePlatform(store) && SimulatedPhone::wanted(platform)) {
             auto* game = in.tryGetInstance<Game>();
             in.mapValue<SimulatedPhone>(
-                std::make_unique<SimulatedPhone>(recording, platform, game ? &game->engine() : nullptr));
+                std::make_unique<SimulatedPhone>(recording, platform, game ? &game->engine() : nullptr, loop));
         }
     }
     in.mapSingleton<ChannelSdks>(

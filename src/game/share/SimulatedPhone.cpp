@@ -110,7 +110,7 @@ bool SimulatedPhone::wanted(const std::string& platformName) {
     return !Mobile::isAndroid() && !Mobile::isIOS() && !systemOf(platformName).empty();
 }
 
-SimulatedPhone::SimulatedPhone(rt::RecordingPhone& phone, std::string platformName, rt::DisplayEngine* engine)
+SimulatedPhone::SimulatedPhone(rt::RecordingPhone& phone, std::string platformName, rt::DisplayEngine* engine, rt::Loop& loop)
     : phone_(phone), platform_(std::move(platformName)), previousVersion_(Mobile::versionText()) {
     Mobile::setVersionText(systemOf(platform_));
     phone_.services.identity.version = Mobile::versionText();
@@ -121,6 +121,7 @@ SimulatedPhone::SimulatedPhone(rt::RecordingPhone& phone, std::string platformNa
     phone_.extensions.onCall(std::string(kNd), "ndCheckAppOnForeground", {std::string("true"), {}});
     phone_.extensions.onCall(std::string(kUc), "getSid", {std::string("dev-sid"), {}});
     if (engine) {
+        if (engine->stage()) alertView_ = std::make_unique<rt::AlertView>(phone_.alerts, *engine->stage(), loop);
         connections_ += engine->onBackKey().add([this] { backKey(); });
         connections_ += engine->onDeactivate().add([this] { phone_.device.throttle.dispatch("throttle"); });
         connections_ += engine->onActivate().add([this] { phone_.device.throttle.dispatch("resume"); });

@@ -2,6 +2,9 @@
 #include <string>
 #include <string_view>
 
+#include <memory>
+
+#include "runtime/platform/AlertView.h"
 #include "runtime/platform/RecordingPhone.h"
 #include "runtime/signal/Connection.h"
 
@@ -23,7 +26,7 @@ public:
     // The system a platform runs on: "AND ..." or "IOS ...".
     static std::string systemOf(const std::string& platformName);
 
-    SimulatedPhone(rt::RecordingPhone& phone, std::string platformName, rt::DisplayEngine* engine);
+    SimulatedPhone(rt::RecordingPhone& phone, std::string platformName, rt::DisplayEngine* engine, rt::Loop& loop);
     ~SimulatedPhone();
     SimulatedPhone(const SimulatedPhone&) = delete;
     SimulatedPhone& operator=(const SimulatedPhone&) = delete;
@@ -41,6 +44,7 @@ private:
     std::string previousVersion_;
     int purchases_ = 0;
     rt::ConnectionBag connections_;
+    std::unique_ptr<rt::AlertView> alertView_;
     bool console_ = false;
 };
 

@@ -74,12 +74,14 @@ void RecordingAlerts::show(const std::string& message, const std::string& title,
                            const std::vector<std::string>& buttons, std::function<void(const std::string&)> onClose) {
     shown.push_back(title + ": " + message);
     open.push_back(Alert{message, title, buttons, std::move(onClose)});
+    changed.dispatch();
 }
 
 bool RecordingAlerts::close(const std::string& index) {
     if (open.empty()) return false;
     auto fn = std::move(open.front().onClose);
     open.erase(open.begin());
+    changed.dispatch();
     loop_.post([alive = std::weak_ptr<bool>(alive_), fn = std::move(fn), index] {
         if (!alive.expired() && fn) fn(index);
     });

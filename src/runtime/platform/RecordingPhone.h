@@ -91,9 +91,16 @@ public:
               std::function<void(const std::string&)> onClose) override;
     void showProgress(const std::string& title, const std::string& message) override {
         progress = title + ": " + message;
+        changed.dispatch();
     }
-    void setProgress(double done, double total) override { progressValue = total > 0 ? done / total : 0; }
-    void hideProgress() override { progress.reset(); }
+    void setProgress(double done, double total) override {
+        progressValue = total > 0 ? done / total : 0;
+        changed.dispatch();
+    }
+    void hideProgress() override {
+        progress.reset();
+        changed.dispatch();
+    }
 
     // Closes the oldest open alert with that index ("" dismisses it), on a later turn.
     bool close(const std::string& index);
@@ -102,6 +109,8 @@ public:
     std::vector<std::string> shown;  // "title: message" of every alert shown
     std::optional<std::string> progress;
     double progressValue = 0;
+    // An alert or the progress dialog came, went or moved on (for a view drawing them).
+    Signal<> changed;
 
 private:
     Loop& loop_;

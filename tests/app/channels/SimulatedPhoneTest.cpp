@@ -92,7 +92,20 @@ TEST_F(SimulatedPhoneRun, TheWindowsBackKeyAsksTheQuitQuestionAndItsExitEndsTheL
     engine.onBackKey().dispatch();
     ASSERT_EQ(phone().alerts.open.size(), 1u);
     EXPECT_EQ(phone().alerts.shown, Strings{"Vendaril: 是否退出游戏？"});
-    ASSERT_TRUE(console.execute("/phone alert 0"));
+    runFrames();
+    // Drawn in the window: staying closes it, the exit button ends the run.
+    settle();
+    ASSERT_TRUE(tap("alert_button_1"));
+    settle();
+    EXPECT_TRUE(phone().alerts.open.empty());
+    EXPECT_EQ(find("alert_button_0"), nullptr);
+    EXPECT_FALSE(loop.quitting());
+    engine.onBackKey().dispatch();
+    settle();
+    ASSERT_TRUE(tap("alert_button_0"));
     settle();
     EXPECT_TRUE(loop.quitting());
+    // The console closes one as well.
+    engine.onBackKey().dispatch();
+    EXPECT_TRUE(console.execute("/phone alert 1"));
 }
