@@ -1,5 +1,8 @@
 #include "game/share/ChannelServices.h"
 
+#include "game/command/game/BuyFromPlatformSignal.h"
+#include "game/manager/GameAssetManager.h"
+#include "game/model/csvData/Recharge.h"
 #include "game/share/ChannelSdks.h"
 #include "game/share/SimulatedPhone.h"
 #include "game/shell/Config.h"
@@ -7,6 +10,7 @@
 #include "game/shell/Game.h"
 #include "game/shell/Mobile.h"
 #include "runtime/context/Injector.h"
+#include "runtime/log/Log.h"
 #include "runtime/loop/Loop.h"
 #include "runtime/platform/RecordingPhone.h"
 
@@ -27,8 +31,17 @@ void ChannelServices::mapInto(rt::Injector& in) {
         const std::string platform = Config::usePlatformName(store);
         if (Config::usePlatform(store) && SimulatedPhone::wanted(platform)) {
             auto* game = in.tryGetInstance<Game>();
-            in.mapValue<SimulatedPhone>(
-                std::make_unique<SimulatedPhone>(recording, platform, game ? &game->engine() : nullptr, loop));
+            auto sim = std::make_unique<SimulatedPhone>(recording, platform, game ? &game->engine() : nullptr, loop);
+            sim->onBuy = [&in](std::int32_t id) {
+                auto* assets = in.tryGetInstance<GameAssetManager>();
+                const Recharge* row =
+                    assets ? assets->csvManager().getAppointData<Recharge>("ID", CsvValue(id)) : nullptr;
+                if (!row) return false;
+                in.getInstance<BuyFromPlatformSignal>().dispatch(
+                    row, [id] { rt::log("sdk", "recharge of the row " + std::to_string(id) + " confirmed"); }, false);
+                return true;
+            };
+            in.mapValue<SimulatedPhone>(std::move(sim));
         }
     }
     in.mapSingleton<ChannelSdks>(

@@ -1,5 +1,7 @@
 #include "game/share/SimulatedPhone.h"
 
+#include <cstdlib>
+
 #include "game/share/InitSDK.h"
 #include "game/share/bridges/CorvaneAPI.h"
 #include "game/share/bridges/HarvellExtensionContext.h"
@@ -113,6 +115,7 @@ bool SimulatedPhone::wanted(const std::string& platformName) {
 SimulatedPhone::SimulatedPhone(rt::RecordingPhone& phone, std::string platformName, rt::DisplayEngine* engine, rt::Loop& loop)
     : phone_(phone), platform_(std::move(platformName)), previousVersion_(Mobile::versionText()) {
     Mobile::setVersionText(systemOf(platform_));
+    Mobile::setSimulated(true);
     phone_.services.identity.version = Mobile::versionText();
     phone_.services.identity.manufacturer = Mobile::isAndroid() ? "Android (simulated)" : "";
     // Scripted answers the platforms' SDKs give at once.
@@ -135,13 +138,15 @@ SimulatedPhone::SimulatedPhone(rt::RecordingPhone& phone, std::string platformNa
             bool done = false;
             if (what.rfind("alert ", 0) == 0)
                 done = closeAlert(what.substr(6));
+            else if (what.rfind("buy ", 0) == 0)
+                done = onBuy && onBuy(std::int32_t(std::strtol(what.c_str() + 4, nullptr, 10)));
             else if (what == "back")
                 done = (backKey(), true);
             else
                 done = act(what);
             if (!done)
                 rt::log("console", "phone: \"" + what + "\" does nothing on the platform \"" + platform_ +
-                                       "\" (login success|login fail|pay success|pay fail|logout|back|alert <index>)");
+                                       "\" (login success|login fail|pay success|pay fail|logout|back|alert <index>|buy <row id>)");
         });
     }
 #endif
@@ -152,6 +157,7 @@ SimulatedPhone::~SimulatedPhone() {
     if (auto* console = rt::Console::instance(); console && console_) console->removeCommand("phone");
 #endif
     Mobile::setVersionText(previousVersion_);
+    Mobile::setSimulated(false);
 }
 
 void SimulatedPhone::backKey() {

@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "runtime/platform/AlertView.h"
@@ -37,6 +39,8 @@ public:
     // Closes the open alert with that button index.
     bool closeAlert(const std::string& index) { return phone_.alerts.close(index); }
     void backKey();
+    // "/phone buy <row id>": the recharge of that row, as the shop's recharge list starts it.
+    std::function<bool(std::int32_t rowId)> onBuy;
 
 private:
     rt::RecordingPhone& phone_;

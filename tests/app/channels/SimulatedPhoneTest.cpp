@@ -4,6 +4,7 @@
 
 #include "devserver/DevServer.h"
 #include "game/command/game/BuyFromPlatformSignal.h"
+#include "game/command/system/StartLoadCommand.h"
 #include "game/model/csvData/Recharge.h"
 #include "runtime/platform/GameAnalytics.h"
 
@@ -44,6 +45,7 @@ TEST_F(SimulatedPhoneRun, TheConsoleWalksTheStoreLoginAndARechargeAtTheDevelopme
     });
     // The client is a phone of its platform's system while it runs; the SDK started.
     EXPECT_TRUE(Mobile::isAndroid());
+    EXPECT_EQ(StartLoadCommand::platformRoot(), "bin-assets/pc/");
     EXPECT_TRUE(called("com.dovesk.VRXManager", R"(vrx_init(1, "", "", "online", "custom", "vertical", "ONLINE"))"));
     loop.advance(3000);
     ASSERT_TRUE(turnsUntil([&] { return called("com.dovesk.VRXManager", "vrx_init(2)"); }));
@@ -79,6 +81,7 @@ TEST_F(SimulatedPhoneRun, TheConsoleWalksTheStoreLoginAndARechargeAtTheDevelopme
     EXPECT_TRUE(logs.contains("console", "does nothing"));
     stop();
     EXPECT_FALSE(Mobile::isAndroid());
+    EXPECT_FALSE(Mobile::isSimulated());
     EXPECT_FALSE(console.hasCommand("phone"));
 }
 
