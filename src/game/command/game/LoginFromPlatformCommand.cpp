@@ -1,5 +1,7 @@
 #include "game/command/game/LoginFromPlatformCommand.h"
 
+#include <algorithm>
+
 #include "game/command/network/InitPlayerDataSignal.h"
 #include "game/command/network/NetworkRequestContext.h"
 #include "game/command/network/SessionUi.h"
@@ -160,6 +162,8 @@ void LoginFromPlatformCommand::IosSdk(bool isNew) {
         pp.showLoginView();
     } else if (n == InitSDK::CKUAIYONG) {
         auto login = [this](const std::string& token) { sendLoginToAccount(token, ""); };
+        // The SDK keeps the logout callback, which calls this run: it stays.
+        kySdkHolds_ = true;
         sdks_.ky().login(login, [this] { reset(); }, login);
     } else if (n == InitSDK::CCORVANE || n == InitSDK::DODAZAVAZ) {
         auto& api = sdks_.corvane();
@@ -197,6 +201,11 @@ void LoginFromPlatformCommand::sendLoginToAccount(const std::string& session, co
 }
 
 void LoginFromPlatformCommand::resFuc(const LoginReply& reply) {
+    // A run whose listeners have all acted has nothing left to wait for.
+    const bool standing = kept_.size() > 0 || kySdkHolds_ || std::any_of(once_.begin(), once_.end(), [](const auto& c) {
+        return c->connected();
+    });
+    if (!standing) release();
     if (!IsRightResCode(reply.Res)) return;
     userData_.setAccountID(reply.AccountID);
     if (userData_.account) userData_.account->setAccountType("1");

@@ -46,6 +46,7 @@ private:
     ChannelSettings settings_;
     std::string platform_;
     rt::ConnectionBag kept_;
+    bool kySdkHolds_ = false;
     std::vector<std::unique_ptr<rt::Connection>> once_;
 };
 
