@@ -1,6 +1,8 @@
 // The payment area of the development server: every order gets an id, every payment check
 // and receipt passes, and a credited order is pushed (43_7) after its check. A receipt here
 // is the store transaction's own id, which the check's reply names back.
+#include "devserver/PaymentArea.h"
+
 #include <memory>
 #include <string>
 

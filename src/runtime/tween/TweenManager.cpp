@@ -9,6 +9,8 @@
 namespace rt {
 namespace {
 
+constexpr std::size_t kKeptNames = 64;
+
 std::int64_t toUs(double seconds) {
     if (!(seconds > 0.0)) return 0;  // negative and NaN count as none
     return std::llround(std::min(seconds, 1e9) * 1e6);
@@ -248,7 +250,9 @@ void TweenManager::compact() {
         std::erase(t->anchor->tweens, t.get());
         return true;
     });
-    std::erase_if(names_, [](const auto& kv) { return kv.second->tweens.empty(); });
+    // Names are few and come back (a battle's steps, effects, labels): their keys stay
+    // unless an unusual number of names piles up.
+    if (names_.size() > kKeptNames) std::erase_if(names_, [](const auto& kv) { return kv.second->tweens.empty(); });
 }
 
 }  // namespace rt
