@@ -8,6 +8,7 @@
 #include "game/model/networkData/UserData.h"
 #include "game/network/packets/account/AccountClientAndAccountLoginFamily.h"
 #include "game/share/ChannelSdks.h"
+#include "game/skill/AutoFight.h"
 #include "game/share/InitSDK.h"
 #include "game/share/Qudao.h"
 #include "game/share/bridges/CorvaneAPI.h"
@@ -215,6 +216,7 @@ void LoginFromPlatformCommand::resFuc(const LoginReply& reply) {
 void LoginFromPlatformCommand::reset() {
     userData_.reset();
     ui_.reset();
+    if (in_.hasMapping<AutoFight>()) in_.getInstance<AutoFight>().stopFight();
 }
 
 void LoginFromPlatformCommand::logout() {
