@@ -85,6 +85,10 @@ int main(int argc, char** argv) {
     if (writeConfig) {
         const auto dirs = rt::AppDirectories::desktop({});
         rt::KeyValueStore store(dirs.storage, "config");
+        // The client's notice address defaults to port 29100 of its server host; another
+        // port is written down unless the store already names an address.
+        if (httpPort != 29100 && !store.getString("apache"))
+            store.set("apache", "http://" + options.host + ":" + std::to_string(httpPort) + devserver::NoticeHttp::kBasePath);
         if (devserver::DevServer::pointConfig(store, options.host, options.accountPort))
             std::cout << "devserver: " << store.file().string() << " points at " << options.host << ":"
                       << options.accountPort << "\n";

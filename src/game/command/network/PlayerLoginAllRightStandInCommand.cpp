@@ -1,8 +1,7 @@
 #include "game/command/network/PlayerLoginAllRightStandInCommand.h"
 
-#include "game/command/network/SessionUi.h"
+#include "game/command/game/FirstScreens.h"
 #include "game/model/networkData/UserData.h"
-#include "game/ui/Screen/MenuScreen/MenuScreen.h"
 #include "runtime/context/Injector.h"
 #include "runtime/log/Log.h"
 
@@ -10,9 +9,9 @@ namespace game {
 
 void PlayerLoginAllRightStandInCommand::execute() {
     injector().getInstance<UserData>().islogin = true;
-    injector().getInstance<SessionUi>().changeUI(MenuScreen::NAME);
-    rt::log("start", "PlayerLoginAllRightSignal dispatched: logged in, main menu shown; the idle battle and the "
-                     "screens after it are not part of this build yet");
+    FirstScreens::open(injector());
+    rt::log("start", "PlayerLoginAllRightSignal dispatched: logged in, first screens shown; the idle battle is not "
+                     "part of this build yet");
 }
 
 }  // namespace game
