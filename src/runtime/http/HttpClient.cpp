@@ -86,7 +86,7 @@ struct HttpClient::Impl : Disconnectable {
                 if (t->easy != m->easy_handle) continue;
                 Reply r;
                 curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &r.status);
-                if (t->overCap)
+                if (t->overCap || m->data.result == CURLE_FILESIZE_EXCEEDED)
                     r.error = "more than " + std::to_string(t->maxBytes) + " bytes";
                 else if (m->data.result != CURLE_OK)
                     r.error = curl_easy_strerror(m->data.result);
