@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/manager/CsvManager.h"
+#include "game/manager/IntegrateManager.h"
 #include "game/manager/UIManager.h"
 #include "game/model/csvData/Item.h"
 #include "game/model/csvData/Pve.h"
@@ -19,8 +20,6 @@ constexpr const char* kOrange = "<font family=@FONTNAME color='#FF990F'>";
 constexpr const char* kGreen = "<font family=@FONTNAME color='#11D706'>";
 constexpr const char* kEnd = "</font>";
 constexpr std::array<const char*, 5> kStarNames{"一星物品", "二星物品", "三星物品", "四星物品", "五星物品"};
-constexpr std::array<const char*, 10> kQualColor{"",        "#E7E7E7", "#11D706", "#3077FC", "#E718E1",
-                                                 "#FFD611", "#FF0000", "#FF990F", "#C0C0C0", "#FFFFFF"};
 
 struct Tally {
     std::int64_t coins = 0, diamonds = 0, prestige = 0, experience = 0;
@@ -41,10 +40,7 @@ std::string amountLine(const char* label, std::int64_t amount) {
 
 }  // namespace
 
-std::string FightReport::colorText(const std::string& text, int quality) {
-    const char* colour = quality >= 0 && quality < int(kQualColor.size()) ? kQualColor[std::size_t(quality)] : "";
-    return std::string("<font family=@FONTNAME color='") + colour + "'>" + text + kEnd;
-}
+std::string FightReport::colorText(const std::string& text, int quality) { return IntegrateManager::GetColorText(text, quality); }
 
 std::string FightReport::text(const Input& in, const CsvManager* tables, UserData* flags) {
     Tally t;

@@ -8,6 +8,7 @@
 #include "game/model/csvData/Guide.h"
 #include "game/model/networkData/UserData.h"
 #include "game/share/FightReport.h"
+#include "game/skill/AutoFight.h"
 #include "game/ui/Dialog/IBaseDialog.h"
 #include "game/ui/base/BaseScreen.h"
 #include "game/shell/Config.h"
@@ -39,7 +40,8 @@ IBaseDialog* NoticeClose::showSummary(rt::Injector& in) {
     auto* ui = in.tryGetInstance<UIManager>();
     if (!user || !ui || !user->offlinereward) return nullptr;
     const CsvManager* tables = tablesOf(in);
-    const auto input = FightReport::offlineInput(tables, *user, deviceSeconds());
+    auto input = FightReport::offlineInput(tables, *user, deviceSeconds());
+    if (auto* fight = in.tryGetInstance<AutoFight>()) input.mapName = fight->getPveMapName();
     return FightReport::show(*ui, FightReport::Variant::Offline, FightReport::text(input, tables, user));
 }
 

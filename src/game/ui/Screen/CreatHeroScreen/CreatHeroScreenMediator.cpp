@@ -4,7 +4,8 @@
 #include "game/model/networkData/UserData.h"
 #include "game/network/packets/gateway/GatewayClienAndGameDataFamily.h"
 #include "game/ui/Screen/GongGaoScreen/GongGaoScreen.h"
-#include "runtime/log/Log.h"
+#include "game/skill/AutoFight.h"
+#include "runtime/context/Injector.h"
 
 namespace game {
 
@@ -29,9 +30,10 @@ void CreatHeroScreenMediator::onChoose(const std::string& buttonName) {
                                 if (!IsRightResCode(reply.dwResult)) return;
                                 // The screen change may take this mediator away.
                                 UIManager& ui = uiManager;
+                                AutoFight* fight = injector_.tryGetInstance<AutoFight>();
                                 ui.ChangeUI<GongGaoScreen>();
                                 ui.closeDropItem();
-                                rt::log("start", "AutoFight.getMineInfo(true): the idle battle is not part of this build yet");
+                                if (fight) fight->getMineInfo(true);
                             });
 }
 
