@@ -1,6 +1,7 @@
 // The feature areas of the development server beyond login: each adds its handlers here.
 #include "devserver/BattleArea.h"
 #include "devserver/DevServer.h"
+#include "devserver/PaymentArea.h"
 #include "devserver/RewardsArea.h"
 
 namespace devserver {
@@ -8,6 +9,7 @@ namespace devserver {
 void installAreas(DevServer& server) {
     installBattleArea(server);
     installRewards(server);
+    installPaymentArea(server);
 }
 
 }  // namespace devserver
