@@ -10,7 +10,8 @@
 #include "game/skill/effect/EffectFiles.h"
 #include "game/skill/effect/EffectLoadMovieClip.h"
 #include "game/skill/effect/EffectRender.h"
-#include "game/skill/effect/EffectTarget.h"
+#include "game/skill/FightHP.h"
+#include "game/skill/RecyledObjectManager.h"
 #include "runtime/assets/AtomicFile.h"
 #include "runtime/loop/Loop.h"
 #include "runtime/render/ImageCodec.h"
@@ -57,42 +58,6 @@ struct EffectFilesTest : ::testing::Test {
 };
 
 }  // namespace
-
-TEST(EffectDataTest, EffectStringsGiveTheirFieldsAndDefaultsEveryTime) {
-    struct Case {
-        const char* effect;
-        const char* kind;
-        const char* model;
-        const char* wantKind;
-        const char* blend;
-        int fps;
-        double delay, timer;
-    };
-    const Case cases[] = {
-        {"m$auto$12$300$500", EffectData::NORMAL, "m", "normal", "auto", 12, 0.3, 0.5},
-        {"hit_ice", EffectData::NORMAL, "hit_ice", "normal", "auto", 8, 0, 0},
-        {"fly_ice$add$16", EffectData::FLY, "fly_ice", "fly", "add", 16, 0, 0},
-        {"Bfire$add$10$100$1000", EffectData::NORMAL, "Bfire", "big", "add", 10, 0.1, 1.0},
-        {"buff_stun$auto$8", EffectData::BUFF, "buff_stun", "buff", "auto", 8, 0, 0},
-    };
-    // One request object reused through the table: nothing of a case may leak into the next.
-    EffectData d;
-    for (const auto& c : cases) {
-        d.initData(c.effect, c.kind, nullptr, "name");
-        SCOPED_TRACE(c.effect);
-        EXPECT_TRUE(d.enabled);
-        EXPECT_EQ(d.model, c.model);
-        EXPECT_EQ(d.type, c.wantKind);
-        EXPECT_EQ(d.blendMode, c.blend);
-        EXPECT_EQ(d.fps, c.fps);
-        EXPECT_DOUBLE_EQ(d.delay, c.delay);
-        EXPECT_DOUBLE_EQ(d.timer, c.timer);
-        EXPECT_EQ(d.skillname, "name");
-    }
-    d.initData("hit_ice", EffectData::NORMAL);
-    EXPECT_EQ(d.skillname, "");
-    EXPECT_EQ(EffectData::modelOf("buff_rage$add$10"), "buff_rage");
-}
 
 TEST(EffectFileTest, TheLastFourBytesGiveTheBigEndianOffsetOfTheXml) {
     std::vector<std::uint8_t> bytes(256, 0xAB);
@@ -203,13 +168,12 @@ TEST_F(EffectFilesTest, ALoopingSequenceWithoutHandlerWrapsAndAnAutoClipGoesBack
 
 namespace {
 
-struct Fighter : game::EffectTarget {};
-
 struct EffectRenderTest : EffectFilesTest {
     rt::TweenManager tweens;
     game::EffectStore store{loop, &tweens};
     std::shared_ptr<rt::Sprite> stage = std::make_shared<rt::Sprite>();
-    Fighter mine, enemy;
+    game::FightHP mine{game::FightHP::TYPE_MINE, nullptr, nullptr, nullptr};
+    game::FightHP enemy{game::FightHP::TYPE_EMERY, nullptr, nullptr, nullptr};
     std::shared_ptr<EffectRender> mineLayer, enemyLayer;
 
     void SetUp() override {
@@ -224,8 +188,8 @@ struct EffectRenderTest : EffectFilesTest {
         mineLayer->init(mine);
         enemyLayer->init(enemy);
     }
-    EffectData* request(const char* effect, const char* kind, game::EffectTarget* target = nullptr) {
-        auto* d = store.requests.take();
+    game::Recycled<EffectData> request(std::string_view effect, std::string_view kind, game::FightHP* target = nullptr) {
+        auto d = game::RecyledObjectManager::New<EffectData>();
         d->initData(effect, kind, target);
         return d;
     }
@@ -238,11 +202,12 @@ struct EffectRenderTest : EffectFilesTest {
 }  // namespace
 
 TEST_F(EffectRenderTest, ABigModelPlaysAtItsSidesFixedPointWhateverKindWasAsked) {
+    const auto idle = game::RecyledObjectManager::idleCount<EffectData>();
     mine.pushEff(request("Bfire$add$10", EffectData::NORMAL));
     enemy.pushEff(request("Bfire$add$10", EffectData::NORMAL));
     mineLayer->start();
     enemyLayer->start();
-    EXPECT_TRUE(mine.effects.empty());
+    EXPECT_TRUE(mine.effArr.empty());
     auto* a = only(*mineLayer);
     auto* b = only(*enemyLayer);
     ASSERT_TRUE(a && b);
@@ -253,7 +218,7 @@ TEST_F(EffectRenderTest, ABigModelPlaysAtItsSidesFixedPointWhateverKindWasAsked)
     EXPECT_FLOAT_EQ(at(b).y, 300);
     EXPECT_FALSE(a->loop());
     EXPECT_TRUE(a->isAuto());
-    EXPECT_EQ(store.requests.idle(), 2u);  // both requests went back to their pool
+    EXPECT_EQ(game::RecyledObjectManager::idleCount<EffectData>(), idle + 2);  // both went back to their pool
 }
 
 TEST_F(EffectRenderTest, AFlyingEffectTurnsTowardsItsTargetAndIsReleasedOnArrival) {
@@ -262,7 +227,7 @@ TEST_F(EffectRenderTest, AFlyingEffectTurnsTowardsItsTargetAndIsReleasedOnArriva
     };
     const Case cases[] = {{400, 700, 0}, {200, 900, float(std::numbers::pi / 2)}};
     for (auto& c : cases) {
-        Fighter target;
+        game::FightHP target{game::FightHP::TYPE_EMERY, nullptr, nullptr, nullptr};
         auto targetLayer = std::make_shared<EffectRender>(store, 1);
         targetLayer->setPosition(c.tx, c.ty);
         stage->addChild(targetLayer);

@@ -9,7 +9,7 @@
 #include "game/skill/effect/EffectKiroMovieClip.h"
 #include "game/skill/effect/EffectLoadMovieClip.h"
 #include "game/skill/effect/EffectMovieClip.h"
-#include "game/skill/effect/EffectTarget.h"
+#include "game/skill/FightHP.h"
 #include "game/skill/effect/ParticleEffect.h"
 #include "runtime/assets/AssetManager.h"
 #include "runtime/log/Log.h"
@@ -40,7 +40,7 @@ EffectRender::EffectRender(EffectStore& store, int side) : store_(store), side_(
 
 EffectRender::~EffectRender() { buffConn_.disconnect(); }
 
-void EffectRender::init(EffectTarget& fighter) {
+void EffectRender::init(FightHP& fighter) {
     fighter_ = &fighter;
     buffConn_ = fighter.clearBuff.add([this](const Buff& b) { onClearBuff(b); });
 }
@@ -83,12 +83,12 @@ std::shared_ptr<IEffectCarton> EffectRender::build(const EffectData& r, EffectPo
 
 void EffectRender::start() {
     if (!fighter_) return;
-    auto& queue = fighter_->effects;
+    auto& queue = fighter_->effArr;
     while (!queue.empty()) {
-        EffectData* r = queue.back();
+        auto r = std::move(queue.back());
         queue.pop_back();
-        if (r && r->enabled) play(*r);
-        store_.requests.give(r);
+        if (r && r->enableType()) play(*r);
+        // r goes back to its pool here
     }
 }
 

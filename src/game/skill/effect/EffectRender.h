@@ -10,7 +10,8 @@
 namespace game {
 
 class Buff;
-class EffectTarget;
+class EffectData;
+class FightHP;
 
 // The effect layer of one fighter slot. Every display frame (`start`) it plays the
 // requests queued on its fighter with pooled clips, by kind:
@@ -27,14 +28,14 @@ public:
     EffectRender(EffectStore& store, int side);
     ~EffectRender() override;
 
-    void init(EffectTarget& fighter);
+    void init(FightHP& fighter);
     void start();
     void clear();
     // Releases every clip and frees the shared pools and atlases (all layers go together).
     void dispose();
 
     int side() const { return side_; }
-    EffectTarget* fighter() const { return fighter_; }
+    FightHP* fighter() const { return fighter_; }
 
     // The clip kind a model name makes (for the record: which of the four).
     enum class ClipKind { Layout, Particles, Movie, File };
@@ -47,7 +48,7 @@ private:
 
     EffectStore& store_;
     int side_;
-    EffectTarget* fighter_ = nullptr;
+    FightHP* fighter_ = nullptr;
     rt::Connection buffConn_;
     std::vector<std::shared_ptr<IEffectCarton>> scratch_;
 };
