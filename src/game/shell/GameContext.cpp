@@ -10,11 +10,16 @@
 #include "game/command/game/EnterBossBattleSignal.h"
 #include "game/command/game/EnterFirstBattleSignal.h"
 #include "game/command/game/EnterGreatWayBattleSignal.h"
+#include "game/command/game/EnterPvpBattleCommand.h"
+#include "game/command/game/EnterPvpBattleSignal.h"
+#include "game/command/game/EnterQiyuBattleSignal.h"
+#include "game/command/game/EnterSaodangBattleSignal.h"
+#include "game/command/game/EnterTeshuBattleSignal.h"
 #include "game/command/game/LoginFromPlatformSignal.h"
 #include "game/command/network/GMCommand.h"
 #include "game/command/network/GMSignal.h"
 #include "game/command/network/PlayerLoginAllRightSignal.h"
-#include "game/command/network/PlayerLoginAllRightStandInCommand.h"
+#include "game/command/network/PlayerLoginAllRightCommand.h"
 #include "game/command/network/ResetToLoginSignal.h"
 #include "game/command/network/SocketCloseSignal.h"
 #include "game/command/network/StartConnectNetServiceCommand.h"
@@ -23,6 +28,7 @@
 #include "game/command/system/BossInfoChangeCommand.h"
 #include "game/command/system/BossInfoChangeSignal.h"
 #include "game/command/system/BossOverSignal.h"
+#include "game/command/system/CommitFightIDCommand.h"
 #include "game/command/system/CommitFightIDSignal.h"
 #include "game/command/system/CommitLevelIDCommand.h"
 #include "game/command/system/CommitLevelIDSignal.h"
@@ -53,6 +59,12 @@
 #include "game/manager/VipManager.h"
 #include "game/model/networkData/UserData.h"
 #include "game/network/impl/GNetService.h"
+#include "game/share/ChannelExtData.h"
+#include "game/skill/AutoFight.h"
+#include "game/skill/FightDamageCommand.h"
+#include "game/skill/FightDamageSignal.h"
+#include "game/skill/SeededFightRandom.h"
+#include "game/skill/SkillResultManager.h"
 #include "game/shell/ConfigState.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameMediator.h"
@@ -116,6 +128,22 @@ void GameContext::mapSingletons() {
     if (!injector().hasMapping<rt::TweenManager>())
         injector().mapSingleton<rt::TweenManager>(
             [](rt::Injector& in) { return std::make_unique<rt::TweenManager>(in.getInstance<rt::Loop>()); });
+    // The idle battle and what it fights with: one source of chance, the skill results, the
+    // damage signal; the store channel's extended-data call (recorded on the desktop).
+    if (!injector().hasMapping<FightRandom>())
+        injector().mapSingleton<FightRandom>([](rt::Injector&) { return std::make_unique<SeededFightRandom>(); });
+    injector().mapSingleton<SkillResultManager>([](rt::Injector& in) {
+        return std::make_unique<SkillResultManager>(in.getInstance<rt::Loop>(), in.getInstance<rt::TweenManager>(),
+                                                    in.getInstance<FightRandom>());
+    });
+    injector().mapSingleton<FightDamageSignal>();
+    injector().mapSingleton<AutoFight>([](rt::Injector& in) {
+        // Made first, so they go last: the fighters give their buffs back through them.
+        in.getInstance<SkillResultManager>();
+        in.getInstance<FightDamageSignal>();
+        return std::make_unique<AutoFight>(in);
+    });
+    if (!injector().hasMapping<ChannelExtData>()) injector().mapSingleton<ChannelExtData>();
     // The screen manager: pop-ups go to the layer rooted at Game; the first load adds the
     // manager to Game (by its display-object name); it is also the request and session UI.
     Game* game = &view_;
@@ -164,19 +192,25 @@ void GameContext::mapSignalCommands() {
     // purchases) are mapped by their modules.
     m.map<StartLoadSignal, StartLoadCommand>();
     m.map<StartConnectNetServiceSignal, StartConnectNetServiceCommand>();
-    m.map<PlayerLoginAllRightSignal, PlayerLoginAllRightStandInCommand>();
+    m.map<PlayerLoginAllRightSignal, PlayerLoginAllRightCommand>();
+    m.map<FightDamageSignal, FightDamageCommand>();
+    m.map<EnterPvpBattleSignal, EnterPvpBattleCommand>();
     m.map<BossInfoChangeSignal, BossInfoChangeCommand>();
     m.map<ChangeBGMSignal, ChangeBGMCommand>();
     m.map<PlayEffectSoundSignal, PlayEffectSoundCommand>();
     m.map<StartGuideSignal, StandInCommand<StartGuideSignal>>();
     m.map<StartStorySignal, StandInCommand<StartStorySignal>>();
-    m.map<CommitFightIDSignal, StandInCommand<CommitFightIDSignal>>();
+    m.map<CommitFightIDSignal, CommitFightIDCommand>();
     m.map<CommitLevelIDSignal, CommitLevelIDCommand>();
     m.map<EnterBattleSignal, StandInCommand<EnterBattleSignal>>();
     m.map<EnterBossBattleSignal, StandInCommand<EnterBossBattleSignal>>();
     m.map<EnterFirstBattleSignal, StandInCommand<EnterFirstBattleSignal>>();
     m.map<LoginFromPlatformSignal, StandInCommand<LoginFromPlatformSignal>>();
     m.map<EnterGreatWayBattleSignal, StandInCommand<EnterGreatWayBattleSignal>>();
+    // The board battle's entries are their own module.
+    m.map<EnterQiyuBattleSignal, StandInCommand<EnterQiyuBattleSignal>>();
+    m.map<EnterSaodangBattleSignal, StandInCommand<EnterSaodangBattleSignal>>();
+    m.map<EnterTeshuBattleSignal, StandInCommand<EnterTeshuBattleSignal>>();
     m.map<GMSignal, GMCommand>();
     m.map<StopExploreAutoSignal, StopExploreAutoCommand>();
     m.map<InitSDKSignal, InitSDKCommand>();
