@@ -1,8 +1,9 @@
 // The feature areas of the development server beyond login: each adds its handlers here.
+#include "devserver/BattleArea.h"
 #include "devserver/DevServer.h"
 
 namespace devserver {
 
-void installAreas(DevServer& /*server*/) {}
+void installAreas(DevServer& server) { installBattleArea(server); }
 
 }  // namespace devserver

@@ -2,10 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/command/game/FirstScreens.h"
 #include "game/command/network/NetworkRequestContext.h"
-#include "game/command/network/SessionUi.h"
 #include "game/manager/GameAssetManager.h"
-#include "game/manager/UIManager.h"
 #include "game/model/networkData/UserData.h"
 #include "game/network/packets/gateway/GatewayClienAndGameBattleFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameDescoveryFamily.h"
@@ -16,9 +15,6 @@
 #include "game/skill/AutoFight.h"
 #include "game/skill/FightDamageSignal.h"
 #include "game/skill/SkillResultManager.h"
-#include "game/ui/Screen/CreatHeroScreen/CreatHeroScreen.h"
-#include "game/ui/Screen/GongGaoScreen/GongGaoScreen.h"
-#include "game/ui/Screen/MenuScreen/MenuScreen.h"
 #include "runtime/context/Injector.h"
 
 namespace game {
@@ -55,11 +51,7 @@ void PlayerLoginAllRightCommand::execute() {
     userData_.islogin = true;
     if (Config::usePlatformName() == "zur" && Mobile::isAndroid())
         in.getInstance<ChannelExtData>().setExtData("loginGameRole", roleJson(userData_));
-    auto& session = in.getInstance<SessionUi>();
-    session.changeUI(MenuScreen::NAME);
-    if (auto* ui = in.tryGetInstance<UIManager>()) ui->setMainVisible(false);
-    const bool firstHero = userData_.AvatarInfo && userData_.AvatarInfo->dwFirstHeroID == 0;
-    session.changeUI(firstHero ? CreatHeroScreen::NAME : GongGaoScreen::NAME);
+    FirstScreens::open(in);
 }
 
 std::string PlayerLoginAllRightCommand::roleJson(const UserData& u) {
