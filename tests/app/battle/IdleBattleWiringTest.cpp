@@ -5,6 +5,7 @@
 
 #include "app/battle/BattleHarness.h"
 #include "game/command/game/EnterPvpBattleSignal.h"
+#include "game/command/network/ResetToLoginSignal.h"
 #include "game/command/system/CommitFightIDSignal.h"
 #include "game/model/game/HeroFightInfo.h"
 #include "game/share/ChannelExtData.h"
@@ -146,4 +147,14 @@ TEST_F(IdleBattleWiring, TheRoleGoesToTheChannelOnlyOnItsPlatformOnAndroid) {
     EXPECT_EQ(j["roleName"], "甲");
     EXPECT_EQ(j["roleLevel"], "12");
     for (const char* key : {"roleId", "zoneId", "zoneName"}) EXPECT_TRUE(j.contains(key)) << key;
+}
+
+TEST_F(IdleBattleWiring, AResetToLoginStopsTheBattleAndItsReports) {
+    login();
+    ASSERT_TRUE(fight().running());
+    injector().getInstance<ResetToLoginSignal>().dispatch();
+    EXPECT_FALSE(fight().running());
+    fight().getAwardChange.dispatch(10011, 1001, false, true, 240, false);
+    settle();
+    EXPECT_EQ(gateway.count<PveAward>(), 0u);
 }

@@ -8,6 +8,7 @@
 #include "game/command/network/InitPlayerDataCommand.h"
 #include "game/command/network/NetworkRequestContext.h"
 #include "game/command/network/ResetToLoginSignal.h"
+#include "game/skill/AutoFight.h"
 #include "game/command/network/SessionUi.h"
 #include "game/command/network/SocketCloseSignal.h"
 #include "game/command/system/StartStorySignal.h"
@@ -135,7 +136,8 @@ void StartConnectNetServiceCommand::Reset() {
     // The heartbeat and gateway-login listeners with their wait ends; the next gateway
     // connection adds them again. The sockets stay as they are.
     RemoveMessageListenerFunc();
-    rt::log("start", "AutoFight.stopFight: the idle battle is not part of this build yet");
+    // The battle stops and drops the server wiring's listeners; the next login adds them.
+    if (auto* fight = injector().tryGetInstance<AutoFight>()) fight->stopFight();
 }
 
 void StartConnectNetServiceCommand::installConsoleCommands(bool addressCommands) {
