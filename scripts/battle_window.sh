@@ -43,14 +43,23 @@ expect() {
     if (( ok )); then echo "ok   $1: $5 ($got)"; else echo "FAIL $1: $5 at $2,$3 is $got, not $want"; FAILED=1; fi
 }
 
-"$BUILD/client" >"$OUT/client.log" 2>&1 &
-CLIENT=$!
-sleep 8
-at 360 727; xdotool type --delay 60 "fighter3"
-at 360 807; xdotool type --delay 60 "pw-secret9"
-at 360 919 3; at 360 700 1.5; at 360 452 1.5; at 360 900 6
+login() {
+    "$BUILD/client" >"$OUT/client$1.log" 2>&1 &
+    CLIENT=$!
+    sleep 8
+    at 360 727; xdotool type --delay 60 "fighter3"
+    at 360 807; xdotool type --delay 60 "pw-secret9"
+    # The first time the newest server is chosen from the list; later it stands preselected.
+    at 360 919 3
+    if [ "$1" = 1 ]; then at 360 700 1.5; at 360 452 1.5; fi
+    at 360 900 6
+}
+# A new player has no line-up at login, so the battle waits: the second login fights.
+login 1
 at 360 960 6      # the character with its random name
 at 360 640 6      # the first hero
+kill $CLIENT; wait $CLIENT 2>/dev/null || true
+login 2
 at 650 150 4      # the notice closes
 at 360 770 2      # the summary's button
 # The debug console opens the battle screen.

@@ -42,7 +42,8 @@ void AutoFightScreen::initialize() {
             const auto* line = std::any_cast<std::string>(&data);
             if (!line || iconSymbol.empty()) return nullptr;
             auto row = layoutSprite(kLayout, iconSymbol);
-            if (auto* t = row->find<rt::TextField>("text")) t->setText(*line);
+            // Log lines name fighters and skills in font runs.
+            if (auto* t = row->find<rt::TextField>("text")) t->setRichText(true), t->setText(*line);
             return row;
         };
         list_->resetItemRendererFactory();
