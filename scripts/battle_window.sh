@@ -65,11 +65,24 @@ at 360 770 2      # the summary's button
 # The debug console opens the battle screen.
 xdotool key grave; sleep 0.5
 xdotool type --delay 40 "/changeUI AutoFightScreen"; xdotool key Return; sleep 0.5
-xdotool key grave; sleep 20
-shot 01_fight
+xdotool key grave; sleep 15
+# Pixels of a floating number's colours (hits, crits, heals, dodges) among the slots.
+numbers() {
+    convert "$OUT/$1.png" -crop 720x620+40+330 +repage -fuzz 6% -fill white \
+        -opaque '#ff0000' -opaque '#ffff00' -opaque '#80ff00' -opaque '#33ccff' -fill black +opaque white \
+        -format '%[fx:int(mean*w*h)]' info:
+}
+# A fight in progress with a number in the air: shots a moment apart until one has it.
+for i in $(seq 20); do
+    shot 01_fight
+    (( $(numbers 01_fight) > 30 )) && break
+    sleep 0.3
+done
+if (( $(numbers 01_fight) > 30 )); then echo "ok   01_fight: a floating number"; else echo "FAIL 01_fight: no floating number"; FAILED=1; fi
 # The enemy front row's portrait fill, the own front row's HP bar, the log's background.
 expect 01_fight 110 440 6a3030 "enemy portrait (slot 1)"
-expect 01_fight 104 774 e02828 "own HP bar (slot 1)"
+# A slot shakes while hit (up to 10 points aside): the bars are probed 12 points in.
+expect 01_fight 112 554 e02828 "enemy HP bar (slot 1)"
 expect 01_fight 24 966 0c0c0c "fight log"
 at 360 1160 2     # fast fight
 shot 02_fastfight
