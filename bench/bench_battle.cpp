@@ -1,143 +1,124 @@
-// CPU cost of one frame of the battle screen in full fight: the development "fight" layout
-// with all twelve slots shown, every slot's effect layer playing image sequences from the
-// development effect files (a looping buff and a hit every few frames), a floating number
-// per slot rising on its tween, the slot clips and the update manager moving on. Update and
-// render through the headless backend (no pixels); draw calls are a counter.
+// The idle battle: one complete six-against-six fight on the development tables, simulated
+// on the manual clock with nothing drawing it (the loop turns every 100 ms, the step of every
+// delay the fights use); and one take and return of a pooled effect request.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
+#include "BenchFloor.h"
 
-#include "BuildPaths.h"
-#include "game/components/ComponentConfig.h"
-#include "game/components/FendraComponents.h"
-#include "game/components/KiroLibrary.h"
-#include "game/components/KiroSprite.h"
-#include "game/manager/GameAssetManager.h"
-#include "game/skill/FightHP.h"
+#include <memory>
+
+#include "game/manager/CsvManager.h"
+#include "game/model/csvData/Skill.h"
+#include "game/model/networkData/UserData.h"
+#include "game/skill/AutoFight.h"
+#include "game/skill/FightDamageCommand.h"
+#include "game/skill/FightDamageSignal.h"
 #include "game/skill/RecyledObjectManager.h"
-#include "game/skill/effect/EffectRender.h"
-#include "game/skill/effect/EffectStore.h"
-#include "runtime/display/DisplayEngine.h"
-#include "runtime/display/TextField.h"
-#include "runtime/layout/LayoutMovieClip.h"
-#include "runtime/loop/Clock.h"
+#include "game/skill/SeededFightRandom.h"
+#include "game/skill/SkillResultManager.h"
+#include "game/skill/effect/EffectData.h"
+#include "runtime/log/Log.h"
 #include "runtime/loop/Loop.h"
-#include "runtime/render/HeadlessRenderBackend.h"
-#include "runtime/render/TtfFontProvider.h"
 #include "runtime/tween/TweenManager.h"
+#include "unit/tables/DevData.h"
 
-namespace fs = std::filesystem;
+using namespace game;
 
 namespace {
 
-const fs::path kTree = fs::path(DEFAULT_APP_DIR) / "bin-assets" / "pc";
+constexpr std::int64_t kTurnMs = 100;
 
-void load(rt::Loop& loop, rt::AssetManager& assets, const fs::path& path) {
-    assets.enqueue(path);
-    bool done = false;
-    assets.loadQueue([&](double r) { done = done || r >= 1; });
-    while (!done) loop.turn();
+std::shared_ptr<SHeroInfoToClient> hero(int id, int pos, int level, int cls) {
+    auto h = std::make_shared<SHeroInfoToClient>();
+    h->dwHeroID = id;
+    h->dwPos = pos;
+    h->dwLevel = level;
+    h->dwClass = cls;
+    return h;
 }
 
-void BM_BattleScreenFrameInFullFight(benchmark::State& state) {
+struct Battle {
+    CsvManager csv;
     rt::ManualClock clock;
-    rt::Loop loop(clock);
-    rt::TweenManager tweens(loop);
-    rt::TtfFontProvider fonts(rt::TtfFontProvider::kDefaultFontPath);
-    rt::setFontProvider(&fonts);
-    rt::DisplayEngine engine(720, 1280);
-    engine.start(rt::StageFit::compute(720, 1280, 720, 1280));
-    rt::HeadlessRenderBackend backend;
-    engine.setBackend(&backend);
-    auto frames = engine.drive(loop);
+    rt::Loop loop{clock};
+    rt::TweenManager tweens{loop};
+    SeededFightRandom random{42};
+    SkillResultManager results{loop, tweens, random};
+    FightDamageSignal damage;
+    UserData user, rival;
+    AutoFight fight{loop, tweens, random};
+    AutoFight::HeroViews rivals;
+    rt::Connection cast;
 
-    game::ComponentServices services;
-    services.tweens = &tweens;
-    services.root = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(engine.stage()->self());
-    game::ComponentConfig components(services);
-    game::FendraComponents::registerAll(components);
-    game::GameAssetManager main(loop), group(loop);
-    main.setComponents(&components);
-    group.setComponents(&components);
-    group.setRoot(&main);
-    load(loop, main, kTree / "Bin");
-    load(loop, main, kTree / "FirstLoad");
-    load(loop, group, kTree / "Ui" / "FightScreen");
-    game::KiroLibrary* library = group.getKiro("fight");
-    if (!library) {
-        state.SkipWithError("no fight layout in the development tree");
-        return;
+    Battle() {
+        rt::setLogSink([](const rt::LogLine&) {});
+        devdata::loadTexts(csv);
+        cast = damage.add([this](FightHP& a, const std::vector<std::shared_ptr<FightHP>>& all, const Skill& s) {
+            FightDamageCommand(results).execute(a, all, s);
+        });
+        for (UserData* u : {&user, &rival}) {
+            u->setTables(&csv);
+            u->AvatarInfo = std::make_shared<SAvatarInfoToClient>();
+            u->AvatarInfo->dwOfflineSectionID = 1001;
+        }
+        user.listHeroInfoToClient = {hero(9001, 0, 30, 5), hero(9002, 1, 30, 5), hero(9003, 2, 30, 5),
+                                     hero(9005, 3, 30, 5), hero(9006, 4, 30, 5), hero(9007, 5, 30, 5)};
+        rival.listHeroInfoToClient = {hero(9008, 0, 30, 5), hero(9009, 1, 30, 5), hero(9010, 2, 30, 5),
+                                      hero(9011, 3, 30, 5), hero(9012, 4, 30, 5), hero(9004, 5, 30, 5)};
+        rivals = rival.getActiveHero();
+        fight.init(user, csv, damage, results);
     }
-    auto root = library->buildSprite("spr_AutoFight");
-    engine.stage()->addChild(root);
+    void turn(std::int64_t ms) {
+        clock.advance(ms);
+        loop.turn();
+    }
+    // The countdown in whole seconds, then one whole fight against the rival team; the
+    // fight's simulated milliseconds.
+    std::int64_t oneFight() {
+        fight.monsters = rivals;
+        fight.data = SOfflinePlayerInfoPvpToClient();
+        while (!fight.fighting()) turn(1000);
+        const auto start = clock.nowMs();
+        while (fight.fighting()) turn(kTurnMs);
+        return clock.nowMs() - start;
+    }
+};
 
-    game::EffectStore store(loop, &tweens);
-    store.assets = &group;
-    store.library = library;
-    store.getSkill = [&main](const std::string& model) {
-        const auto* bytes = main.getByteArray(model);
-        return game::EffectSource{model, bytes ? *bytes : rt::AssetBytes(), {}};
-    };
-    struct Slot {
-        std::shared_ptr<game::FightHP> fighter;
-        std::shared_ptr<game::EffectRender> layer;
-        rt::Sprite* number = nullptr;
-        std::shared_ptr<rt::TextField> label;
-    };
-    std::vector<Slot> slots;
-    for (const char* side : {"mine", "emery"}) {
-        const bool mine = std::string(side) == "mine";
-        for (int p = 1; p <= 6; ++p) {
-            Slot s;
-            s.fighter = std::make_shared<game::FightHP>(mine ? game::FightHP::TYPE_MINE : game::FightHP::TYPE_EMERY,
-                                                        nullptr, nullptr, nullptr);
-            if (auto* clip = root->find<rt::LayoutMovieClip>(std::string(side) + "_" + std::to_string(p)))
-                clip->setVisible(true), clip->gotoAndPlay("stop");
-            s.layer = std::make_shared<game::EffectRender>(store, mine ? 1 : -1);
-            if (!mine) s.layer->setScaleX(-1);
-            if (auto* holder = root->find<rt::Sprite>(std::string(side) + "_effect" + std::to_string(p)))
-                holder->addChild(s.layer);
-            s.fighter->effectRender = s.layer.get();
-            s.layer->init(*s.fighter);
-            s.number = root->find<rt::Sprite>(std::string(mine ? "label_Hp" : "emery_Hp") + std::to_string(p));
-            s.label = std::make_shared<rt::TextField>(300, 200, "-240", "新宋体", 45, 0xFF0000);
-            slots.push_back(std::move(s));
+void BM_SixAgainstSixFight(benchmark::State& state) {
+    Battle b;
+    b.oneFight();
+    std::int64_t simulated = 0;
+    benchfloor::Ratio ratio;
+    for (auto _ : state) simulated += b.oneFight();
+    // Floor: the same number of turns of an empty loop.
+    const auto turns = simulated / kTurnMs / std::max<std::int64_t>(state.iterations(), 1);
+    rt::ManualClock emptyClock;
+    rt::Loop empty(emptyClock);
+    ratio.report(state, benchfloor::nsPerOp([&] {
+        for (std::int64_t i = 0; i < turns; ++i) {
+            emptyClock.advance(kTurnMs);
+            empty.turn();
         }
-    }
-    auto request = [](std::string_view effect, std::string_view kind) {
-        auto d = game::RecyledObjectManager::New<game::EffectData>();
-        d->initData(effect, kind);
-        return d;
-    };
-    for (auto& s : slots) s.fighter->pushEff(request("buff_atk", game::EffectData::BUFF));
-    // Every fighter is hit every 20 frames, in turn; each hit floats its number again.
-    auto step = [&](int frame) {
-        auto& s = slots[std::size_t(frame % int(slots.size()))];
-        if (frame % 20 < int(slots.size())) {
-            s.fighter->pushEff(request("hit_ice", game::EffectData::NORMAL));
-            if (s.number) {
-                s.label->setY(0);
-                s.label->setAlpha(1);
-                s.number->addChild(s.label);
-                tweens.to(*s.label, 0.7, {{rt::Prop::Y, -200.0}, {rt::Prop::Alpha, 0.0}},
-                          rt::TweenOptions().delay(0.5));
-            }
-        }
-        for (auto& each : slots) each.layer->start();
-    };
-    int frame = 0;
-    for (; frame < 120; ++frame) step(frame), loop.advance(16, 16);  // the uploads, the fight in full swing
-    for (auto _ : state) {
-        step(frame++);
-        loop.advance(16, 16);
-    }
-    state.counters["draw_calls"] = engine.lastDrawCalls();
-    state.counters["triangles"] = backend.triangles();
-    state.counters["atlases"] = double(store.files.atlases());
-    for (auto& s : slots) s.layer->dispose();
-    rt::setFontProvider(nullptr);
+    }));
+    state.counters["simulated_s_per_fight"] =
+        benchmark::Counter(double(simulated) / 1000.0 / double(state.iterations()));
 }
+BENCHMARK(BM_SixAgainstSixFight)->Unit(benchmark::kMicrosecond);
+
+void BM_PoolNewDestory(benchmark::State& state) {
+    RecyledObjectManager::Destory(RecyledObjectManager::New<EffectData>());
+    benchfloor::Ratio ratio;
+    for (auto _ : state) {
+        auto request = RecyledObjectManager::New<EffectData>();
+        benchmark::DoNotOptimize(request.get());
+        RecyledObjectManager::Destory(std::move(request));
+    }
+    // Floor: a plain allocation and release of the same object (below 1: the pool pays).
+    ratio.report(state, benchfloor::nsPerOp([] {
+        auto plain = std::make_unique<EffectData>();
+        benchmark::DoNotOptimize(plain.get());
+    }));
+}
+BENCHMARK(BM_PoolNewDestory);
 
 }  // namespace
-
-BENCHMARK(BM_BattleScreenFrameInFullFight)->Unit(benchmark::kMicrosecond);

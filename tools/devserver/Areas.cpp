@@ -1,9 +1,13 @@
 // The feature areas of the development server beyond login: each adds its handlers here.
 #include "devserver/BattleArea.h"
 #include "devserver/DevServer.h"
+#include "devserver/RewardsArea.h"
 
 namespace devserver {
 
-void installAreas(DevServer& server) { installBattleArea(server); }
+void installAreas(DevServer& server) {
+    installBattleArea(server);
+    installRewards(server);
+}
 
 }  // namespace devserver

@@ -50,6 +50,7 @@
 #include "game/components/ParticlePool.h"
 #include "game/manager/AudioManager.h"
 #include "game/manager/GameAssetManager.h"
+#include "game/manager/IntegrateManager.h"
 #include "game/manager/LocalAssetManager.h"
 #include "game/manager/ScreenRegistry.h"
 #include "game/manager/SensitiveWordFilter.h"
@@ -60,14 +61,14 @@
 #include "game/model/networkData/UserData.h"
 #include "game/network/impl/GNetService.h"
 #include "game/share/ChannelExtData.h"
+#include "game/shell/ConfigState.h"
+#include "game/shell/Game.h"
+#include "game/shell/GameMediator.h"
 #include "game/skill/AutoFight.h"
 #include "game/skill/FightDamageCommand.h"
 #include "game/skill/FightDamageSignal.h"
 #include "game/skill/SeededFightRandom.h"
 #include "game/skill/SkillResultManager.h"
-#include "game/shell/ConfigState.h"
-#include "game/shell/Game.h"
-#include "game/shell/GameMediator.h"
 #include "runtime/audio/AudioBackend.h"
 #include "runtime/context/StageMediatorBinder.h"
 #include "runtime/controls/PopUpManager.h"
@@ -133,21 +134,17 @@ void GameContext::mapSingletons() {
     if (!injector().hasMapping<rt::TweenManager>())
         injector().mapSingleton<rt::TweenManager>(
             [](rt::Injector& in) { return std::make_unique<rt::TweenManager>(in.getInstance<rt::Loop>()); });
-    // The idle battle and what it fights with: one source of chance, the skill results, the
-    // damage signal; the store channel's extended-data call (recorded on the desktop).
-    if (!injector().hasMapping<FightRandom>())
-        injector().mapSingleton<FightRandom>([](rt::Injector&) { return std::make_unique<SeededFightRandom>(); });
+    // The idle battle: one source of chance for every fight, the skill results and the loop.
+    if (!injector().hasMapping<FightRandom>()) injector().mapSingletonOf<FightRandom, SeededFightRandom>();
     injector().mapSingleton<SkillResultManager>([](rt::Injector& in) {
-        return std::make_unique<SkillResultManager>(in.getInstance<rt::Loop>(), in.getInstance<rt::TweenManager>(),
-                                                    in.getInstance<FightRandom>());
+        auto results = std::make_unique<SkillResultManager>(in.getInstance<rt::Loop>(), in.getInstance<rt::TweenManager>(),
+                                                            in.getInstance<FightRandom>());
+        if (in.hasMapping<GameAssetManager>()) results->csvManager = &in.getInstance<GameAssetManager>().csvManager();
+        results->registerConsoleCommand();
+        return results;
     });
-    injector().mapSingleton<FightDamageSignal>();
-    injector().mapSingleton<AutoFight>([](rt::Injector& in) {
-        // Made first, so they go last: the fighters give their buffs back through them.
-        in.getInstance<SkillResultManager>();
-        in.getInstance<FightDamageSignal>();
-        return std::make_unique<AutoFight>(in);
-    });
+    injector().mapSingleton<AutoFight>();
+    // The store channel's extended-data call (recorded on the desktop).
     if (!injector().hasMapping<ChannelExtData>()) injector().mapSingleton<ChannelExtData>();
     // The screen manager: pop-ups go to the layer rooted at Game; the first load adds the
     // manager to Game (by its display-object name); it is also the request and session UI.
@@ -165,6 +162,8 @@ void GameContext::mapSingletons() {
         services.root = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(game->self());
         rt::HttpClient* http = &in.getInstance<rt::HttpClient>();
         services.fetch = [http](const std::string& address, auto done) { http->fetchBytes(address, std::move(done)); };
+        // Button glows come from the common library once the icon helpers are bound.
+        services.glow = [] { return IntegrateManager::getFGMovieClip(); };
         auto registry = std::make_unique<ComponentConfig>(std::move(services));
         FendraComponents::registerAll(*registry);
         return registry;
@@ -202,9 +201,9 @@ void GameContext::mapSignalCommands() {
     m.map<StartLoadSignal, StartLoadCommand>();
     m.map<StartConnectNetServiceSignal, StartConnectNetServiceCommand>();
     m.map<PlayerLoginAllRightSignal, PlayerLoginAllRightCommand>();
-    m.map<FightDamageSignal, FightDamageCommand>();
     m.map<EnterPvpBattleSignal, EnterPvpBattleCommand>();
     m.map<BossInfoChangeSignal, BossInfoChangeCommand>();
+    m.map<FightDamageSignal, FightDamageCommand>();
     m.map<ChangeBGMSignal, ChangeBGMCommand>();
     m.map<PlayEffectSoundSignal, PlayEffectSoundCommand>();
     m.map<StartGuideSignal, StandInCommand<StartGuideSignal>>();

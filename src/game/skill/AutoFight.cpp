@@ -70,7 +70,10 @@ void missionBegin(const std::string& text) {
 
 AutoFight::AutoFight(rt::Injector& injector)
     : AutoFight(injector.getInstance<rt::Loop>(), injector.getInstance<rt::TweenManager>(),
-                injector.getInstance<FightRandom>(), injector.tryGetInstance<ServerClock>()) {}
+                injector.getInstance<FightRandom>(), injector.tryGetInstance<ServerClock>()) {
+    // Built before this, so it outlives the fighters this disposes last.
+    skillResultManager = injector.tryGetInstance<SkillResultManager>();
+}
 
 AutoFight::AutoFight(rt::Loop& loop, rt::TweenManager& tweens, FightRandom& random, const ServerClock* clock)
     : loop_(loop),
@@ -121,7 +124,7 @@ void AutoFight::init(UserData& userData, const CsvManager& csvManager, FightDama
     skillResultManager = &results;
     if (!results.csvManager) results.csvManager = &csvManager;
     getMapList();
-    getMineInfo();
+    userData.getActiveHero(heros_);
     if (!timer_) {
         timer_ = std::make_unique<rt::Timer>(loop_, 1000);
         timer_->tick.addForever([this] { tick(); });
@@ -132,6 +135,7 @@ void AutoFight::init(UserData& userData, const CsvManager& csvManager, FightDama
 void AutoFight::getMineInfo(bool isPlay) {
     if (!userData_) return;
     userData_->getActiveHero(heros_);
+    rt::log("start", "AutoFight.getMineInfo: " + std::to_string(heros_.size()) + " heroes in the formation");
     if (isPlay) startAutoFight();
 }
 
@@ -344,6 +348,7 @@ void AutoFight::nextCountdown() {
 }
 
 void AutoFight::stopFight() {
+    rt::log("start", "AutoFight.stopFight: the idle battle stops");
     isAutoFight_ = false;
     fighting_ = false;
     ++fightNumber_;
@@ -412,23 +417,29 @@ void AutoFight::addFightInfo(int kind) {
 void AutoFight::addHitInfo(FightHP& a, FightHP& t, std::int32_t change) {
     const std::int32_t number = change < 0 ? -change : change;
     const Skill* s = a.skill ? a.skill : a.lastCast;
-    const std::string skillName = s ? std::string(s->SkillName()) : std::string();
-    std::string suffix;
+    const std::string_view skillName = s ? s->SkillName() : std::string_view();
+    const bool mine = a.type == FightHP::TYPE_MINE;
+    std::string text;
+    text.reserve(384);
+    if (mine) text += "你的英雄 ";
+    text += "<font family=@FONTNAME color='#FFD611'>";
+    text += a.fighter().Name;
+    text += "</font> 使用 <font family=@FONTNAME color='#66FF00'>";
+    text += skillName;
+    text += mine ? "</font> 攻击了 <font family=@FONTNAME color='#999999'>"
+                 : "</font> 攻击了你的英雄 <font family=@FONTNAME color='#999999'>";
+    text += t.fighter().Name;
+    text += "</font> ,造成 <font family=@FONTNAME color='#FF0000'>";
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    text.append(digits, end);
+    text += "</font> 点伤害";
     if (change == 0)
-        suffix = "<font family=@FONTNAME color='#33CCFF'>(闪避)</font>";
+        text += "<font family=@FONTNAME color='#33CCFF'>(闪避)</font>";
     else if (t.fightType() == FightHP::FIGHT_CRIT)
-        suffix = "<font family=@FONTNAME color='#FF0000'>(暴击)</font>";
-    const std::string tail = "</font> ,造成 " + kRed + std::to_string(number) + "</font> 点伤害" + suffix;
-    if (a.type == FightHP::TYPE_MINE) {
-        addLine(LOG_HIT, "你的英雄 <font family=@FONTNAME color='#FFD611'>" + a.fighter().Name +
-                             "</font> 使用 <font family=@FONTNAME color='#66FF00'>" + skillName +
-                             "</font> 攻击了 <font family=@FONTNAME color='#999999'>" + t.fighter().Name + tail);
-        maxHit_ = std::max(maxHit_, number);
-    } else {
-        addLine(LOG_HIT, "<font family=@FONTNAME color='#FFD611'>" + a.fighter().Name +
-                             "</font> 使用 <font family=@FONTNAME color='#66FF00'>" + skillName +
-                             "</font> 攻击了你的英雄 <font family=@FONTNAME color='#999999'>" + t.fighter().Name + tail);
-    }
+        text += "<font family=@FONTNAME color='#FF0000'>(暴击)</font>";
+    if (mine) maxHit_ = std::max(maxHit_, number);
+    addLine(LOG_HIT, std::move(text));
 }
 
 void AutoFight::addDropInfo(std::string_view head, const std::vector<Drop>& drops) {

@@ -58,11 +58,13 @@ void ChangeHp::execute(const SkillRun& run) {
     if (random.next() <= chance(a->getAlterNature(Nature::Stun), t->getAlterNature(Nature::StunResist))) {
         auto self = a->weak_from_this(), other = t->weak_from_this();
         SkillResultManager* m = &manager_;
-        manager_.tweens().delayedCall("showXY", run.delay, [m, self, other] {
+        auto stun = [m, self, other] {
             auto sa = self.lock();
             auto st = other.lock();
             if (sa && st && !sa->disposed() && !st->disposed()) m->executeSkillResult("AddBuff:0", sa.get(), st.get());
-        });
+        };
+        if (run.delay > 0) manager_.tweens().delayedCall("showXY", run.delay, std::move(stun));
+        else stun();
     }
     a->setGas(a->gas() + FightHP::kHitRage);
     a->logHit(*t, change);

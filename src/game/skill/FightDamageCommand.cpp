@@ -20,19 +20,27 @@ constexpr double kBackRowDelay = 0.1;
 template <class Then>
 void queueLater(rt::TweenManager& tweens, std::string_view name, double delay, FightHP& on, std::string_view effect,
                 std::string_view kind, FightHP* target, std::string_view text, Then then) {
+    auto run = [effect, kind, text, then](FightHP& me, FightHP* to) mutable {
+        if (!effect.empty()) {
+            auto request = RecyledObjectManager::New<EffectData>();
+            request->initData(effect, kind, to, text);
+            me.pushEff(std::move(request));
+        }
+        then(me);
+    };
+    // A call without delay runs at once, as the tweens would run it.
+    if (!(delay > 0)) {
+        if (!on.disposed() && !(target && target->disposed())) run(on, target);
+        return;
+    }
     tweens.delayedCall(name, delay,
                        [self = on.weak_from_this(), aim = target ? target->weak_from_this() : std::weak_ptr<FightHP>(),
-                        hasAim = target != nullptr, effect, kind, text, then]() mutable {
+                        hasAim = target != nullptr, run]() mutable {
                            auto me = self.lock();
                            if (!me || me->disposed()) return;
                            auto to = aim.lock();
                            if (hasAim && (!to || to->disposed())) return;
-                           if (!effect.empty()) {
-                               auto request = RecyledObjectManager::New<EffectData>();
-                               request->initData(effect, kind, to.get(), text);
-                               me->pushEff(std::move(request));
-                           }
-                           then(*me);
+                           run(*me, to.get());
                        });
 }
 

@@ -53,6 +53,12 @@ std::string_view FightHP::GetEmery(std::string_view side) {
 
 template <class Fn>
 void FightHP::later(std::string_view name, double seconds, Fn fn) {
+    // A call without delay runs at once, as the tweens would run it; most labels and effects
+    // of a fight have none.
+    if (!(seconds > 0)) {
+        if (!disposed_) fn(*this);
+        return;
+    }
     results_->tweens().delayedCall(name, seconds, [self = weak_from_this(), fn = std::move(fn)]() mutable {
         auto me = self.lock();
         if (me && !me->disposed_) fn(*me);

@@ -1,7 +1,6 @@
 #include "game/skill/SkillResultManager.h"
 
 #include <array>
-#include <cctype>
 
 #include "game/skill/AddBuff.h"
 #include "game/skill/ChangeHp.h"
@@ -59,7 +58,7 @@ bool SkillResultManager::parse(std::string_view text, Parsed& out) {
     const auto colon = text.find(':');
     out.rawName = text.substr(0, colon);
     if (out.rawName.size() > Parsed::kMaxName) return false;  // no handler has such a name
-    for (char c : out.rawName) out.name[out.nameLength++] = char(std::tolower(static_cast<unsigned char>(c)));
+    for (char c : out.rawName) out.name[out.nameLength++] = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
     if (colon == std::string_view::npos) return true;
     std::string_view rest = text.substr(colon + 1);
     rest = rest.substr(0, rest.find(':'));  // anything after a second ":" is ignored

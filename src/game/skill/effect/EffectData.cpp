@@ -5,10 +5,14 @@
 namespace game {
 namespace {
 
-// The number at the front of a field; 0 for text that is no number.
+// The number at the front of a field; 0 for text that is no number. Whole numbers are the
+// common case and the cheap one.
 double numberOf(std::string_view s) {
+    long long whole = 0;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), whole);
+    if (r.ec == std::errc() && (r.ptr == s.data() + s.size() || *r.ptr != '.')) return double(whole);
     double v = 0;
-    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    r = std::from_chars(s.data(), s.data() + s.size(), v);
     return r.ec == std::errc() ? v : 0;
 }
 
