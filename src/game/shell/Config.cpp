@@ -6,6 +6,7 @@
 
 #include "game/shell/ConfigState.h"
 #include "game/shell/RunningClient.h"
+#include "runtime/log/Log.h"
 #include "runtime/net/HostName.h"
 #include "runtime/storage/KeyValueStore.h"
 
@@ -106,9 +107,9 @@ std::vector<std::string> Config::storedAddressFaults() {
     if (!s) return faults;
     if (s->has("ip") && !storedHost(s)) {
         auto text = s->getString("ip");
-        // The value is shown cut, so a long stored text cannot flood the console.
-        faults.push_back("stored \"ip\" " + (text ? "\"" + text->substr(0, 64) + (text->size() > 64 ? "…" : "") + "\"" : std::string("(not text)")) +
-                         " names no host; using " + _IP());
+        if (text) rt::cutLogText(*text, 64);  // a long stored text is shown cut
+        faults.push_back("stored \"ip\" " + (text ? "\"" + *text + "\"" : std::string("(not text)")) + " names no host; using " +
+                         _IP());
     }
     if (s->has("port") && !storedPort(s)) {
         auto n = s->getInt("port");
