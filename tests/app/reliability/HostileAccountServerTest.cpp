@@ -4,15 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "BuildPaths.h"
-#include "app/login/LoginHarness.h"
+#include "RealClient.h"
 #include "devserver/ServerInfos.h"
-#include "game/components/FendraTextInput.h"
 #include "runtime/controls/Button.h"
 #include "runtime/display/TextField.h"
 #include "game/network/packets/account/AccountClientAndAccountLoginFamily.h"
-#include "game/ui/Screen/login/LoginScreen.h"
-#include "game/ui/Screen/login/SelectServerScreen.h"
 #include "game/ui/Screen/login/SelectServerScreenMediator.h"
 
 using namespace game;
@@ -27,11 +23,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class HostileAccountServer : public logintest::LoginHarness {
+class HostileAccountServer : public reliability::RealClient {
 protected:
-    HostileAccountServer() : LoginHarness(DEFAULT_APP_DIR) {}
-    LoginScreen* login() { return active<LoginScreen>(); }
-    SelectServerScreen* select() { return active<SelectServerScreen>(); }
     // The real client logged in, with `parts` list messages of `perPart` servers each on their way.
     void toTheServerPage(int parts, int perPart) {
         account.expect<Login>().reply(LoginReply::SNew(std::int32_t(0), Uint64(0, 5)));
@@ -41,13 +34,7 @@ protected:
         auto& step = account.expect<ListRequest>();
         for (int i = 0; i < parts; ++i) step.reply(part);
         step.reply(ListEnd::SNew(std::int32_t(0)));
-        startReal();
-        loop.advance(3000);
-        ASSERT_TRUE(until([&] { return account.connections() == 1; }));
-        ASSERT_TRUE(within(2000, [&] { return login() && login()->isInitialized(); }));
-        login()->userName->setText("player");
-        login()->userPassword->setText("pw");
-        login()->pressLogin();
+        pressLogin();
         ASSERT_TRUE(untilReal([&] {
             loop.advance(10);
             return select() && select()->chosen().has_value();

@@ -4,12 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "BuildPaths.h"
-#include "app/login/LoginHarness.h"
-#include "game/components/FendraTextInput.h"
+#include "RealClient.h"
 #include "game/network/impl/RequestHelper.h"
 #include "game/network/packets/account/AccountClientAndAccountLoginFamily.h"
-#include "game/ui/Screen/login/LoginScreen.h"
 
 using namespace game;
 using Login = AccountClientAndAccountLogin_Client2AccountLogin;
@@ -25,21 +22,8 @@ struct Case {
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
 
-class SilentServer : public logintest::LoginHarness, public ::testing::WithParamInterface<Case> {
+class SilentServer : public reliability::RealClient, public ::testing::WithParamInterface<Case> {
 protected:
-    SilentServer() : LoginHarness(DEFAULT_APP_DIR) {}
-    LoginScreen* login() { return active<LoginScreen>(); }
-    // The real client at its login screen with the name and password sent.
-    void pressLogin() {
-        startReal();
-        loop.advance(3000);
-        ASSERT_TRUE(until([&] { return account.connections() == 1; }));
-        ASSERT_TRUE(within(2000, [&] { return login() && login()->isInitialized(); }));
-        login()->userName->setText("player");
-        login()->userPassword->setText("pw");
-        login()->pressLogin();
-        ASSERT_TRUE(until([&] { return account.count<Login>() == 1; }));
-    }
     bool waiting() {
         const auto m = modalMessages();
         return std::find(m.begin(), m.end(), RequestHelper::kWaitingText) != m.end();
@@ -60,6 +44,7 @@ TEST_P(SilentServer, TheWaitEndsAtItsTimeOutWithTheToastAndAQuietConnectionIsClo
         step.raw(frame);
     }
     pressLogin();
+    ASSERT_TRUE(until([&] { return account.count<Login>() == 1; }));
     settle();
     loop.advance(1500);
     settle();
