@@ -209,6 +209,7 @@ bool AssetManager::loadFile(const fs::path& file) {
         case FileKind::TablePack:
             if (tables_ && !tables_->tablePack(*bytes)) {
                 fail(source, "the packed tables cannot be read");
+                damagedPacks_.push_back(source);
                 return false;
             }
             return true;
@@ -262,6 +263,7 @@ bool AssetManager::addPack(std::vector<std::uint8_t> bytes, const std::string& s
     auto entries = AssetPack::read(shared, error);
     if (!entries) {
         fail(source, error);
+        damagedPacks_.push_back(source);
         return false;
     }
     bool ok = true;
@@ -371,6 +373,7 @@ void AssetManager::dispose() {
     xmls_.clear();
     bytes_.clear();
     layouts_.clear();
+    damagedPacks_.clear();
 }
 
 std::vector<std::uint8_t> AssetManager::packedBytes() const {

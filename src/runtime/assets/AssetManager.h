@@ -64,6 +64,9 @@ public:
     void setStopOnError(bool v) { stopOnError_ = v; }
     // Dispatched (after a "Wrong" line naming the file) for every file that cannot be loaded.
     Signal<> loadErrorSignal;
+    // The packed tables and asset packs read but refused (truncated or corrupt), by path,
+    // since the last dispose: data the game cannot run without, unlike a missing file.
+    const std::vector<std::string>& damagedPacks() const { return damagedPacks_; }
 
     Texture getTexture(std::string_view name);
     // Every texture whose name begins with `prefix`, ascending by name, appended to `out`.
@@ -130,6 +133,7 @@ private:
     bool scheduled_ = false;
     bool stopOnError_ = false;
     bool failedThisStep_ = false;
+    std::vector<std::string> damagedPacks_;
     std::uint64_t generation_ = 0;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 
