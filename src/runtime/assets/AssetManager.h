@@ -97,7 +97,7 @@ public:
     void setRoot(AssetManager* r) { root_ = r; }
 
     // Packing mode, after the packing load: writes `binDir`/assets.pack (every texture
-    // as bytes by name, every sound by name) and `binDir`/csv.cbin (the tables). False,
+    // as bytes by name, every sound by name, every XML file and atlas description as text) and `binDir`/csv.cbin (the tables). False,
     // logged on "Wrong", when not in packing mode or a file cannot be written.
     bool writeByteArray(const std::filesystem::path& binDir);
     // The pack's bytes alone (the packing tool writes them itself).
@@ -143,6 +143,8 @@ private:
     std::vector<PendingAtlas> pendingAtlases_;
     std::map<std::string, AssetBytes, std::less<>> sounds_;
     std::map<std::string, std::unique_ptr<pugi::xml_document>, std::less<>> xmls_;
+    // Packing mode: the text of every XML file and atlas description, packed as read.
+    std::map<std::string, std::string, std::less<>> xmlTexts_;
     std::map<std::string, AssetBytes, std::less<>> bytes_;
     std::map<std::string, std::shared_ptr<const LayoutDocument>, std::less<>> layouts_;
 
