@@ -3,7 +3,6 @@
 // on its login button still presses that button. Needs an X display and xdotool: ctest runs
 // it under xvfb-run (cmake/resize.cmake); disabled for plain runs. RESIZE_SHOT_DIR keeps
 // the screenshots.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -35,15 +34,7 @@ TEST(ResizeWindow, DISABLED_TheLoginScreenIsFittedAgainAndItsButtonStillTakesThe
     ASSERT_NE(client.window, nullptr);
     ASSERT_TRUE(client.startToLogin());
     auto* screenBefore = game::UIManager::Instance()->getNavigatorActive();
-    // Turns the loop, waiting for the X server between turns (xdotool is another process).
-    auto pumpUntil = [&](const std::function<bool()>& done, int turns = 200) {
-        for (int i = 0; i < turns && !done(); ++i) {
-            client.platform->poll();
-            client.loop.advance(50);
-            if (!done()) SDL_WaitEventTimeout(nullptr, 50);
-        }
-        return done();
-    };
+    auto pumpUntil = [&](const std::function<bool()>& done) { return client.pumpUntil(done); };
     auto xdotool = [&](const std::string& args) { ASSERT_EQ(std::system(("xdotool " + args).c_str()), 0) << args; };
     constexpr std::uint32_t kLoginButton = 0x3080d0;
     constexpr float kButtonX = 260, kButtonY = 920;
