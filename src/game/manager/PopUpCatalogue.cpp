@@ -7,6 +7,7 @@
 #include "game/ui/Dialog/YesOrNoDialog.h"
 #include "game/ui/Message/ModalMessage.h"
 #include "game/ui/PopScreen/DropItemScreen.h"
+#include "game/ui/PopScreen/InformationScreen.h"
 #include "game/ui/PopScreen/LevelUpScreen.h"
 #include "game/ui/PopScreen/LoadingScreen.h"
 #include "game/ui/PopScreen/RecordUpScreen.h"
@@ -68,6 +69,7 @@ const std::vector<PopUpCatalogue::Row>& PopUpCatalogue::rows() {
         t.push_back(popScreen<DropItemScreen>());
         t.push_back(popScreen<LoadingScreen>());
         t.push_back(popScreen<RecordUpScreen>());
+        t.push_back(popScreen<InformationScreen>());
         return t;
     }();
     return table;

@@ -44,6 +44,7 @@
 #include "game/components/ParticlePool.h"
 #include "game/manager/AudioManager.h"
 #include "game/manager/GameAssetManager.h"
+#include "game/manager/IntegrateManager.h"
 #include "game/manager/LocalAssetManager.h"
 #include "game/manager/ScreenRegistry.h"
 #include "game/manager/SensitiveWordFilter.h"
@@ -56,6 +57,11 @@
 #include "game/shell/ConfigState.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameMediator.h"
+#include "game/skill/AutoFight.h"
+#include "game/skill/FightDamageCommand.h"
+#include "game/skill/FightDamageSignal.h"
+#include "game/skill/SeededFightRandom.h"
+#include "game/skill/SkillResultManager.h"
 #include "runtime/audio/AudioBackend.h"
 #include "runtime/context/StageMediatorBinder.h"
 #include "runtime/controls/PopUpManager.h"
@@ -116,6 +122,16 @@ void GameContext::mapSingletons() {
     if (!injector().hasMapping<rt::TweenManager>())
         injector().mapSingleton<rt::TweenManager>(
             [](rt::Injector& in) { return std::make_unique<rt::TweenManager>(in.getInstance<rt::Loop>()); });
+    // The idle battle: one source of chance for every fight, the skill results and the loop.
+    if (!injector().hasMapping<FightRandom>()) injector().mapSingletonOf<FightRandom, SeededFightRandom>();
+    injector().mapSingleton<SkillResultManager>([](rt::Injector& in) {
+        auto results = std::make_unique<SkillResultManager>(in.getInstance<rt::Loop>(), in.getInstance<rt::TweenManager>(),
+                                                            in.getInstance<FightRandom>());
+        if (in.hasMapping<GameAssetManager>()) results->csvManager = &in.getInstance<GameAssetManager>().csvManager();
+        results->registerConsoleCommand();
+        return results;
+    });
+    injector().mapSingleton<AutoFight>();
     // The screen manager: pop-ups go to the layer rooted at Game; the first load adds the
     // manager to Game (by its display-object name); it is also the request and session UI.
     Game* game = &view_;
@@ -130,6 +146,8 @@ void GameContext::mapSingletons() {
         services.clickSound = in.tryGetInstance<PlayEffectSoundSignal>();
         services.tweens = &in.getInstance<rt::TweenManager>();
         services.root = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(game->self());
+        // Button glows come from the common library once the icon helpers are bound.
+        services.glow = [] { return IntegrateManager::getFGMovieClip(); };
         auto registry = std::make_unique<ComponentConfig>(std::move(services));
         FendraComponents::registerAll(*registry);
         return registry;
@@ -166,6 +184,7 @@ void GameContext::mapSignalCommands() {
     m.map<StartConnectNetServiceSignal, StartConnectNetServiceCommand>();
     m.map<PlayerLoginAllRightSignal, PlayerLoginAllRightStandInCommand>();
     m.map<BossInfoChangeSignal, BossInfoChangeCommand>();
+    m.map<FightDamageSignal, FightDamageCommand>();
     m.map<ChangeBGMSignal, ChangeBGMCommand>();
     m.map<PlayEffectSoundSignal, PlayEffectSoundCommand>();
     m.map<StartGuideSignal, StandInCommand<StartGuideSignal>>();

@@ -108,7 +108,7 @@ void Console::writeFile(const std::string& text) {
 
 void Console::install() {
     if (installed_) return;
-    previous_ = setLogSink([this](const LogLine& l) { write(l); });
+    previous_ = setLogTarget({[this](const LogLine& l) { write(l); }, {}});
     installed_ = true;
     // They reached stderr when they were logged; the file and the on-screen list lack them.
     auto early = takeEarlyLines();
@@ -119,8 +119,8 @@ void Console::install() {
 
 void Console::uninstall() {
     if (!installed_) return;
-    setLogSink(std::move(previous_));
-    previous_ = nullptr;
+    setLogTarget(std::move(previous_));
+    previous_ = {};
     installed_ = false;
 }
 

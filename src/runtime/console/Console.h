@@ -101,7 +101,7 @@ private:
     std::FILE* file_ = nullptr;
     std::uintmax_t fileBytes_ = 0;
     bool installed_ = false;
-    LogSink previous_;
+    LogTarget previous_;  // restored with its filter
     static inline Console* instance_ = nullptr;
 #ifdef DEV_CONSOLE
     std::map<std::string, CommandFn, std::less<>> commands_;

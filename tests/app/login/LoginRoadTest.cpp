@@ -25,6 +25,7 @@
 #include "devserver/LoginSync.h"
 #include "game/ui/Screen/IndexScreen/IndexScreen.h"
 #include "game/ui/base/BaseScreenMediatorOf.h"
+#include "game/skill/AutoFight.h"
 #include "runtime/context/MediatorMap.h"
 #include "runtime/display/Stage.h"
 #include "runtime/storage/KeyValueStore.h"
@@ -284,6 +285,13 @@ TEST_F(LoginRoad, TheDevelopmentServerTakesTheClientToTheGateway) {
     EXPECT_TRUE(userData().islogin);
     ASSERT_TRUE(within(3000, [&] { return dev.heartbeatAnswers() >= 1; }));
     EXPECT_NE(userData().IaccountID, userData().accountID);
+    // The idle battle fights the player's formation in its idle chapter.
+    auto& fight = injector().getInstance<AutoFight>();
+    ASSERT_TRUE(within(3000, [&] { return fight.fighting(); }));
+    EXPECT_EQ(fight.SectionID, userData().AvatarInfo->dwOfflineSectionID);
+    EXPECT_EQ(std::count_if(fight.fightHP.begin(), fight.fightHP.end(),
+                            [](const auto& f) { return f->type == FightHP::TYPE_MINE; }),
+              3);
     expectNoPasswordLogged();
 }
 

@@ -43,6 +43,7 @@
 #include "game/ui/PopScreen/RecordUpScreen.h"
 #include "game/ui/Message/StatChangeMessage.h"
 #include "runtime/context/Injector.h"
+#include "game/skill/AutoFight.h"
 #include "runtime/log/Log.h"
 #include "runtime/platform/GameAnalytics.h"
 #include "runtime/tween/TweenManager.h"
@@ -79,10 +80,8 @@ void corvaneSetUser(int type, const std::string& roleId, const std::string& leve
 }
 bool corvaneChannel() { return Mobile::isIOS() && Config::usePlatformName() == "ccorvane"; }
 
-// The idle battle's side of the pushes, until the idle battle exists.
-void autoFight(const char* call) {
-    rt::log("start", std::string("AutoFight.") + call + ": the idle battle is not part of this build yet");
-}
+// The idle battle, when this context has one.
+AutoFight* autoFight(rt::Injector& in) { return in.hasMapping<AutoFight>() ? &in.getInstance<AutoFight>() : nullptr; }
 
 std::string badgeKindOf(std::int32_t bebrisID) {
     const std::string id = std::to_string(bebrisID);
@@ -252,7 +251,9 @@ void InitPlayerDataCommand::showStatChange() {
     clearStatFlags();
 }
 
-void InitPlayerDataCommand::formationReread() { autoFight("getMineInfo"); }
+void InitPlayerDataCommand::formationReread() {
+    if (auto* fight = autoFight(in_)) fight->getMineInfo();
+}
 
 // Equipment and treasure updates take the same steps; gear slot g belongs to the hero of
 // slot g / 3. A piece that moves along with its hero only changes the store.
@@ -445,7 +446,7 @@ void InitPlayerDataCommand::UpdateAvatarInfo(const GatewayClienAndGameData_Game2
         }
     } else if (field == SAvatarInfoToClient::ID_dwMapID || field == SAvatarInfoToClient::ID_dwOfflineSectionID) {
         avatar->SetValue(field, m.dwValue);
-        autoFight("getMapList");
+        if (auto* fight = autoFight(in_)) fight->getMapList();
     }
     avatar->SetValue(field, m.dwValue);
     in_.getInstance<UpdateDataSignal>().dispatch();
@@ -617,7 +618,7 @@ void InitPlayerDataCommand::onBossHit(const GatewayClienAndGameBattle_Game2Clien
 }
 
 void InitPlayerDataCommand::onBossOver(const GatewayClienAndGameBattle_GameNotifyClienBossOver&) {
-    autoFight("stopBoss");
+    if (auto* fight = autoFight(in_)) fight->stopBoss();
     in_.getInstance<BossOverSignal>().dispatch();
 }
 

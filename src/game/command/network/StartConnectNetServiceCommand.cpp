@@ -11,6 +11,7 @@
 #include "game/command/network/SessionUi.h"
 #include "game/command/network/SocketCloseSignal.h"
 #include "game/command/system/StartStorySignal.h"
+#include "game/manager/IntegrateManager.h"
 #include "game/model/networkData/UserData.h"
 #include "game/network/impl/GNetService.h"
 #include "game/network/packets/NetworkFamilies.h"
@@ -20,6 +21,7 @@
 #include "runtime/console/Console.h"
 #include "runtime/context/CommandMap.h"
 #include "runtime/context/Injector.h"
+#include "game/skill/AutoFight.h"
 #include "runtime/log/Log.h"
 
 namespace game {
@@ -49,7 +51,10 @@ StartConnectNetServiceCommand::StartConnectNetServiceCommand(rt::Injector& injec
       startStory_(injector.getInstance<StartStorySignal>()),
       loginFromPlatform_(injector.getInstance<LoginFromPlatformSignal>()),
       resetToLogin_(injector.getInstance<ResetToLoginSignal>()),
-      gm_(injector.getInstance<GMSignal>()) {
+      gm_(injector.getInstance<GMSignal>()),
+      autoFight_([&injector]() -> AutoFight* {
+          return injector.hasMapping<AutoFight>() ? &injector.getInstance<AutoFight>() : nullptr;
+      }) {
     heartbeat_ = makeListener<HeartBeatIn>([this](const HeartBeatIn&) { request(Session::Gateway, HeartBeatOut::SNew()); });
     playerInfo_ = makeListener<PlayerInfo>([this](const PlayerInfo& m) { onPlayerInfo(m); });
 }
@@ -90,7 +95,7 @@ void StartConnectNetServiceCommand::execute() {
         loginFromPlatform_.dispatch(true);
     else
         ui_.changeUI("LoginScreen");
-    rt::log("start", "IntegrateManager.init: icon and card helpers are not part of this build yet");
+    IntegrateManager::init();
     installConsoleCommands(true);
 }
 
@@ -138,7 +143,7 @@ void StartConnectNetServiceCommand::Reset() {
     // The heartbeat and gateway-login listeners with their wait ends; the next gateway
     // connection adds them again. The sockets stay as they are.
     RemoveMessageListenerFunc();
-    rt::log("start", "AutoFight.stopFight: the idle battle is not part of this build yet");
+    if (AutoFight* fight = autoFight_()) fight->stopFight();
 }
 
 void StartConnectNetServiceCommand::installConsoleCommands(bool addressCommands) {

@@ -1,10 +1,13 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "game/command/network/NetworkCommand.h"
 #include "runtime/context/Command.h"
 
 namespace game {
+
+class AutoFight;
 
 struct GatewayClienAndGatewayLogin_Gateway2ClientPlayerInfo;
 class GMSignal;
@@ -54,6 +57,8 @@ private:
     LoginFromPlatformSignal& loginFromPlatform_;
     ResetToLoginSignal& resetToLogin_;
     GMSignal& gm_;
+    // The idle battle, looked up when a reset stops it (a context may have none).
+    std::function<AutoFight*()> autoFight_;
     MessageListener heartbeat_;
     MessageListener playerInfo_;
     bool consoleCommands_ = false;

@@ -1,0 +1,17 @@
+#include "game/skill/Damage.h"
+
+#include "game/skill/FightHP.h"
+
+namespace game {
+
+void Damage::execute(const SkillRun& run) {
+    BaseSkill::execute(run);
+    if (target_) target_->addNatureAugment("Damage", intArg(run.args, 0));
+}
+
+void Damage::clear(const SkillStop& stop) {
+    BaseSkill::clear(stop);
+    if (target_) target_->removeNatureAugment("Damage");
+}
+
+}  // namespace game

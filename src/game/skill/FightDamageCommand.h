@@ -1,0 +1,37 @@
+#pragma once
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "runtime/context/Command.h"
+
+namespace rt {
+class Injector;
+class TweenManager;
+}  // namespace rt
+
+namespace game {
+
+class FightHP;
+class Skill;
+class SkillResultManager;
+
+// Resolves one cast: selects allies and enemies by the skill's target rules, schedules the
+// hit, flight and casting effects, and runs every result on every target at once.
+class FightDamageCommand : public rt::Command {
+public:
+    explicit FightDamageCommand(rt::Injector& injector);
+    explicit FightDamageCommand(SkillResultManager& results);
+
+    void execute(FightHP& a, const std::vector<std::shared_ptr<FightHP>>& all, const Skill& skill);
+
+private:
+    // Applies a result text to one target with its hit effect, sound and flight effect.
+    void apply(FightHP& a, FightHP& t, std::string_view results, std::string_view hit, std::string_view hitSound,
+               std::string_view flight, double extraDelay, bool enemy);
+
+    SkillResultManager& results_;
+    rt::TweenManager& tweens_;
+};
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "game/skill/Vertigo.h"
+
+#include "game/skill/FightHP.h"
+
+namespace game {
+
+void Vertigo::execute(const SkillRun& run) {
+    BaseSkill::execute(run);
+    if (target_) target_->addNatureAugment("buff_vertigo", 1);
+}
+
+void Vertigo::clear(const SkillStop& stop) {
+    BaseSkill::clear(stop);
+    if (target_) target_->removeNatureAugment("buff_vertigo");
+}
+
+}  // namespace game
