@@ -1,5 +1,7 @@
 #include "game/command/system/StartLoadCommand.h"
 
+#include "game/board/ModelData.h"
+
 #include <cmath>
 
 #include "game/command/network/StartConnectNetServiceSignal.h"
@@ -100,6 +102,8 @@ void StartLoadCommand::finish() {
         game->addChild(*ui);
     else
         rt::log("start", "UIManager is not part of this build yet");
+    // The board exists from here for the whole run (its console command with it).
+    if (injector_.hasMapping<ModelData>()) injector_.getInstance<ModelData>();
     // 2. The network starts (and with it the login) before the dispatch returns.
     if (!injector_.hasMapping<StartConnectNetServiceSignal>()) injector_.mapSingleton<StartConnectNetServiceSignal>();
     injector_.getInstance<StartConnectNetServiceSignal>().dispatch();
