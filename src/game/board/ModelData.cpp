@@ -57,6 +57,10 @@ void ModelData::initData(std::shared_ptr<GameConfig> config, rt::AssetManager* a
     for (int c = 0; c < cols; ++c) {
         for (int r = 0; r < rows; ++r) {
             auto tile = RecyledObjectManager::New<QuadViewObject>();
+            // A pooled tile may carry the marks of another board's searches.
+            tile->searchMark = 0;
+            tile->bomb = false;
+            tile->moveDownCount = 0;
             tile->col = c;
             tile->row = r;
             grid_[std::size_t(c)][std::size_t(r)] = tile.get();

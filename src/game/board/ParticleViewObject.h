@@ -34,6 +34,8 @@ public:
     std::int32_t row = 0;
     std::int32_t count = 0;  // the mask of the current burst
     rt::MovieClip* clip() const { return clip_.get(); }
+    // The effect of the last burst ("NONE" before any).
+    const std::string& effect() const { return loaded_; }
 
     // The rotation a mask bit points to: 1 -pi/2, 2 pi, 4 pi/2, 8 0.
     static double directionOf(int bit);
