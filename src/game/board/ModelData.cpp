@@ -59,6 +59,7 @@ void ModelData::initData(std::shared_ptr<GameConfig> config, rt::AssetManager* a
             auto tile = RecyledObjectManager::New<QuadViewObject>();
             // A pooled tile may carry the marks of another board's searches.
             tile->searchMark = 0;
+            tile->scanMark = 0;
             tile->bomb = false;
             tile->moveDownCount = 0;
             tile->col = c;
@@ -160,10 +161,15 @@ const std::vector<QuadViewObject*>* ModelData::check() {
     if (!gameConfig) return nullptr;
     QuadViewObject* best = nullptr;
     std::size_t bestSize = 0;
+    // A search from any tile of a region of two or more gives that whole region, so a tile
+    // already inside a region found by this scan would only repeat it: each region is
+    // searched once, from its first tile in scan order, which is the one remembered.
+    const std::uint32_t scan = ++scanMark_;
     for (auto& column : grid_)
         for (QuadViewObject* tile : column) {
-            if (!tile) continue;
+            if (!tile || tile->scanMark == scan) continue;
             searchInto(*tile);
+            for (QuadViewObject* t : scratch_) t->scanMark = scan;
             if (scratch_.size() >= 3 && scratch_.size() > bestSize) {
                 best = tile;
                 bestSize = scratch_.size();

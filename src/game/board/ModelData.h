@@ -161,6 +161,7 @@ private:
     bool guidePause_ = false;
     std::int64_t skipOffset_ = 0;
     std::uint32_t searchMark_ = 0;
+    std::uint32_t scanMark_ = 0;
     rt::Connection roundClock_;
     std::uint32_t comboFightId_ = 0;
     bool console_ = false;

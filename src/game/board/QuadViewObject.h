@@ -70,6 +70,8 @@ public:
 
     // The board's mark of the group search that last took this tile.
     std::uint32_t searchMark = 0;
+    // The board's mark of the best-group scan that last found this tile in a region.
+    std::uint32_t scanMark = 0;
 
 private:
     void chooseKind();
