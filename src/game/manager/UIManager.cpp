@@ -81,6 +81,11 @@ void UIManager::init(GameAssetManager* assets) {
         row.navigator = row.nav == Nav::Menu ? main_.get() : navigator_.get();
         mapSignal.dispatch(row);
     }
+    for (ScreenRegistration row : catalogue_.consoleRows) {
+        row.navigator = row.nav == Nav::Menu ? main_.get() : navigator_.get();
+        consoleOnly_[row.id] = true;
+        mapSignal.dispatch(row);
+    }
     allReady_ = true;
 }
 
@@ -127,6 +132,7 @@ BaseScreen* UIManager::ChangeUI(const std::string& id, bool overridePreviousScre
         }
     }
     if (!allReady_) return nullptr;
+    if (consoleOnly_.count(id) && !viaConsole_) return nullptr;
     rt::ScreenNavigator* nav = main_->hasScreen(id) ? main_.get() : navigator_->hasScreen(id) ? navigator_.get() : nullptr;
     if (!nav) return nullptr;
     const std::string previous = nav->activeScreenID();
@@ -143,7 +149,9 @@ BaseScreen* UIManager::ChangeUI(const std::string& id, bool overridePreviousScre
 
 bool UIManager::changeUIByConsole(const std::string& name) {
     if (!consoleNames_.count(name)) return false;
+    viaConsole_ = true;
     ChangeUI(name);
+    viaConsole_ = false;
     return true;
 }
 
