@@ -1,5 +1,6 @@
 // The board's rules on fixed boards: group search, best group, repair, clears and refills,
 // the kind chosen at birth, combos, the combo fight and rounds on the board clock.
+#include <numbers>
 #include <set>
 
 #include "BoardFixture.h"
@@ -332,5 +333,29 @@ INSTANTIATE_TEST_SUITE_P(Sides, Stars,
                                            StarCase{"both_down_is_a_win", {0}, {0}, 2, {true}},
                                            StarCase{"no_fighters", {}, {}, 3, {true}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+TEST(QuickSpriteClip, IsTheBoundsOfTheTransformedClipInTheTargetSpace) {
+    game::QuickSprite root;
+    auto box = std::make_shared<game::QuickSprite>();
+    root.addChild(box);
+    EXPECT_FALSE(box->getClipRect(&root));
+    box->setClipRect(rt::Rectangle{0, 0, 100, 50});
+    box->setPosition(10, 20);
+    box->setRotation(float(std::numbers::pi / 2));
+    rt::Rectangle out;
+    const auto r = box->getClipRect(&root, &out);
+    ASSERT_TRUE(r);
+    EXPECT_NEAR(r->x, -40, 1e-3);
+    EXPECT_NEAR(r->y, 20, 1e-3);
+    EXPECT_NEAR(r->width, 50, 1e-3);
+    EXPECT_NEAR(r->height, 100, 1e-3);
+    EXPECT_EQ(out, *r);
+    box->setClipRect(std::nullopt);
+    EXPECT_FALSE(box->getClipRect(&root));
+}
 
 }  // namespace
