@@ -3,6 +3,8 @@
 // ten copies of every texture and atlas of the development tree under new names.
 // Reports time per load and the peak resident memory growth of the process.
 #include <benchmark/benchmark.h>
+
+#include "BenchFloor.h"
 #include <sys/resource.h>
 
 #include <filesystem>
@@ -85,6 +87,7 @@ void firstLoad(benchmark::State& state, int copies) {
                                     e.path().parent_path().filename() == "FirstLoad"))
             bytes += e.file_size(), ++files;
     const long before = peakKb();
+    benchfloor::Ratio ratio;
     for (auto _ : state) {
         rt::ManualClock clock;
         rt::Loop loop(clock);
@@ -95,6 +98,7 @@ void firstLoad(benchmark::State& state, int copies) {
         while (!done) loop.turn();
         benchmark::DoNotOptimize(assets.getTexture("img_uiback"));
     }
+    ratio.report(state, benchfloor::memcpyNs(bytes));  // floor: the tree's bytes copied once
     state.counters["tree_MB"] = double(bytes) / 1e6;
     state.counters["files"] = double(files);
     state.counters["peak_growth_MB"] = double(peakKb() - before) / 1024.0;

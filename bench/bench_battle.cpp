@@ -3,6 +3,8 @@
 // delay the fights use); and one take and return of a pooled effect request.
 #include <benchmark/benchmark.h>
 
+#include "BenchFloor.h"
+
 #include <memory>
 
 #include "game/manager/CsvManager.h"
@@ -86,7 +88,18 @@ void BM_SixAgainstSixFight(benchmark::State& state) {
     Battle b;
     b.oneFight();
     std::int64_t simulated = 0;
+    benchfloor::Ratio ratio;
     for (auto _ : state) simulated += b.oneFight();
+    // Floor: the same number of turns of an empty loop.
+    const auto turns = simulated / kTurnMs / std::max<std::int64_t>(state.iterations(), 1);
+    rt::ManualClock emptyClock;
+    rt::Loop empty(emptyClock);
+    ratio.report(state, benchfloor::nsPerOp([&] {
+        for (std::int64_t i = 0; i < turns; ++i) {
+            emptyClock.advance(kTurnMs);
+            empty.turn();
+        }
+    }));
     state.counters["simulated_s_per_fight"] =
         benchmark::Counter(double(simulated) / 1000.0 / double(state.iterations()));
 }
@@ -94,11 +107,17 @@ BENCHMARK(BM_SixAgainstSixFight)->Unit(benchmark::kMicrosecond);
 
 void BM_PoolNewDestory(benchmark::State& state) {
     RecyledObjectManager::Destory(RecyledObjectManager::New<EffectData>());
+    benchfloor::Ratio ratio;
     for (auto _ : state) {
         auto request = RecyledObjectManager::New<EffectData>();
         benchmark::DoNotOptimize(request.get());
         RecyledObjectManager::Destory(std::move(request));
     }
+    // Floor: a plain allocation and release of the same object (below 1: the pool pays).
+    ratio.report(state, benchfloor::nsPerOp([] {
+        auto plain = std::make_unique<EffectData>();
+        benchmark::DoNotOptimize(plain.get());
+    }));
 }
 BENCHMARK(BM_PoolNewDestory);
 

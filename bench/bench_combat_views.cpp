@@ -5,6 +5,8 @@
 // and the same line-up in a store whose bags are full.
 #include <benchmark/benchmark.h>
 
+#include "BenchFloor.h"
+
 #include <memory>
 
 #include "game/manager/CsvManager.h"
@@ -65,10 +67,12 @@ void BM_LineUpViewBuiltAndRead(benchmark::State& state) {
     auto quiet = rt::setLogSink([](const rt::LogLine&) {});
     LineUp rig(static_cast<int>(state.range(0)));
     UserData::HeroViews views;
+    benchfloor::Ratio ratio;
     for (auto _ : state) {
         rig.user.getActiveHero(views);
         benchmark::DoNotOptimize(readAll(views));
     }
+    ratio.report(state, benchfloor::nsPerOp([&] { benchmark::DoNotOptimize(readAll(views)); }));  // floor: reading alone
     state.SetLabel(std::to_string(views.size()) + " heroes, " + std::to_string(rig.user.listEquipmentInfoToClient.size()) +
                    " pieces held");
     rt::setLogSink(std::move(quiet));
@@ -79,7 +83,18 @@ void BM_LineUpReadOnly(benchmark::State& state) {
     auto quiet = rt::setLogSink([](const rt::LogLine&) {});
     LineUp rig(0);
     const UserData::HeroViews views = rig.user.getActiveHero();
+    benchfloor::Ratio ratio;
     for (auto _ : state) benchmark::DoNotOptimize(readAll(views));
+    // Floor: the same four fields summed over plain records.
+    struct Plain {
+        std::int64_t a, b, c, d;
+    };
+    std::vector<Plain> plain(views.size(), Plain{1, 2, 3, 4});
+    ratio.report(state, benchfloor::nsPerOp([&] {
+        std::int64_t sum = 0;
+        for (const auto& p : plain) sum += p.a + p.b + p.c + p.d;
+        benchmark::DoNotOptimize(sum);
+    }));
     rt::setLogSink(std::move(quiet));
 }
 BENCHMARK(BM_LineUpReadOnly)->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,8 @@
 // renderers the list made and the draw calls of a frame.
 #include <benchmark/benchmark.h>
 
+#include "BenchFloor.h"
+
 #include "runtime/display/DisplayEngine.h"
 #include "runtime/render/HeadlessRenderBackend.h"
 #include "unit/components/DemoScene.h"
@@ -21,6 +23,7 @@ void scrollFrames(benchmark::State& state, bool wholeDemo) {
     const float max = demo.rows->maxVerticalScrollPosition();
     float pos = 0;
     int frames = 0;
+    benchfloor::Ratio ratio;
     for (auto _ : state) {
         // 600 frames cover the list about one and a half times; keep going round.
         pos += 117;
@@ -30,6 +33,11 @@ void scrollFrames(benchmark::State& state, bool wholeDemo) {
         ++frames;
         benchmark::DoNotOptimize(backend.drawCalls());
     }
+    // Floor: the same frame drawn again with the list standing still.
+    ratio.report(state, benchfloor::nsPerOp([&] {
+        engine.invalidate();
+        engine.frame(16);
+    }));
     state.counters["renderers"] = double(demo.rows->numRenderers());
     state.counters["rows_in_view"] = double(demo.rows->numActiveRenderers());
     state.counters["draw_calls"] = double(engine.lastDrawCalls());

@@ -1,5 +1,11 @@
-// Per-frame cost of the main loop carrying 10,000 live tweens and 10,000 timers.
+// Per-frame cost of the main loop carrying 10,000 live tweens and 10,000 timers; timers
+// all due at once and tween updates at 1,000 to 30,000, each beside its floor (the bare
+// calls, the bare interpolation).
 #include <benchmark/benchmark.h>
+
+#include <functional>
+
+#include "BenchFloor.h"
 
 #include <memory>
 #include <vector>
@@ -80,9 +86,15 @@ struct Scene {
     }
 };
 
+double callsNs(int n);
+double lerpNs(int n);
+
 void BM_Frame_10kTweens_10kTimers(benchmark::State& state) {
     Scene scene(true);
+    benchfloor::Ratio ratio;
     for (auto _ : state) scene.frame();
+    // Floor: the bare interpolation of every tween and the bare calls of the frame's ticks.
+    ratio.report(state, lerpNs(kTweens) + callsNs(int(scene.fired / std::max<std::int64_t>(state.iterations(), 1)) + 1));
     state.counters["timer_ticks_per_frame"] =
         benchmark::Counter(static_cast<double>(scene.fired) / static_cast<double>(state.iterations()));
     state.counters["tween_legs_done_per_frame"] =
@@ -95,7 +107,9 @@ BENCHMARK(BM_Frame_10kTweens_10kTimers)->Unit(benchmark::kMicrosecond);
 // extra cost is the timers').
 void BM_Frame_10kTweens_10kTimersAllDue(benchmark::State& state) {
     Scene scene(false, 10000.0);
+    benchfloor::Ratio ratio;
     for (auto _ : state) scene.frame(1000);
+    ratio.report(state, lerpNs(kTweens) + callsNs(kTimers));
     state.counters["timer_ticks_per_frame"] =
         benchmark::Counter(static_cast<double>(scene.fired) / static_cast<double>(state.iterations()));
 }
@@ -105,8 +119,86 @@ BENCHMARK(BM_Frame_10kTweens_10kTimersAllDue)->Unit(benchmark::kMicrosecond);
 void BM_Update_10kTweens(benchmark::State& state) {
     Scene scene(true);
     scene.timers.clear();
+    benchfloor::Ratio ratio;
     for (auto _ : state) scene.tweens.update(kFrameMs);
+    ratio.report(state, lerpNs(kTweens));
 }
 BENCHMARK(BM_Update_10kTweens)->Unit(benchmark::kMicrosecond);
+
+// The floor of firing n timers: n calls through std::function from a vector.
+double callsNs(int n) {
+    std::int64_t fired = 0;
+    std::vector<std::function<void()>> fns(static_cast<std::size_t>(n), [&fired] { ++fired; });
+    const double ns = benchfloor::nsPerOp([&] {
+        for (auto& f : fns) f();
+        benchmark::ClobberMemory();
+    });
+    benchmark::DoNotOptimize(fired);
+    return ns;
+}
+
+// n interval timers of one second, all due in the same frame: the loop's timer pass alone.
+void BM_Timers_AllDue(benchmark::State& state) {
+    const int n = int(state.range(0));
+    rt::ManualClock clock;
+    rt::Loop loop(clock);
+    std::int64_t fired = 0;
+    std::vector<rt::Connection> timers;
+    for (int i = 0; i < n; ++i) timers.push_back(loop.setInterval(1000, [&fired] { ++fired; }));
+    clock.advance(1000);
+    loop.turn();
+    fired = 0;
+    benchfloor::Ratio ratio;
+    for (auto _ : state) {
+        clock.advance(1000);
+        loop.turn();
+    }
+    ratio.report(state, callsNs(n));
+    if (fired != n * std::int64_t(state.iterations())) state.SkipWithError("timers lost");
+    state.counters["ns_per_timer"] = ratio.ownNs(state) / n;
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_Timers_AllDue)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
+
+// The floor of a tween update: linear interpolation of two fields over n plain records.
+double lerpNs(int n) {
+    struct Lerp {
+        double* field;
+        double from, to;
+    };
+    std::vector<double> fields(static_cast<std::size_t>(2 * n));
+    std::vector<Lerp> lerps;
+    for (int i = 0; i < 2 * n; ++i) lerps.push_back({&fields[static_cast<std::size_t>(i)], 0.0, 720.0});
+    double t = 0;
+    return benchfloor::nsPerOp([&] {
+        t = t >= 1 ? 0 : t + 0.001;
+        for (auto& l : lerps) *l.field = l.from + (l.to - l.from) * t;
+        benchmark::ClobberMemory();
+    });
+}
+
+// n tweens of two properties on n targets, each running for ever (a new leg on completion).
+void BM_Update_Tweens(benchmark::State& state) {
+    const int n = int(state.range(0));
+    rt::ManualClock clock;
+    rt::Loop loop(clock);
+    rt::TweenManager tweens;
+    std::vector<std::unique_ptr<Sprite>> sprites;
+    std::function<void(Sprite&, int)> leg = [&](Sprite& s, int i) {
+        tweens.to(s, 0.5 + (i % 16) * 0.1, {{rt::Prop::X, s.x > 360 ? 0.0 : 720.0}, {rt::Prop::Y, s.y > 640 ? 0.0 : 1280.0}},
+                  rt::TweenOptions().transition("linear").onComplete([&leg, &s, i] { leg(s, i + 1); }));
+    };
+    for (int i = 0; i < n; ++i) {
+        sprites.push_back(std::make_unique<Sprite>());
+        leg(*sprites.back(), i);
+    }
+    for (int i = 0; i < 60; ++i) tweens.update(kFrameMs);
+    benchfloor::Ratio ratio;
+    for (auto _ : state) tweens.update(kFrameMs);
+    ratio.report(state, lerpNs(n));
+    state.counters["ns_per_tween"] = ratio.ownNs(state) / n;
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_Update_Tweens)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,9 @@
 // Decode + dispatch and encode throughput of the message pattern, in messages per second.
+// Floor: copying the frame's bytes once (memcpy); the session's handler also reports its
+// ratio to decode + dispatch alone.
 #include <benchmark/benchmark.h>
+
+#include "BenchFloor.h"
 
 #include "game/network/impl/FrameWriter.h"
 #include "game/network/impl/GNetPacketCreator.h"
@@ -70,11 +74,13 @@ void decodeDispatch(benchmark::State& state, const M& sample) {
     auto l = makeListener([&](const GNetPacket&) { ++seen; });
     listeners.add(M::SPacketKey(), l, false);
     const auto body = bodyOf(sample);
+    benchfloor::Ratio ratio;
     for (auto _ : state) {
         auto r = creator.GetNetPacket(M::SFamilyID, M::SPacketID, body.data(), body.size());
         listeners.dispatch(*r.packet);
         benchmark::DoNotOptimize(r.packet.get());
     }
+    ratio.report(state, benchfloor::memcpyNs(body.size() + DataPacket::HeaderLen));
     if (seen != static_cast<std::int64_t>(state.iterations())) state.SkipWithError("dispatch lost messages");
     state.SetItemsProcessed(state.iterations());
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(body.size()));
@@ -96,10 +102,29 @@ void BM_DecodeDispatch_ServerList10(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeDispatch_ServerList10);
 
-// The same through the session's frame handler, which also builds the "pckR-" log line
-// (sink installed, discarding).
-void BM_SessionHandleFrame_24ByteRecord(benchmark::State& state) {
-    auto previous = rt::setLogSink([](const rt::LogLine&) {});
+// Decode + dispatch alone, per message: the second floor of the session's handler.
+template <class M>
+double decodeDispatchNs(const M& sample) {
+    GNetPacketCreator creator;
+    creator.RegisterPacketClass<M>();
+    MessageListeners listeners;
+    auto l = makeListener([](const GNetPacket&) {});
+    listeners.add(M::SPacketKey(), l, false);
+    const auto body = bodyOf(sample);
+    return benchfloor::nsPerOp([&] {
+        auto r = creator.GetNetPacket(M::SFamilyID, M::SPacketID, body.data(), body.size());
+        listeners.dispatch(*r.packet);
+        benchmark::DoNotOptimize(r.packet.get());
+    });
+}
+
+bool warningsOnly(std::string_view channel, int priority) { return channel != "network" || priority >= 10; }
+
+// The same through the session's frame handler, which also logs a "pckR-" line at
+// priority 4. Installed: a sink that reads nothing of "network" below priority 10, as in a
+// run that keeps only warnings; or (written) one that reads every line and drops it.
+void sessionHandleFrame(benchmark::State& state, bool written) {
+    auto previous = rt::setLogTarget({[](const rt::LogLine&) {}, written ? rt::LogFilter{} : warningsOnly});
     rt::ManualClock clock;
     rt::Loop loop(clock);
     rt::NetContext net(loop);
@@ -111,26 +136,64 @@ void BM_SessionHandleFrame_24ByteRecord(benchmark::State& state) {
     auto l = makeListener([](const GNetPacket&) {});
     listeners.add(RecordPush::SPacketKey(), l, false);
     RecordPush m;
+    m.st.a = 1;
+    m.st.f = 6;
     DataPacket frame;
     frame.PrimaryCode = RecordPush::SFamilyID;
     frame.SecondaryCode = RecordPush::SPacketID;
     frame.Data = bodyOf(m);
     frame.DataSize = static_cast<int>(frame.Data.size()) + 2;
+    benchfloor::Ratio ratio;
     for (auto _ : state) session.HandleFrame(frame);
+    ratio.report(state, benchfloor::memcpyNs(frame.Data.size() + DataPacket::HeaderLen));
+    state.counters["ratio_to_decode"] = ratio.ownNs(state) / decodeDispatchNs(m);
     state.SetItemsProcessed(state.iterations());
-    rt::setLogSink(std::move(previous));
+    rt::setLogTarget(std::move(previous));
 }
+void BM_SessionHandleFrame_24ByteRecord(benchmark::State& state) { sessionHandleFrame(state, false); }
 BENCHMARK(BM_SessionHandleFrame_24ByteRecord);
+void BM_SessionHandleFrame_24ByteRecord_Written(benchmark::State& state) { sessionHandleFrame(state, true); }
+BENCHMARK(BM_SessionHandleFrame_24ByteRecord_Written);
 
-// Frame of a 23_7-sized request (8 + 4 + 4 + 5 * 4 = 36 body bytes), as a send makes it:
-// header and body in one fresh buffer.
+// A real send of a 23_7-sized request (8 + 4 + 4 + 5 * 4 = 36 body bytes) up to the
+// socket: header and body in one fresh buffer, the size statistics and the "pckS-" line
+// (priority 3; the sink reads nothing of "network" below priority 10).
+void BM_Send_UplevelSized(benchmark::State& state) {
+    auto previous = rt::setLogTarget({[](const rt::LogLine&) {}, warningsOnly});
+    rt::ManualClock clock;
+    rt::Loop loop(clock);
+    rt::NetContext net(loop);
+    GNetPacketCreator creator;
+    MessageListeners listeners;
+    ClientNetworkConfig settings;
+    GNetSession session(net, &settings, listeners, creator, "GateWay");
+    GNetPacketPtr m = UplevelLike::SNew(Uint64(0, 12345), 2, std::vector<std::int32_t>{12, 13, 14, 15, 16});
+    std::size_t bytes = 0;
+    benchfloor::Ratio ratio;
+    for (auto _ : state) {
+        std::vector<std::uint8_t> frame;
+        session.BuildFrame(m, frame);
+        bytes = frame.size();
+        benchmark::DoNotOptimize(frame.data());
+    }
+    ratio.report(state, benchfloor::memcpyNs(bytes));
+    state.SetItemsProcessed(state.iterations());
+    rt::setLogTarget(std::move(previous));
+}
+BENCHMARK(BM_Send_UplevelSized);
+
+// Header and body in one fresh buffer: the encoder and one allocation.
 void BM_Encode_UplevelSized(benchmark::State& state) {
     auto m = UplevelLike::SNew(Uint64(0, 12345), 2, std::vector<std::int32_t>{12, 13, 14, 15, 16});
+    std::size_t bytes = 0;
+    benchfloor::Ratio ratio;
     for (auto _ : state) {
         std::vector<std::uint8_t> frame;
         FrameWriter::encode(*m, frame);
+        bytes = frame.size();
         benchmark::DoNotOptimize(frame.data());
     }
+    ratio.report(state, benchfloor::memcpyNs(bytes));
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_Encode_UplevelSized);
@@ -140,11 +203,13 @@ void BM_Encode_UplevelSized_ReusedBuffer(benchmark::State& state) {
     auto m = UplevelLike::SNew(Uint64(0, 12345), 2, std::vector<std::int32_t>{12, 13, 14, 15, 16});
     std::vector<std::uint8_t> frame;
     frame.reserve(64);
+    benchfloor::Ratio ratio;
     for (auto _ : state) {
         frame.clear();
         FrameWriter::encode(*m, frame);
         benchmark::DoNotOptimize(frame.data());
     }
+    ratio.report(state, benchfloor::memcpyNs(frame.size()));
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_Encode_UplevelSized_ReusedBuffer);

@@ -4,6 +4,8 @@
 // long-played account) and ten times that.
 #include <benchmark/benchmark.h>
 
+#include "BenchFloor.h"
+
 #include "devserver/LoginSync.h"
 #include "game/command/network/InitPlayerDataCommand.h"
 #include "game/command/network/InitPlayerDataSignal.h"
@@ -97,6 +99,7 @@ void run(benchmark::State& state, bool logText) {
     const std::size_t records = sync.heroes.size() + sync.equipment.size() + sync.treasures.size() + sync.items.size() +
                                 sync.fragments.size() + sync.mapStars.size() + sync.mapCounts.size() +
                                 sync.descoveries.size() + sync.exchanges.size() + sync.mallCounts.size() + sync.mails.size();
+    benchfloor::Ratio ratio;
     for (auto _ : state) {
         FrameReader reader;
         reader.append(stream.data(), stream.size());
@@ -109,10 +112,13 @@ void run(benchmark::State& state, bool logText) {
         }
         benchmark::DoNotOptimize(rig.user().listHeroInfoToClient.data());
         state.PauseTiming();
+        ratio.pause();
         if (rig.user().listEquipmentInfoToClient.size() != sync.equipment.size()) state.SkipWithError("sync not applied");
         rig.user().reset();
+        ratio.resume();
         state.ResumeTiming();
     }
+    ratio.report(state, benchfloor::memcpyNs(stream.size()));  // floor: the stream copied once
     state.counters["records"] = static_cast<double>(records);
     state.counters["bytes"] = static_cast<double>(stream.size());
     state.counters["messages"] = static_cast<double>(messages);

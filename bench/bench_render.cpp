@@ -1,7 +1,14 @@
 // CPU cost of one frame of many atlas images through the headless backend (no pixels):
 // transforms, vertex generation and batching. Draw calls are reported as a counter.
 // Every frame is drawn (a still stage would not be); the still frame is measured apart.
+// Floor: the bare vertex work (four corners through an affine matrix per image, into one
+// array); at 50,000 images also the 10,000-image frame scaled by five, timed in the same run.
 #include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "BenchFloor.h"
 
 #include "runtime/display/DisplayEngine.h"
 #include "runtime/display/Image.h"
@@ -13,20 +20,26 @@ namespace {
 
 enum class Frames { Drawn, DrawnWithBlendChanges, Still };
 
-void frameOfImages(benchmark::State& state, Frames kind) {
-    const bool mixBlend = kind == Frames::DrawnWithBlendChanges;
-    const int count = int(state.range(0));
+struct Scene {
+    rt::HeadlessRenderBackend backend;  // outlives the engine drawing into it
+    std::unique_ptr<rt::TextureAtlas> atlasHolder;
+    std::unique_ptr<rt::DisplayEngine> engine;
+};
+
+std::unique_ptr<Scene> makeScene(int count, bool mixBlend) {
+    auto scene = std::make_unique<Scene>();
     auto sheet = std::make_shared<rt::TextureData>(256, 256);
-    rt::TextureAtlas atlas(rt::Texture(sheet), "<TextureAtlas/>");
+    scene->atlasHolder = std::make_unique<rt::TextureAtlas>(rt::Texture(sheet), "<TextureAtlas/>");
+    auto& atlas = *scene->atlasHolder;
     std::vector<std::string> names;
     for (int i = 0; i < 16; ++i) {
         names.push_back(std::string(1, char('a' + i)));
         atlas.addRegion(names.back(), {float(i % 4 * 64), float(i / 4 * 64), 64, 64});
     }
-    rt::DisplayEngine engine(720, 1280);
+    scene->engine = std::make_unique<rt::DisplayEngine>(720, 1280);
+    auto& engine = *scene->engine;
     engine.start(rt::StageFit::compute(720, 1280, 720, 1280));
-    rt::HeadlessRenderBackend backend;
-    engine.setBackend(&backend);
+    engine.setBackend(&scene->backend);
     auto box = std::make_shared<rt::Sprite>();
     engine.stage()->addChild(box);
     for (int i = 0; i < count; ++i) {
@@ -38,11 +51,48 @@ void frameOfImages(benchmark::State& state, Frames kind) {
         box->addChild(img);
     }
     engine.frame(16);
+    return scene;
+}
+
+double vertexFloorNs(int count) {
+    struct V {
+        float x, y;
+    };
+    std::vector<float> m(static_cast<std::size_t>(count) * 6, 0.5f);
+    std::vector<V> out(static_cast<std::size_t>(count) * 4);
+    return benchfloor::nsPerOp([&] {
+        for (int i = 0; i < count; ++i) {
+            const float* a = &m[static_cast<std::size_t>(i) * 6];
+            V* v = &out[static_cast<std::size_t>(i) * 4];
+            const float cx[4] = {0, 64, 64, 0}, cy[4] = {0, 0, 64, 64};
+            for (int k = 0; k < 4; ++k) v[k] = {a[0] * cx[k] + a[2] * cy[k] + a[4], a[1] * cx[k] + a[3] * cy[k] + a[5]};
+        }
+        benchmark::ClobberMemory();
+    });
+}
+
+void frameOfImages(benchmark::State& state, Frames kind) {
+    const bool mixBlend = kind == Frames::DrawnWithBlendChanges;
+    const int count = int(state.range(0));
+    auto scene = makeScene(count, mixBlend);
+    auto& engine = *scene->engine;
+    auto& backend = scene->backend;
+    benchfloor::Ratio ratio;
     const int drawnBefore = engine.picturesDrawn();
     for (auto _ : state) {
         if (kind != Frames::Still) engine.invalidate();
         engine.frame(16);
         benchmark::DoNotOptimize(backend.triangles());
+    }
+    ratio.report(state, vertexFloorNs(count));
+    if (kind == Frames::Drawn && count > 10000) {
+        // The same frame of 10,000 images, times count / 10,000: 1 is linear growth.
+        auto small = makeScene(10000, false);
+        const double smallNs = benchfloor::nsPerOp([&] {
+            small->engine->invalidate();
+            small->engine->frame(16);
+        });
+        state.counters["ratio_to_10k_scaled"] = ratio.ownNs(state) / (smallNs * count / 10000.0);
     }
     state.counters["draw_calls"] = engine.lastDrawCalls();
     state.counters["images"] = count;
@@ -58,6 +108,6 @@ void BM_StillFrame(benchmark::State& state) { frameOfImages(state, Frames::Still
 
 }  // namespace
 
-BENCHMARK(BM_FrameOneAtlas)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameOneAtlas)->Arg(2000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameWithBlendChanges)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StillFrame)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StillFrame)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);

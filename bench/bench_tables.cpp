@@ -1,7 +1,11 @@
 // Table loading: all development tables from csv.cbin, and a synthetic table of up to
 // 100,000 rows from its text and from its packed form, beside the bare LZMA decompression
 // of the same packed bytes.
+// Floors: the bare decompression for the packed loads, copying the text once for the
+// text parse.
 #include <benchmark/benchmark.h>
+
+#include "BenchFloor.h"
 
 #include <map>
 #include <string>
@@ -56,31 +60,47 @@ const Synthetic& synthetic(int n) {
     return it->second;
 }
 
+double bareDecompressNs(const std::vector<std::uint8_t>& bytes) {
+    std::string err;
+    return benchfloor::nsPerOp([&] { benchmark::DoNotOptimize(rt::Lzma::decompressAlone(bytes, err)); });
+}
+
 void BM_DevTables_PackedLoad(benchmark::State& state) {
     const auto& bytes = devPacked();
+    benchfloor::Ratio ratio;
     for (auto _ : state) {
         game::CsvManager csv;
         bool ok = csv.readByteArray(bytes);
         benchmark::DoNotOptimize(ok);
         if (!ok || csv.tableKeys().size() != 43) state.SkipWithError("load failed");
     }
+    ratio.report(state, bareDecompressNs(bytes));
 }
 BENCHMARK(BM_DevTables_PackedLoad)->Unit(benchmark::kMicrosecond);
 
 void BM_DevTables_BareDecompress(benchmark::State& state) {
     const auto& bytes = devPacked();
     std::string err;
-    for (auto _ : state) benchmark::DoNotOptimize(rt::Lzma::decompressAlone(bytes, err));
+    std::size_t out = 0;
+    benchfloor::Ratio ratio;
+    for (auto _ : state) {
+        auto r = rt::Lzma::decompressAlone(bytes, err);
+        out = r ? r->size() : 0;
+        benchmark::DoNotOptimize(r);
+    }
+    ratio.report(state, benchfloor::memcpyNs(out));
 }
 BENCHMARK(BM_DevTables_BareDecompress)->Unit(benchmark::kMicrosecond);
 
 void BM_Synthetic_TextParse(benchmark::State& state) {
     const auto& s = synthetic(int(state.range(0)));
+    benchfloor::Ratio ratio;
     for (auto _ : state) {
         game::CsvManager csv;
         csv.analysisCsv("Item", s.text);
         benchmark::DoNotOptimize(csv.getTargetArr<game::Item>());
     }
+    ratio.report(state, benchfloor::memcpyNs(s.text.size()));
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(s.text.size()));
     state.SetComplexityN(state.range(0));
 }
@@ -88,11 +108,13 @@ BENCHMARK(BM_Synthetic_TextParse)->Arg(10000)->Arg(30000)->Arg(100000)->Complexi
 
 void BM_Synthetic_PackedLoad(benchmark::State& state) {
     const auto& s = synthetic(int(state.range(0)));
+    benchfloor::Ratio ratio;
     for (auto _ : state) {
         game::CsvManager csv;
         if (!csv.readByteArray(s.packed)) state.SkipWithError("load failed");
         benchmark::DoNotOptimize(csv.getTargetArr<game::Item>());
     }
+    ratio.report(state, bareDecompressNs(s.packed));
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_Synthetic_PackedLoad)->Arg(10000)->Arg(30000)->Arg(100000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
@@ -100,7 +122,14 @@ BENCHMARK(BM_Synthetic_PackedLoad)->Arg(10000)->Arg(30000)->Arg(100000)->Complex
 void BM_Synthetic_BareDecompress(benchmark::State& state) {
     const auto& s = synthetic(int(state.range(0)));
     std::string err;
-    for (auto _ : state) benchmark::DoNotOptimize(rt::Lzma::decompressAlone(s.packed, err));
+    std::size_t out = 0;
+    benchfloor::Ratio ratio;
+    for (auto _ : state) {
+        auto r = rt::Lzma::decompressAlone(s.packed, err);
+        out = r ? r->size() : 0;
+        benchmark::DoNotOptimize(r);
+    }
+    ratio.report(state, benchfloor::memcpyNs(out));
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_Synthetic_BareDecompress)->Arg(10000)->Arg(30000)->Arg(100000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);

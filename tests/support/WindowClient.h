@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/shell/GameMain.h"
 #include "game/shell/StartupEnvironment.h"
@@ -90,6 +91,21 @@ public:
                                        std::filesystem::copy_options::overwrite_existing);
         picture = rt::ImageCodec::loadFile(file);
         ASSERT_NE(picture, nullptr);
+    }
+    // A colour expected at a stage point of a screenshot.
+    struct Probe {
+        const char* what;
+        float x, y;  // stage points
+        std::uint32_t color;
+    };
+    // Shoots and checks each probe, within 12 on every channel.
+    void shootAndCheck(const std::string& name, const char* keepDirVariable, const std::vector<Probe>& probes) {
+        ASSERT_NO_FATAL_FAILURE(shoot(name, keepDirVariable));
+        for (const auto& p : probes) {
+            const std::uint32_t got = at(p.x, p.y);
+            EXPECT_LE(channelDiff(got, p.color), 12)
+                << name << ": " << p.what << " at " << screenX(p.x) << "," << screenY(p.y) << ": " << std::hex << got;
+        }
     }
     // The last screenshot's colour at a stage point, 0xRRGGBB.
     std::uint32_t at(float x, float y) const { return picture->pixel(screenX(x), screenY(y)) >> 8; }

@@ -9,6 +9,9 @@
 // label is the texture's name unless given; false (or "") draws none, for textures that
 // the game draws text over (backgrounds, panels, buttons with a caption), where a baked
 // label would collide with the real text.
+// "frame": n keeps only a ring n points wide and leaves the inside see-through (icon
+// frames over a picture); "alpha": 0..1 makes the whole texture that translucent
+// (overlays).
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
@@ -35,6 +38,8 @@ struct Rect {
     std::string name, label;
     int w = 0, h = 0, x = 0, y = 0;
     std::uint32_t color = 0x808080;
+    int frame = 0;      // ring width; 0: filled
+    double alpha = 1;   // opacity of the texture
 };
 
 int fail(const std::string& why) { return devtools::refuse("atlasgen", why); }
@@ -94,6 +99,10 @@ static int make(const fs::path& outDir, const fs::path& input, const nlohmann::j
             return fail(input.string() + ": texture \"" + r.name + "\" needs a name and a size up to the atlas width");
         if (!colour(t.value("color", "#808080"), r.color))
             return fail(input.string() + ": texture \"" + r.name + "\" colour must be \"#rrggbb\"");
+        r.frame = t.value("frame", 0);
+        r.alpha = t.value("alpha", 1.0);
+        if (r.frame < 0 || 2 * r.frame >= std::min(r.w, r.h) || r.alpha < 0 || r.alpha > 1)
+            return fail(input.string() + ": texture \"" + r.name + "\" needs a frame narrower than half its size and an alpha of 0..1");
         for (auto& o : rects)
             if (o.name == r.name) return fail(input.string() + ": texture \"" + r.name + "\" twice");
         rects.push_back(r);
@@ -146,11 +155,24 @@ static int make(const fs::path& outDir, const fs::path& input, const nlohmann::j
     engine.frame(0);
     rt::setFontProvider(nullptr);
 
+    // See-through parts: the inside of frames, translucent textures.
+    std::vector<std::uint8_t> pixels = backend.pixels();
+    for (auto& r : rects) {
+        if (r.frame == 0 && r.alpha >= 1) continue;
+        for (int y = r.y; y < r.y + r.h; ++y)
+            for (int x = r.x; x < r.x + r.w; ++x) {
+                const bool inside = r.frame > 0 && x >= r.x + r.frame && x < r.x + r.w - r.frame &&
+                                    y >= r.y + r.frame && y < r.y + r.h - r.frame;
+                std::uint8_t& a = pixels[(std::size_t(y) * std::size_t(backend.width()) + std::size_t(x)) * 4 + 3];
+                a = inside ? 0 : std::uint8_t(double(a) * r.alpha + 0.5);
+            }
+    }
+
     std::error_code ec;
     fs::create_directories(outDir, ec);
     const fs::path png = outDir / (name + ".png"), xml = outDir / (name + ".xml");
     const fs::path tmpPng = outDir / ("." + name + ".png.tmp");
-    if (!rt::ImageCodec::savePng(backend.width(), backend.height(), backend.pixels(), tmpPng.string()))
+    if (!rt::ImageCodec::savePng(backend.width(), backend.height(), pixels, tmpPng.string()))
         return fail("cannot write " + png.string());
     fs::rename(tmpPng, png, ec);
     if (ec) return fail("cannot write " + png.string() + ": " + ec.message());

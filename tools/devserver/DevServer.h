@@ -54,6 +54,8 @@ public:
     // Areas.cpp, so each area of the server keeps to its own file.
     using Handler = std::function<bool(Exchange&, const game::GNetPacket&)>;
     void addHandler(Handler handler) { handlers_.push_back(std::move(handler)); }
+    // What it decodes with: an area registers here the client messages only it receives.
+    game::GNetPacketCreator& creator() { return creator_; }
     rt::NetContext& net() { return net_; }
     const Options& options() const { return options_; }
 

@@ -100,6 +100,7 @@ std::shared_ptr<rt::DefaultListItemRenderer> FendraList::makeRow() {
         if (library_ && !templateName_.empty()) row->setDefaultSkin(library_->buildSprite(templateName_));
     }
     row->setIconPosition(iconPosition);
+    row->setIconTouchable(iconTouchable);
     return row;
 }
 

@@ -33,6 +33,8 @@ public:
     LabelFactory labelFactory;
     IconFactory iconFactory;
     std::string iconPosition = "manual";
+    // Rows whose icons hold tap targets of their own (see Button::setIconTouchable).
+    bool iconTouchable = false;
 
     // What initialization read from the template (for tests and screens).
     float horizontalGap() const { return hGap_; }

@@ -7,8 +7,10 @@
 #include "game/ui/Dialog/YesOrNoDialog.h"
 #include "game/ui/Message/ModalMessage.h"
 #include "game/ui/PopScreen/DropItemScreen.h"
+#include "game/ui/PopScreen/InformationScreen.h"
 #include "game/ui/PopScreen/LevelUpScreen.h"
 #include "game/ui/PopScreen/LoadingScreen.h"
+#include "game/ui/PopScreen/PlayerInfoScreen.h"
 #include "game/ui/PopScreen/RecordUpScreen.h"
 
 namespace game {
@@ -68,6 +70,9 @@ const std::vector<PopUpCatalogue::Row>& PopUpCatalogue::rows() {
         t.push_back(popScreen<DropItemScreen>());
         t.push_back(popScreen<LoadingScreen>());
         t.push_back(popScreen<RecordUpScreen>());
+        t.push_back(popScreen<InformationScreen>());
+        t.push_back(popScreen<PlayerInfoScreen>());
+        t.push_back(popScreen<VipScreen>());
         return t;
     }();
     return table;

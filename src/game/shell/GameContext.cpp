@@ -22,6 +22,9 @@
 #include "game/command/game/EnterSaodangBattleSignal.h"
 #include "game/command/game/EnterTeshuBattleCommand.h"
 #include "game/command/game/EnterTeshuBattleSignal.h"
+#include "game/command/game/BuyFromPlatformCommand.h"
+#include "game/command/game/BuyFromPlatformSignal.h"
+#include "game/command/game/LoginFromPlatformCommand.h"
 #include "game/command/game/LoginFromPlatformSignal.h"
 #include "game/command/network/GMCommand.h"
 #include "game/command/network/GMSignal.h"
@@ -41,6 +44,7 @@
 #include "game/command/system/EndStorySignal.h"
 #include "game/command/system/InitSDKCommand.h"
 #include "game/command/system/InitSDKSignal.h"
+#include "game/command/system/BuySysSignal.h"
 #include "game/command/system/ShowCountSignal.h"
 #include "game/command/system/StandInCommand.h"
 #include "game/command/system/StartGuideSignal.h"
@@ -56,6 +60,7 @@
 #include "game/components/ParticlePool.h"
 #include "game/manager/AudioManager.h"
 #include "game/manager/GameAssetManager.h"
+#include "game/manager/IntegrateManager.h"
 #include "game/manager/LocalAssetManager.h"
 #include "game/manager/ScreenRegistry.h"
 #include "game/manager/SensitiveWordFilter.h"
@@ -65,6 +70,7 @@
 #include "game/manager/VipManager.h"
 #include "game/model/networkData/UserData.h"
 #include "game/network/impl/GNetService.h"
+#include "game/share/ChannelServices.h"
 #include "game/shell/ConfigState.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameMediator.h"
@@ -117,6 +123,8 @@ void GameContext::mapSingletons() {
     // The player state reads the tables, the toast of its bag check and the analytics SDK
     // through the context at each use, so what the start-up maps later is what it gets.
     injector().mapSingleton<rt::GameAnalytics>();
+    // The phone facilities and the store SDK bridges over them.
+    ChannelServices::mapInto(injector());
     injector().mapSingleton<UserData>([](rt::Injector& in) {
         auto u = std::make_unique<UserData>();
         u->setLinks(UserData::Links{
@@ -166,6 +174,8 @@ void GameContext::mapSingletons() {
         services.clickSound = in.tryGetInstance<PlayEffectSoundSignal>();
         services.tweens = &in.getInstance<rt::TweenManager>();
         services.root = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(game->self());
+        // Button glows come from the common library once the icon helpers are bound.
+        services.glow = [] { return IntegrateManager::getFGMovieClip(); };
         auto registry = std::make_unique<ComponentConfig>(std::move(services));
         FendraComponents::registerAll(*registry);
         return registry;
@@ -212,7 +222,9 @@ void GameContext::mapSignalCommands() {
     m.map<EnterBattleSignal, EnterBattleCommand>();
     m.map<EnterBossBattleSignal, EnterBossBattleCommand>();
     m.map<EnterFirstBattleSignal, EnterFirstBattleCommand>();
-    m.map<LoginFromPlatformSignal, StandInCommand<LoginFromPlatformSignal>>();
+    m.map<LoginFromPlatformSignal, LoginFromPlatformCommand>();
+    m.map<BuyFromPlatformSignal, BuyFromPlatformCommand>();
+    m.map<BuySysSignal, StandInCommand<BuySysSignal>>();
     m.map<EnterGreatWayBattleSignal, EnterGreatWayBattleCommand>();
     m.map<EnterSaodangBattleSignal, EnterSaodangBattleCommand>();
     m.map<EnterTeshuBattleSignal, EnterTeshuBattleCommand>();

@@ -39,6 +39,10 @@ std::vector<std::uint8_t> Lzma::compressAlone(std::span<const std::uint8_t> data
         }
     }
     out.resize(st.s.total_out);
+    // liblzma writes "size unknown"; the size is known here, and a decoder that reads it
+    // allocates once instead of guessing and growing.
+    const std::uint64_t size = data.size();
+    for (int i = 0; i < 8; ++i) out[5 + i] = static_cast<std::uint8_t>(size >> (8 * i));
     return out;
 }
 

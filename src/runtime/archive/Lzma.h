@@ -17,7 +17,8 @@ public:
     // Decoder memory (mostly the dictionary the header asks for) is capped too.
     static constexpr std::uint64_t kDecoderMemLimit = 256u << 20;
 
-    // Compresses into the alone container (size field unknown, end marker written).
+    // Compresses into the alone container: the size field holds the input's size (so a
+    // reader sizes its output once) and the end marker is written too.
     static std::vector<std::uint8_t> compressAlone(std::span<const std::uint8_t> data, int preset = 6);
 
     // Decompresses an alone stream. Fails (nullopt, error set) on a truncated or corrupt

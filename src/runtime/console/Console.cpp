@@ -87,14 +87,14 @@ void Console::openFile(const std::filesystem::path& logDir) {
 
 void Console::install() {
     if (installed_) return;
-    previous_ = setLogSink([this](const LogLine& l) { write(l); });
+    previous_ = setLogTarget({[this](const LogLine& l) { write(l); }, {}});
     installed_ = true;
 }
 
 void Console::uninstall() {
     if (!installed_) return;
-    setLogSink(std::move(previous_));
-    previous_ = nullptr;
+    setLogTarget(std::move(previous_));
+    previous_ = {};
     installed_ = false;
 }
 

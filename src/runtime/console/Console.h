@@ -91,7 +91,7 @@ private:
     std::filesystem::path path_;
     std::FILE* file_ = nullptr;
     bool installed_ = false;
-    LogSink previous_;
+    LogTarget previous_;  // restored with its filter
     static inline Console* instance_ = nullptr;
 #ifdef DEV_CONSOLE
     std::map<std::string, CommandFn, std::less<>> commands_;

@@ -145,7 +145,7 @@ void Button::refreshIcon() {
     if (currentIcon_ && currentIcon_->parent() == this) removeChild(currentIcon_.get());
     currentIcon_ = std::move(next);
     if (!currentIcon_) return;
-    currentIcon_->setTouchable(false);
+    currentIcon_->setTouchable(iconTouchable_);
     int at = currentSkin_ && currentSkin_->parent() == this ? getChildIndex(currentSkin_.get()) + 1 : 0;
     addChildAt(currentIcon_, at);
 }

@@ -47,6 +47,9 @@ public:
     void setIconPosition(std::string p);
     const std::string& iconPosition() const { return iconPosition_; }
     void setIconOffset(float x, float y);
+    // An icon takes no touches, so the button gets them all; a touchable one lets parts of
+    // it (a list row's own tap targets) have touches of their own, the button's still fire.
+    void setIconTouchable(bool v) { iconTouchable_ = v; }
 
     const std::string& label() const { return label_; }
     void setLabel(std::string text);
@@ -118,6 +121,7 @@ private:
     bool toggle_ = false, selected_ = false, default_ = false;
     bool stateDirty_ = true;
     bool dimmed_ = false;
+    bool iconTouchable_ = false;
     Connection removedConn_;
 };
 

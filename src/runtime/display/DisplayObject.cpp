@@ -27,8 +27,14 @@ Signal<>& DisplayObject::onAdded() { return events().added; }
 Signal<>& DisplayObject::onRemoved() { return events().removed; }
 Signal<>& DisplayObject::onAddedToStage() { return events().addedToStage; }
 Signal<>& DisplayObject::onRemovedFromStage() { return events().removedFromStage; }
-Signal<std::int64_t>& DisplayObject::onEnterFrame() { return events().enterFrame; }
+Signal<std::int64_t>& DisplayObject::onEnterFrame() {
+    if (Stage* s = stage()) s->enterFrameListChanged();  // a listener may be joining
+    return events().enterFrame;
+}
 Signal<TouchEvent&>& DisplayObject::onTouch() { return events().touch; }
+void DisplayObject::dispatchEnterFrame(std::int64_t ms) {
+    if (events_) events_->enterFrame.dispatch(ms);
+}
 bool DisplayObject::hasEnterFrameListeners() const { return events_ && events_->enterFrame.numListeners() > 0; }
 bool DisplayObject::hasTouchListeners() const { return events_ && events_->touch.numListeners() > 0; }
 
@@ -170,11 +176,13 @@ void DisplayObject::setTweenProperty(Prop p, double value) {
 }
 
 void DisplayObject::dispatchAddedToStage(Stage& stage) {
+    if (hasEnterFrameListeners()) stage.enterFrameListChanged();
     stage.objectAdded().dispatch(*this);
     if (events_) events_->addedToStage.dispatch();
 }
 
 void DisplayObject::dispatchRemovedFromStage(Stage& stage) {
+    if (hasEnterFrameListeners()) stage.enterFrameListChanged();
     stage.objectRemoved().dispatch(*this);
     if (events_) events_->removedFromStage.dispatch();
 }

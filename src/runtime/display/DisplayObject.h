@@ -113,6 +113,7 @@ protected:
     void setParent(DisplayObjectContainer* p) { parent_ = p; }
     virtual void dispatchAddedToStage(Stage& stage);
     virtual void dispatchRemovedFromStage(Stage& stage);
+    void dispatchEnterFrame(std::int64_t ms);
     // Collects the objects below (and including) this one that listen for enter-frame.
     virtual void collectEnterFrame(std::vector<std::shared_ptr<DisplayObject>>& out);
     BlendMode effectiveBlend(BlendMode parentBlend) const {

@@ -90,7 +90,10 @@ void DisplayObjectContainer::setChildIndex(DisplayObject* child, int index) {
     children_.erase(children_.begin() + old);
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, keep);
-    if (index != old) markChanged();
+    if (index != old) {
+        markChanged();
+        if (Stage* s = stage()) s->enterFrameListChanged();  // tree order changed
+    }
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* o) const {

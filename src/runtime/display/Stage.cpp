@@ -11,10 +11,17 @@ namespace rt {
 Stage::Stage(float width, float height, std::uint32_t color) : width_(width), height_(height), color_(color) {}
 
 void Stage::advanceTime(std::int64_t ms) {
-    std::vector<std::shared_ptr<DisplayObject>> listeners;
-    collectEnterFrame(listeners);
-    for (auto& o : listeners)
-        if (o->stage() == this) o->onEnterFrame().dispatch(ms);
+    if (enterFrameStale_) {
+        enterFrameStale_ = false;
+        std::vector<std::shared_ptr<DisplayObject>> found;
+        collectEnterFrame(found);
+        enterFrame_.assign(found.begin(), found.end());
+    }
+    // By index: a listener that changes the tree only marks the list for the next frame.
+    for (std::size_t i = 0; i < enterFrame_.size(); ++i) {
+        auto o = enterFrame_[i].lock();
+        if (o && o->stage() == this) o->dispatchEnterFrame(ms);
+    }
 }
 
 DisplayObject* Stage::hitTest(Point p) {

@@ -27,8 +27,12 @@ public:
     Signal<DisplayObject&>& objectAdded() { return objectAdded_; }
     Signal<DisplayObject&>& objectRemoved() { return objectRemoved_; }
 
-    // Enter-frame for every object on the stage that listens, with the frame's milliseconds.
+    // Enter-frame for every object on the stage that listens, with the frame's milliseconds,
+    // in tree order. The listening objects are kept in a list found again only after an
+    // object with listeners joins or leaves the stage, gets its listeners while on it, or
+    // children on it change order; a still tree costs no walk.
     void advanceTime(std::int64_t ms);
+    void enterFrameListChanged() { enterFrameStale_ = true; }
 
     // One touch change in stage coordinates. A touch that began is routed to the object
     // hit (the stage when nothing is) and stays with it until it ends. Other touches in
@@ -54,6 +58,8 @@ private:
     Signal<DisplayObject&> objectAdded_, objectRemoved_;
     std::map<int, Touch> touches_;
     bool changed_ = true;
+    std::vector<std::weak_ptr<DisplayObject>> enterFrame_;
+    bool enterFrameStale_ = true;
 };
 
 using StagePtr = std::shared_ptr<Stage>;

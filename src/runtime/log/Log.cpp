@@ -5,9 +5,9 @@
 
 namespace rt {
 namespace {
-LogSink& sinkRef() {
-    static LogSink sink = logToStderr;
-    return sink;
+LogTarget& targetRef() {
+    static LogTarget target{logToStderr, {}};
+    return target;
 }
 }  // namespace
 
@@ -15,8 +15,14 @@ void logToStderr(const LogLine& line) {
     std::fprintf(stderr, "[%s:%d] %s\n", line.channel.c_str(), line.priority, line.text.c_str());
 }
 
+bool logReads(std::string_view channel, int priority) {
+    const auto& reads = targetRef().reads;
+    return !reads || reads(channel, priority);
+}
+
 void log(std::string_view channel, std::string_view text, int priority) {
-    auto& sink = sinkRef();
+    if (!logReads(channel, priority)) return;
+    auto& sink = targetRef().sink;
     LogLine line{std::string(channel), std::string(text), priority};
     if (sink)
         sink(line);
@@ -24,9 +30,11 @@ void log(std::string_view channel, std::string_view text, int priority) {
         logToStderr(line);
 }
 
-LogSink setLogSink(LogSink sink) {
-    auto old = std::move(sinkRef());
-    sinkRef() = std::move(sink);
+LogSink setLogSink(LogSink sink) { return setLogTarget({std::move(sink), {}}).sink; }
+
+LogTarget setLogTarget(LogTarget target) {
+    auto old = std::move(targetRef());
+    targetRef() = std::move(target);
     return old;
 }
 

@@ -4,41 +4,145 @@
 #include <cmath>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "runtime/log/Log.h"
 
 namespace rt {
 
 struct Loop::Impl : Disconnectable {
+    // Timers live in slots reused through a free list, ordered by a binary heap of slot
+    // indices on (due, creation order), each slot knowing its heap position: adding,
+    // cancelling and firing are O(log n) and a firing allocates nothing.
+    // A timer's connection id is its slot and the slot's generation with the top bit set,
+    // so cancelling finds it without a lookup and a stale id never hits a reused slot.
+    static constexpr std::uint64_t kTimerBit = std::uint64_t(1) << 63;
+    static constexpr std::size_t kNotInHeap = SIZE_MAX;
     struct Timer {
-        std::int64_t due;
-        std::int64_t interval;  // 0 for one-shot
+        std::int64_t due = 0;
+        std::uint64_t seq = 0;      // creation order: ties fire in it
+        std::int64_t interval = 0;  // 0 for one-shot
+        std::uint64_t id = 0;       // 0 while the slot is free
+        std::uint32_t generation = 0;
+        std::size_t heapPos = kNotInHeap;
         std::function<void()> fn;
     };
     struct Frame {
         std::function<void(std::int64_t)> fn;
     };
     std::uint64_t nextId = 1;
-    // Keyed by (due, id) so ties fire in creation order.
-    std::map<std::pair<std::int64_t, std::uint64_t>, Timer> timers;
-    std::map<std::uint64_t, std::int64_t> timerDue;  // id -> due, for cancellation
+    std::uint64_t nextSeq = 1;
+    std::vector<Timer> slots;
+    std::vector<std::uint32_t> freeSlots;
+    // The ordering key sits in the heap entry itself: sifting reads one contiguous array.
+    struct HeapEntry {
+        std::int64_t due;
+        std::uint64_t seq;
+        std::uint32_t slot;
+        bool operator<(const HeapEntry& o) const { return due != o.due ? due < o.due : seq < o.seq; }
+    };
+    std::vector<HeapEntry> heap;
     std::map<std::uint64_t, std::function<void()>> pollers;
     std::map<std::uint64_t, Frame> frames;
     std::map<std::uint64_t, std::function<void()>> renders;
     std::vector<std::function<void()>> posted;
     std::int64_t lastFrame = -1;
 
+    void place(std::size_t pos, const HeapEntry& e) {
+        heap[pos] = e;
+        slots[e.slot].heapPos = pos;
+    }
+    void siftUp(std::size_t pos) {
+        const auto e = heap[pos];
+        while (pos > 0) {
+            const auto parent = (pos - 1) / 2;
+            if (!(e < heap[parent])) break;
+            place(pos, heap[parent]);
+            pos = parent;
+        }
+        place(pos, e);
+    }
+    void siftDown(std::size_t pos) {
+        const auto e = heap[pos];
+        const auto n = heap.size();
+        for (;;) {
+            auto child = 2 * pos + 1;
+            if (child >= n) break;
+            if (child + 1 < n && heap[child + 1] < heap[child]) ++child;
+            if (!(heap[child] < e)) break;
+            place(pos, heap[child]);
+            pos = child;
+        }
+        place(pos, e);
+    }
+    void heapPush(std::uint32_t slot) {
+        heap.push_back({slots[slot].due, slots[slot].seq, slot});
+        siftUp(heap.size() - 1);
+    }
+    void heapRemove(std::uint32_t slot) {
+        const auto pos = slots[slot].heapPos;
+        if (pos == kNotInHeap) return;
+        slots[slot].heapPos = kNotInHeap;
+        const auto last = heap.back();
+        heap.pop_back();
+        if (pos == heap.size()) return;
+        place(pos, last);
+        if (pos > 0 && last < heap[(pos - 1) / 2])
+            siftUp(pos);
+        else
+            siftDown(pos);
+    }
+    std::uint64_t addTimer(std::int64_t due, std::int64_t interval, std::function<void()> fn) {
+        std::uint32_t slot;
+        if (!freeSlots.empty()) {
+            slot = freeSlots.back();
+            freeSlots.pop_back();
+        } else {
+            slot = static_cast<std::uint32_t>(slots.size());
+            slots.emplace_back();
+        }
+        auto& t = slots[slot];
+        t.due = due;
+        t.seq = nextSeq++;
+        t.interval = interval;
+        t.id = kTimerBit | std::uint64_t(t.generation) << 32 | slot;
+        t.fn = std::move(fn);
+        heapPush(slot);
+        return t.id;
+    }
+    // The live slot of a timer id, or nullptr.
+    const Timer* timerOf(std::uint64_t id) const {
+        if (!(id & kTimerBit)) return nullptr;
+        const auto slot = static_cast<std::uint32_t>(id);
+        if (slot >= slots.size() || slots[slot].id != id) return nullptr;
+        return &slots[slot];
+    }
+    Timer* timerOf(std::uint64_t id) { return const_cast<Timer*>(std::as_const(*this).timerOf(id)); }
+    // Frees the slot; returns its function (a callback may be cancelling itself).
+    std::function<void()> freeTimer(std::uint32_t slot) {
+        heapRemove(slot);
+        auto& t = slots[slot];
+        auto fn = std::move(t.fn);
+        t.fn = nullptr;
+        t.id = 0;
+        ++t.generation;
+        freeSlots.push_back(slot);
+        return fn;
+    }
+    bool hasTimers() const { return !heap.empty(); }
+    std::int64_t nextDue() const { return heap.front().due; }  // hasTimers() only
+
     void disconnect(std::uint64_t id) override {
-        if (auto it = timerDue.find(id); it != timerDue.end()) {
-            timers.erase({it->second, id});
-            timerDue.erase(it);
+        if (id & kTimerBit) {
+            if (timerOf(id)) auto fn = freeTimer(static_cast<std::uint32_t>(id));
             return;
         }
         if (pollers.erase(id) || frames.erase(id)) return;
         renders.erase(id);
     }
     bool isConnected(std::uint64_t id) const override {
-        return timerDue.count(id) || pollers.count(id) || frames.count(id) || renders.count(id);
+        if (id & kTimerBit) return timerOf(id) != nullptr;
+        return pollers.count(id) || frames.count(id) || renders.count(id);
     }
     // Ids of a listener map: a listener may remove others while they run.
     template <class M>
@@ -54,20 +158,12 @@ Loop::Loop(Clock& clock) : clock_(clock), impl_(std::make_shared<Impl>()) {}
 Loop::~Loop() = default;
 
 Connection Loop::setTimeout(std::int64_t ms, std::function<void()> fn) {
-    auto id = impl_->nextId++;
-    auto due = now() + std::max<std::int64_t>(ms, 0);
-    impl_->timers.emplace(std::make_pair(due, id), Impl::Timer{due, 0, std::move(fn)});
-    impl_->timerDue[id] = due;
-    return Connection(impl_, id);
+    return Connection(impl_, impl_->addTimer(now() + std::max<std::int64_t>(ms, 0), 0, std::move(fn)));
 }
 
 Connection Loop::setInterval(std::int64_t ms, std::function<void()> fn) {
-    auto id = impl_->nextId++;
     ms = std::max<std::int64_t>(ms, 1);
-    auto due = now() + ms;
-    impl_->timers.emplace(std::make_pair(due, id), Impl::Timer{due, ms, std::move(fn)});
-    impl_->timerDue[id] = due;
-    return Connection(impl_, id);
+    return Connection(impl_, impl_->addTimer(now() + ms, ms, std::move(fn)));
 }
 
 void Loop::post(std::function<void()> fn) { impl_->posted.push_back(std::move(fn)); }
@@ -108,28 +204,32 @@ void Loop::service() {
     auto posted = std::move(d.posted);
     d.posted.clear();
     for (auto& fn : posted) guarded(fn);
-    // Timers due now, earliest first. One that reschedules itself to now waits a turn.
+    // Timers due now, earliest first, straight from the heap. A rescheduled interval is due
+    // after now and one made by a callback sorts after every older timer due by now (its due
+    // time is at least now, its order later), so stopping at the first of either leaves both
+    // for a later turn.
     const auto t = now();
-    std::vector<std::pair<std::int64_t, std::uint64_t>> due;
-    for (auto& [key, _] : d.timers) {
-        if (key.first > t) break;
-        due.push_back(key);
-    }
-    for (auto& key : due) {
-        auto it = d.timers.find(key);
-        if (it == d.timers.end()) continue;  // cancelled by an earlier callback
-        auto timer = std::move(it->second);
-        d.timers.erase(it);
-        const auto id = key.second;
+    const auto madeBefore = d.nextSeq;
+    while (d.hasTimers()) {
+        const auto top = d.heap.front();
+        if (top.due > t || top.seq >= madeBefore) break;
+        const auto slot = top.slot;
+        auto& timer = d.slots[slot];
+        const auto id = timer.id;
         if (timer.interval > 0) {
             auto next = timer.due + timer.interval;
             if (next <= t) next = t + timer.interval;  // skip missed ticks after a stall
-            d.timers.emplace(std::make_pair(next, id), Impl::Timer{next, timer.interval, timer.fn});
-            d.timerDue[id] = next;
+            timer.due = next;
+            d.heap.front().due = next;
+            d.siftDown(0);
+            // Held outside the slot while it runs: the callback may cancel its own timer.
+            auto fn = std::move(timer.fn);
+            guarded(fn);
+            if (auto* still = d.timerOf(id)) still->fn = std::move(fn);
         } else {
-            d.timerDue.erase(id);
+            auto fn = d.freeTimer(slot);
+            guarded(fn);
         }
-        guarded(timer.fn);
     }
 }
 
@@ -165,15 +265,15 @@ void Loop::advance(std::int64_t ms, std::int64_t frameMs) {
     turn();  // whatever is due or posted at the start
     while (now() < end) {
         auto next = std::min(end, now() + frameMs);
-        if (!impl_->timers.empty()) next = std::min(next, std::max(impl_->timers.begin()->first.first, now() + 1));
+        if (impl_->hasTimers()) next = std::min(next, std::max(impl_->nextDue(), now() + 1));
         manual->set(next);
         turn();
     }
 }
 
 std::int64_t Loop::msUntilNextTimer() const {
-    if (impl_->timers.empty()) return -1;
-    return std::max<std::int64_t>(0, impl_->timers.begin()->first.first - now());
+    if (!impl_->hasTimers()) return -1;
+    return std::max<std::int64_t>(0, impl_->nextDue() - now());
 }
 
 bool Loop::hasPostedWork() const { return !impl_->posted.empty(); }

@@ -1,5 +1,7 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -11,7 +13,8 @@ namespace rt {
 
 enum class TweenStatus { NotStarted, Delayed, Started, Done };
 
-// One tween as the manager keeps it: the properties it drives, or none for a delayed call.
+// One tween as the manager keeps it, by value in one array in creation order: the
+// properties it drives (held inline up to four), or none for a delayed call.
 // Users hold a TweenHandle; only TweenManager touches this.
 class Tween {
 public:
@@ -19,6 +22,40 @@ public:
         Prop prop;
         double from;
         double to;
+    };
+    // The driven properties: inline up to kInline, on the heap beyond.
+    class Props {
+    public:
+        Property* begin() { return onHeap_ ? heap_.data() : local_; }
+        Property* end() { return begin() + n_; }
+        const Property* begin() const { return onHeap_ ? heap_.data() : local_; }
+        const Property* end() const { return begin() + n_; }
+        std::size_t size() const { return n_; }
+        bool empty() const { return n_ == 0; }
+        Property& operator[](std::size_t i) { return begin()[i]; }
+        void push_back(const Property& p) {
+            if (!onHeap_ && n_ == kInline) {
+                heap_.assign(local_, local_ + n_);
+                onHeap_ = true;
+            }
+            if (onHeap_)
+                heap_.push_back(p);
+            else
+                local_[n_] = p;
+            ++n_;
+        }
+        template <class F>
+        void eraseIf(F&& f) {
+            n_ = static_cast<std::uint32_t>(std::remove_if(begin(), end(), f) - begin());
+            if (onHeap_) heap_.resize(n_);
+        }
+
+    private:
+        static constexpr std::size_t kInline = 4;
+        std::uint32_t n_ = 0;
+        bool onHeap_ = false;
+        Property local_[kInline];
+        std::vector<Property> heap_;
     };
 
     // Marks the tween finished without running its callbacks; the manager drops it later.
@@ -30,22 +67,50 @@ public:
         }
     }
 
-    std::shared_ptr<detail::TweenAnchor> anchor;
-    TweenTarget* target = nullptr;  // the anchor's target; valid while !dead (its destructor kills us)
-    bool* ownerDirty = nullptr;
-    std::vector<Property> props;
-    Transition ease = nullptr;
+    // What an update reads comes first, so a tween's hot part spans few cache lines.
+    std::int64_t elapsedUs = 0;  // own scaled time, counting the delay
     std::int64_t delayUs = 0;
     std::int64_t durationUs = 0;
-    std::int64_t elapsedUs = 0;  // own scaled time, counting the delay
-    int calls = 0;               // repeated calls spread over the duration
+    TweenTarget* target = nullptr;  // the anchor's target; valid while !dead (its destructor kills us)
+    Transition ease = nullptr;
+    int calls = 0;  // repeated calls spread over the duration
     int callsDone = 0;
     TweenStatus status = TweenStatus::NotStarted;
     bool paused = false;
     bool dead = false;
+    Props props;
     std::function<void()> onUpdate;
     std::function<void()> onComplete;
     std::function<void()> onRepeat;
+    std::uint64_t id = 0;  // the manager's creation order; handles and anchors name it by this
+    bool* ownerDirty = nullptr;
+    std::shared_ptr<detail::TweenAnchor> anchor;
 };
+
+namespace detail {
+// The tweens of one manager. Ids grow with creation, so both arrays are sorted by id and
+// every pending id is above every live one.
+// A deque for the pending ones: a callback that makes tweens never moves the one running.
+struct TweenBook {
+    std::vector<Tween> live;    // moved on by updates; never grows or moves during one
+    std::deque<Tween> pending;  // made during an update or a callback; joins `live` after it
+    Tween* find(std::uint64_t id) {
+        if (Tween* t = findIn(live, id)) return t;
+        return findIn(pending, id);
+    }
+    template <class F>
+    void forEach(F&& f) {
+        for (auto& t : live) f(t);
+        for (auto& t : pending) f(t);
+    }
+
+private:
+    template <class C>
+    static Tween* findIn(C& c, std::uint64_t id) {
+        auto it = std::lower_bound(c.begin(), c.end(), id, [](const Tween& t, std::uint64_t i) { return t.id < i; });
+        return it != c.end() && it->id == id ? &*it : nullptr;
+    }
+};
+}  // namespace detail
 
 }  // namespace rt

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "runtime/tween/Tween.h"
@@ -10,29 +11,31 @@ namespace rt {
 class TweenHandle {
 public:
     TweenHandle() = default;
-    explicit TweenHandle(std::weak_ptr<Tween> t) : t_(std::move(t)) {}
+    TweenHandle(std::weak_ptr<detail::TweenBook> book, std::uint64_t id) : book_(std::move(book)), id_(id) {}
 
     TweenStatus status() const {
-        auto t = t_.lock();
+        auto b = book_.lock();
+        const Tween* t = b ? b->find(id_) : nullptr;
         return t ? t->status : TweenStatus::Done;
     }
     bool active() const { return status() != TweenStatus::Done; }
     bool paused() const {
-        auto t = t_.lock();
+        auto b = book_.lock();
+        const Tween* t = b ? b->find(id_) : nullptr;
         return t && !t->dead && t->paused;
     }
-    void pause() {
-        if (auto t = t_.lock()) t->paused = true;
-    }
-    void resume() {
-        if (auto t = t_.lock()) t->paused = false;
-    }
-    void kill() {
-        if (auto t = t_.lock()) t->kill();
-    }
+    void pause() { with([](Tween& t) { t.paused = true; }); }
+    void resume() { with([](Tween& t) { t.paused = false; }); }
+    void kill() { with([](Tween& t) { t.kill(); }); }
 
 private:
-    std::weak_ptr<Tween> t_;
+    template <class F>
+    void with(F&& f) const {
+        if (auto b = book_.lock())
+            if (Tween* t = b->find(id_)) f(*t);
+    }
+    std::weak_ptr<detail::TweenBook> book_;
+    std::uint64_t id_ = 0;
 };
 
 }  // namespace rt

@@ -26,13 +26,27 @@ Transition transitionOf(std::string_view name) {
 }  // namespace
 
 // Callbacks may kill tweens; the list is compacted only once nothing of it is in use.
+// Tweens made meanwhile wait in `pending`, so the live array never moves under a callback.
 struct TweenManager::DepthGuard {
     explicit DepthGuard(TweenManager& m) : m(m) { ++m.depth_; }
     ~DepthGuard() {
-        if (--m.depth_ == 0 && m.dirty_) m.compact();
+        if (--m.depth_ != 0) return;
+        auto& b = *m.book_;
+        if (!b.pending.empty()) {
+            for (auto& t : b.pending) b.live.push_back(std::move(t));
+            b.pending.clear();
+        }
+        if (m.dirty_) m.compact();
     }
     TweenManager& m;
 };
+
+template <class F>
+void TweenManager::forEachOn(const detail::TweenAnchor* a, F&& f) const {
+    if (!a) return;
+    for (const auto& e : a->tweens)
+        if (Tween* t = e.book->find(e.id)) f(*t);
+}
 
 TweenManager::TweenManager() = default;
 
@@ -42,64 +56,78 @@ TweenManager::TweenManager(Loop& loop) : loop_(&loop), lastNow_(loop.now()) {
 
 TweenManager::~TweenManager() {
     frame_.disconnect();
-    for (auto& t : tweens_) std::erase(t->anchor->tweens, t.get());
+    auto* book = book_.get();
+    book->forEach([book](Tween& t) {
+        std::erase_if(t.anchor->tweens, [book](const detail::TweenAnchor::Entry& e) { return e.book == book; });
+    });
 }
 
 TweenHandle TweenManager::to(TweenTarget& target, double seconds, std::initializer_list<TweenProp> props,
                              TweenOptions options) {
-    auto t = std::make_shared<Tween>();
-    for (const auto& p : props) t->props.push_back({p.prop, 0.0, p.to});
-    t->ease = transitionOf(options.transitionName);
-    t->delayUs = toUs(options.delaySec);
-    t->durationUs = toUs(seconds);
-    t->onUpdate = std::move(options.updateFn);
-    t->onComplete = std::move(options.completeFn);
+    Tween t;
+    for (const auto& p : props) t.props.push_back({p.prop, 0.0, p.to});
+    t.ease = transitionOf(options.transitionName);
+    t.delayUs = toUs(options.delaySec);
+    t.durationUs = toUs(seconds);
+    t.onUpdate = std::move(options.updateFn);
+    t.onComplete = std::move(options.completeFn);
     return add(target.anchor(), std::move(t));
 }
 
 TweenHandle TweenManager::delayedCall(std::string_view name, double seconds, std::function<void()> fn) {
-    auto t = std::make_shared<Tween>();
-    t->ease = Transitions::defaultTransition();
-    t->delayUs = toUs(seconds);
-    t->onComplete = std::move(fn);
+    Tween t;
+    t.ease = Transitions::defaultTransition();
+    t.delayUs = toUs(seconds);
+    t.onComplete = std::move(fn);
     return add(nameAnchor(name), std::move(t));
 }
 
 TweenHandle TweenManager::delayedCall(TweenTarget& owner, double seconds, std::function<void()> fn) {
-    auto t = std::make_shared<Tween>();
-    t->ease = Transitions::defaultTransition();
-    t->delayUs = toUs(seconds);
-    t->onComplete = std::move(fn);
+    Tween t;
+    t.ease = Transitions::defaultTransition();
+    t.delayUs = toUs(seconds);
+    t.onComplete = std::move(fn);
     return add(owner.anchor(), std::move(t));
 }
 
 TweenHandle TweenManager::repeatCall(std::string_view name, double delay, int count, double seconds,
                                      std::function<void()> fn, std::string_view transition) {
     if (count <= 0) return {};
-    auto t = std::make_shared<Tween>();
-    t->ease = transitionOf(transition);
-    t->delayUs = toUs(delay);
-    t->durationUs = toUs(seconds);
-    t->calls = count;
-    t->onRepeat = std::move(fn);
+    Tween t;
+    t.ease = transitionOf(transition);
+    t.delayUs = toUs(delay);
+    t.durationUs = toUs(seconds);
+    t.calls = count;
+    t.onRepeat = std::move(fn);
     return add(nameAnchor(name), std::move(t));
 }
 
-TweenHandle TweenManager::add(const AnchorPtr& anchor, std::shared_ptr<Tween> t) {
-    t->anchor = anchor;
-    t->target = anchor->target;
-    t->ownerDirty = &dirty_;
-    anchor->tweens.push_back(t.get());
-    tweens_.push_back(t);
-    TweenHandle handle{std::weak_ptr<Tween>(t)};
-    if (t->delayUs == 0) {
-        DepthGuard guard(*this);
-        if (t->durationUs == 0)
-            advance(*t, 0);  // runs to its end now
-        else
-            begin(*t);  // starts now: reads its start values, replaces running tweens
+TweenHandle TweenManager::add(const AnchorPtr& anchor, Tween tween) {
+    const auto id = nextId_++;
+    tween.id = id;
+    tween.anchor = anchor;
+    tween.target = anchor->target;
+    tween.ownerDirty = &dirty_;
+    anchor->tweens.push_back({book_.get(), id});
+    const bool between = depth_ == 0;
+    if (between)
+        book_->live.push_back(std::move(tween));
+    else
+        book_->pending.push_back(std::move(tween));
+    TweenHandle handle{book_, id};
+    {
+        // Stays put while it runs: callbacks below add to the `pending` deque only.
+        Tween& t = between ? book_->live.back() : book_->pending.back();
+        if (t.delayUs == 0) {
+            DepthGuard guard(*this);
+            if (t.durationUs == 0)
+                advance(t, 0);  // runs to its end now
+            else
+                begin(t);  // starts now: reads its start values, replaces running tweens
+        }
     }
-    if (!t->dead && loop_ && depth_ == 0) {
+    Tween* t = book_->find(id);  // the guard may have merged and compacted
+    if (t && !t->dead && loop_ && between) {
         // Made between frames: the coming frame's elapsed time began before this tween.
         const auto behindMs = std::max<std::int64_t>(0, loop_->now() - lastNow_);
         t->elapsedUs = -std::llround(static_cast<double>(behindMs) * 1000.0 * scale_);
@@ -119,45 +147,44 @@ const detail::TweenAnchor* TweenManager::findName(std::string_view name) const {
 }
 
 void TweenManager::pause(std::string_view name) {
-    if (auto* a = findName(name))
-        for (auto* t : a->tweens) t->paused = true;
+    forEachOn(findName(name), [](Tween& t) { t.paused = true; });
 }
 
 void TweenManager::resume(std::string_view name) {
-    if (auto* a = findName(name))
-        for (auto* t : a->tweens) t->paused = false;
+    forEachOn(findName(name), [](Tween& t) { t.paused = false; });
 }
 
 void TweenManager::cancel(std::string_view name) {
-    if (auto* a = findName(name))
-        for (auto* t : a->tweens) t->kill();
+    forEachOn(findName(name), [](Tween& t) { t.kill(); });
     if (depth_ == 0 && dirty_) compact();
 }
 
 void TweenManager::cancel(TweenTarget& target) {
-    if (target.anchor_)
-        for (auto* t : target.anchor_->tweens) t->kill();
+    forEachOn(target.anchor_.get(), [](Tween& t) { t.kill(); });
     if (depth_ == 0 && dirty_) compact();
 }
 
 bool TweenManager::isActive(std::string_view name) const {
-    auto* a = findName(name);
-    return a && std::any_of(a->tweens.begin(), a->tweens.end(), [](const Tween* t) { return !t->dead; });
+    bool any = false;
+    forEachOn(findName(name), [&](const Tween& t) { any = any || !t.dead; });
+    return any;
 }
 
 bool TweenManager::isActive(const TweenTarget& target) const {
-    auto& a = target.anchor_;
-    return a && std::any_of(a->tweens.begin(), a->tweens.end(), [](const Tween* t) { return !t->dead; });
+    bool any = false;
+    forEachOn(target.anchor_.get(), [&](const Tween& t) { any = any || !t.dead; });
+    return any;
 }
 
 void TweenManager::removeAll() {
-    for (auto& t : tweens_) t->kill();
+    book_->forEach([](Tween& t) { t.kill(); });
     if (depth_ == 0 && dirty_) compact();
 }
 
 std::size_t TweenManager::size() const {
-    return static_cast<std::size_t>(
-        std::count_if(tweens_.begin(), tweens_.end(), [](const std::shared_ptr<Tween>& t) { return !t->dead; }));
+    std::size_t n = 0;
+    book_->forEach([&n](const Tween& t) { n += t.dead ? 0 : 1; });
+    return n;
 }
 
 void TweenManager::setTimeScale(double scale) {
@@ -176,10 +203,10 @@ void TweenManager::update(std::int64_t elapsedMs) {
     DepthGuard guard(*this);
     if (elapsedMs <= 0 || scale_ <= 0.0) return;
     const auto dUs = std::llround(std::min(static_cast<double>(elapsedMs) * 1000.0 * scale_, 1e15));
-    const auto n = tweens_.size();  // tweens made meanwhile wait for the next update
-    for (std::size_t i = 0; i < n; ++i) {
-        Tween* t = tweens_[i].get();
-        if (!t->dead && !t->paused) advance(*t, dUs);
+    auto& live = book_->live;  // tweens made meanwhile wait in `pending` for the next update
+    for (std::size_t i = 0, n = live.size(); i < n; ++i) {
+        Tween& t = live[i];
+        if (!t.dead && !t.paused) advance(t, dUs);
     }
 }
 
@@ -200,19 +227,19 @@ void TweenManager::begin(Tween& t) {
     t.status = TweenStatus::Started;
     TweenTarget* target = t.target;
     if (!target || t.props.empty()) return;
-    std::erase_if(t.props, [&](Tween::Property& p) {
+    t.props.eraseIf([&](Tween::Property& p) {
         if (target->getTweenProperty(p.prop, p.from)) return false;
         log("Wrong", "tween: target has no property " + std::to_string(static_cast<int>(p.prop)), kWrongPriority);
         return true;
     });
     // The replace rule: started tweens on this target lose the properties this one drives.
-    for (Tween* other : t.anchor->tweens) {
-        if (other == &t || other->dead || other->status != TweenStatus::Started || other->props.empty()) continue;
-        std::erase_if(other->props, [&](const Tween::Property& op) {
+    forEachOn(t.anchor.get(), [&](Tween& other) {
+        if (&other == &t || other.dead || other.status != TweenStatus::Started || other.props.empty()) return;
+        other.props.eraseIf([&](const Tween::Property& op) {
             return std::any_of(t.props.begin(), t.props.end(), [&](const Tween::Property& p) { return p.prop == op.prop; });
         });
-        if (other->props.empty() && other->calls == 0) other->kill();
-    }
+        if (other.props.empty() && other.calls == 0) other.kill();
+    });
 }
 
 void TweenManager::render(Tween& t) {
@@ -245,9 +272,10 @@ void TweenManager::render(Tween& t) {
 
 void TweenManager::compact() {
     dirty_ = false;
-    std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) {
-        if (!t->dead) return false;
-        std::erase(t->anchor->tweens, t.get());
+    auto* book = book_.get();
+    std::erase_if(book->live, [book](Tween& t) {
+        if (!t.dead) return false;
+        std::erase(t.anchor->tweens, detail::TweenAnchor::Entry{book, t.id});
         return true;
     });
     // Names are few and come back (a battle's steps, effects, labels): their keys stay

@@ -108,7 +108,7 @@ private:
     using AnchorPtr = std::shared_ptr<detail::TweenAnchor>;
     struct DepthGuard;
 
-    TweenHandle add(const AnchorPtr& anchor, std::shared_ptr<Tween> t);
+    TweenHandle add(const AnchorPtr& anchor, Tween t);
     AnchorPtr& nameAnchor(std::string_view name);
     const detail::TweenAnchor* findName(std::string_view name) const;
     void advance(Tween& t, std::int64_t dUs);
@@ -116,8 +116,12 @@ private:
     void render(Tween& t);
     void compact();
     void onFrame();
+    template <class F>
+    void forEachOn(const detail::TweenAnchor* a, F&& f) const;
 
-    std::vector<std::shared_ptr<Tween>> tweens_;  // creation order
+    // By value, in creation order; shared only so handles can see it is gone.
+    std::shared_ptr<detail::TweenBook> book_ = std::make_shared<detail::TweenBook>();
+    std::uint64_t nextId_ = 1;
     std::map<std::string, AnchorPtr, std::less<>> names_;
     double scale_ = 1.0;
     bool dirty_ = false;  // some tween was killed or finished

@@ -7,7 +7,8 @@ namespace rt {
 TweenTarget::~TweenTarget() {
     if (!anchor_) return;
     anchor_->target = nullptr;
-    for (auto* t : anchor_->tweens) t->kill();
+    for (const auto& e : anchor_->tweens)
+        if (Tween* t = e.book->find(e.id)) t->kill();
 }
 
 bool TweenTarget::getTweenProperty(Prop p, double& out) const {

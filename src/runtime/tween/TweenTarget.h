@@ -29,11 +29,17 @@ enum class Prop : std::uint16_t {
 constexpr Prop customProp(int n) { return static_cast<Prop>(static_cast<int>(Prop::Custom) + n); }
 
 namespace detail {
+struct TweenBook;
 // Shared between a target and the tweens on it, so a tween can see that its target is
 // gone. Also the key of named delayed calls (no target, a name).
 struct TweenAnchor {
+    struct Entry {
+        TweenBook* book;  // the manager's; it removes its entries before it goes
+        std::uint64_t id;
+        bool operator==(const Entry&) const = default;
+    };
     TweenTarget* target = nullptr;
-    std::vector<Tween*> tweens;  // live tweens on this key, in creation order
+    std::vector<Entry> tweens;  // live tweens on this key, in creation order
 };
 }  // namespace detail
 

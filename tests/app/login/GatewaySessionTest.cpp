@@ -4,6 +4,8 @@
 #include "game/command/network/InitPlayerDataSignal.h"
 #include "game/command/network/InitPlayerDataCommand.h"
 #include "game/command/network/SocketCloseSignal.h"
+#include "game/manager/GameAssetManager.h"
+#include "game/manager/IntegrateManager.h"
 #include "runtime/tween/TweenManager.h"
 #include "game/network/packets/account/AccountClientAndAccountLoginFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameGMFamily.h"
@@ -67,7 +69,9 @@ TEST_F(GatewaySession, StartUpConnectsTheAccountServerShowsLoginAndLeavesTheGate
     EXPECT_TRUE((injector().getInstance<rt::CommandMap>().hasCommand<InitPlayerDataSignal, InitPlayerDataCommand>()));
     for (const char* name : {"gm", "ChangeIP", "ChangePort", "Connect", "Reset"})
         EXPECT_TRUE(console.hasCommand(name)) << name;
-    EXPECT_TRUE(logs.contains("start", "IntegrateManager.init"));
+    // The icon helpers are bound to this client's assets at the end of the start-up.
+    EXPECT_EQ(IntegrateManager::ass(), injector().tryGetInstance<GameAssetManager>());
+    EXPECT_NE(IntegrateManager::ass(), nullptr);
     // Family 1 is registered in the context's registry: a 1_9 before any login goes out
     // on the open account connection at once.
     account.expect<ServerList>();

@@ -12,17 +12,8 @@
 #include "support/WindowClient.h"
 
 using namespace game;
-using testsupport::channelDiff;
 
-namespace {
-
-struct Probe {
-    const char* what;
-    float x, y;  // stage points
-    std::uint32_t color;
-};
-
-}  // namespace
+using Probe = testsupport::WindowClient::Probe;
 
 TEST(ScreensWindow, DISABLED_LoginLayoutThenDialogThenToast) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
@@ -35,12 +26,7 @@ TEST(ScreensWindow, DISABLED_LoginLayoutThenDialogThenToast) {
     UIManager& ui = *UIManager::Instance();
 
     auto shoot = [&](const std::string& name, const std::vector<Probe>& probes) {
-        ASSERT_NO_FATAL_FAILURE(client.shoot(name, "SCREENS_SHOT_DIR"));
-        for (const auto& p : probes) {
-            const std::uint32_t got = client.at(p.x, p.y);
-            EXPECT_LE(channelDiff(got, p.color), 12) << name << ": " << p.what << " at " << client.screenX(p.x) << ","
-                                                     << client.screenY(p.y) << ": " << std::hex << got;
-        }
+        client.shootAndCheck(name, "SCREENS_SHOT_DIR", probes);
     };
 
     // 1. The login screen from its layout: the login button and a name field.

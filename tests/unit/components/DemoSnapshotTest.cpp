@@ -6,7 +6,7 @@
 #include "game/components/QorpaPDParticleSystem.h"
 #include "runtime/display/DisplayEngine.h"
 #include "runtime/render/HeadlessRenderBackend.h"
-#include "runtime/render/ImageCodec.h"
+#include "support/SnapshotProbes.h"
 
 namespace {
 std::uint32_t rgb(const rt::HeadlessRenderBackend& b, int x, int y) { return b.pixel(x, y) >> 8; }
@@ -22,14 +22,7 @@ TEST(DemoLayout, SnapshotShowsEveryComponent) {
     rt::HeadlessRenderBackend backend(true);
     engine.setBackend(&backend);
     for (int i = 0; i < 30; ++i) engine.frame(16);  // past the navigator's fade
-    const std::string shot = ::testing::TempDir() + "/controls_demo.png";
-    rt::ImageCodec::savePng(backend.width(), backend.height(), backend.pixels(), shot);
-
-    struct Probe {
-        const char* what;
-        int x, y;
-        std::uint32_t colour;
-    } probes[] = {
+    testsupport::expectPixels(backend, "controls_demo.png", {
         {"background", 5, 5, DemoScene::colourOf("bg")},
         {"button up skin", 70, 70, DemoScene::colourOf("btn_up")},
         {"check box selected", 335, 95, DemoScene::colourOf("chk_on")},
@@ -51,8 +44,7 @@ TEST(DemoLayout, SnapshotShowsEveryComponent) {
         {"panel clipped below 150", 100, 920 + 160, DemoScene::colourOf("bg")},
         {"image loader", 440, 980, DemoScene::colourOf("loaded")},
         {"navigator screen a", 590, 990, DemoScene::colourOf("screen_a")},
-    };
-    for (auto& p : probes) EXPECT_EQ(rgb(backend, p.x, p.y), p.colour) << p.what << " in " << shot;
+    });
 
     // Tiles: 280 wide pages of three 80-wide columns (gap 10), centred: x 0 at 380 + 5.
     EXPECT_EQ(rgb(backend, 380 + 5 + 40, 490 + 40), DemoScene::colourOf("tile"));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -175,4 +176,67 @@ TEST(Loop, RunPacesFramesAndWakesForEveryTimerOnTime) {
     }
     // One wake for each frame and each timer: waiting, not spinning.
     EXPECT_LE(waits, 61 + 17);
+}
+
+TEST(Loop, TimersFireByDueTimeThenCreationThroughCancelsAndReusedSlots) {
+    ManualClock clock;
+    Loop loop(clock);
+    std::vector<int> fired;
+    std::vector<rt::Connection> timers;
+    std::vector<std::pair<std::int64_t, int>> expected;  // (due, creation order)
+    int made = 0;
+    auto make = [&](std::int64_t ms) {
+        const int n = made++;
+        timers.push_back(loop.setTimeout(ms, [&fired, n] { fired.push_back(n); }));
+        return n;
+    };
+    for (int i = 0; i < 60; ++i) make(i * 37 % 20);
+    for (int i = 0; i < 60; i += 3) timers[static_cast<std::size_t>(i)].disconnect();  // slots freed
+    for (int i = 0; i < 20; ++i) make(i * 7 % 20);                                    // slots reused
+    for (int i = 0; i < made; ++i)
+        if (i >= 60 || i % 3 != 0) expected.emplace_back(i < 60 ? i * 37 % 20 : (i - 60) * 7 % 20, i);
+    std::sort(expected.begin(), expected.end());
+    loop.advance(100);
+    ASSERT_EQ(fired.size(), expected.size());
+    for (std::size_t k = 0; k < fired.size(); ++k) EXPECT_EQ(fired[k], expected[k].second) << k;
+}
+
+TEST(Loop, AFiredTimersHandleNeverCancelsTheTimerThatTookItsPlace) {
+    ManualClock clock;
+    Loop loop(clock);
+    int first = 0, second = 0;
+    auto a = loop.setTimeout(10, [&] { ++first; });
+    loop.advance(10);
+    auto b = loop.setTimeout(10, [&] { ++second; });
+    EXPECT_FALSE(a.connected());
+    EXPECT_TRUE(b.connected());
+    a.disconnect();
+    EXPECT_TRUE(b.connected());
+    loop.advance(10);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+}
+
+TEST(Loop, CallbacksMayCancelThemselvesOrTimersDueInTheSameTurn) {
+    ManualClock clock;
+    Loop loop(clock);
+    std::vector<std::string> fired;
+    rt::Connection self, victim, again;
+    self = loop.setInterval(10, [&] {
+        fired.push_back("self");
+        self.disconnect();  // its own function is running
+    });
+    auto killer = loop.setTimeout(20, [&] {
+        fired.push_back("killer");
+        victim.disconnect();
+        again = loop.setTimeout(0, [&] { fired.push_back("again"); });  // waits a turn
+    });
+    victim = loop.setTimeout(20, [&] { fired.push_back("victim"); });
+    loop.turn();
+    clock.advance(20);
+    loop.turn();
+    EXPECT_EQ(fired, (std::vector<std::string>{"self", "killer"}));
+    loop.turn();
+    EXPECT_EQ(fired, (std::vector<std::string>{"self", "killer", "again"}));
+    EXPECT_EQ(loop.msUntilNextTimer(), -1);
 }

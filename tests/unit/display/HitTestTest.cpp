@@ -246,3 +246,44 @@ TEST(StageFit, ContentScaleSwitchesAbove480Pixels) {
         EXPECT_EQ(f.contentScale, c.scale) << c.w;
     }
 }
+
+TEST(StageEvents, EnterFrameFollowsTheTreeAsListenersAndChildrenChange) {
+    auto stage = std::make_shared<Stage>(100, 100);
+    auto a = named(1, 1, "a");
+    auto b = std::make_shared<Sprite>();
+    auto c = named(1, 1, "c");
+    auto d = named(1, 1, "d");
+    stage->addChild(a);
+    stage->addChild(b);
+    b->addChild(c);
+    std::vector<std::string> order;
+    auto frame = [&] {
+        order.clear();
+        stage->advanceTime(16);
+        return order;
+    };
+    using Names = std::vector<std::string>;
+    std::vector<rt::Connection> conns;
+    auto listen = [&](DisplayObject& o, std::string n) {
+        conns.push_back(o.onEnterFrame().add([&order, n](std::int64_t) { order.push_back(n); }));
+    };
+    listen(*a, "a");
+    listen(*c, "c");
+    EXPECT_EQ(frame(), (Names{"a", "c"}));
+    stage->setChildIndex(b.get(), 0);
+    EXPECT_EQ(frame(), (Names{"c", "a"}));
+    listen(*b, "b");  // joins while on the stage
+    EXPECT_EQ(frame(), (Names{"b", "c", "a"}));
+    a->removeFromParent();
+    EXPECT_EQ(frame(), (Names{"b", "c"}));
+    listen(*d, "d");  // listens before it is on the stage
+    b->addChildAt(d, 0);
+    stage->addChild(a);
+    EXPECT_EQ(frame(), (Names{"b", "d", "c", "a"}));
+    conns[1].disconnect();  // c stops listening
+    EXPECT_EQ(frame(), (Names{"b", "d", "a"}));
+    // A listener that moves an object during the frame: the change shows from the next one.
+    conns.push_back(b->onEnterFrame().add([&](std::int64_t) { stage->setChildIndex(a.get(), 0); }));
+    EXPECT_EQ(frame(), (Names{"b", "d", "a"}));
+    EXPECT_EQ(frame(), (Names{"a", "b", "d"}));
+}

@@ -335,3 +335,40 @@ TEST(Tween, LoopDrivenCallNeverFiresEarly) {
 }
 
 }  // namespace
+
+// Many tweens made from inside callbacks, while the one calling runs: each made one moves
+// from the next update on, the running one finishes correctly, handles see them all.
+TEST(Tween, TweensMadeInsideCallbacksWaitForTheNextUpdateAndKeepTheirHandles) {
+    TweenManager tm;
+    std::vector<std::unique_ptr<Box>> boxes;
+    for (int i = 0; i < 40; ++i) boxes.push_back(std::make_unique<Box>());
+    Box driver;
+    std::vector<rt::TweenHandle> made;
+    int completions = 0;
+    tm.to(driver, 0.1, {{Prop::X, 100}},
+          rt::TweenOptions().transition("linear").onUpdate([&] {
+              for (int i = 0; i < 20 && made.size() < boxes.size(); ++i) {
+                  auto& b = *boxes[made.size()];
+                  // An instant call whose completion makes another tween, inside this callback.
+                  tm.delayedCall(b, 0, [&] { ++completions; });
+                  made.push_back(tm.to(b, 0.1, {{Prop::X, 50}}, rt::TweenOptions().transition("linear")));
+              }
+          }));
+    tm.update(50);
+    EXPECT_DOUBLE_EQ(driver.x, 50);
+    EXPECT_EQ(completions, 20);
+    ASSERT_EQ(made.size(), 20u);
+    for (auto& h : made) EXPECT_EQ(h.status(), TweenStatus::Started);
+    EXPECT_DOUBLE_EQ(boxes[0]->x, 0);  // made during the update: not moved by it
+    made[1].kill();
+    tm.update(50);
+    EXPECT_DOUBLE_EQ(driver.x, 100);
+    EXPECT_DOUBLE_EQ(boxes[0]->x, 25);
+    EXPECT_DOUBLE_EQ(boxes[1]->x, 0);  // killed through its handle before it moved
+    EXPECT_EQ(made.size(), 40u);
+    EXPECT_EQ(made[1].status(), TweenStatus::Done);
+    tm.update(50);
+    EXPECT_DOUBLE_EQ(boxes[0]->x, 50);
+    EXPECT_DOUBLE_EQ(boxes[39]->x, 25);
+    EXPECT_EQ(completions, 40);
+}

@@ -10,6 +10,7 @@
 #include "game/manager/ScreenRegistry.h"
 #include "game/ui/Dialog/BaseDialog.h"
 #include "game/ui/Dialog/PromptDialog.h"
+#include "game/model/csvData/Item.h"
 #include "game/ui/PopScreen/DropItemScreen.h"
 #include "game/ui/PopScreen/LoadingScreen.h"
 #include "game/ui/Screen/BossListScreen/BossListScreen.h"
@@ -323,7 +324,8 @@ TEST_F(ScreenManagerTest, PopScreensCachedOrNewAndTheDropList) {
     ui->ShowDropItem(12345, 1);  // no row: nothing added
     ASSERT_NE(ui->dropItemScreen, nullptr);
     ASSERT_EQ(ui->dropItemScreen->rows().size(), 1u);
-    EXPECT_EQ(ui->dropItemScreen->rows()[0].label->text(), "银币x5");
+    EXPECT_EQ(ui->dropItemScreen->rows()[0].item->ItemID(), 90001);
+    EXPECT_EQ(ui->dropItemScreen->rows()[0].count, 5);
     EXPECT_EQ(effects, std::vector<std::string>{"getItem"});
     ui->closeDropItem();
     EXPECT_FALSE(ui->popUps().isPopUp(ui->dropItemScreen.get()));

@@ -217,13 +217,34 @@ TEST(Lzma, RoundTripAndLimits) {
     EXPECT_NE(err.find("limit"), std::string::npos);
 }
 
+TEST(Lzma, StreamsDeclareTheirSizeAndUndeclaredOnesStillRead) {
+    Bytes data(70000);
+    for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<std::uint8_t>(i * 7 % 251);
+    Bytes packed = rt::Lzma::compressAlone(data);
+    ASSERT_GE(packed.size(), 13u);
+    EXPECT_EQ(Bytes(packed.begin() + 5, packed.begin() + 13), hex("70 11 01 00 00 00 00 00"));  // 70,000
+    Bytes undeclared = packed;
+    for (int i = 5; i < 13; ++i) undeclared[static_cast<std::size_t>(i)] = 0xFF;
+    for (const Bytes* bytes : {&packed, &undeclared}) {
+        std::string err;
+        auto back = rt::Lzma::decompressAlone(*bytes, err);
+        ASSERT_TRUE(back) << err;
+        EXPECT_EQ(*back, data);
+    }
+}
+
 TEST(Lzma, BadStreamsFail) {
     Bytes packed = rt::Lzma::compressAlone(Bytes(5000, 7));
     Bytes declaredHuge = packed;
     for (int i = 0; i < 8; ++i) declaredHuge[5 + i] = i == 3 ? 0x40 : 0;  // 1 GiB declared
     Bytes trailing = packed;
     trailing.push_back(0);
+    Bytes declaredLonger = packed, declaredShorter = packed;
+    declaredLonger[5] = 0x89;   // 5001
+    declaredShorter[5] = 0x87;  // 4999
     const std::pair<const char*, Bytes> cases[] = {
+        {"declared longer than the stream", declaredLonger},
+        {"declared shorter than the stream", declaredShorter},
         {"short header", Bytes(packed.begin(), packed.begin() + 5)},
         {"truncated", Bytes(packed.begin(), packed.begin() + packed.size() / 2)},
         {"not lzma", Bytes(64, 0xFF)},

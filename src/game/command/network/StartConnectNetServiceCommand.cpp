@@ -11,6 +11,7 @@
 #include "game/command/network/SessionUi.h"
 #include "game/command/network/SocketCloseSignal.h"
 #include "game/command/system/StartStorySignal.h"
+#include "game/manager/IntegrateManager.h"
 #include "game/model/networkData/UserData.h"
 #include "game/network/impl/GNetService.h"
 #include "game/network/packets/NetworkFamilies.h"
@@ -91,7 +92,7 @@ void StartConnectNetServiceCommand::execute() {
         loginFromPlatform_.dispatch(true);
     else
         ui_.changeUI("LoginScreen");
-    rt::log("start", "IntegrateManager.init: icon and card helpers are not part of this build yet");
+    IntegrateManager::init();
     installConsoleCommands(true);
 }
 

@@ -101,11 +101,16 @@ public:
     }
 
     std::string toString() const {
-        std::string o = "[";
+        std::string o;
+        appendText(o);
+        return o;
+    }
+    // The log text, "[name field=value ...]", appended to `o`.
+    void appendText(std::string& o) const {
+        o += '[';
         o += Self::SName;
         wire::fieldsText(o, static_cast<const Self&>(*this));
         o += ']';
-        return o;
     }
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 // Wire types of the field codec and the field descriptors that message and record
 // declarations are made of. Every encoder, decoder and log text is generic over these.
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -14,6 +15,13 @@
 
 namespace game::wire {
 
+// A number appended as std::to_string writes it, without a temporary string.
+inline void appendInt(std::string& o, std::int32_t v) {
+    char buf[12];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    o.append(buf, r.ptr);
+}
+
 // Signed 32-bit.
 struct I32 {
     using Value = std::int32_t;
@@ -21,7 +29,7 @@ struct I32 {
     static constexpr const char* width() { return "4"; }
     static void write(ByteWriter& w, Value v, const char*) { w.u32(static_cast<std::uint32_t>(v)); }
     static void read(ByteReader& r, Value& v) { v = static_cast<std::int32_t>(r.u32()); }
-    static void text(std::string& o, Value v) { o += std::to_string(v); }
+    static void text(std::string& o, Value v) { appendInt(o, v); }
 };
 
 // Signed 16-bit on the wire, held as 32-bit: written as the low 16 bits, read sign-extended.
@@ -31,7 +39,7 @@ struct I16 {
     static constexpr const char* width() { return "2"; }
     static void write(ByteWriter& w, Value v, const char*) { w.u16(static_cast<std::uint16_t>(v)); }
     static void read(ByteReader& r, Value& v) { v = static_cast<std::int16_t>(r.u16()); }
-    static void text(std::string& o, Value v) { o += std::to_string(v); }
+    static void text(std::string& o, Value v) { appendInt(o, v); }
 };
 
 // Signed 8-bit on the wire, held as 32-bit.
@@ -41,7 +49,7 @@ struct I8 {
     static constexpr const char* width() { return "1"; }
     static void write(ByteWriter& w, Value v, const char*) { w.u8(static_cast<std::uint8_t>(v)); }
     static void read(ByteReader& r, Value& v) { v = static_cast<std::int8_t>(r.u8()); }
-    static void text(std::string& o, Value v) { o += std::to_string(v); }
+    static void text(std::string& o, Value v) { appendInt(o, v); }
 };
 
 // Unsigned 16-bit (TCP ports), held as 32-bit: 0 to 65535.
@@ -51,7 +59,7 @@ struct U16 {
     static constexpr const char* width() { return "2"; }
     static void write(ByteWriter& w, Value v, const char*) { w.u16(static_cast<std::uint16_t>(v)); }
     static void read(ByteReader& r, Value& v) { v = r.u16(); }
-    static void text(std::string& o, Value v) { o += std::to_string(v); }
+    static void text(std::string& o, Value v) { appendInt(o, v); }
 };
 
 // Fixed-width UTF-8 text, zero-filled. A text longer than N bytes is refused rather than
@@ -91,7 +99,7 @@ struct Rec {
         R::ReadFields(r, v);
         v.isFromServer = true;
     }
-    static void text(std::string& o, const Value& v) { o += v.toString(); }
+    static void text(std::string& o, const Value& v) { v.appendText(o); }
 };
 
 // A record held by shared pointer: the object read is the one every holder keeps, so a

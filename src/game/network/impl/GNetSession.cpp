@@ -73,7 +73,9 @@ namespace {
 bool encodeOrLog(const GNetPacket& msg, std::vector<std::uint8_t>& frame) {
     const char* failed = nullptr;
     if (FrameWriter::encode(msg, frame, &failed)) return true;
-    rt::log("network", std::string("pckS-\tfield ") + (failed ? failed : "?") + " too long, not sent: " + msg.toString(), 10);
+    rt::logWith("network", 10, [&] {
+        return std::string("pckS-\tfield ") + (failed ? failed : "?") + " too long, not sent: " + msg.toString();
+    });
     return false;
 }
 }  // namespace
@@ -86,31 +88,38 @@ bool GNetSession::Writable(const GNetPacket& msg) {
 bool GNetSession::SendPacket(const GNetPacketPtr& msg) {
     if (!msg || !connection_.IsConnected()) return false;
     std::vector<std::uint8_t> frame;
-    if (!encodeOrLog(*msg, frame)) return false;
-    stat_.ReportUp(msg, static_cast<std::uint32_t>(frame.size() - DataPacket::HeaderLen));
-    rt::log("network", "pckS-\t" + msg->toString(), 3);
+    if (!BuildFrame(msg, frame)) return false;
     connection_.SendFrame(std::move(frame));
+    return true;
+}
+
+bool GNetSession::BuildFrame(const GNetPacketPtr& msg, std::vector<std::uint8_t>& frame) {
+    const std::size_t start = frame.size();
+    if (!msg || !encodeOrLog(*msg, frame)) return false;
+    stat_.ReportUp(msg, static_cast<std::uint32_t>(frame.size() - start - DataPacket::HeaderLen));
+    rt::logWith("network", 3, [&] { return "pckS-\t" + msg->toString(); });
     return true;
 }
 
 void GNetSession::HandleFrame(const DataPacket& frame) {
     auto r = creator_.GetNetPacket(frame);
     if (r.status == GNetPacketCreator::Status::NotFound) {
-        rt::log("network",
-                "pckR-\t没有找到协议" + std::to_string(frame.PrimaryCode) + "_" + std::to_string(frame.SecondaryCode), 10);
+        rt::logWith("network", 10, [&] {
+            return "pckR-\t没有找到协议" + std::to_string(frame.PrimaryCode) + "_" + std::to_string(frame.SecondaryCode);
+        });
         return;
     }
     if (r.status == GNetPacketCreator::Status::Malformed) {
-        rt::log("Wrong",
-                "pckR-\t" + r.entry->className + " body does not match its fields, dropped (" +
-                    std::to_string(frame.Data.size()) + " bytes)",
-                10);
+        rt::logWith("Wrong", 10, [&] {
+            return "pckR-\t" + r.entry->className + " body does not match its fields, dropped (" +
+                   std::to_string(frame.Data.size()) + " bytes)";
+        });
         return;
     }
     GNetPacketPtr msg = std::move(r.packet);
     stat_.ReportDown(msg, static_cast<std::uint32_t>(frame.Data.size()));
-    rt::log("network", "pckR-\t" + msg->toString(), 4);
-    if (!listeners_.dispatch(*msg)) rt::log("network", "Wrong\t没发现回调" + msg->toString(), 10);
+    rt::logWith("network", 4, [&] { return "pckR-\t" + msg->toString(); });
+    if (!listeners_.dispatch(*msg)) rt::logWith("network", 10, [&] { return "Wrong\t没发现回调" + msg->toString(); });
 }
 
 }  // namespace game

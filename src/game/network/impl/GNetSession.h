@@ -32,6 +32,9 @@ public:
     // cannot be written (a text too wide for its field) is refused with a log line.
     // True when the message went out.
     bool SendPacket(const GNetPacketPtr& msg);
+    // What a send does before the socket: appends the frame, keeps the size statistics and
+    // logs the "pckS-" line. False (nothing appended) when the message cannot be written.
+    bool BuildFrame(const GNetPacketPtr& msg, std::vector<std::uint8_t>& frame);
     // Whether the message can be written at all; a refusal is logged as SendPacket logs it.
     static bool Writable(const GNetPacket& msg);
 

@@ -34,7 +34,7 @@ void MessageListeners::noteLeft(const std::string& key, std::string owner) {
 }
 
 bool MessageListeners::dispatch(const GNetPacket& msg) {
-    const std::string key = msg.PacketKey();
+    const std::string& key = msg.PacketKey();  // each class's own, lives for the run
     auto it = table_.find(key);
     if (it == table_.end()) return false;
     Entry& e = *it->second;

@@ -1,20 +1,32 @@
 #include "game/ui/PopScreen/DropItemScreen.h"
 
+#include <any>
 #include <string>
 
 #include "game/command/audio/PlayEffectSoundSignal.h"
+#include "game/components/FendraImageLoader.h"
+#include "game/components/FendraList.h"
+#include "game/components/KiroLibrary.h"
 #include "game/components/KiroSprite.h"
+#include "game/manager/GameAssetManager.h"
+#include "game/manager/IntegrateManager.h"
+#include "game/manager/ShowTipManager.h"
 #include "game/manager/ViewServices.h"
 #include "game/model/csvData/Item.h"
-#include "game/shell/Config.h"
 #include "game/ui/base/FirstLoadLayout.h"
 #include "runtime/controls/Button.h"
+#include "runtime/controls/ListCollection.h"
+#include "runtime/controls/PopUpManager.h"
 #include "runtime/display/TextField.h"
 #include "runtime/tween/TweenManager.h"
 
 namespace game {
 
-DropItemScreen::DropItemScreen() = default;
+namespace {
+using RowPtr = std::shared_ptr<DropItemScreen::Row>;
+}
+
+DropItemScreen::DropItemScreen() : data_(std::make_shared<rt::ListCollection>()) {}
 
 void DropItemScreen::initialize() {
     BaseUI::initialize();
@@ -24,10 +36,36 @@ void DropItemScreen::initialize() {
     setPivotY(b.height / 2);
     ok_ = spr_->getChild<rt::Button>("btn_queding");
     if (ok_) listeners() += ok_->onTriggered().add([this] { onClose(); });
-    // Rows go into the layout's list holder.
-    auto holder = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(
-        spr_->getChildByName("list") ? spr_->getChildByName("list")->self() : nullptr);
-    list_ = holder ? holder : spr_;
+    list_ = spr_->getList("list");
+    if (list_) {
+        list_->iconFactory = [this](const std::any& data, const std::string& symbol) -> rt::DisplayObjectPtr {
+            const auto* row = std::any_cast<RowPtr>(&data);
+            return row && *row ? drawRow(**row, symbol) : nullptr;
+        };
+        list_->iconTouchable = true;  // a tap on a row's icon inspects its item
+        list_->resetItemRendererFactory();
+        list_->setDataProvider(data_);
+    }
+}
+
+std::shared_ptr<rt::DisplayObject> DropItemScreen::drawRow(Row& row, const std::string& symbol) {
+    KiroLibrary* lib = assetManager ? assetManager->getKiro(FirstLoadLayout::kLibrary) : nullptr;
+    if (!lib || !row.item) return nullptr;
+    auto spr = lib->buildSprite(symbol);
+    if (auto* icon = spr->getImageLoader("icon")) {
+        icon->addChild(IntegrateManager::getIcon(row.item));
+        ShowTipManager::setItem(*icon, row.item);
+    }
+    IntegrateManager::GetClassQualItemName(std::string(row.item->Name()) + "x" + std::to_string(row.count), 0,
+                                           row.item->Qual(), spr->getTextField("label"));
+    if (!row.drawn) {
+        row.drawn = true;
+        if (auto* t = tweens()) {
+            spr->setAlpha(0);
+            t->to(*spr, kRowFadeSec, {{rt::Prop::Alpha, 1}});
+        }
+    }
+    return spr;
 }
 
 void DropItemScreen::addedToStage() {
@@ -39,36 +77,32 @@ void DropItemScreen::addedToStage() {
     else setAlpha(1);
 }
 
-void DropItemScreen::draw(Row& row) {
-    if (!row.label) {
-        row.label = std::make_shared<rt::TextField>(440, kRowHeight, "", Config::fontName, 24, 0xffffff);
-        row.label->setY(float(rows_.size() - 1) * kRowHeight);
-        row.label->setAlpha(0);
-        if (list_) list_->addChild(row.label);
-        if (tweens()) tweens()->to(*row.label, 1, {{rt::Prop::Alpha, 1}});
-        else row.label->setAlpha(1);
-    }
-    row.label->setText(std::string(row.item->Name()) + "x" + std::to_string(row.count));
+std::vector<DropItemScreen::Row> DropItemScreen::rows() const {
+    std::vector<Row> out;
+    for (const auto& a : data_->items())
+        if (const auto* r = std::any_cast<RowPtr>(&a)) out.push_back(**r);
+    return out;
 }
 
 void DropItemScreen::setCollection(const Item* item, std::int32_t count) {
     if (!item) return;
-    for (auto& r : rows_)
-        if (r.item->ItemID() == item->ItemID()) {
-            r.count += count;
-            draw(r);
+    for (int i = 0; i < data_->length(); ++i) {
+        const auto& row = std::any_cast<const RowPtr&>(data_->getItemAt(i));
+        if (row->item->ItemID() == item->ItemID()) {
+            row->count += count;
+            data_->updateItemAt(i);
             return;
         }
-    rows_.push_back(Row{item, count, nullptr});
-    draw(rows_.back());
+    }
+    data_->addItem(std::make_shared<Row>(Row{item, count, false}));
+    if (list_) list_->scrollToDisplayIndex(data_->length() - 1, kScrollSec);
 }
 
 void DropItemScreen::onClose() {
     auto keep = self();
-    removeFromParent();  // off the pop-up layer; kept for the next drop
-    for (auto& r : rows_)
-        if (r.label) r.label->removeFromParent();
-    rows_.clear();
+    if (auto* s = services(); s && s->popUps().isPopUp(this)) s->popUps().removePopUp(this, false);
+    else removeFromParent();  // off the pop-up layer; kept for the next drop
+    data_->removeAll();
     if (tweens()) tweens()->resume(kResumeDelay);
 }
 

@@ -7,27 +7,29 @@
 
 namespace rt {
 class Button;
-class DisplayObjectContainer;
-class TextField;
+class ListCollection;
 }  // namespace rt
 
 namespace game {
 
+class FendraList;
 class Item;
 class KiroSprite;
 
-// The items the server has just handed out, one row per item id; kept for the run and
-// emptied each time it closes.
+// The items the server has just handed out: one row per item id in a scrolling list, each
+// row the item's icon box (a tap on it inspects the item) and its name and count in its
+// quality colour. Kept for the run and emptied each time it closes.
 class DropItemScreen : public BaseUI {
 public:
     static constexpr const char* NAME = "DropItemScreen";
     static constexpr const char* kResumeDelay = "tongguan";
-    static constexpr float kRowHeight = 40;
+    static constexpr double kScrollSec = 0.5;
+    static constexpr double kRowFadeSec = 1;
 
     struct Row {
         const Item* item = nullptr;
         std::int32_t count = 0;
-        std::shared_ptr<rt::TextField> label;
+        bool drawn = false;  // a row fades in the first time it is drawn
     };
 
     DropItemScreen();
@@ -36,19 +38,20 @@ public:
     // Off the pop-up layer (it stays cached), every row removed, "tongguan" resumed.
     void onClose();
 
-    const std::vector<Row>& rows() const { return rows_; }
+    std::vector<Row> rows() const;
     rt::Button* okButton() const { return ok_; }
+    FendraList* list() const { return list_; }
 
 protected:
     void initialize() override;
     void addedToStage() override;
 
 private:
-    void draw(Row& row);
+    std::shared_ptr<rt::DisplayObject> drawRow(Row& row, const std::string& symbol);
     std::shared_ptr<KiroSprite> spr_;
-    std::shared_ptr<rt::DisplayObjectContainer> list_;
+    FendraList* list_ = nullptr;
     rt::Button* ok_ = nullptr;
-    std::vector<Row> rows_;
+    std::shared_ptr<rt::ListCollection> data_;
 };
 
 }  // namespace game

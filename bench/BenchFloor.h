@@ -1,0 +1,79 @@
+#pragma once
+// A benchmark's floor, timed in the same process right beside it, and the ratio of the
+// benchmark to that floor as counters. On a shared machine absolute times drift with the
+// neighbours' load; a ratio to a floor measured moments apart drifts far less. Both sides
+// are timed in the thread's CPU time, so time spent descheduled counts in neither.
+#include <benchmark/benchmark.h>
+#include <time.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace benchfloor {
+
+struct Clock {
+    using time_point = std::int64_t;
+    static time_point now() {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return std::int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+    }
+};
+
+inline double nsSince(Clock::time_point t0) { return double(Clock::now() - t0); }
+
+// Nanoseconds per call of `once`: batches of about a millisecond, the median of nine.
+template <class F>
+double nsPerOp(F&& once) {
+    std::int64_t batch = 1;
+    for (;;) {
+        const auto t0 = Clock::now();
+        for (std::int64_t i = 0; i < batch; ++i) once();
+        if (nsSince(t0) >= 1e6 || batch >= (std::int64_t(1) << 30)) break;
+        batch *= 2;
+    }
+    std::vector<double> per;
+    for (int r = 0; r < 9; ++r) {
+        const auto t0 = Clock::now();
+        for (std::int64_t i = 0; i < batch; ++i) once();
+        per.push_back(nsSince(t0) / double(batch));
+    }
+    std::nth_element(per.begin(), per.begin() + 4, per.end());
+    return per[4];
+}
+
+// Times the benchmark's own loop: construct it right before `for (auto _ : state)`, call
+// report() right after.
+class Ratio {
+public:
+    Ratio() : t0_(Clock::now()) {}
+    // Beside state.PauseTiming / ResumeTiming: untimed work stays out of the ratio too.
+    void pause() { pausedAt_ = Clock::now(); }
+    void resume() { t0_ += Clock::now() - pausedAt_; }
+    double ownNs(const benchmark::State& state) const {
+        return nsSince(t0_) / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    }
+    // floor_ns and ratio (own time over floor): ratio 1 means no cost above the floor.
+    void report(benchmark::State& state, double floorNs, const char* ratioName = "ratio") const {
+        const double own = ownNs(state);
+        state.counters["floor_ns"] = floorNs;
+        state.counters[ratioName] = floorNs > 0 ? own / floorNs : 0;
+    }
+
+private:
+    Clock::time_point t0_;
+    Clock::time_point pausedAt_ = 0;
+};
+
+// The floor of everything that moves bytes: copying them once.
+inline double memcpyNs(std::size_t bytes) {
+    std::vector<unsigned char> from(bytes, 7), to(bytes);
+    return nsPerOp([&] {
+        benchmark::DoNotOptimize(from.data());
+        std::copy(from.begin(), from.end(), to.begin());
+        benchmark::ClobberMemory();
+    });
+}
+
+}  // namespace benchfloor

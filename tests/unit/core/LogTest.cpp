@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "runtime/console/Console.h"
+#include "runtime/log/Log.h"
+
+namespace {
+
+// Installs a recording sink that reads only what `reads` accepts; restores on exit.
+struct FilteredSink {
+    explicit FilteredSink(rt::LogFilter reads) {
+        previous = rt::setLogTarget({[this](const rt::LogLine& l) { lines.push_back(l); }, std::move(reads)});
+    }
+    ~FilteredSink() { rt::setLogTarget(std::move(previous)); }
+    std::vector<rt::LogLine> lines;
+    rt::LogTarget previous;
+};
+
+bool warningsOnNetwork(std::string_view channel, int priority) { return channel != "network" || priority >= 10; }
+
+}  // namespace
+
+TEST(Log, ALineNothingReadsIsNeverMadeNorWritten) {
+    FilteredSink sink(warningsOnNetwork);
+    struct Case {
+        const char* channel;
+        int priority;
+        bool written;
+    } cases[] = {{"network", 3, false}, {"network", 9, false}, {"network", 10, true}, {"Wrong", 0, true}};
+    for (const auto& c : cases) {
+        sink.lines.clear();
+        int made = 0;
+        rt::logWith(c.channel, c.priority, [&] {
+            ++made;
+            return std::string("lazy");
+        });
+        rt::log(c.channel, "plain", c.priority);
+        EXPECT_EQ(made, c.written ? 1 : 0) << c.channel << c.priority;
+        ASSERT_EQ(sink.lines.size(), c.written ? 2u : 0u) << c.channel << c.priority;
+        if (c.written) {
+            EXPECT_EQ(sink.lines[0].text, "lazy");
+            EXPECT_EQ(sink.lines[0].priority, c.priority);
+            EXPECT_EQ(sink.lines[1].text, "plain");
+        }
+    }
+}
+
+TEST(Log, APlainSinkReadsEverythingAndAConsoleGivesThePreviousFilterBack) {
+    FilteredSink sink(warningsOnNetwork);
+    EXPECT_FALSE(rt::logReads("network", 4));
+    {
+        rt::ConsoleOptions quiet;
+        quiet.toStderr = false;
+        rt::Console console({}, quiet);
+        console.install();
+        EXPECT_TRUE(rt::logReads("network", 4));  // the console writes every line
+        console.uninstall();
+    }
+    EXPECT_FALSE(rt::logReads("network", 4));
+    auto previous = rt::setLogSink([](const rt::LogLine&) {});
+    EXPECT_TRUE(rt::logReads("network", 4));
+    rt::setLogSink(std::move(previous));
+}
