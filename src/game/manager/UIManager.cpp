@@ -81,10 +81,10 @@ void UIManager::init(GameAssetManager* assets) {
         row.navigator = row.nav == Nav::Menu ? main_.get() : navigator_.get();
         mapSignal.dispatch(row);
     }
-    for (ScreenRegistration row : catalogue_.consoleRows) {
-        row.navigator = row.nav == Nav::Menu ? main_.get() : navigator_.get();
+    // Console-only screens are registered when the console first asks for one.
+    for (const ScreenRegistration& row : catalogue_.consoleRows) {
         consoleOnly_[row.id] = true;
-        mapSignal.dispatch(row);
+        consoleNames_[row.id] = true;
     }
     allReady_ = true;
 }
@@ -149,6 +149,12 @@ BaseScreen* UIManager::ChangeUI(const std::string& id, bool overridePreviousScre
 
 bool UIManager::changeUIByConsole(const std::string& name) {
     if (!consoleNames_.count(name)) return false;
+    if (consoleOnly_.count(name) && allReady_ && !navigator_->hasScreen(name) && !main_->hasScreen(name))
+        for (ScreenRegistration row : catalogue_.consoleRows)
+            if (row.id == name) {
+                row.navigator = row.nav == Nav::Menu ? main_.get() : navigator_.get();
+                mapSignal.dispatch(row);
+            }
     viaConsole_ = true;
     ChangeUI(name);
     viaConsole_ = false;
