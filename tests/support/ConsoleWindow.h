@@ -31,16 +31,7 @@ public:
     // A window and its console.
     bool ready() const { return client.window && overlay; }
 
-    // Turns the loop until `done`; between turns it waits for the X server's next event
-    // (xdotool's keys come from another process), at most 50 ms a turn.
-    bool pumpUntil(const std::function<bool()>& done, int turns = 200) {
-        for (int i = 0; i < turns && !done(); ++i) {
-            client.platform->poll();
-            client.loop.advance(50);
-            if (!done()) SDL_WaitEventTimeout(nullptr, 50);
-        }
-        return done();
-    }
+    bool pumpUntil(const std::function<bool()>& done, int turns = 200) { return client.pumpUntil(done, turns); }
     static void xdotool(const std::string& args) {
         ASSERT_EQ(std::system(("xdotool " + args).c_str()), 0) << args;
     }
