@@ -32,9 +32,11 @@
 #include "game/command/system/BuySysSignal.h"
 #include "game/command/system/ShowCountSignal.h"
 #include "game/command/system/StandInCommand.h"
+#include "game/command/system/StartGuideCommand.h"
 #include "game/command/system/StartGuideSignal.h"
 #include "game/command/system/StartLoadCommand.h"
 #include "game/command/system/StartLoadSignal.h"
+#include "game/command/system/StartStoryCommand.h"
 #include "game/command/system/StartStorySignal.h"
 #include "game/command/system/StopExploreAutoCommand.h"
 #include "game/command/system/StopExploreAutoSignal.h"
@@ -188,8 +190,8 @@ void GameContext::mapSignalCommands() {
     m.map<FightDamageSignal, FightDamageCommand>();
     m.map<ChangeBGMSignal, ChangeBGMCommand>();
     m.map<PlayEffectSoundSignal, PlayEffectSoundCommand>();
-    m.map<StartGuideSignal, StandInCommand<StartGuideSignal>>();
-    m.map<StartStorySignal, StandInCommand<StartStorySignal>>();
+    m.map<StartGuideSignal, StartGuideCommand>();
+    m.map<StartStorySignal, StartStoryCommand>();
     m.map<CommitFightIDSignal, StandInCommand<CommitFightIDSignal>>();
     m.map<CommitLevelIDSignal, CommitLevelIDCommand>();
     m.map<EnterBattleSignal, StandInCommand<EnterBattleSignal>>();

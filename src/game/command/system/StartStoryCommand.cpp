@@ -1,0 +1,42 @@
+#include "game/command/system/StartStoryCommand.h"
+
+#include "game/command/system/EndStorySignal.h"
+#include "game/command/system/StoryDialogue.h"
+#include "game/components/KiroSprite.h"
+#include "game/manager/GameAssetManager.h"
+#include "game/manager/IntegrateManager.h"
+#include "game/manager/UIManager.h"
+#include "game/model/networkData/UserData.h"
+#include "runtime/context/Injector.h"
+#include "runtime/tween/TweenManager.h"
+
+namespace game {
+
+StartStoryCommand::StartStoryCommand(rt::Injector& injector) : in_(injector) {}
+
+StartStoryCommand::~StartStoryCommand() = default;
+
+void StartStoryCommand::execute(const std::string& kind, std::int32_t id) {
+    if (!in_.hasMapping<StoryShowing>()) in_.mapSingleton<StoryShowing>();
+    StoryDialogue::Links l;
+    auto* assets = in_.tryGetInstance<GameAssetManager>();
+    l.csv = assets ? &assets->csvManager() : nullptr;
+    l.tweens = in_.tryGetInstance<rt::TweenManager>();
+    auto* ui = in_.tryGetInstance<UIManager>();
+    l.popUps = ui ? &ui->popUps() : nullptr;
+    l.user = in_.tryGetInstance<UserData>();
+    l.showing = &in_.getInstance<StoryShowing>();
+    l.makeView = [] { return IntegrateManager::getStory(); };
+    l.showModel = [](FendraImageLoader& loader, const std::string& model) {
+        IntegrateManager::load(loader, IntegrateManager::getModel(model));
+    };
+    auto* end = in_.tryGetInstance<EndStorySignal>();
+    l.ended = [end] {
+        if (end) end->dispatch();
+    };
+    keepAlive();
+    dialogue_ = std::make_unique<StoryDialogue>(std::move(l), [this] { release(); });
+    dialogue_->start(kind, id);
+}
+
+}  // namespace game
