@@ -5,10 +5,12 @@
 namespace devserver {
 
 void installGiftCodeArea(DevServer& server);
+void installGuideArea(DevServer& server);
 
 void installAreas(DevServer& server) {
     installRewards(server);
     installGiftCodeArea(server);
+    installGuideArea(server);
 }
 
 }  // namespace devserver
