@@ -2,13 +2,19 @@
 // server: the development Guide rows on the menu, moved on by touches only; the opening
 // story with the client's tweens standing still.
 #include <string>
+#include <vector>
 
 #include "app/home/HomeHarness.h"
 #include "game/command/system/EndStorySignal.h"
 #include "game/command/system/GuideStep.h"
 #include "game/command/system/StartGuideSignal.h"
 #include "game/command/system/StartStorySignal.h"
+#include "game/components/FendraCheck.h"
+#include "game/components/FendraProgressBar.h"
 #include "game/components/KiroSprite.h"
+#include "game/model/networkData/UserData.h"
+#include "game/ui/PopScreen/PlayerInfoScreen.h"
+#include "game/ui/PopScreen/SteingSmeltingScreen.h"
 #include "game/shell/Config.h"
 #include "game/ui/Screen/AutoFightScreen/AutoFightScreen.h"
 #include "game/ui/Screen/HerosScreen/HerosScreen.h"
@@ -111,4 +117,36 @@ TEST_F(GuideOnClient, TheOpeningStoryStopsTweensUntilItsLastLine) {
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(tweens.timeScale(), 1);
     EXPECT_EQ(find("Message"), nullptr);
+}
+
+TEST_F(GuideOnClient, TheSmeltPanelReportsItsCheckBoxesOnSave) {
+    auto panel = uim().ShowPopScreen<game::SteingSmeltingScreen>(false, true);
+    panel->setMask(0);
+    settle();
+    std::vector<std::int32_t> saved;
+    auto c = panel->bcSignal->add([&](std::int32_t m) { saved.push_back(m); });
+    for (int k : {0, 2}) {
+        ASSERT_NE(panel->check(k), nullptr) << k;
+        tap(*panel->check(k));
+    }
+    tap(*panel->kiro_index()->getButton("btn_bc"));
+    EXPECT_EQ(saved, std::vector<std::int32_t>{5});
+    EXPECT_FALSE(uim().popUps().isPopUp(panel.get()));
+    // Preset from a mask, saved unchanged: the same mask.
+    uim().ShowPopScreen<game::SteingSmeltingScreen>(false, true);
+    panel->setMask(15);
+    settle();
+    tap(*panel->kiro_index()->getButton("btn_bc"));
+    EXPECT_EQ(saved, (std::vector<std::int32_t>{5, 15}));
+}
+
+TEST_F(GuideOnClient, TheVipPopUpShowsTheWayToTheNextLevel) {
+    auto& user = injector().getInstance<game::UserData>();
+    user.AccountInfo->dwVIPLevel = 1;
+    user.AccountInfo->dwTotalConsumption = 35;
+    auto vip = uim().ShowPopScreen<game::VipScreen>(false, true);
+    settle();
+    ASSERT_NE(vip->layout(), nullptr);
+    EXPECT_EQ(vip->layout()->getTextField("label_money")->text(), "再充值6.5元，可享受vip-2特权");
+    EXPECT_FLOAT_EQ(vip->layout()->getProgressBar("bar")->value(), 0.35f);
 }

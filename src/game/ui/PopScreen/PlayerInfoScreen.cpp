@@ -1,6 +1,9 @@
 #include "game/ui/PopScreen/PlayerInfoScreen.h"
 
 #include "game/components/FendraButton.h"
+#include "game/components/FendraProgressBar.h"
+#include "game/manager/VipManager.h"
+#include "game/ui/PopScreen/VipProgress.h"
 #include "game/components/KiroSprite.h"
 #include "game/manager/UIManager.h"
 #include "game/manager/ViewServices.h"
@@ -98,7 +101,17 @@ void VipScreen::addedToStage() {
 void VipScreen::refill() {
     const UserData* user = player();
     if (!spr_ || !user || !user->AccountInfo) return;
+    auto* ui = UIManager::Instance();
+    auto* vip = ui ? ui->injector().tryGetInstance<VipManager>() : nullptr;
+    const Vip* next = vip ? vip->getNextVip() : nullptr;  // raises a VIP level of 0 to 1 first
     if (auto* t = spr_->getTextField("label_vip")) t->setText("VIP " + std::to_string(user->AccountInfo->dwVIPLevel));
+    const auto progress = VipProgress::of(user->AccountInfo->dwVIPLevel, user->AccountInfo->dwTotalConsumption, next);
+    if (auto* t = spr_->getTextField("label_money")) t->setText(progress.text);
+    if (auto* bar = spr_->getProgressBar("bar")) bar->setValue(float(progress.bar));
+    if (user->AvatarInfo) {
+        if (auto* t = spr_->getTextField("label_name")) t->setText(user->AvatarInfo->szPlayerName);
+        if (auto* t = spr_->getTextField("label_lv")) t->setText("Lv." + std::to_string(user->AvatarInfo->dwPlayerLevel));
+    }
 }
 
 }  // namespace game
