@@ -204,6 +204,8 @@ void GameContext::mapSignalCommands() {
     m.map<StopExploreAutoSignal, StopExploreAutoCommand>();
     m.map<InitSDKSignal, InitSDKCommand>();
     m.map<PlayGuideSoundSignal, PlayGuideSoundCommand>();
+    StartGuideCommand::registerConsole(injector().getInstance<StartGuideSignal>());
+    StartStoryCommand::registerConsole(injector().getInstance<StartStorySignal>());
 }
 
 void GameContext::mapMediators() {

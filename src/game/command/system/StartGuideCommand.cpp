@@ -1,5 +1,7 @@
 #include "game/command/system/StartGuideCommand.h"
 
+#include <charconv>
+
 #include "game/command/audio/PlayGuideSoundSignal.h"
 #include "game/command/network/NetworkRequestContext.h"
 #include "game/command/system/GuideStep.h"
@@ -26,6 +28,21 @@ StartGuideCommand::StartGuideCommand(rt::Injector& injector)
     : RequestHelper([&injector] { return networkRequestContext(injector); }, "the guide"), in_(injector) {}
 
 StartGuideCommand::~StartGuideCommand() = default;
+
+void StartGuideCommand::registerConsole(StartGuideSignal& signal) {
+#ifdef DEV_CONSOLE
+    if (auto* console = rt::Console::instance())
+        console->addCommand("changeGuide", [&signal](const rt::ConsoleCall& c) {
+            std::int32_t id = 0;
+            const auto& t = c.rest;
+            auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), id);
+            if (ec != std::errc() || p != t.data() + t.size()) return rt::log("guide", "changeGuide: a step id is a whole number");
+            signal.dispatch(id);
+        });
+#else
+    (void)signal;
+#endif
+}
 
 void StartGuideCommand::execute(std::int32_t id) {
     if (!Config::useGuide) return;
@@ -65,16 +82,7 @@ void StartGuideCommand::execute(std::int32_t id) {
     };
     auto* tweens = l.tweens;
     l.makeEffect = [assets, tweens] { return std::make_shared<GuideEffect>(assets, tweens); };
-#ifdef DEV_CONSOLE
-    if (auto* console = rt::Console::instance())
-        console->addCommand("changeGuide", [signal](const rt::ConsoleCall& c) {
-            try {
-                signal->dispatch(std::stoi(c.rest));
-            } catch (const std::exception&) {
-                rt::log("guide", "changeGuide: a step id is a whole number");
-            }
-        });
-#endif
+    registerConsole(*signal);
     keepAlive();
     step_ = std::make_unique<GuideStep>(std::move(l), [this] { release(); });
     step_->start(id);

@@ -11,6 +11,7 @@ class Injector;
 
 namespace game {
 
+class StartStorySignal;
 class StoryDialogue;
 
 // StartStorySignal: a story dialogue (StoryDialogue) over the client's shared objects, or
@@ -20,6 +21,9 @@ public:
     explicit StartStoryCommand(rt::Injector& injector);
     ~StartStoryCommand() override;
     void execute(const std::string& kind, std::int32_t id);
+    // The console's "story n": plays the dialogue whose first line is n (a tester's way
+    // to see a scene without playing up to it).
+    static void registerConsole(StartStorySignal& signal);
 
 private:
     rt::Injector& in_;
