@@ -5,6 +5,7 @@
 
 #include "game/manager/CsvManager.h"
 #include "game/model/csvData/Vip.h"
+#include "game/ui/PopScreen/PlayerInfoText.h"
 #include "game/ui/PopScreen/VipProgress.h"
 
 namespace {
@@ -46,4 +47,25 @@ TEST(SmeltMask, CheckBoxesAreTheBitsOfTheMask) {
         EXPECT_EQ(game::smeltMask(c.checked), c.mask);
         EXPECT_EQ(game::smeltChecks(c.mask), c.checked);
     }
+}
+
+TEST(PlayerTitle, GreatestLevelReachedWhoseRankIsMet) {
+    game::CsvManager csv;
+    csv.analysisCsv("Salary", "c\r\nt\r\nID,Name,Level,Rank\r\n1,亭长,1,30000\r\n2,县令,10,30000\r\n"
+                              "3,太守,20,500\r\n4,州牧,30,30000\r\n");
+    struct Case {
+        int level, rank;
+        const char* title;
+    };
+    for (const Case c : {Case{25, 40000, "县令"}, Case{25, 300, "太守"}, Case{25, 501, "县令"}, Case{0, 1, ""},
+                         Case{30, 99999, "州牧"}}) {
+        EXPECT_EQ(game::playerTitle(csv, c.level, c.rank), c.title) << c.level << " " << c.rank;
+    }
+}
+
+TEST(ArenaChallenges, LeftOfFifteenAndTheCountdownToTheHour) {
+    EXPECT_EQ(game::ArenaChallenges::text(0), "15/15");
+    EXPECT_EQ(game::ArenaChallenges::countdown(0, 7200 + 59), 0);
+    EXPECT_EQ(game::ArenaChallenges::text(1), "14/15");
+    EXPECT_EQ(game::ArenaChallenges::countdown(1, 7200 + 59), 3600 - 59);
 }
