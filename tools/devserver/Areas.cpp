@@ -1,5 +1,6 @@
 // The feature areas of the development server beyond login: each adds its handlers here.
 #include "devserver/DevServer.h"
+#include "devserver/PaymentArea.h"
 #include "devserver/RewardsArea.h"
 
 namespace devserver {
@@ -9,6 +10,7 @@ void installGuideArea(DevServer& server);
 
 void installAreas(DevServer& server) {
     installRewards(server);
+    installPaymentArea(server);
     installGiftCodeArea(server);
     installGuideArea(server);
 }
