@@ -30,7 +30,10 @@ namespace {
 
 class GuideOnClient : public HomeHarness {
 public:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(logIn()); }
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(logIn());
+        game::Config::useGuide = true;
+    }
 
     game::GuideHoleOverlay* overlay() {
         for (const auto& c : uim().children())
