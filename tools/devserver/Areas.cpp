@@ -1,9 +1,16 @@
 // The feature areas of the development server beyond login: each adds its handlers here.
 #include "devserver/DevServer.h"
+#include "devserver/PaymentArea.h"
 #include "devserver/RewardsArea.h"
 
 namespace devserver {
 
-void installAreas(DevServer& server) { installRewards(server); }
+void installGiftCodeArea(DevServer& server);
+
+void installAreas(DevServer& server) {
+    installRewards(server);
+    installPaymentArea(server);
+    installGiftCodeArea(server);
+}
 
 }  // namespace devserver

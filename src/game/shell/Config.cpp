@@ -85,9 +85,15 @@ std::string Config::IP() { return storedText(store(), "ip", _IP()); }
 
 std::int32_t Config::Port() { return storedInt(store(), "port", _port()); }
 
-std::string Config::usePlatformName() { return storedText(store(), "usePlatformName", _usePlatformName); }
+std::string Config::usePlatformName() { return usePlatformName(store()); }
 
-bool Config::usePlatform() { return storedFlag(store(), "usePlatform", _usePlatform); }
+bool Config::usePlatform() { return usePlatform(store()); }
+
+std::string Config::usePlatformName(const rt::KeyValueStore* s) {
+    return storedText(s, "usePlatformName", _usePlatformName);
+}
+
+bool Config::usePlatform(const rt::KeyValueStore* s) { return storedFlag(s, "usePlatform", _usePlatform); }
 
 std::string Config::GGURL() { return Apache() + std::to_string(serverID()) + "/" + channal + "/gg.png"; }
 

@@ -81,6 +81,9 @@ public:
     static std::int32_t Port();
     static std::string usePlatformName();
     static bool usePlatform();
+    // The same over a given store, for start-up code that runs while the context is built.
+    static std::string usePlatformName(const rt::KeyValueStore* store);
+    static bool usePlatform(const rt::KeyValueStore* store);
 
     // The notice picture: Apache + serverID + "/" + the built-in channal + "/gg.png".
     static std::string GGURL();

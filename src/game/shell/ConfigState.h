@@ -21,6 +21,8 @@ namespace game {
 struct ConfigState {
     // The "config" store the getters read (may be absent).
     const rt::KeyValueStore* store = nullptr;
+    // The same store for the one key the game writes there ("initsdk").
+    rt::KeyValueStore* writableStore = nullptr;
     std::int32_t serverID = 0;
     // Built-in account server; the console's address commands replace these.
     std::string IP;

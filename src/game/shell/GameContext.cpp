@@ -10,6 +10,9 @@
 #include "game/command/game/EnterBossBattleSignal.h"
 #include "game/command/game/EnterFirstBattleSignal.h"
 #include "game/command/game/EnterGreatWayBattleSignal.h"
+#include "game/command/game/BuyFromPlatformCommand.h"
+#include "game/command/game/BuyFromPlatformSignal.h"
+#include "game/command/game/LoginFromPlatformCommand.h"
 #include "game/command/game/LoginFromPlatformSignal.h"
 #include "game/command/network/GMCommand.h"
 #include "game/command/network/GMSignal.h"
@@ -29,6 +32,7 @@
 #include "game/command/system/EndStorySignal.h"
 #include "game/command/system/InitSDKCommand.h"
 #include "game/command/system/InitSDKSignal.h"
+#include "game/command/system/BuySysSignal.h"
 #include "game/command/system/ShowCountSignal.h"
 #include "game/command/system/StandInCommand.h"
 #include "game/command/system/StartGuideSignal.h"
@@ -54,6 +58,7 @@
 #include "game/manager/VipManager.h"
 #include "game/model/networkData/UserData.h"
 #include "game/network/impl/GNetService.h"
+#include "game/share/ChannelServices.h"
 #include "game/shell/ConfigState.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameMediator.h"
@@ -106,6 +111,8 @@ void GameContext::mapSingletons() {
     // The player state reads the tables, the toast of its bag check and the analytics SDK
     // through the context at each use, so what the start-up maps later is what it gets.
     injector().mapSingleton<rt::GameAnalytics>();
+    // The phone facilities and the store SDK bridges over them.
+    ChannelServices::mapInto(injector());
     injector().mapSingleton<UserData>([](rt::Injector& in) {
         auto u = std::make_unique<UserData>();
         u->setLinks(UserData::Links{
@@ -194,7 +201,9 @@ void GameContext::mapSignalCommands() {
     m.map<EnterBattleSignal, StandInCommand<EnterBattleSignal>>();
     m.map<EnterBossBattleSignal, StandInCommand<EnterBossBattleSignal>>();
     m.map<EnterFirstBattleSignal, StandInCommand<EnterFirstBattleSignal>>();
-    m.map<LoginFromPlatformSignal, StandInCommand<LoginFromPlatformSignal>>();
+    m.map<LoginFromPlatformSignal, LoginFromPlatformCommand>();
+    m.map<BuyFromPlatformSignal, BuyFromPlatformCommand>();
+    m.map<BuySysSignal, StandInCommand<BuySysSignal>>();
     m.map<EnterGreatWayBattleSignal, StandInCommand<EnterGreatWayBattleSignal>>();
     m.map<GMSignal, GMCommand>();
     m.map<StopExploreAutoSignal, StopExploreAutoCommand>();

@@ -27,6 +27,7 @@ GameMain::GameMain(StartupEnvironment env)
     // Activation and deactivation would restart and pause the analytics session; the
     // desktop build has none (Android and iOS only).
     state_->store = env_.config;
+    state_->writableStore = env_.config;
     FileManager::readMoveAsset(*state_, env_.config);
 
     // The font file arrives on a later turn; nothing waits for it.

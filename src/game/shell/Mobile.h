@@ -15,6 +15,10 @@ public:
     static bool isAndroid() { return versionText_.rfind("AND", 0) == 0; }
     static const std::string& versionText() { return versionText_; }
     static void setVersionText(std::string text) { versionText_ = std::move(text); }
+    // A desktop standing in for a phone: it answers as the phone's system but keeps the
+    // desktop's own asset tree.
+    static bool isSimulated() { return simulated_; }
+    static void setSimulated(bool on) { simulated_ = on; }
     static const char* desktopVersionText();
 
     // Screen-size tests on the full-screen size given to init.
@@ -35,6 +39,7 @@ private:
         return false;
     }
     static std::string versionText_;
+    static inline bool simulated_ = false;
     static inline std::int32_t width_ = 0;
     static inline std::int32_t height_ = 0;
 };

@@ -30,12 +30,25 @@ public:
         record("getAccount " + id);
         return std::make_shared<Account>(*this, id);
     }
+    // A recharge ordered: the order id, the purchase id, the amount and its currency, the
+    // virtual currency bought and the payment type.
+    void onChargeRequest(const std::string& orderId, const std::string& iapId, double amount,
+                         const std::string& currency, double virtualAmount, const std::string& paymentType) {
+        record("onChargeRequest " + orderId + " " + iapId + " " + number(amount) + " " + currency + " " +
+               number(virtualAmount) + " " + paymentType);
+    }
     // A recharge the store credited (virtual currency).
     void onChargeSuccess(const std::string& orderId) { record("onChargeSuccess " + orderId); }
 
     const std::vector<std::string>& calls() const { return calls_; }
 
 private:
+    static std::string number(double v) {
+        auto t = std::to_string(v);
+        t.erase(t.find_last_not_of('0') + 1);
+        if (!t.empty() && t.back() == '.') t.pop_back();
+        return t;
+    }
     void record(std::string line) { calls_.push_back(std::move(line)); }
     std::vector<std::string> calls_;
 };

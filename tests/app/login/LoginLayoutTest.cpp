@@ -97,7 +97,9 @@ TEST_F(LoginLayout, TheServerChoiceIsTappedThroughToTheGateway) {
     tap(*s->okButton);
     ASSERT_TRUE(within(3000, [&] { return service().serverBelievedConnected(); }));
     EXPECT_EQ(service().serverSession().Port(), dev.gatewayPort());
-    EXPECT_FALSE(s->okEnabled());
+    // The development server lets the player in: the home screen replaces the server choice
+    // (whose button the scripted gateway's tests follow).
+    EXPECT_TRUE(within(3000, [&] { return activeScreen() && activeScreen()->className == "IndexScreen"; }));
 }
 
 // The layout lets 20 characters into each input, but the login message holds 17 bytes of

@@ -1,26 +1,27 @@
 #include "game/command/system/InitSDKCommand.h"
 
+#include "game/share/InitSDK.h"
 #include "game/shell/Config.h"
+#include "game/shell/ConfigState.h"
+#include "runtime/context/Injector.h"
 #include "game/shell/Mobile.h"
-#include "runtime/log/Log.h"
 #include "runtime/storage/KeyValueStore.h"
 
 namespace game {
 
-void InitSDKCommand::execute(rt::Stage&, const std::function<void()>& initCallBack) {
-    if (!Config::usePlatform()) {
+void InitSDKCommand::execute(rt::Stage& stage, const std::function<void()>& initCallBack) {
+    // This runs while the context is being built: the store is the context's.
+    const auto* store = injector().getInstance<ConfigState>().store;
+    if (!Config::usePlatform(store)) {
         if (initCallBack) initCallBack();
         return;
     }
     // The launcher started the SDK in this process already.
-    const auto* store = Config::store();
     if (Mobile::isAndroid() && store && store->getBool("initsdk").value_or(false)) {
         if (initCallBack) initCallBack();
         return;
     }
-    // No channel SDK exists on this system: the ready callback never comes, as on any
-    // system the platform tables do not name.
-    rt::log("start", "channel SDK \"" + Config::usePlatformName() + "\" is not available in this build; waiting", 5);
+    InitSDK::instance(injector(), stage, Config::usePlatformName(store), initCallBack).initSdk();
 }
 
 }  // namespace game

@@ -42,6 +42,7 @@ StartLoadCommand::StartLoadCommand(rt::Injector& injector)
     : injector_(injector), assets_(mainAssets(injector)), config_(configOf(injector)) {}
 
 std::string StartLoadCommand::platformRoot() {
+    if (Mobile::isSimulated()) return "bin-assets/pc/";
     if (Mobile::isAndroid()) return "bin-assets/android/";
     if (Mobile::isIOS()) return "bin-assets/ios/";
     return "bin-assets/pc/";
