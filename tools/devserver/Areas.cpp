@@ -1,4 +1,5 @@
 // The feature areas of the development server beyond login: each adds its handlers here.
+#include "devserver/BattleArea.h"
 #include "devserver/DevServer.h"
 #include "devserver/PaymentArea.h"
 #include "devserver/RewardsArea.h"
@@ -8,6 +9,7 @@ namespace devserver {
 void installGiftCodeArea(DevServer& server);
 
 void installAreas(DevServer& server) {
+    installBattleArea(server);
     installRewards(server);
     installPaymentArea(server);
     installGiftCodeArea(server);

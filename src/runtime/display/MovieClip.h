@@ -26,7 +26,7 @@ public:
     int frameOfLabel(const std::string& label) const;  // -1 if none
     // The label of frame `frame` itself (empty when it has none or there is no such frame).
     const std::string& frameLabel(int frame) const;
-    // What frame `frame` shows, or null.
+    // What frame `frame` shows (null outside), for parts that every frame carries.
     DisplayObject* frameContent(int frame) const;
 
     float fps() const { return fps_; }

@@ -14,6 +14,7 @@
 #include "game/components/KiroSprite.h"
 #include "runtime/layout/LayoutMovieClip.h"
 #include "game/manager/UIManager.h"
+#include "game/ui/Screen/GongGaoScreen/GongGaoScreen.h"
 #include "game/ui/Screen/IndexScreen/IndexScreen.h"
 #include "game/ui/Screen/MenuScreen/MenuScreen.h"
 #include "game/ui/Screen/login/LoginScreen.h"
@@ -41,6 +42,12 @@ protected:
         ASSERT_TRUE(within(5000, [&] { return select() && select()->chosen().has_value(); }));
         within(2000, [&] { return uim().popUps().allPop().empty(); });
         tap(*select()->okButton);
+        // A returning player meets the notice first; its close button leads home.
+        auto notice = [&] { return active<game::GongGaoScreen>(); };
+        ASSERT_TRUE(within(10000, [&] {
+            return notice() && notice()->isInitialized() && notice()->closeButton && uim().popUps().allPop().empty();
+        }));
+        tap(*notice()->closeButton);
         ASSERT_TRUE(within(10000, [&] {
             return home() && home()->isInitialized() && menu() && menu()->isInitialized() &&
                    uim().popUps().allPop().empty();

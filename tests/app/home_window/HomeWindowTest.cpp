@@ -15,6 +15,8 @@
 #include "devserver/DevServer.h"
 #include "game/manager/UIManager.h"
 #include "game/shell/DesktopKeyboard.h"
+#include "game/components/FendraButton.h"
+#include "game/ui/Screen/GongGaoScreen/GongGaoScreen.h"
 #include "game/ui/Screen/MenuScreen/MenuScreen.h"
 #include "game/ui/base/BaseScreen.h"
 #include "runtime/layout/LayoutMovieClip.h"
@@ -95,6 +97,17 @@ TEST(HomeWindow, DISABLED_LoginLeadsHomeUnderTheMenuABottomButtonAwayAndHomeBack
     ASSERT_TRUE(pumpUntil([] { return screenIs("SelectServerScreen"); }));
     pumpUntil([] { return UIManager::Instance()->popUps().allPop().empty(); });
     click(360, 900);
+    // A returning player meets the notice first; its close button leads home.
+    auto notice = [] {
+        auto* gg = dynamic_cast<GongGaoScreen*>(UIManager::Instance()->getNavigatorActive());
+        return gg && gg->isInitialized() && gg->closeButton && UIManager::Instance()->popUps().allPop().empty() ? gg
+                                                                                                                : nullptr;
+    };
+    ASSERT_TRUE(pumpUntil([&] { return notice() != nullptr; }));
+    {
+        const auto b = notice()->closeButton->getBounds(nullptr);
+        click(b.x + b.width / 2, b.y + b.height / 2);
+    }
     auto homeReady = [] {
         auto* menu = dynamic_cast<MenuScreen*>(UIManager::Instance()->getMainActive());
         return screenIs("IndexScreen") && menu && menu->isInitialized() && !menu->headClip()->playing() &&
