@@ -6,6 +6,7 @@
 #include "game/ui/Dialog/TextIntDialog.h"
 #include "game/ui/Dialog/YesOrNoDialog.h"
 #include "game/ui/Message/ModalMessage.h"
+#include "game/ui/PopScreen/ContrastHeroScreen.h"
 #include "game/ui/PopScreen/DropItemScreen.h"
 #include "game/ui/PopScreen/InformationScreen.h"
 #include "game/ui/PopScreen/LevelUpScreen.h"
@@ -73,6 +74,7 @@ const std::vector<PopUpCatalogue::Row>& PopUpCatalogue::rows() {
         t.push_back(popScreen<InformationScreen>());
         t.push_back(popScreen<PlayerInfoScreen>());
         t.push_back(popScreen<VipScreen>());
+        t.push_back(popScreen<ContrastHeroScreen>());
         return t;
     }();
     return table;

@@ -20,6 +20,8 @@
 #include "game/ui/Dialog/BaseDialog.h"
 #include "game/ui/Dialog/TextIntDialog.h"
 #include "runtime/controls/TextInput.h"
+#include "game/network/packets/classes/SOfflinePlayerInfoPvpToClient.h"
+#include "game/ui/PopScreen/ContrastHeroScreen.h"
 #include "game/ui/PopScreen/PlayerInfoScreen.h"
 #include "game/ui/Screen/ActiveScreen/ActiveScreen.h"
 #include "game/ui/Screen/EquipSmeltScreen/EquipSmeltScreen.h"
@@ -373,4 +375,45 @@ TEST_F(Home, ATapOnAHeroCardOpensThatHerosPage) {
     ASSERT_TRUE(within(500, [&] { return active<HerosScreen>() && active<HerosScreen>()->isInitialized(); }));
     EXPECT_EQ(active<HerosScreen>()->shownPos, slot);
     EXPECT_FALSE(menu()->headVisible());
+}
+
+TEST_F(Home, ComparisonReportsTheChosenHeroOnceAndEachOpeningStartsWithoutListeners) {
+    game::SOfflinePlayerInfoPvpToClient rival;
+    rival.szPlayerName = "对手";
+    rival.dwMight = 4321;
+    const auto theirs = userData().getAllHero();
+    ASSERT_GE(theirs.size(), 3u);
+    auto open = [&] {
+        auto pop = uim().ShowPopScreen<ContrastHeroScreen>(false);
+        pop->setHeroInfo(userData(), rival, theirs);
+        return pop;
+    };
+    auto pop = open();
+    const std::pair<const char*, std::string> shown[] = {
+        {"MyInfo", userData().AvatarInfo->szPlayerName}, {"MyInfo", std::to_string(userData().getAllFight())},
+        {"Info", "对手"}, {"Info", "4321"}};
+    for (std::size_t i = 0; i < std::size(shown); ++i)
+        EXPECT_EQ(pop->layout()->getSprite(shown[i].first)->getTextField(i % 2 ? "PlayerFighting" : "PlayerName")->text(),
+                  shown[i].second);
+    const auto ours = userData().getActiveHero();
+    ASSERT_EQ(pop->heroes(0).size(), ours.size());
+    for (std::size_t i = 0; i < ours.size(); ++i)
+        EXPECT_EQ(pop->heroes(0)[i]->sHeroInfoToClient->dwPos, ours[i]->sHeroInfoToClient->dwPos);
+
+    std::vector<std::pair<int, const HeroFightInfo*>> got;
+    auto record = [&](std::int32_t side, const ContrastHeroScreen::HeroPtr& h) { got.emplace_back(side, h.get()); };
+    auto first = pop->ckSignal->add(record);
+    pop->choose(1, 2);
+    EXPECT_EQ(got, (std::vector<std::pair<int, const HeroFightInfo*>>{{1, theirs[2].get()}}));
+    EXPECT_EQ(popUp<ContrastHeroScreen>(), nullptr);
+
+    // The next opening carries only its own listener; closing reports nothing and drops it.
+    got.clear();
+    pop = open();
+    EXPECT_EQ(pop.get(), popUp<ContrastHeroScreen>());
+    auto second = pop->ckSignal->add(record);
+    tap(*pop->layout()->getButton("Btn_close"));
+    EXPECT_EQ(popUp<ContrastHeroScreen>(), nullptr);
+    pop->ckSignal->dispatch(0, ours.front());
+    EXPECT_TRUE(got.empty());
 }
