@@ -1,4 +1,5 @@
 // The feature areas of the development server beyond login: each adds its handlers here.
+#include "devserver/BattleArea.h"
 #include "devserver/DevServer.h"
 #include "devserver/PaymentArea.h"
 #include "devserver/RewardsArea.h"
@@ -6,6 +7,7 @@
 namespace devserver {
 
 void installAreas(DevServer& server) {
+    installBattleArea(server);
     installRewards(server);
     installPaymentArea(server);
 }

@@ -1,9 +1,12 @@
 #pragma once
 // A small local account server and gateway for development and tests: accepts any name
-// and password, lists two servers, hands out its own gateway on the server choice, lets
-// every account in as an existing player, sends a recorded login sync of one player (from
-// a JSON file, or a small built-in one) and drives the heartbeat. It listens on the
-// loopback address only and runs on the caller's loop.
+// and password, lists two servers, hands out its own gateway on the server choice and
+// drives the heartbeat. With a data folder it is a small game server: a new account names
+// a character (11_4 asks for it, 11_6/11_7), chooses a first hero (21_7/21_8) and keeps its
+// player in a file of its own; the login sync sends that player with what the idle battle
+// won while it was away. Without one every account logs in as the recorded player (a JSON
+// file, or a small built-in one). It listens on the loopback address only and runs on the
+// caller's loop.
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <cstdint>
@@ -12,6 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "devserver/LoginSync.h"
+#include "devserver/PlayerStore.h"
+#include "game/manager/CsvManager.h"
 #include "game/network/api/Uint64.h"
 #include "game/network/impl/GNetPacketCreator.h"
 #include "game/network/packets/classes/ServerInfo.h"
@@ -33,6 +39,13 @@ public:
         // The player every account logs in as, in the recorded sync's JSON form; empty or
         // unreadable: the built-in sample player.
         std::string playerFile;
+        // One JSON file per account's player; empty: no creation, every account is the
+        // recorded player above.
+        std::string dataFolder;
+        // The development tables (comma-separated files) new players and rewards come from.
+        std::string tablesFolder;
+        // Server clock in seconds; the system clock when not given.
+        std::function<std::int64_t()> now;
     };
 
     DevServer(rt::NetContext& net, Options options);
@@ -49,6 +62,10 @@ public:
     struct Exchange {
         game::Uint64 account;
         std::function<void(const game::GNetPacket&)> reply;
+        // The account's player (null when it has none yet) and the call that writes it
+        // after a change.
+        LoginSync* player = nullptr;
+        std::function<void()> save;
     };
     // A feature area's handler: true when it took the message. Areas add theirs in
     // Areas.cpp, so each area of the server keeps to its own file.
@@ -58,6 +75,9 @@ public:
     game::GNetPacketCreator& creator() { return creator_; }
     rt::NetContext& net() { return net_; }
     const Options& options() const { return options_; }
+    const game::CsvManager& tables() const { return tables_; }
+    PlayerStore& players() { return players_; }
+    std::int32_t now() const;
 
     std::uint16_t accountPort() const { return accountPort_; }
     std::uint16_t gatewayPort() const { return gatewayPort_; }
@@ -73,10 +93,14 @@ private:
     void send(Conn& c, const game::GNetPacket& msg);
     void write(Conn& c);
     void sendSync(Conn& c);
+    bool handleNewPlayer(Conn& c, const game::GNetPacket& msg);
+    void settleOffline(LoginSync& player);
 
     rt::NetContext& net_;
     Options options_;
     game::GNetPacketCreator creator_;
+    game::CsvManager tables_;
+    PlayerStore players_;
     asio::ip::tcp::acceptor account_;
     asio::ip::tcp::acceptor gateway_;
     std::uint16_t accountPort_ = 0;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <cstdint>
 #include <vector>
 
 namespace rt {
@@ -31,6 +32,8 @@ struct ComponentServices {
     rt::TweenManager* tweens = nullptr;
     std::function<std::shared_ptr<rt::LayoutMovieClip>()> glow;
     std::weak_ptr<rt::DisplayObjectContainer> root;
+    // Web loading for image loaders whose source is an address; absent: such a source fails.
+    std::function<void(const std::string&, std::function<void(std::shared_ptr<std::vector<std::uint8_t>>)>)> fetch;
 };
 
 // Which component class a layout component key becomes, and the factory that makes it.

@@ -4,6 +4,10 @@
 
 namespace game {
 
+FendraImageLoader::FendraImageLoader(const ComponentServices& services) {
+    if (services.fetch) setFetcher(services.fetch);
+}
+
 void FendraImageLoader::initialization(std::shared_ptr<KiroSprite> content, KiroLibrary&) { content->removeFromParent(); }
 
 void FendraImageLoader::setEditableProperties(const EditableProperties& v) {

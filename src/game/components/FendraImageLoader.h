@@ -1,4 +1,5 @@
 #pragma once
+#include "game/components/ComponentConfig.h"
 #include "game/components/IKiroComponent.h"
 #include "runtime/controls/ImageLoader.h"
 #include "runtime/layout/LayoutPlaced.h"
@@ -6,8 +7,11 @@
 namespace game {
 
 // The layout image loader: shows only what code (or the layout's "source") sets.
+// A source that is a web address is fetched through the registry's services.
 class FendraImageLoader : public rt::ImageLoader, public rt::LayoutPlaced, public IKiroComponent {
 public:
+    FendraImageLoader() = default;
+    explicit FendraImageLoader(const ComponentServices& services);
     void initialization(std::shared_ptr<KiroSprite> content, KiroLibrary& library) override;
     EditableProperties editableProperties() const override { return {{"source", sourcePath()}}; }
     void setEditableProperties(const EditableProperties& values) override;

@@ -1,5 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace rt {
 class Injector;
@@ -19,6 +23,9 @@ class ServerClock;
 class ViewServices {
 public:
     using EffectSource = std::function<PlayEffectSoundSignal*()>;
+    // Loads the bytes at a web address and calls back later with them, or with null.
+    using Fetcher = std::function<void(const std::string& address,
+                                       std::function<void(std::shared_ptr<std::vector<std::uint8_t>>)> done)>;
 
     // `effects` is asked on each use: the sound commands join the context after the views' services.
     ViewServices(rt::Loop& loop, rt::TweenManager& tweens, rt::PopUpManager& popUps, ServerClock& clock,
@@ -34,6 +41,9 @@ public:
     ServerClock& clock() const { return clock_; }
     // Null while the context has no effect sound signal.
     PlayEffectSoundSignal* effectSignal() const { return effects_ ? effects_() : nullptr; }
+    // Web loading for image loaders (the context's HTTP client); null without one.
+    const Fetcher& fetcher() const { return fetcher_; }
+    void setFetcher(Fetcher f) { fetcher_ = std::move(f); }
 
 private:
     rt::Loop& loop_;
@@ -41,6 +51,7 @@ private:
     rt::PopUpManager& popUps_;
     ServerClock& clock_;
     EffectSource effects_;
+    Fetcher fetcher_;
 };
 
 }  // namespace game

@@ -70,6 +70,8 @@
 #include "runtime/context/StageMediatorBinder.h"
 #include "runtime/controls/PopUpManager.h"
 #include "runtime/log/Log.h"
+#include "game/utils/RandomSource.h"
+#include "runtime/http/HttpClient.h"
 #include "runtime/net/NetContext.h"
 #include "runtime/platform/GameAnalytics.h"
 #include "runtime/tween/TweenManager.h"
@@ -104,6 +106,9 @@ void GameContext::mapSingletons() {
     injector().mapSingleton<rt::NetContext>(
         [](rt::Injector& in) { return std::make_unique<rt::NetContext>(in.getInstance<rt::Loop>()); });
     injector().mapSingleton<GNetPacketCreator>();
+    // Web loading (the notice picture) on the same loop.
+    injector().mapSingleton<rt::HttpClient>(
+        [](rt::Injector& in) { return std::make_unique<rt::HttpClient>(in.getInstance<rt::Loop>()); });
     injector().mapSingleton<GNetService>([](rt::Injector& in) {
         return std::make_unique<GNetService>(in.getInstance<rt::NetContext>(), in.getInstance<GNetPacketCreator>());
     });
@@ -152,6 +157,8 @@ void GameContext::mapSingletons() {
         services.clickSound = in.tryGetInstance<PlayEffectSoundSignal>();
         services.tweens = &in.getInstance<rt::TweenManager>();
         services.root = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(game->self());
+        rt::HttpClient* http = &in.getInstance<rt::HttpClient>();
+        services.fetch = [http](const std::string& address, auto done) { http->fetchBytes(address, std::move(done)); };
         // Button glows come from the common library once the icon helpers are bound.
         services.glow = [] { return IntegrateManager::getFGMovieClip(); };
         auto registry = std::make_unique<ComponentConfig>(std::move(services));
@@ -162,6 +169,8 @@ void GameContext::mapSingletons() {
     injector().mapSingleton<rt::AudioBackend>(
         [](rt::Injector& in) { return rt::AudioBackend::create(in.getInstance<rt::Loop>()); });
     injector().mapSingleton<AudioManager>();
+    // The random choices of this client (a test scripts them).
+    injector().mapSingleton<RandomSource>();
     // The sensitive words and the idle particle emitters of this client.
     injector().mapSingleton<SensitiveWords>();
     injector().mapSingleton<ParticleEmitters>();

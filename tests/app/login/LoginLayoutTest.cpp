@@ -22,6 +22,7 @@
 #include "runtime/render/HeadlessRenderBackend.h"
 #include "support/ScopedTempDir.h"
 #include "devserver/DevServer.h"
+#include "game/ui/Screen/GongGaoScreen/GongGaoScreen.h"
 #include "BuildPaths.h"
 
 using namespace game;
@@ -97,7 +98,12 @@ TEST_F(LoginLayout, TheServerChoiceIsTappedThroughToTheGateway) {
     tap(*s->okButton);
     ASSERT_TRUE(within(3000, [&] { return service().serverBelievedConnected(); }));
     EXPECT_EQ(service().serverSession().Port(), dev.gatewayPort());
-    EXPECT_FALSE(s->okEnabled());
+    // The development server lets the account straight in, so the road may already have
+    // gone on to the notice; until then the OK button stays off.
+    if (auto* still = select())
+        EXPECT_FALSE(still->okEnabled());
+    else
+        EXPECT_NE(dynamic_cast<GongGaoScreen*>(uim().getNavigatorActive()), nullptr);
 }
 
 // The layout lets 20 characters into each input, but the login message holds 17 bytes of

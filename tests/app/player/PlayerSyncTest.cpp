@@ -250,7 +250,10 @@ TEST_F(PlayerSync, ARecordedSyncFillsTheStoreWithExactlyWhatWasSentAndItsEndEnds
     ASSERT_TRUE(until([&] { return userData().islogin; }));
     EXPECT_FALSE(ui.hasModal(kWait));
     EXPECT_EQ(ui.modalsMovedOut, 1);
-    EXPECT_EQ(ui.screens.back(), "MenuScreen");
+    // The menu, then the notice: the recorded player has chosen a first hero.
+    ASSERT_GE(ui.screens.size(), 2u);
+    EXPECT_EQ(ui.screens[ui.screens.size() - 2], "MenuScreen");
+    EXPECT_EQ(ui.screens.back(), "GongGaoScreen");
     EXPECT_EQ(storeKinds(userData()), syncKinds(sync));
     EXPECT_TRUE(userData().isGetExchangeInfo);
     EXPECT_EQ(std::int64_t(TimeLabel::getNowTime() / 1000), sync.nowTime);

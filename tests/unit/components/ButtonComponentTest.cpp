@@ -50,7 +50,7 @@ struct ButtonFixture : ButtonServices, ComponentFixture {
     FendraButton* button = nullptr;
     int taps = 0, clicks = 0;
     rt::ConnectionBag conns;
-    ButtonFixture() : ComponentFixture(kLayout, ComponentServices{&sound, &tweens, nullptr, {}}) {
+    ButtonFixture() : ComponentFixture(kLayout, ComponentServices{&sound, &tweens, nullptr, {}, {}}) {
         screen = show("spr_screen");
         button = screen->getButton("btn_ok");
         conns += button->onTriggered().add([this] { ++taps; });

@@ -1,13 +1,26 @@
 #pragma once
-#include "game/ui/base/PlaceholderScreen.h"
+#include <memory>
+#include <string>
+
+#include "game/ui/base/BaseScreen.h"
+#include "runtime/signal/Signal.h"
 
 namespace game {
 
-// Registered under its id; until its own screen is built it only shows its name.
-class CreatHeroScreen : public PlaceholderScreen {
+// The first-hero choice: every button among the direct children of "spr_creatHeroScreen"
+// (layout library "login"), check boxes included, raises creatPlayerSignal with its
+// instance name when pressed. Built once for the run.
+class CreatHeroScreen : public BaseScreen {
 public:
     static constexpr const char* NAME = "CreatHeroScreen";
-    CreatHeroScreen() : PlaceholderScreen(NAME, "LoginScreen") {}
+    static constexpr const char* kLayout = "login";
+
+    CreatHeroScreen();
+
+    std::shared_ptr<rt::Signal<std::string>> creatPlayerSignal;
+
+protected:
+    void initialize() override;
 };
 
 }  // namespace game

@@ -1,13 +1,16 @@
 #pragma once
-#include "game/ui/base/PlaceholderScreen.h"
+#include "game/ui/base/BaseScreen.h"
 
 namespace game {
 
-// Registered under its id; until its own screen is built it only shows its name.
-class StartStoryScreen : public PlaceholderScreen {
+// The opening story's backdrop: one black rectangle over the whole stage.
+class StartStoryScreen : public BaseScreen {
 public:
     static constexpr const char* NAME = "StartStoryScreen";
-    StartStoryScreen() : PlaceholderScreen(NAME, "") {}
+    StartStoryScreen() : BaseScreen(NAME) {}
+
+protected:
+    void initialize() override;
 };
 
 }  // namespace game

@@ -4,9 +4,14 @@
 
 namespace game {
 
+// On every show: plays the opening story, and when it ends prepares the scripted first battle.
 class StartStoryScreenMediator : public BaseScreenMediatorOf<StartStoryScreen> {
 public:
-    using BaseScreenMediatorOf<StartStoryScreen>::BaseScreenMediatorOf;
+    static constexpr int kOpeningStory = 100101;
+    using BaseScreenMediatorOf::BaseScreenMediatorOf;
+
+private:
+    void subscribe() override;
 };
 
 }  // namespace game

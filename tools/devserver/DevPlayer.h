@@ -1,0 +1,31 @@
+#pragma once
+// The players the development server makes and the rewards it hands out, all read from
+// the development tables so that what the client shows has rows behind it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "devserver/LoginSync.h"
+#include "game/manager/CsvManager.h"
+
+namespace devserver {
+
+// The three first heroes a new character chooses from.
+inline constexpr std::int32_t kFirstHeroes[] = {9001, 9007, 9012};
+
+// A new character: level 1 in the first chapter, no first hero yet, the first pieces,
+// treasure, items and fragments of the tables in the bags, and an offline-reward record so
+// the first notice close shows the summary. `now` is the server clock in seconds.
+LoginSync newPlayer(const game::CsvManager& tables, const std::string& name, std::int32_t headPic, std::int32_t now);
+
+// What the idle battle wins in `fights` fights on the map: its coins and experience
+// (currencies 90001 and 90005), nothing for an unknown map.
+std::vector<game::SBattleDropItemToClient> mapDrops(const game::CsvManager& tables, std::int32_t mapID, std::int32_t fights);
+
+// Seconds one idle fight of the chapter takes (its "Min" column; 30 when it has none).
+std::int32_t fightSeconds(const game::CsvManager& tables, std::int32_t sectionID);
+
+// Loads the development tables the server reads from a folder of comma-separated files.
+void loadTables(game::CsvManager& tables, const std::string& folder);
+
+}  // namespace devserver
