@@ -100,3 +100,26 @@ UpdateManifest PackBuilder::manifestOf(const fs::path& folder, int fullAssetVers
 }
 
 }  // namespace launcher
+
+namespace launcher {
+
+bool PackBuilder::publish(const fs::path& folder, const rt::Ed25519Seed& seed, int fullAssetVersion,
+                          std::string& error) {
+    UpdateManifest manifest = manifestOf(folder, fullAssetVersion);
+    std::string xml = manifest.toXml();
+    auto sig = sign(xml, seed);
+    if (!sig) {
+        error = "cannot sign the manifest";
+        return false;
+    }
+    std::string update = "<update version=\"" + std::to_string(manifest.version) + "\"";
+    if (fullAssetVersion) update += " fullAssetVersion=\"" + std::to_string(fullAssetVersion) + "\"";
+    update += "/>\n";
+    auto put = [&](const char* name, const std::string& text) {
+        return rt::AtomicFile::write(folder / name,
+                                     std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), error);
+    };
+    return put("manifest.xml", xml) && put("manifest.sig", *sig) && put("update.xml", update);
+}
+
+}  // namespace launcher

@@ -28,6 +28,10 @@ public:
     static std::optional<std::string> sign(const std::string& manifestXml, const rt::Ed25519Seed& seed);
     // "asset_<n>.zip" files of `folder` listed with their sizes and digests.
     static UpdateManifest manifestOf(const std::filesystem::path& folder, int fullAssetVersion);
+    // Writes the service's files into `folder`: "manifest.xml" of its packs, "manifest.sig",
+    // and "update.xml" offering the highest pack (and `fullAssetVersion` when not 0).
+    static bool publish(const std::filesystem::path& folder, const rt::Ed25519Seed& seed, int fullAssetVersion,
+                        std::string& error);
 };
 
 }  // namespace launcher

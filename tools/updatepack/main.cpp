@@ -28,15 +28,6 @@ int usage() {
     return 2;
 }
 
-bool writeText(const fs::path& path, const std::string& text) {
-    std::string error;
-    if (rt::AtomicFile::write(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
-                              error))
-        return true;
-    std::fprintf(stderr, "updatepack: %s\n", error.c_str());
-    return false;
-}
-
 std::optional<rt::Ed25519Seed> readSeed(const fs::path& path) {
     std::ifstream in(path);
     std::string hex;
@@ -83,18 +74,10 @@ int main(int argc, char** argv) {
         }
         if (!opts.count("--out")) return usage();
         int full = opts.count("--full") ? std::atoi(opts["--full"].c_str()) : 0;
-        fs::path out = opts["--out"];
-        auto manifest = launcher::PackBuilder::manifestOf(out, full);
-        std::string xml = manifest.toXml();
-        auto sig = launcher::PackBuilder::sign(xml, *seed);
-        if (!sig) return 1;
-        std::string update = "<update version=\"" + std::to_string(manifest.version) + "\"";
-        if (full) update += " fullAssetVersion=\"" + std::to_string(full) + "\"";
-        update += "/>\n";
-        return writeText(out / "manifest.xml", xml) && writeText(out / "manifest.sig", *sig) &&
-                       writeText(out / "update.xml", update)
-                   ? 0
-                   : 1;
+        std::string error;
+        if (launcher::PackBuilder::publish(opts["--out"], *seed, full, error)) return 0;
+        std::fprintf(stderr, "updatepack: %s\n", error.c_str());
+        return 1;
     }
     return usage();
 }
