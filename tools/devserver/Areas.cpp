@@ -6,10 +6,13 @@
 
 namespace devserver {
 
+void installGiftCodeArea(DevServer& server);
+
 void installAreas(DevServer& server) {
     installBattleArea(server);
     installRewards(server);
     installPaymentArea(server);
+    installGiftCodeArea(server);
 }
 
 }  // namespace devserver

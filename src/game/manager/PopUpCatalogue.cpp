@@ -10,6 +10,7 @@
 #include "game/ui/PopScreen/InformationScreen.h"
 #include "game/ui/PopScreen/LevelUpScreen.h"
 #include "game/ui/PopScreen/LoadingScreen.h"
+#include "game/ui/PopScreen/PlayerInfoScreen.h"
 #include "game/ui/PopScreen/RecordUpScreen.h"
 
 namespace game {
@@ -70,6 +71,8 @@ const std::vector<PopUpCatalogue::Row>& PopUpCatalogue::rows() {
         t.push_back(popScreen<LoadingScreen>());
         t.push_back(popScreen<RecordUpScreen>());
         t.push_back(popScreen<InformationScreen>());
+        t.push_back(popScreen<PlayerInfoScreen>());
+        t.push_back(popScreen<VipScreen>());
         return t;
     }();
     return table;

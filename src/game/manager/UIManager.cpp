@@ -172,6 +172,15 @@ void UIManager::openRecharge() {
     if (catalogue_.openRecharge) catalogue_.openRecharge(*this);
 }
 
+void UIManager::applyHeadBar(const std::string& screenId) {
+    if (!catalogue_.headVisible) return;
+    for (const auto& row : catalogue_.rows)
+        if (row.id == screenId) {
+            if (row.head != Head::Kept) catalogue_.headVisible(*this, row.head == Head::Shown);
+            return;
+        }
+}
+
 BaseScreen* UIManager::getMainActive() const { return main_ ? dynamic_cast<BaseScreen*>(main_->activeScreen()) : nullptr; }
 BaseScreen* UIManager::getNavigatorActive() const {
     return navigator_ ? dynamic_cast<BaseScreen*>(navigator_->activeScreen()) : nullptr;

@@ -96,6 +96,8 @@ public:
     void setMainVisible(bool visible);
     // The catalogue's go-to-recharge route (the shop's recharge tab); nothing without one.
     void openRecharge();
+    // The menu's head bar as the catalogue row of the screen wants it while it is active.
+    void applyHeadBar(const std::string& screenId);
     BaseScreen* getMainActive() const;
     BaseScreen* getNavigatorActive() const;
     void reset() override;

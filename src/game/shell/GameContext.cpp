@@ -32,6 +32,7 @@
 #include "game/command/system/EndStorySignal.h"
 #include "game/command/system/InitSDKCommand.h"
 #include "game/command/system/InitSDKSignal.h"
+#include "game/command/system/BuySysSignal.h"
 #include "game/command/system/ShowCountSignal.h"
 #include "game/command/system/StandInCommand.h"
 #include "game/command/system/StartGuideSignal.h"
@@ -211,6 +212,7 @@ void GameContext::mapSignalCommands() {
     m.map<EnterFirstBattleSignal, StandInCommand<EnterFirstBattleSignal>>();
     m.map<LoginFromPlatformSignal, LoginFromPlatformCommand>();
     m.map<BuyFromPlatformSignal, BuyFromPlatformCommand>();
+    m.map<BuySysSignal, StandInCommand<BuySysSignal>>();
     m.map<EnterGreatWayBattleSignal, StandInCommand<EnterGreatWayBattleSignal>>();
     m.map<GMSignal, GMCommand>();
     m.map<StopExploreAutoSignal, StopExploreAutoCommand>();

@@ -62,6 +62,15 @@ bool MovieClip::gotoAndPlay(const std::string& label) {
     return true;
 }
 
+const std::string& MovieClip::frameLabel(int frame) const {
+    static const std::string none;
+    return frame >= 0 && frame < totalFrames() ? frames_[frame].label : none;
+}
+
+DisplayObject* MovieClip::frameContent(int frame) const {
+    return frame >= 0 && frame < totalFrames() ? frames_[frame].content.get() : nullptr;
+}
+
 void MovieClip::show(int frame) {
     if (frames_.empty()) return;
     frame = std::clamp(frame, 0, totalFrames() - 1);

@@ -24,6 +24,10 @@ public:
     // The label of the current frame or, failing that, of the nearest labelled frame before it.
     std::string currentLabel() const;
     int frameOfLabel(const std::string& label) const;  // -1 if none
+    // The label of frame `frame` itself (empty when it has none or there is no such frame).
+    const std::string& frameLabel(int frame) const;
+    // What frame `frame` shows, or null.
+    DisplayObject* frameContent(int frame) const;
 
     float fps() const { return fps_; }
     void setFps(float fps);

@@ -4,7 +4,7 @@
 namespace game {
 
 // Until the idle battle is wired to the server, the end of the data sync only marks the
-// player as logged in and shows the main menu.
+// player as logged in and shows the home screen under the main menu.
 class PlayerLoginAllRightStandInCommand : public rt::Command {
 public:
     void execute();

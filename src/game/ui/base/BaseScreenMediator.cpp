@@ -33,12 +33,17 @@ void BaseScreenMediator::onRegister() {
     setOwnerName(s.className + "Mediator");
     on(s.closeSignal, [this] { onClose(); });
     on(s.startLoadSignal, [this](GameAssetManager* group, BaseScreen::Continuation next) { onLoad(group, std::move(next)); });
-    on(s.changeUISignal, [this] { onChangeUI(); });
+    on(s.changeUISignal, [this] { changeHook(); });
     subscribe();
     if (s.isInitialized())
         onInit();
     else
         initConn_ = s.initializeEvent().add([this] { onInit(); });
+    changeHook();
+}
+
+void BaseScreenMediator::changeHook() {
+    if (screen()) uiManager.applyHeadBar(screen_->className);
     onChangeUI();
 }
 

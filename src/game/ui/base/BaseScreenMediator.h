@@ -45,6 +45,8 @@ public:
     void onRemove() final;
 
     virtual void onInit();
+    // The change hook: runs at registration and whenever the screen becomes the active
+    // one, after the head bar was set as the screen's catalogue row says.
     virtual void onChangeUI() {}
     virtual void onLoad(GameAssetManager* localAsset, std::function<void()> onComplete);
     // The back action: to the back link, or to IndexScreen when there is none.
@@ -95,6 +97,8 @@ protected:
     loadOverSignal* loadoverSignal;
 
 private:
+    void changeHook();
+
     BaseScreen* screen_ = nullptr;
     std::weak_ptr<const void> screenLife_;
     std::function<void()> onComplete_;

@@ -21,6 +21,8 @@ enum class Life { Kept, Rebuilt };
 // Whether the class lives in the screen family folder of its own name (the console opens
 // only those) or shares another family's folder.
 enum class Folder { Own, Shared };
+// What the screen does with the menu's head bar when it becomes the active one.
+enum class Head { Kept, Shown, Hidden };
 
 // One row of the screen catalogue: the screen id (its class name), its flags, how to build
 // it and how to map it to its mediator class.
@@ -29,6 +31,7 @@ struct ScreenRegistration {
     Nav nav = Nav::Content;
     Life life = Life::Kept;
     Folder folder = Folder::Own;
+    Head head = Head::Kept;
     std::function<std::shared_ptr<BaseScreen>()> make;
     std::function<void(rt::MediatorMap&)> mapMediator;
     rt::ScreenNavigator* navigator = nullptr;  // set when the registry is raised
@@ -36,6 +39,7 @@ struct ScreenRegistration {
     void set(Nav n) { nav = n; }
     void set(Life l) { life = l; }
     void set(Folder f) { folder = f; }
+    void set(Head h) { head = h; }
 };
 
 // What the screen manager is handed from the top of the game: every screen it shows, and
@@ -44,6 +48,8 @@ struct ScreenCatalogue {
     std::vector<ScreenRegistration> rows;
     // The go-to-recharge route: the shop, on its recharge tab.
     std::function<void(UIManager&)> openRecharge;
+    // Shows or hides the menu's head bar.
+    std::function<void(UIManager&, bool)> headVisible;
 };
 
 }  // namespace game

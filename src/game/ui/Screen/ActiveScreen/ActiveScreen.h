@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "game/ui/base/PlaceholderScreen.h"
 
 namespace game {
@@ -8,6 +10,11 @@ class ActiveScreen : public PlaceholderScreen {
 public:
     static constexpr const char* NAME = "ActiveScreen";
     ActiveScreen() : PlaceholderScreen(NAME, "") {}
+
+    // Shows the activity page of that screen id, or of that operation id.
+    void gotoScreen(const std::string& screenId) { page = screenId; }
+    void gotoScreenByOperaitonID(int operationId) { page = "operation " + std::to_string(operationId); }
+    std::string page;
 };
 
 }  // namespace game

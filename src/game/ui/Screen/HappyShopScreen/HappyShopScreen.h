@@ -8,6 +8,10 @@ class HappyShopScreen : public PlaceholderScreen {
 public:
     static constexpr const char* NAME = "HappyShopScreen";
     HappyShopScreen() : PlaceholderScreen(NAME, "") {}
+
+    // Selects the shop tab at that position (of the tab control "tab_shangcheng").
+    void selectShopTab(int index) { shopTab = index; }
+    int shopTab = -1;
 };
 
 }  // namespace game

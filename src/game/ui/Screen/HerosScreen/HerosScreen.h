@@ -8,6 +8,10 @@ class HerosScreen : public PlaceholderScreen {
 public:
     static constexpr const char* NAME = "HerosScreen";
     HerosScreen() : PlaceholderScreen(NAME, "") {}
+
+    // Shows the page of the line-up hero in that slot.
+    void scrollToPos(int slot) { shownPos = slot; }
+    int shownPos = -1;
 };
 
 }  // namespace game

@@ -1,13 +1,14 @@
 #pragma once
-#include "game/ui/base/PlaceholderScreen.h"
+#include "game/ui/base/BaseScreen.h"
 
 namespace game {
 
-// Registered under its id; until its own screen is built it only shows its name.
-class NoneScreen : public PlaceholderScreen {
+// An empty screen that only makes the menu layer visible (reached by name: guide data or
+// the console's "changeUI").
+class NoneScreen : public BaseScreen {
 public:
     static constexpr const char* NAME = "NoneScreen";
-    NoneScreen() : PlaceholderScreen(NAME, "") {}
+    NoneScreen() : BaseScreen(NAME) {}
 };
 
 }  // namespace game

@@ -1,0 +1,62 @@
+#pragma once
+// The real client on the built development tree, logged in through the development server
+// by its login and server screens: after the data sync it shows the home screen under
+// the main menu.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/login/LoginHarness.h"
+#include "devserver/DevServer.h"
+#include "game/components/FendraButton.h"
+#include "game/components/FendraTextInput.h"
+#include "game/components/KiroSprite.h"
+#include "runtime/layout/LayoutMovieClip.h"
+#include "game/manager/UIManager.h"
+#include "game/ui/Screen/IndexScreen/IndexScreen.h"
+#include "game/ui/Screen/MenuScreen/MenuScreen.h"
+#include "game/ui/Screen/login/LoginScreen.h"
+#include "game/ui/Screen/login/SelectServerScreen.h"
+#include "BuildPaths.h"
+
+namespace hometest {
+
+class HomeHarness : public logintest::LoginHarness {
+protected:
+    HomeHarness() : LoginHarness(DEFAULT_APP_DIR) { runFrames(); }
+
+    void logIn() {
+        devserver::DevServer::Options o;
+        o.heartbeatMs = 0;
+        dev = std::make_unique<devserver::DevServer>(peerNet, o);
+        config->set("port", std::int64_t(dev->accountPort()));
+        startReal();
+        auto login = [&] { return active<game::LoginScreen>(); };
+        ASSERT_TRUE(within(5000, [&] { return login() && login()->isInitialized(); }));
+        login()->userName->setText("homer");
+        login()->userPassword->setText("pw-home-1");
+        tap(*login()->okButton);
+        auto select = [&] { return active<game::SelectServerScreen>(); };
+        ASSERT_TRUE(within(5000, [&] { return select() && select()->chosen().has_value(); }));
+        within(2000, [&] { return uim().popUps().allPop().empty(); });
+        tap(*select()->okButton);
+        ASSERT_TRUE(within(10000, [&] {
+            return home() && home()->isInitialized() && menu() && menu()->isInitialized() &&
+                   uim().popUps().allPop().empty();
+        }));
+        // The head bar has slid in (its buttons are those of the clip's last frame).
+        ASSERT_TRUE(within(1000, [&] { return !menu()->headClip()->playing(); }));
+    }
+
+    game::MenuScreen* menu() { return dynamic_cast<game::MenuScreen*>(uim().getMainActive()); }
+    game::IndexScreen* home() { return active<game::IndexScreen>(); }
+    // Game time passes in 100 ms steps.
+    void pass(int ms) {
+        for (int t = 0; t < ms; t += 100) loop.advance(100);
+    }
+
+    std::unique_ptr<devserver::DevServer> dev;
+};
+
+}  // namespace hometest
