@@ -1,7 +1,7 @@
 #pragma once
 // The real client on the built development tree, logged in through the development server
-// by its login and server screens: after the data sync it shows the home screen under
-// the main menu.
+// by its login and server screens: after the data sync it shows the notice, whose close
+// button leads to the home screen under the main menu.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +14,7 @@
 #include "game/components/KiroSprite.h"
 #include "runtime/layout/LayoutMovieClip.h"
 #include "game/manager/UIManager.h"
+#include "game/ui/Screen/GongGaoScreen/GongGaoScreen.h"
 #include "game/ui/Screen/IndexScreen/IndexScreen.h"
 #include "game/ui/Screen/MenuScreen/MenuScreen.h"
 #include "game/ui/Screen/login/LoginScreen.h"
@@ -41,6 +42,9 @@ protected:
         ASSERT_TRUE(within(5000, [&] { return select() && select()->chosen().has_value(); }));
         within(2000, [&] { return uim().popUps().allPop().empty(); });
         tap(*select()->okButton);
+        auto notice = [&] { return active<game::GongGaoScreen>(); };
+        ASSERT_TRUE(within(10000, [&] { return notice() && notice()->isInitialized() && notice()->closeButton; }));
+        tap(*notice()->closeButton);
         ASSERT_TRUE(within(10000, [&] {
             return home() && home()->isInitialized() && menu() && menu()->isInitialized() &&
                    uim().popUps().allPop().empty();

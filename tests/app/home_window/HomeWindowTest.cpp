@@ -15,6 +15,8 @@
 #include "devserver/DevServer.h"
 #include "game/manager/UIManager.h"
 #include "game/shell/DesktopKeyboard.h"
+#include "game/components/FendraButton.h"
+#include "game/ui/Screen/GongGaoScreen/GongGaoScreen.h"
 #include "game/ui/Screen/MenuScreen/MenuScreen.h"
 #include "game/ui/base/BaseScreen.h"
 #include "runtime/layout/LayoutMovieClip.h"
@@ -95,6 +97,12 @@ TEST(HomeWindow, DISABLED_LoginLeadsHomeUnderTheMenuABottomButtonAwayAndHomeBack
     ASSERT_TRUE(pumpUntil([] { return screenIs("SelectServerScreen"); }));
     pumpUntil([] { return UIManager::Instance()->popUps().allPop().empty(); });
     click(360, 900);
+    // The notice comes first after login; its close button leads home.
+    ASSERT_TRUE(pumpUntil([] { return screenIs("GongGaoScreen"); }));
+    auto* notice = dynamic_cast<GongGaoScreen*>(UIManager::Instance()->getNavigatorActive());
+    ASSERT_TRUE(notice && notice->closeButton);
+    auto box = notice->closeButton->getBounds(client.engine->stage());
+    click(box.x + box.width / 2, box.y + box.height / 2);
     auto homeReady = [] {
         auto* menu = dynamic_cast<MenuScreen*>(UIManager::Instance()->getMainActive());
         return screenIs("IndexScreen") && menu && menu->isInitialized() && !menu->headClip()->playing() &&
