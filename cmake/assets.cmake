@@ -3,7 +3,7 @@
 # placeholder sounds likewise (assets/sound/<tree path>/<name>.json -> <name>.wav), the
 # game font file, and our packed container (${APP_DIR}/bin-assets/pc/Bin/assets.pack) from
 # the loose "Asset" and "Sound" folders. The text sources themselves are mirrored by tables.cmake.
-if(NOT TARGET atlasgen OR NOT TARGET assetpack OR NOT TARGET soundgen)
+if(NOT TARGET atlasgen OR NOT TARGET assetpack OR NOT TARGET soundgen OR NOT TARGET effectgen)
   return()
 endif()
 
@@ -53,13 +53,32 @@ else()
   message(WARNING "${DEV_FONT_SOURCE} is missing (package fonts-wqy-microhei): the client will start without its game font")
 endif()
 
+# Effect files and model pictures (assets/effects/pc/<name>.json -> ${APP_DIR}/bin-assets/pc/Asset/
+# Skill/<effect>.atf and Asset/<picture>.atf); a stamp per description stands for its files.
+file(GLOB EFFECT_DESCRIPTIONS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/effects/pc/*.json)
+set(DEV_EFFECTS)
+foreach(desc ${EFFECT_DESCRIPTIONS})
+  get_filename_component(stem ${desc} NAME_WE)
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/effect_stamps/${stem}.made)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/effect_stamps
+    COMMAND effectgen --out-dir ${APP_DIR}/bin-assets/pc/Asset ${desc}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS effectgen ${desc}
+    COMMENT "Making the development effect files and model pictures of ${stem}"
+    VERBATIM)
+  list(APPEND DEV_EFFECTS ${stamp})
+endforeach()
+list(APPEND DEV_ASSET_OUTPUTS ${DEV_EFFECTS})
+
 set(PACK_SRC ${CMAKE_SOURCE_DIR}/assets/bin-assets/pc)
 file(GLOB_RECURSE PACK_INPUTS CONFIGURE_DEPENDS ${PACK_SRC}/Asset/* ${PACK_SRC}/Sound/*)
 set(ASSET_PACK ${APP_DIR}/bin-assets/pc/Bin/assets.pack)
 add_custom_command(
   OUTPUT ${ASSET_PACK}
-  COMMAND assetpack --out ${ASSET_PACK} ${PACK_SRC}/Asset ${PACK_SRC}/Sound ${APP_DIR}/bin-assets/pc/Sound
-  DEPENDS assetpack ${PACK_INPUTS} ${DEV_SOUNDS}
+  COMMAND assetpack --out ${ASSET_PACK} ${PACK_SRC}/Asset ${APP_DIR}/bin-assets/pc/Asset ${PACK_SRC}/Sound ${APP_DIR}/bin-assets/pc/Sound
+  DEPENDS assetpack ${PACK_INPUTS} ${DEV_SOUNDS} ${DEV_EFFECTS}
   COMMENT "Packing Asset and Sound into ${ASSET_PACK}"
   VERBATIM)
 list(APPEND DEV_ASSET_OUTPUTS ${ASSET_PACK})
@@ -70,7 +89,7 @@ add_custom_target(dev_assets ALL DEPENDS ${DEV_ASSET_OUTPUTS})
 # Deferred to the end of the configure step: the tables' targets are made in a file
 # included after this one.
 function(_dev_assets_link_users)
-  foreach(t unit_layout unit_assets unit_screens app_firstload app_devtree app_login app_player app_console_window app_screens_window app_sound_window bench_assets app_client app_layouts)
+  foreach(t unit_layout unit_assets unit_screens app_firstload app_devtree app_login app_player app_console_window app_screens_window app_sound_window bench_assets app_client app_layouts app_battle bench_battle bench_battle_screen)
     if(TARGET ${t})
       add_dependencies(${t} dev_assets)
       foreach(dep tables app_assets)

@@ -9,11 +9,10 @@
 #include "runtime/display/TextureData.h"
 #include "runtime/layout/LayoutDocument.h"
 #include "runtime/log/Log.h"
+#include "driver/SeedEdit.h"
 
 namespace {
 
-// A valid file whose pieces random input overwrites, so random bytes reach the checks
-// behind the JSON parser too.
 constexpr std::string_view kSeed = R"({"version":1,"fps":24,"symbols":{
 "img_a":{"type":"image","texture":"ta"},
 "mc_b":{"type":"clip","fps":12,"frames":[{"texture":"t1","label":"1"},{"symbol":"spr_c"}]},
@@ -46,19 +45,5 @@ void run(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static bool quiet = [] {
-        rt::setLogSink([](const rt::LogLine&) {});
-        return true;
-    }();
-    (void)quiet;
-    run(std::string_view(reinterpret_cast<const char*>(data), size));
-    if (size >= 2) {
-        // Overwrite a few bytes of the seed file at a position the input picks.
-        std::string edited(kSeed);
-        std::size_t at = (std::size_t(data[0]) << 8 | data[1]) % edited.size();
-        std::size_t n = std::min<std::size_t>(size - 2, 4);
-        for (std::size_t i = 0; i < n && at + i < edited.size(); ++i) edited[at + i] = char(data[2 + i]);
-        run(edited);
-    }
-    return 0;
+    return fuzz::textTarget(kSeed, data, size, run, 4);
 }

@@ -1,11 +1,13 @@
 #pragma once
 // The window tests' real client in a real window on a manual clock (run under xvfb-run,
 // see cmake/*.cmake).
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +68,16 @@ public:
             loop.advance(50);
         }
         return loginShown();
+    }
+    // Turns the loop until `done`, waiting for the X server's next event between turns
+    // (xdotool's input comes from another process), at most 50 ms a turn.
+    bool pumpUntil(const std::function<bool()>& done, int turns = 200) {
+        for (int i = 0; i < turns && !done(); ++i) {
+            platform->poll();
+            loop.advance(50);
+            if (!done()) SDL_WaitEventTimeout(nullptr, 50);
+        }
+        return done();
     }
     static bool loginShown() {
         auto* ui = game::UIManager::Instance();

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "game/shell/ConfigState.h"
 #include "game/shell/RunningClient.h"
+#include "runtime/log/Log.h"
+#include "runtime/net/HostName.h"
 #include "runtime/storage/KeyValueStore.h"
 
 #ifndef GAME_SERVER_HOST
@@ -81,9 +84,45 @@ std::string Config::Apache() {
 
 std::int32_t Config::version() { return storedInt(store(), "version", 0); }
 
-std::string Config::IP() { return storedText(store(), "ip", _IP()); }
+namespace {
+std::optional<std::string> storedHost(const rt::KeyValueStore* store) {
+    auto v = store ? store->getString("ip") : std::nullopt;
+    if (v && rt::isHostName(*v)) return v;
+    return std::nullopt;
+}
+std::optional<std::int32_t> storedPort(const rt::KeyValueStore* store) {
+    auto v = store ? store->getInt("port") : std::nullopt;
+    if (v && rt::isPort(*v)) return static_cast<std::int32_t>(*v);
+    return std::nullopt;
+}
+}  // namespace
 
-std::int32_t Config::Port() { return storedInt(store(), "port", _port()); }
+std::string Config::IP() { return storedHost(store()).value_or(_IP()); }
+
+std::int32_t Config::Port() { return storedPort(store()).value_or(_port()); }
+
+std::vector<std::string> Config::storedAddressFaults() {
+    std::vector<std::string> faults;
+    const auto* s = store();
+    if (!s) return faults;
+    if (s->has("ip") && !storedHost(s)) {
+        auto text = s->getString("ip");
+        if (text) rt::cutLogText(*text, 64);  // a long stored text is shown cut
+        faults.push_back("stored \"ip\" " + (text ? "\"" + *text + "\"" : std::string("(not text)")) + " names no host; using " +
+                         _IP());
+    }
+    if (s->has("port") && !storedPort(s)) {
+        auto n = s->getInt("port");
+        faults.push_back("stored \"port\" " + (n ? std::to_string(*n) : std::string("(not a whole number)")) +
+                         " is no port; using " + std::to_string(_port()));
+    }
+    return faults;
+}
+
+std::int32_t Config::RTimeOut() {
+    const std::int32_t stored = storedInt(store(), "rTimeOut", 0);
+    return stored > 0 ? stored : kRequestTimeOut;
+}
 
 std::string Config::usePlatformName() { return usePlatformName(store()); }
 

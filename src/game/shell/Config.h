@@ -77,8 +77,17 @@ public:
     static std::string Channal();
     static std::string Apache();
     static std::int32_t version();
+    // A stored "ip" that names no host, or a stored "port" that is no port, is not used:
+    // the built-in address stands (storedAddressFaults says why, once per start-up).
     static std::string IP();
     static std::int32_t Port();
+    // One line per stored address value that IP() or Port() refuses.
+    static std::vector<std::string> storedAddressFaults();
+    // Seconds a modal request waits for its reply: a positive stored "rTimeOut" wins;
+    // otherwise kRequestTimeOut, since the built-in rTimeOut would leave a silent server's
+    // wait up for good.
+    static std::int32_t RTimeOut();
+    static constexpr std::int32_t kRequestTimeOut = 30;
     static std::string usePlatformName();
     static bool usePlatform();
     // The same over a given store, for start-up code that runs while the context is built.

@@ -13,11 +13,16 @@
 #include "game/command/game/BuyFromPlatformCommand.h"
 #include "game/command/game/BuyFromPlatformSignal.h"
 #include "game/command/game/LoginFromPlatformCommand.h"
+#include "game/command/game/EnterPvpBattleCommand.h"
+#include "game/command/game/EnterPvpBattleSignal.h"
+#include "game/command/game/EnterQiyuBattleSignal.h"
+#include "game/command/game/EnterSaodangBattleSignal.h"
+#include "game/command/game/EnterTeshuBattleSignal.h"
 #include "game/command/game/LoginFromPlatformSignal.h"
 #include "game/command/network/GMCommand.h"
 #include "game/command/network/GMSignal.h"
 #include "game/command/network/PlayerLoginAllRightSignal.h"
-#include "game/command/network/PlayerLoginAllRightStandInCommand.h"
+#include "game/command/network/PlayerLoginAllRightCommand.h"
 #include "game/command/network/ResetToLoginSignal.h"
 #include "game/command/network/SocketCloseSignal.h"
 #include "game/command/network/StartConnectNetServiceCommand.h"
@@ -26,6 +31,7 @@
 #include "game/command/system/BossInfoChangeCommand.h"
 #include "game/command/system/BossInfoChangeSignal.h"
 #include "game/command/system/BossOverSignal.h"
+#include "game/command/system/CommitFightIDCommand.h"
 #include "game/command/system/CommitFightIDSignal.h"
 #include "game/command/system/CommitLevelIDCommand.h"
 #include "game/command/system/CommitLevelIDSignal.h"
@@ -59,6 +65,7 @@
 #include "game/model/networkData/UserData.h"
 #include "game/network/impl/GNetService.h"
 #include "game/share/ChannelServices.h"
+#include "game/share/ChannelExtData.h"
 #include "game/shell/ConfigState.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameMediator.h"
@@ -144,6 +151,8 @@ void GameContext::mapSingletons() {
         return results;
     });
     injector().mapSingleton<AutoFight>();
+    // The store channel's extended-data call (recorded on the desktop).
+    if (!injector().hasMapping<ChannelExtData>()) injector().mapSingleton<ChannelExtData>();
     // The screen manager: pop-ups go to the layer rooted at Game; the first load adds the
     // manager to Game (by its display-object name); it is also the request and session UI.
     Game* game = &view_;
@@ -198,14 +207,15 @@ void GameContext::mapSignalCommands() {
     // purchases) are mapped by their modules.
     m.map<StartLoadSignal, StartLoadCommand>();
     m.map<StartConnectNetServiceSignal, StartConnectNetServiceCommand>();
-    m.map<PlayerLoginAllRightSignal, PlayerLoginAllRightStandInCommand>();
+    m.map<PlayerLoginAllRightSignal, PlayerLoginAllRightCommand>();
+    m.map<EnterPvpBattleSignal, EnterPvpBattleCommand>();
     m.map<BossInfoChangeSignal, BossInfoChangeCommand>();
     m.map<FightDamageSignal, FightDamageCommand>();
     m.map<ChangeBGMSignal, ChangeBGMCommand>();
     m.map<PlayEffectSoundSignal, PlayEffectSoundCommand>();
     m.map<StartGuideSignal, StandInCommand<StartGuideSignal>>();
     m.map<StartStorySignal, StandInCommand<StartStorySignal>>();
-    m.map<CommitFightIDSignal, StandInCommand<CommitFightIDSignal>>();
+    m.map<CommitFightIDSignal, CommitFightIDCommand>();
     m.map<CommitLevelIDSignal, CommitLevelIDCommand>();
     m.map<EnterBattleSignal, StandInCommand<EnterBattleSignal>>();
     m.map<EnterBossBattleSignal, StandInCommand<EnterBossBattleSignal>>();
@@ -214,6 +224,10 @@ void GameContext::mapSignalCommands() {
     m.map<BuyFromPlatformSignal, BuyFromPlatformCommand>();
     m.map<BuySysSignal, StandInCommand<BuySysSignal>>();
     m.map<EnterGreatWayBattleSignal, StandInCommand<EnterGreatWayBattleSignal>>();
+    // The board battle's entries are their own module.
+    m.map<EnterQiyuBattleSignal, StandInCommand<EnterQiyuBattleSignal>>();
+    m.map<EnterSaodangBattleSignal, StandInCommand<EnterSaodangBattleSignal>>();
+    m.map<EnterTeshuBattleSignal, StandInCommand<EnterTeshuBattleSignal>>();
     m.map<GMSignal, GMCommand>();
     m.map<StopExploreAutoSignal, StopExploreAutoCommand>();
     m.map<InitSDKSignal, InitSDKCommand>();

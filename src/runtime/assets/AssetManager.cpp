@@ -209,6 +209,7 @@ bool AssetManager::loadFile(const fs::path& file) {
         case FileKind::TablePack:
             if (tables_ && !tables_->tablePack(*bytes)) {
                 fail(source, "the packed tables cannot be read");
+                damagedPacks_.push_back(source);
                 return false;
             }
             return true;
@@ -252,6 +253,7 @@ bool AssetManager::addXml(const std::string& name, const std::string& text, cons
         pendingAtlases_.push_back({name, image, source, text});
         return true;
     }
+    if (mode_ == kPackingMode) xmlTexts_[name] = text;
     xmls_[name] = std::move(doc);
     return true;
 }
@@ -262,6 +264,7 @@ bool AssetManager::addPack(std::vector<std::uint8_t> bytes, const std::string& s
     auto entries = AssetPack::read(shared, error);
     if (!entries) {
         fail(source, error);
+        damagedPacks_.push_back(source);
         return false;
     }
     bool ok = true;
@@ -293,6 +296,17 @@ bool AssetManager::finishAtlases() {
     auto pending = std::move(pendingAtlases_);
     pendingAtlases_.clear();
     for (auto& p : pending) {
+        if (mode_ == kPackingMode) {
+            // The picture stays bytes and is packed by its own name; the description is
+            // packed as text, and the loader pairs the two again.
+            if (textureBytes_.count(p.imageName)) {
+                xmlTexts_[p.name] = p.xml;
+                continue;
+            }
+            fail(p.source, "the atlas picture \"" + p.imageName + "\" is not among the loaded textures");
+            ok = false;
+            continue;
+        }
         Texture picture = getTexture(p.imageName);
         if (!picture) {
             fail(p.source, "the atlas picture \"" + p.imageName + "\" is not among the loaded textures");
@@ -371,16 +385,19 @@ void AssetManager::dispose() {
     xmls_.clear();
     bytes_.clear();
     layouts_.clear();
+    xmlTexts_.clear();
+    damagedPacks_.clear();
 }
 
 std::vector<std::uint8_t> AssetManager::packedBytes() const {
     AssetPackWriter w;
-    for (auto& [name, bytes] : textureBytes_)
-        if (!w.add(AssetPack::Kind::Texture, name, bytes.span()))
-            log("Wrong", "texture \"" + name + "\" cannot be packed (bad name)", kWrongPriority);
-    for (auto& [name, bytes] : sounds_)
-        if (!w.add(AssetPack::Kind::Sound, name, bytes.span()))
-            log("Wrong", "sound \"" + name + "\" cannot be packed (bad name)", kWrongPriority);
+    auto add = [&w](AssetPack::Kind kind, const char* what, const std::string& name, std::span<const std::uint8_t> data) {
+        if (!w.add(kind, name, data)) log("Wrong", std::string(what) + " \"" + name + "\" cannot be packed (bad name)", kWrongPriority);
+    };
+    for (auto& [name, bytes] : textureBytes_) add(AssetPack::Kind::Texture, "texture", name, bytes.span());
+    for (auto& [name, bytes] : sounds_) add(AssetPack::Kind::Sound, "sound", name, bytes.span());
+    for (auto& [name, text] : xmlTexts_)
+        add(AssetPack::Kind::Xml, "XML", name, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     return w.finish();
 }
 

@@ -64,6 +64,9 @@ public:
     void setStopOnError(bool v) { stopOnError_ = v; }
     // Dispatched (after a "Wrong" line naming the file) for every file that cannot be loaded.
     Signal<> loadErrorSignal;
+    // The packed tables and asset packs read but refused (truncated or corrupt), by path,
+    // since the last dispose: data the game cannot run without, unlike a missing file.
+    const std::vector<std::string>& damagedPacks() const { return damagedPacks_; }
 
     Texture getTexture(std::string_view name);
     // Every texture whose name begins with `prefix`, ascending by name, appended to `out`.
@@ -94,7 +97,7 @@ public:
     void setRoot(AssetManager* r) { root_ = r; }
 
     // Packing mode, after the packing load: writes `binDir`/assets.pack (every texture
-    // as bytes by name, every sound by name) and `binDir`/csv.cbin (the tables). False,
+    // as bytes by name, every sound by name, every XML file and atlas description as text) and `binDir`/csv.cbin (the tables). False,
     // logged on "Wrong", when not in packing mode or a file cannot be written.
     bool writeByteArray(const std::filesystem::path& binDir);
     // The pack's bytes alone (the packing tool writes them itself).
@@ -130,6 +133,7 @@ private:
     bool scheduled_ = false;
     bool stopOnError_ = false;
     bool failedThisStep_ = false;
+    std::vector<std::string> damagedPacks_;
     std::uint64_t generation_ = 0;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 
@@ -139,6 +143,8 @@ private:
     std::vector<PendingAtlas> pendingAtlases_;
     std::map<std::string, AssetBytes, std::less<>> sounds_;
     std::map<std::string, std::unique_ptr<pugi::xml_document>, std::less<>> xmls_;
+    // Packing mode: the text of every XML file and atlas description, packed as read.
+    std::map<std::string, std::string, std::less<>> xmlTexts_;
     std::map<std::string, AssetBytes, std::less<>> bytes_;
     std::map<std::string, std::shared_ptr<const LayoutDocument>, std::less<>> layouts_;
 

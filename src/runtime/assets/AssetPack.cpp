@@ -1,5 +1,8 @@
 #include "runtime/assets/AssetPack.h"
 
+#include <openssl/evp.h>
+
+#include <array>
 #include <cstring>
 #include <limits>
 
@@ -30,6 +33,13 @@ struct Reader {
         return true;
     }
 };
+
+std::array<std::uint8_t, AssetPack::kDigestBytes> digestOf(const std::uint8_t* p, std::size_t n) {
+    std::array<std::uint8_t, AssetPack::kDigestBytes> out{};
+    unsigned int len = 0;
+    EVP_Digest(p, n, out.data(), &len, EVP_sha256(), nullptr);
+    return out;
+}
 
 void put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
     out.push_back(std::uint8_t(v));
@@ -73,6 +83,13 @@ std::optional<std::vector<AssetPack::Entry>> AssetPack::read(std::shared_ptr<con
         error = "unknown flags";
         return std::nullopt;
     }
+    std::uint8_t digest[kDigestBytes];
+    if (!r.take(digest, kDigestBytes)) {
+        error = "truncated header";
+        return std::nullopt;
+    }
+    const std::uint8_t* body = r.p;
+    const std::size_t bodyBytes = r.left;
     // Smallest entry: kind, name length, one name byte, data length.
     constexpr std::size_t kMinEntry = 1 + 2 + 1 + 4;
     if (count > r.left / kMinEntry) {
@@ -113,6 +130,11 @@ std::optional<std::vector<AssetPack::Entry>> AssetPack::read(std::shared_ptr<con
         error = "trailing bytes after the last entry";
         return std::nullopt;
     }
+    // Checked last, so that a fuzzer still reaches the entry checks above.
+    if (std::memcmp(digestOf(body, bodyBytes).data(), digest, kDigestBytes) != 0) {
+        error = "the entries do not match the pack's digest (damaged data)";
+        return std::nullopt;
+    }
     return entries;
 }
 
@@ -132,6 +154,8 @@ std::vector<std::uint8_t> AssetPackWriter::finish() const {
     put16(out, AssetPack::kVersion);
     put16(out, 0);
     put32(out, count_);
+    const auto digest = digestOf(body_.data(), body_.size());
+    out.insert(out.end(), digest.begin(), digest.end());
     out.insert(out.end(), body_.begin(), body_.end());
     return out;
 }

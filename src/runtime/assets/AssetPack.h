@@ -11,11 +11,13 @@
 namespace rt {
 
 // Our packed asset container (the "Bin" folder's "assets.pack"). Little-endian:
-//   header:  "KPAK" | u16 version (1) | u16 flags (0) | u32 entry count
+//   header:  "KPAK" | u16 version (2) | u16 flags (0) | u32 entry count
+//            | SHA-256 of the entries (32 bytes)
 //   entry:   u8 kind | u16 name length | name (UTF-8) | u32 data length | data
 // Names are asset names (file name without folder and extension). Every length is
 // checked against the bytes left before it is used, so a damaged file is refused whole
-// and never makes the reader allocate from an unchecked count.
+// and never makes the reader allocate from an unchecked count; the digest catches the
+// damage inside an entry's data that no length shows.
 class AssetPack {
 public:
     enum class Kind : std::uint8_t { Texture = 1, Sound = 2, Xml = 3, Bytes = 4 };
@@ -26,7 +28,8 @@ public:
     };
 
     static constexpr char kMagic[4] = {'K', 'P', 'A', 'K'};
-    static constexpr std::uint16_t kVersion = 1;
+    static constexpr std::uint16_t kVersion = 2;
+    static constexpr std::size_t kDigestBytes = 32;
     static constexpr std::size_t kMaxNameBytes = 255;
     static constexpr const char* kFileName = "assets.pack";
 

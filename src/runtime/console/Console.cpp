@@ -76,19 +76,45 @@ void Console::openFile(const std::filesystem::path& logDir) {
     std::error_code ec;
     std::filesystem::create_directories(logDir, ec);
     path_ = logDir / options_.fileName;
-    if (std::filesystem::file_size(path_, ec) > options_.rotateBytes && !ec) {
-        auto old = path_;
-        old += ".old";
-        std::filesystem::rename(path_, old, ec);
+    fileBytes_ = std::filesystem::file_size(path_, ec);
+    if (ec) fileBytes_ = 0;
+    if (fileBytes_ > options_.rotateBytes) {
+        rotate();
+        return;
     }
     file_ = std::fopen(path_.c_str(), "ab");
     if (!file_) std::fprintf(stderr, "[console:10] cannot open the log file %s\n", path_.c_str());
+}
+
+void Console::rotate() {
+    if (file_) std::fclose(file_);
+    std::error_code ec;
+    auto old = path_;
+    old += ".old";
+    std::filesystem::rename(path_, old, ec);  // replaces the older one
+    file_ = std::fopen(path_.c_str(), ec ? "wb" : "ab");
+    fileBytes_ = 0;
+    if (!file_) std::fprintf(stderr, "[console:10] cannot open the log file %s\n", path_.c_str());
+}
+
+void Console::writeFile(const std::string& text) {
+    if (!file_) return;
+    const std::string stamp = timestamp();
+    std::fprintf(file_, "%s %s\n", stamp.c_str(), text.c_str());
+    std::fflush(file_);  // a crash keeps every line written before it
+    fileBytes_ += stamp.size() + text.size() + 2;
+    if (fileBytes_ > options_.rotateBytes) rotate();
 }
 
 void Console::install() {
     if (installed_) return;
     previous_ = setLogTarget({[this](const LogLine& l) { write(l); }, {}});
     installed_ = true;
+    // They reached stderr when they were logged; the file and the on-screen list lack them.
+    auto early = takeEarlyLines();
+    if (early.dropped)
+        early.lines.push_back({"console", std::to_string(early.dropped) + " more lines logged before the console were not kept", 5});
+    for (const auto& l : early.lines) record(l, formatLine(l));
 }
 
 void Console::uninstall() {
@@ -109,12 +135,20 @@ std::string Console::formatLine(const LogLine& line) {
 }
 
 void Console::write(const LogLine& line) {
-    const auto text = formatLine(line);
+    if (line.text.size() <= options_.maxTextBytes) return emit(line);
+    LogLine cut = line;
+    cutLogText(cut.text, options_.maxTextBytes);
+    emit(cut);
+}
+
+void Console::emit(const LogLine& line) {
+    const std::string text = formatLine(line);
     if (options_.toStderr) std::fprintf(stderr, "%s\n", text.c_str());
-    if (file_) {
-        std::fprintf(file_, "%s %s\n", timestamp().c_str(), text.c_str());
-        std::fflush(file_);  // a crash keeps every line written before it
-    }
+    record(line, text);
+}
+
+void Console::record(const LogLine& line, const std::string& text) {
+    writeFile(text);
 #ifdef DEV_CONSOLE
     if (std::find(channels_.begin(), channels_.end(), line.channel) == channels_.end()) channels_.push_back(line.channel);
     recent_.push_back(line);

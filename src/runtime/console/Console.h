@@ -20,8 +20,12 @@ namespace rt {
 struct ConsoleOptions {
     bool toStderr = true;
     std::string fileName = "console.log";
-    // A log file larger than this when the console starts is moved to <fileName>.old.
+    // A log file that grows past this (at start or while running) is moved to
+    // <fileName>.old, replacing the one there, and a new file begun: the log takes at
+    // most about twice this on disk.
     std::uintmax_t rotateBytes = 4u << 20;
+    // A line's text is cut at this length (cutLogText).
+    std::size_t maxTextBytes = kMaxLogTextBytes;
     // Lines kept for the on-screen console (developer builds).
     std::size_t keepLines = 500;
 };
@@ -39,8 +43,9 @@ struct ConsoleCall {
 
 // The debug console. Every build: log lines on named channels with priorities go to
 // stderr and are appended to a log file in the directory given at start; install()
-// makes it the sink of rt::log. A line's text never breaks the file's line structure:
-// its continuation lines are indented and control characters are escaped.
+// makes it the sink of rt::log, and writes the lines logged before it to the file. A line's
+// text never breaks the file's line structure: its continuation lines are indented and
+// control characters are escaped.
 // Developer builds (DEV_CONSOLE) add slash commands, the typed command line and the
 // recent lines by channel and priority for the on-screen part.
 class Console {
@@ -86,10 +91,15 @@ public:
 
 private:
     void openFile(const std::filesystem::path& logDir);
+    void writeFile(const std::string& text);
+    void rotate();
+    void emit(const LogLine& line);
+    void record(const LogLine& line, const std::string& text);
 
     ConsoleOptions options_;
     std::filesystem::path path_;
     std::FILE* file_ = nullptr;
+    std::uintmax_t fileBytes_ = 0;
     bool installed_ = false;
     LogTarget previous_;  // restored with its filter
     static inline Console* instance_ = nullptr;

@@ -21,6 +21,16 @@ void DisplayEngine::start(const StageFit& fit, std::uint32_t color) {
     redraw_ = true;  // the fit may have moved
 }
 
+void DisplayEngine::resize(float screenWidth, float screenHeight) {
+    if (!(screenWidth > 0) || !(screenHeight > 0)) return;  // minimised: keep the last picture's fit
+    if (screenWidth == screenW_ && screenHeight == screenH_) return;
+    screenW_ = screenWidth;
+    screenH_ = screenHeight;
+    native_->setStageSize(screenWidth, screenHeight);
+    if (stage_) start(fit_.refit(screenWidth, screenHeight), stage_->color());
+    redraw_ = true;
+}
+
 void DisplayEngine::setBackend(RenderBackend* backend) {
     backend_ = backend;
     painter_ = backend ? std::make_unique<Painter>(*backend) : nullptr;

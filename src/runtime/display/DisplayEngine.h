@@ -31,6 +31,10 @@ public:
     const StagePtr& nativeStagePtr() const { return native_; }
 
     void start(const StageFit& fit, std::uint32_t color = 0x000000);
+    // The screen (the window's pixels) changed size: the native stage takes it, the
+    // engine stage keeps its size and is fitted again (StageFit::refit), and touches map
+    // through the new fit. Nothing on the stages is rebuilt or restarted.
+    void resize(float screenWidth, float screenHeight);
     bool started() const { return stage_ != nullptr; }
     Stage* stage() const { return stage_.get(); }
     const StagePtr& stagePtr() const { return stage_; }

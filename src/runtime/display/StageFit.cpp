@@ -9,6 +9,7 @@ StageFit StageFit::compute(double screenW, double screenH, double designW, doubl
     if (!(designW > 0) || !(designH > 0)) designW = 720, designH = 1280;
     if (!(screenW > 0) || !(screenH > 0)) screenW = designW, screenH = designH;
     StageFit s;
+    s.hdWidth = hdWidth;
     s.factor = std::min(screenW / designW, screenH / designH);
     s.stageWidth = screenW / s.factor;
     s.stageHeight = screenH / s.factor;

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rt {
 
@@ -28,6 +29,16 @@ struct LogTarget {
 // sink reads it.
 void log(std::string_view channel, std::string_view text, int priority = 0);
 
+// Lines written while no sink was installed, oldest first, and how many more came than
+// were kept. They went to stderr; a console takes them once for its log file, since the
+// start-up logs before a console exists (a store file set aside, for one).
+struct EarlyLines {
+    std::vector<LogLine> lines;
+    std::size_t dropped = 0;
+};
+EarlyLines takeEarlyLines();
+constexpr std::size_t kMaxEarlyLines = 500;
+
 // Whether a line on `channel` at `priority` would be read now.
 bool logReads(std::string_view channel, int priority);
 
@@ -39,7 +50,7 @@ void logWith(std::string_view channel, int priority, MakeText&& makeText) {
 }
 
 // Replaces the sink (reading every line); returns the previous one so a scoped user can
-// restore it.
+// restore it. An empty sink is the built-in one: stderr, with the early lines kept.
 LogSink setLogSink(LogSink sink);
 // Replaces sink and filter; returns the previous pair.
 LogTarget setLogTarget(LogTarget target);
@@ -48,6 +59,13 @@ LogTarget setLogTarget(LogTarget target);
 void logToStderr(const LogLine& line);
 
 constexpr int kWrongPriority = 10;
+
+// The longest text one line keeps (a whole received message can be far longer): the log
+// grows by a bounded amount per line whatever a server sends.
+constexpr std::size_t kMaxLogTextBytes = 4096;
+// Cuts text longer than maxBytes at a character boundary and says how much went.
+// False when it was short enough already.
+bool cutLogText(std::string& text, std::size_t maxBytes = kMaxLogTextBytes);
 
 // Runs fn; an exception escaping it is logged on "Wrong" at priority 10 and swallowed,
 // so one failing callback never stops the loop. Returns false when fn threw.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "runtime/display/DisplayEngine.h"
+#include "runtime/render/SdlWindow.h"
 
 namespace rt {
 
@@ -23,6 +24,11 @@ void DesktopPlatform::keepAwake(bool on) {
     else SDL_EnableScreenSaver();
 }
 
+namespace {
+// Mouse positions in window points, as the engine's screen pixels.
+float scaleOf(Uint32 windowId) { return SdlWindow::pixelsPerPoint(SDL_GetWindowFromID(windowId)); }
+}  // namespace
+
 void DesktopPlatform::poll() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -35,32 +41,44 @@ void DesktopPlatform::poll() {
                     case SDL_WINDOWEVENT_RESTORED: engine_.setActive(true); break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                     case SDL_WINDOWEVENT_MINIMIZED: engine_.setActive(false); break;
-                    // The window's pixels were lost or resized: the still picture is drawn again.
+                    // The window's pixels were lost: the still picture is drawn again.
                     case SDL_WINDOWEVENT_SHOWN:
-                    case SDL_WINDOWEVENT_EXPOSED:
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: engine_.invalidate(); break;
+                    case SDL_WINDOWEVENT_EXPOSED: engine_.invalidate(); break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                        int w = 0, h = 0;
+                        if (SdlWindow::pixelSize(SDL_GetWindowFromID(e.window.windowID), w, h))
+                            engine_.resize(float(w), float(h));
+                        engine_.invalidate();
+                        break;
+                    }
                     default: break;
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
                     mouseDown_ = true;
-                    engine_.pointer(0, TouchPhase::Began, float(e.button.x), float(e.button.y), now);
+                    const float k = scaleOf(e.button.windowID);
+                    engine_.pointer(0, TouchPhase::Began, k * float(e.button.x), k * float(e.button.y), now);
                 }
                 break;
             case SDL_MOUSEMOTION:
-                if (mouseDown_) engine_.pointer(0, TouchPhase::Moved, float(e.motion.x), float(e.motion.y), now);
+                if (mouseDown_) {
+                    const float k = scaleOf(e.motion.windowID);
+                    engine_.pointer(0, TouchPhase::Moved, k * float(e.motion.x), k * float(e.motion.y), now);
+                }
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
                     mouseDown_ = false;
-                    engine_.pointer(0, TouchPhase::Ended, float(e.button.x), float(e.button.y), now);
+                    const float k = scaleOf(e.button.windowID);
+                    engine_.pointer(0, TouchPhase::Ended, k * float(e.button.x), k * float(e.button.y), now);
                 }
                 break;
             case SDL_MOUSEWHEEL: {
                 float dx = e.wheel.preciseX, dy = e.wheel.preciseY;
                 if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) dx = -dx, dy = -dy;
-                engine_.wheel(float(e.wheel.mouseX), float(e.wheel.mouseY), dx, dy);
+                const float k = scaleOf(e.wheel.windowID);
+                engine_.wheel(k * float(e.wheel.mouseX), k * float(e.wheel.mouseY), dx, dy);
                 break;
             }
             case SDL_KEYDOWN: {

@@ -27,12 +27,15 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int designW
     constexpr int kMargin = 60;
     std::unique_ptr<SdlWindow> w(new SdlWindow());
     fitSize(designWidth, designHeight, area.w, area.h > kMargin * 2 ? area.h - kMargin : area.h, w->width_, w->height_);
+    // Resizable and maximisable; on a high-DPI display the renderer draws at the window's
+    // pixel size, not its logical one, so text and pictures stay sharp.
     w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w->width_, w->height_,
-                                  SDL_WINDOW_SHOWN);
+                                  SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w->window_) {
         log("Wrong", std::string("window cannot be opened: ") + SDL_GetError(), kWrongPriority);
         return nullptr;
     }
+    SDL_SetWindowMinimumSize(w->window_, kMinWidth, kMinHeight);
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED);
     if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!w->renderer_) {
@@ -53,6 +56,18 @@ SdlWindow::~SdlWindow() {
     backend_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
+}
+
+bool SdlWindow::pixelSize(SDL_Window* window, int& width, int& height) {
+    SDL_Renderer* r = window ? SDL_GetRenderer(window) : nullptr;
+    return r && SDL_GetRendererOutputSize(r, &width, &height) == 0 && width > 0 && height > 0;
+}
+
+float SdlWindow::pixelsPerPoint(SDL_Window* window) {
+    int pw = 0, ph = 0, ww = 0, wh = 0;
+    if (!pixelSize(window, pw, ph)) return 1;
+    SDL_GetWindowSize(window, &ww, &wh);
+    return ww > 0 ? float(pw) / float(ww) : 1.f;
 }
 
 std::uint32_t SdlWindow::windowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }

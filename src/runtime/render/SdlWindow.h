@@ -9,8 +9,9 @@ struct SDL_Renderer;
 
 namespace rt {
 
-// The desktop window and its renderer. The design size is shown whole: scaled down to fit
-// the desktop's usable area when it is smaller, never up.
+// The desktop window and its renderer. It opens at the design size, scaled down to fit the
+// desktop's usable area when that is smaller, never up; the person may then resize or
+// maximise it. Sizes are in pixels (on a high-DPI display more than the window's points).
 class SdlWindow {
 public:
     // Null (logged) when no window can be made.
@@ -28,6 +29,11 @@ public:
     SDL_Window* window() const { return window_; }
     RenderBackend& backend() { return *backend_; }
     SdlRenderBackend& sdlBackend() { return *backend_; }
+    // The renderer's output size in pixels of a window; false when it has none.
+    static bool pixelSize(SDL_Window* window, int& width, int& height);
+    // Pixels per window point (2 on a display scaled 2): mouse positions come in points.
+    static float pixelsPerPoint(SDL_Window* window);
+    static constexpr int kMinWidth = 180, kMinHeight = 320;
     // Window position on the desktop.
     void position(int& x, int& y) const;
 

@@ -45,16 +45,7 @@ TEST(ConsoleWindow, DISABLED_TheConsoleKeyOpensItAndChangeUIChangesTheScreen) {
     rt::ConsoleOverlay* overlay = keyboard.console();
     ASSERT_NE(overlay, nullptr);
 
-    // Turns the loop until `done`; between turns it waits for the X server's next event
-    // (xdotool's keys come from another process), at most 50 ms a turn.
-    auto pumpUntil = [&](const std::function<bool()>& done, int turns = 200) {
-        for (int i = 0; i < turns && !done(); ++i) {
-            client.platform->poll();
-            client.loop.advance(50);
-            if (!done()) SDL_WaitEventTimeout(nullptr, 50);
-        }
-        return done();
-    };
+    auto pumpUntil = [&](const std::function<bool()>& done, int turns = 200) { return client.pumpUntil(done, turns); };
     ASSERT_TRUE(pumpUntil([] { return screenIs("LoginScreen"); }, 400));
     auto xdotool = [&](const std::string& args) { ASSERT_EQ(std::system(("xdotool " + args).c_str()), 0) << args; };
     // The right end of the command line, where no typed text reaches.

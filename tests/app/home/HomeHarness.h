@@ -42,8 +42,16 @@ protected:
         ASSERT_TRUE(within(5000, [&] { return select() && select()->chosen().has_value(); }));
         within(2000, [&] { return uim().popUps().allPop().empty(); });
         tap(*select()->okButton);
+<<<<<<< HEAD
         auto notice = [&] { return active<game::GongGaoScreen>(); };
         ASSERT_TRUE(within(10000, [&] { return notice() && notice()->isInitialized() && notice()->closeButton; }));
+=======
+        // A returning player meets the notice first; its close button leads home.
+        auto notice = [&] { return active<game::GongGaoScreen>(); };
+        ASSERT_TRUE(within(10000, [&] {
+            return notice() && notice()->isInitialized() && notice()->closeButton && uim().popUps().allPop().empty();
+        }));
+>>>>>>> main
         tap(*notice()->closeButton);
         ASSERT_TRUE(within(10000, [&] {
             return home() && home()->isInitialized() && menu() && menu()->isInitialized() &&

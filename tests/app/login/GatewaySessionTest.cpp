@@ -1,6 +1,7 @@
 // Network start-up, gateway login, heartbeat, lost connections and the reset to login,
 // in the headless client over loopback.
 #include "LoginHarness.h"
+#include "game/skill/AutoFight.h"
 #include "game/command/network/InitPlayerDataSignal.h"
 #include "game/command/network/InitPlayerDataCommand.h"
 #include "game/command/network/SocketCloseSignal.h"
@@ -283,7 +284,7 @@ TEST_F(GatewaySession, GatewayLossAfterLoginEndsWaitsWarnsAndItsButtonResetsToLo
         EXPECT_FALSE(ui.hasModal(kSyncText));  // the sync's listeners went with the reset
         EXPECT_EQ(service().listeners().count(BeatIn::SPacketKey()), 0u);
         EXPECT_EQ(service().listeners().count(PlayerInfo::SPacketKey()), 0u);
-        EXPECT_TRUE(logs.contains("start", "AutoFight.stopFight"));
+        EXPECT_FALSE(injector().getInstance<game::AutoFight>().running());
         EXPECT_TRUE(gw.problems().empty()) << gw.problems()[0];
     }
 }

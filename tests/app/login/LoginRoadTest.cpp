@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "game/skill/AutoFight.h"
 #include "game/command/network/PlayerDataSyncWait.h"
 #include "game/command/network/StartConnectNetServiceCommand.h"
 #include "game/network/packets/gateway/GatewayClienAndGameDataFamily.h"
@@ -275,7 +276,7 @@ TEST_F(LoginRoad, TheDevelopmentServerTakesTheClientToTheGateway) {
     select()->pressOk();
     ASSERT_TRUE(until([&] { return service().serverBelievedConnected(); }));
     EXPECT_EQ(service().serverSession().Port(), dev.gatewayPort());
-    ASSERT_TRUE(within(3000, [&] { return logs.contains("start", "PlayerLoginAllRightSignal dispatched"); }));
+    ASSERT_TRUE(within(3000, [&] { return injector().getInstance<game::AutoFight>().running(); }));
     // The sync brought the server's player.
     const auto sample = devserver::LoginSync::sample(Uint64(), "开发者");
     ASSERT_NE(userData().AvatarInfo, nullptr);
@@ -390,13 +391,13 @@ TEST_F(LoginRoad, AGatewayLostDuringTheSyncWaitWarnsAndItsCloseReturnsToLogin) {
         d->yesBtn()->onTriggered().dispatch();
         ASSERT_TRUE(within(3000, [&] { return prompts().empty() && login() && login()->isInitialized(); }));
         EXPECT_TRUE(toasts().empty());
-        EXPECT_TRUE(logs.contains("start", "AutoFight.stopFight"));  // the reset to login ran
+        EXPECT_FALSE(injector().getInstance<game::AutoFight>().running());  // the reset to login ran
     }
     // A new login after the reset: one sync wait, ended by the data-finished message.
     toTheSyncWait();
     EXPECT_EQ(service().listeners().count(DataFinished::SPacketKey()), 1u);
     gateway.push(DataFinished::SNew(gatewayId));
-    ASSERT_TRUE(within(3000, [&] { return logs.contains("start", "PlayerLoginAllRightSignal dispatched"); }));
+    ASSERT_TRUE(within(3000, [&] { return injector().getInstance<game::AutoFight>().running(); }));
     EXPECT_TRUE(modalMessages().empty());
     EXPECT_TRUE(prompts().empty());
     EXPECT_TRUE(account.problems().empty()) << account.problems()[0];

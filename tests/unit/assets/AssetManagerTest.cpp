@@ -214,6 +214,38 @@ TEST(AssetManager, PackingWritesWhatPackedModeReads) {
     EXPECT_EQ(m.getSoundNames(), std::vector<std::string>{"bgm_main"});
 }
 
+TEST(AssetManager, PackingKeepsAtlasesAndXmlAndThePackLoadsThemBack) {
+    Tree t;
+    testsupport::LogCapture log;
+    t.png("src/Asset/ui/sheet.png", 8, 4, 0x0000ffff);
+    t.write("src/Asset/ui/sheet.xml", kAtlasXml);
+    t.write("src/Asset/fx/spark.xml", R"(<particleEmitterConfig><speed value="7"/></particleEmitterConfig>)");
+    AssetManager packer(t.loop);
+    packer.setMode(AssetManager::kPackingMode);
+    packer.enqueue(t.path("src/Asset"));
+    int errors = 0;
+    auto c = packer.loadErrorSignal.add([&] { ++errors; });
+    Progress p;
+    packer.loadQueue(p.fn());
+    runAll(t);
+    ASSERT_EQ(p.ones(), 1);
+    EXPECT_EQ(errors, 0) << "an atlas folder packs";
+    ASSERT_TRUE(packer.writeByteArray(t.path("out/Bin")));
+
+    AssetManager m(t.loop);
+    m.enqueue(t.path("out/Bin"));
+    m.loadQueue(nullptr);
+    runAll(t);
+    EXPECT_EQ(errors, 0);
+    ASSERT_NE(m.getTextureAtlas("sheet"), nullptr);
+    EXPECT_EQ(m.getTextureAtlas("sheet")->getNames(), (std::vector<std::string>{"run_01", "run_02"}));
+    EXPECT_EQ(m.getTexture("run_02").width(), 4);
+    const pugi::xml_document* spark = m.getXml("spark");
+    ASSERT_NE(spark, nullptr);
+    EXPECT_EQ(spark->child("particleEmitterConfig").child("speed").attribute("value").as_int(), 7);
+    EXPECT_FALSE(log.contains("Wrong", ""));
+}
+
 TEST(AssetManager, WriteByteArrayOnlyInPackingMode) {
     Tree t;
     testsupport::LogCapture log;

@@ -8,6 +8,7 @@
 #include "game/network/impl/RequestHelper.h"
 #include "game/network/packets/account/AccountClientAndAccountLoginFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameGMFamily.h"
+#include "game/network/packets/gateway/GatewayClienAndGatewayHeartBeatFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGatewayLoginFamily.h"
 
 using namespace game;
@@ -193,7 +194,12 @@ TEST_F(RequestFixture, LostConnectionEndsTheWaitWithoutToast) {
 }
 
 TEST_F(RequestFixture, TimeoutToastThenALateReplyStillReachesTheListener) {
-    gateway.expect<GwLogin>().delay(12000).reply(info());
+    // The connection is not quiet all along (a heartbeat at 5 s), so it stays open.
+    gateway.expect<GwLogin>()
+        .delay(5000)
+        .reply(GatewayClienAndGatewayHeartBeat_Gateway2ClientHeartBeat::SNew())
+        .delay(7000)
+        .reply(info());
     int replies = 0;
     helper.SendServer(gwLogin(), PlayerInfo::SPacketKey(), makeListener([&](const GNetPacket&) { ++replies; }), true);
     after(9990);

@@ -94,6 +94,63 @@ TEST_F(ConsoleTest, OversizedLogFileIsMovedAsideAtStart) {
     EXPECT_EQ(fileLines(dir / "console.log.old").size(), 1u);
 }
 
+TEST_F(ConsoleTest, TheFileRotatesAtItsCapWhileRunningAndKeepsOneOldFile) {
+    options.rotateBytes = 4000;
+    rt::Console console(dir, options);
+    // About 100 bytes a line: the file turns over every 40 lines or so, many times.
+    for (int i = 0; i < 1000; ++i) console.write({"network", "pckR-\t" + std::to_string(i) + std::string(60, 'x'), 0});
+    const auto old = fs::path(dir / "console.log.old");
+    EXPECT_LE(fs::file_size(console.logFile()), options.rotateBytes);
+    EXPECT_LE(fs::file_size(old), options.rotateBytes + 200);
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++files;
+    EXPECT_EQ(files, 2u);
+    // Nothing is lost at the turn: the old file ends where the new one begins.
+    const auto before = entries(old), after = entries(console.logFile());
+    ASSERT_FALSE(before.empty());
+    ASSERT_FALSE(after.empty());
+    const auto number = [](const std::string& l) { return std::stoi(l.substr(l.find('\t') + 1)); };
+    EXPECT_EQ(number(before.back()) + 1, number(after.front()));
+    EXPECT_EQ(number(after.back()), 999);
+}
+
+TEST_F(ConsoleTest, AnOverlongTextIsCutAtACharacterBoundary) {
+    options.maxTextBytes = 10;
+    rt::Console console(dir, options);
+    const struct {
+        std::string text, kept;
+    } cases[] = {
+        {"0123456789", "0123456789"},
+        {"0123456789ABC", "0123456789… (3 more bytes not logged)"},
+        {"012345678开始", "012345678… (6 more bytes not logged)"},  // the second character would be split
+    };
+    for (const auto& c : cases) console.write({"n", c.text, 0});
+    const auto lines = entries(console.logFile());
+    ASSERT_EQ(lines.size(), std::size(cases));
+    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], "[n:0] " + cases[i].kept);
+}
+
+TEST_F(ConsoleTest, LinesLoggedBeforeTheConsoleReachItsFileWhenItIsInstalled) {
+    auto previous = rt::setLogSink(nullptr);  // nothing installed, as at the start of a run
+    (void)rt::takeEarlyLines();
+    rt::log("storage", "config.json: not valid JSON, moved aside", 10);
+    rt::log("start", std::string(10000, 'y'));
+    for (std::size_t i = 0; i < rt::kMaxEarlyLines + 3; ++i) rt::log("more", "x");
+    {
+        rt::Console console(dir, options);
+        console.install();
+        rt::log("start", "console up");
+        const auto lines = entries(console.logFile());
+        ASSERT_EQ(lines.size(), rt::kMaxEarlyLines + 2);
+        EXPECT_EQ(lines[0], "[storage:10] config.json: not valid JSON, moved aside");
+        EXPECT_LT(lines[1].size(), 2 * rt::kMaxLogTextBytes);
+        EXPECT_EQ(lines[lines.size() - 2], "[console:5] 5 more lines logged before the console were not kept");
+        EXPECT_EQ(lines.back(), "[start:0] console up");
+    }
+    EXPECT_TRUE(rt::takeEarlyLines().lines.empty()) << "taken once";
+    rt::setLogSink(std::move(previous));
+}
+
 #ifdef DEV_CONSOLE
 
 struct TypedCase {

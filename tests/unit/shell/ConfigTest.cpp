@@ -128,15 +128,28 @@ TEST_F(ConfigStoreTest, NullAndOtherTypesBehaveAsAbsent) {
     }
 }
 
-TEST_F(ConfigStoreTest, StoredPortZeroIsUsedAsZero) {
-    ASSERT_TRUE(store->set("port", std::int64_t{0}));
+TEST_F(ConfigStoreTest, StoredZeroAndFalseAreValuesButNoAddressIsUsedThatCannotConnect) {
     ASSERT_TRUE(store->set("version", std::int64_t{0}));
-    EXPECT_EQ(Config::Port(), 0);
     EXPECT_EQ(Config::version(), 0);
-    ASSERT_TRUE(store->set("ip", std::string("")));
-    EXPECT_EQ(Config::IP(), "");  // a stored empty text is a value, not an absence
     ASSERT_TRUE(store->set("usePlatform", false));
     EXPECT_FALSE(Config::usePlatform());
+    EXPECT_TRUE(Config::storedAddressFaults().empty());
+    // A port 0 or an empty host would make the connect fail: the built-in address stands.
+    ASSERT_TRUE(store->set("port", std::int64_t{0}));
+    ASSERT_TRUE(store->set("ip", std::string("")));
+    EXPECT_EQ(Config::Port(), Config::_port());
+    EXPECT_EQ(Config::IP(), Config::_IP());
+    EXPECT_EQ(Config::storedAddressFaults().size(), 2u);
+}
+
+TEST_F(ConfigStoreTest, RequestTimeOutIsThirtySecondsUnlessStored) {
+    EXPECT_EQ(Config::RTimeOut(), 30);
+    for (std::int64_t unusable : {0, -4}) {
+        ASSERT_TRUE(store->set("rTimeOut", unusable));
+        EXPECT_EQ(Config::RTimeOut(), 30) << unusable;
+    }
+    ASSERT_TRUE(store->set("rTimeOut", std::int64_t{99999}));
+    EXPECT_EQ(Config::RTimeOut(), 99999);
 }
 
 TEST_F(ConfigStoreTest, ConsoleAddressChangesTakeEffectOnlyWithoutStoredKeys) {

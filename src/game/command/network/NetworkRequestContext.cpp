@@ -10,7 +10,7 @@ namespace game {
 RequestContext networkRequestContext(rt::Injector& injector) {
     return RequestContext{injector.getInstance<GNetService>(), injector.getInstance<RequestUi>(),
                           injector.getInstance<UserData>(), injector.getInstance<SocketCloseSignal>(),
-                          injector.getInstance<rt::TweenManager>(), [] { return double(Config::rTimeOut); }};
+                          injector.getInstance<rt::TweenManager>(), [] { return double(Config::RTimeOut()); }};
 }
 
 }  // namespace game

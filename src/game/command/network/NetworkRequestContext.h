@@ -9,7 +9,7 @@ namespace game {
 
 // The request helper's shared objects as the application context holds them: the network
 // service, the request UI (the screen manager), the player state's wait counter, the
-// lost-connection signal, the tween manager and Config.rTimeOut.
+// lost-connection signal, the tween manager and the request time-out (Config::RTimeOut).
 RequestContext networkRequestContext(rt::Injector& injector);
 
 }  // namespace game

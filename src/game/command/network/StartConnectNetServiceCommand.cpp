@@ -82,7 +82,10 @@ void StartConnectNetServiceCommand::execute() {
     connections() += net_.serverConnectedSignal.add([this] { onGatewayConnected(); });
     connections() += net_.serverDisconnectedSignal.add([this] { onGatewayLost(kClosedText); });
     connections() += resetToLogin_.add([this] { Reset(); });
-    // 4. Requests before the connection is up wait in the session's pending slot.
+    // 4. Requests before the connection is up wait in the session's pending slot. A stored
+    // address that cannot be used is said once and left aside (Config::IP and Port), so a
+    // bad setting never keeps the player from the login screen.
+    for (const auto& fault : Config::storedAddressFaults()) rt::log("config", fault, 5);
     net_.setDefaultAccountAddress([] { return GNetService::Address{Config::IP(), Config::Port()}; });
     net_.ConnectAccount(Config::IP(), Config::Port());
     // 5. InitPlayerDataSignal was mapped when this command was built.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/command/network/SessionUi.h"
 #include "game/command/network/StartConnectNetServiceSignal.h"
 #include "game/components/KiroLibrary.h"
 #include "game/components/ComponentConfig.h"
@@ -101,6 +102,14 @@ void StartLoadCommand::finish() {
         game->addChild(*ui);
     else
         rt::log("start", "UIManager is not part of this build yet");
+    if (const auto& damaged = assets_.damagedPacks(); !damaged.empty()) {
+        std::string files;
+        for (const auto& f : damaged) files += (files.empty() ? "" : ", ") + f;
+        rt::log("Wrong", "game data damaged, the login does not start: " + files, rt::kWrongPriority);
+        if (auto* ui = injector_.tryGetInstance<SessionUi>()) ui->showPrompt(kDamagedHead, kDamagedText, nullptr);
+        release();
+        return;
+    }
     // 2. The network starts (and with it the login) before the dispatch returns.
     if (!injector_.hasMapping<StartConnectNetServiceSignal>()) injector_.mapSingleton<StartConnectNetServiceSignal>();
     injector_.getInstance<StartConnectNetServiceSignal>().dispatch();

@@ -8,9 +8,10 @@
 namespace game {
 
 GNetConnection::GNetConnection(rt::NetContext& net, std::string endianMode)
-    : EndianMode(std::move(endianMode)), tcp_(net) {
+    : EndianMode(std::move(endianMode)), tcp_(net), loop_(net.loop()) {
     events_ += tcp_.connected.add([this] {
         reader_.reset();  // a new connection always starts with a header
+        lastReceivedAt_ = loop_.now();
         if (onConnect_) onConnect_(*this);
     });
     events_ += tcp_.closed.add([this] {
@@ -22,7 +23,10 @@ GNetConnection::GNetConnection(rt::NetContext& net, std::string endianMode)
         rt::log("network", Name + " " + what, 3);
         if (onError_) onError_(*this);
     });
-    events_ += tcp_.data.add([this](const std::uint8_t* d, std::size_t n) { onData(d, n); });
+    events_ += tcp_.data.add([this](const std::uint8_t* d, std::size_t n) {
+        lastReceivedAt_ = loop_.now();
+        onData(d, n);
+    });
 }
 
 void GNetConnection::ConfigCallBack(Callback connect, Callback close, Callback error, FrameCallback frame) {
@@ -49,6 +53,13 @@ void GNetConnection::Close() {
     reader_.reset();
 }
 
+void GNetConnection::CloseAsLost(const std::string& why) {
+    rt::log("network", Name + " " + why, 10);
+    tcp_.close();
+    rt::log("network", Name + " sock ioErrorHandler!!", 10);
+    if (onError_) onError_(*this);
+}
+
 void GNetConnection::SendData(int family, int packet, const std::vector<std::uint8_t>& body, bool) {
     std::vector<std::uint8_t> frame;
     if (!FrameWriter::write(frame, family, packet, body.data(), body.size())) {
@@ -66,10 +77,7 @@ void GNetConnection::onData(const std::uint8_t* data, std::size_t n) {
         const auto r = reader_.next(frame);
         if (r == FrameReader::Result::NeedMore) return;
         if (r == FrameReader::Result::BadHeader) {
-            rt::log("network", Name + " broken frame header, DataSize " + std::to_string(reader_.badDataSize()), 10);
-            tcp_.close();
-            rt::log("network", Name + " sock ioErrorHandler!!", 10);
-            if (onError_) onError_(*this);
+            CloseAsLost("broken frame header, DataSize " + std::to_string(reader_.badDataSize()));
             return;
         }
         // A failing frame handler is logged on "Wrong"; the frames after it are still read.

@@ -31,6 +31,10 @@ public:
     void Disconnect();
     // Closes and clears the reader's state.
     void Close();
+    // Closes and reports the connection lost (the error callback), as a read error would.
+    void CloseAsLost(const std::string& why);
+    // Loop time (ms) of the last byte received, or of the connect when none came since.
+    std::int64_t LastReceivedAt() const { return lastReceivedAt_; }
     // Writes one frame; the encrypt argument has no effect (the cipher is off).
     void SendData(int family, int packet, const std::vector<std::uint8_t>& body, bool encrypt = false);
     // Writes a frame already encoded (FrameWriter::encode).
@@ -45,6 +49,8 @@ private:
     void onData(const std::uint8_t* data, std::size_t n);
 
     rt::TcpConnection tcp_;
+    rt::Loop& loop_;
+    std::int64_t lastReceivedAt_ = 0;
     FrameReader reader_;
     bool configured_ = false;
     Callback onConnect_, onClose_, onError_;

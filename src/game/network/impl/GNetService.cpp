@@ -72,6 +72,15 @@ void GNetService::ConnectServer(const std::string& host, int port) {
     server_.session->Connect();
 }
 
+void GNetService::CloseSilent(std::int64_t silentMs) {
+    for (Side* side : {&account_, &server_}) {
+        if (!side->session || !side->session->IsConnected()) continue;
+        GNetConnection& c = side->session->Connection();
+        if (net_.loop().now() - c.LastReceivedAt() >= silentMs)
+            c.CloseAsLost("no byte for " + std::to_string(silentMs / 1000) + " s while a reply was awaited");
+    }
+}
+
 GNetService::SendResult GNetService::send(Side& side, GNetPacketPtr msg, bool account) {
     if (!msg) return SendResult::Refused;
     if (side.session->IsConnected()) return side.session->SendPacket(msg) ? SendResult::Sent : SendResult::Refused;

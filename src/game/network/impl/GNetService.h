@@ -42,6 +42,10 @@ public:
     SendResult SendAccount(GNetPacketPtr msg);
     SendResult SendServer(GNetPacketPtr msg);
 
+    // Closes as lost each open session that has received no byte for `silentMs` (a server
+    // that accepted and then went quiet, or stalled mid-frame): its error signal follows.
+    void CloseSilent(std::int64_t silentMs);
+
     void AddMessageListenerFunc(const std::string& key, const MessageListener& listener, bool once = false);
     void RemoveMessageListenerFunc(const std::string& key, const MessageListener& listener);
     MessageListeners& listeners() { return listeners_; }

@@ -86,6 +86,8 @@ void RequestHelper::expect(const std::string& replyKey, const MessageListener& l
         endWait(*o, *w);
         rt::log("NetWorks", "协议：" + w->key + "没有收到", 10);
         o->ctx.ui.showMessage(kTimeoutText, "basemessage");
+        // A connection quiet all this while is dead, not slow: the next request reconnects.
+        o->ctx.net.CloseSilent(static_cast<std::int64_t>(o->ctx.timeoutSeconds() * 1000));
     });
     // After the caller's listener, so that it runs first when the reply comes.
     listen(replyKey, makeListener([o, w](const GNetPacket&) { endWait(*o, *w); }), replies, scope);

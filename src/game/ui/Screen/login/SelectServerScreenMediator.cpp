@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <exception>
-#include <iterator>
 
+#include "game/command/network/SessionUi.h"
+#include "game/command/network/StartConnectNetServiceCommand.h"
 #include "game/model/networkData/UserData.h"
 #include "game/network/impl/GNetService.h"
 #include "game/network/packets/account/AccountClientAndAccountLoginFamily.h"
@@ -47,9 +48,19 @@ bool SelectServerScreenMediator::listed(const ServerInfo& server) {
 
 void SelectServerScreenMediator::subscribe() {
     listen<ServerListPart>([this](const ServerListPart& part) {
-        std::copy_if(part.ServerList.begin(), part.ServerList.end(), std::back_inserter(totleServerList), listed);
+        for (const auto& server : part.ServerList) {
+            if (totleServerList.size() >= kMaxServers) {
+                rt::log("network", "server list longer than " + std::to_string(kMaxServers) + ": the rest is left out", 5);
+                return;
+            }
+            if (listed(server)) totleServerList.push_back(server);
+        }
     });
     on(view().selectSignal, &SelectServerScreenMediator::onServerSelected);
+    // A gateway reached once is the data sync's and the start-up's to watch.
+    auto& net = injector_.getInstance<GNetService>();
+    on(net.serverErrorSiganl, &SelectServerScreenMediator::onGatewayError);
+    on(net.serverConnectedSignal, [this] { connectingGateway_ = false; });
 }
 
 void SelectServerScreenMediator::onInit() {
@@ -72,12 +83,22 @@ void SelectServerScreenMediator::onGateway(const SelectReply& reply) {
     if (!IsRightResCode(reply.Res)) return view().setOkEnabled(true);
     if (userData) userData->IaccountID = reply.AccountID;
     try {
+        connectingGateway_ = true;
         injector_.getInstance<GNetService>().ConnectServer(reply.IP, reply.Port);
     } catch (const std::exception& e) {
         // An address no socket can use: said in the log, and the player may confirm again.
         rt::log("Wrong", std::string("gateway address refused: ") + e.what(), rt::kWrongPriority);
+        connectingGateway_ = false;
         view().setOkEnabled(true);
     }
+}
+
+void SelectServerScreenMediator::onGatewayError() {
+    if (!connectingGateway_) return;
+    connectingGateway_ = false;
+    view().setOkEnabled(true);
+    injector_.getInstance<SessionUi>().showPrompt(StartConnectNetServiceCommand::kWarningHead,
+                                                  StartConnectNetServiceCommand::kNoConnectionText, nullptr);
 }
 
 }  // namespace game

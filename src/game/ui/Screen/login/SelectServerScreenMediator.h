@@ -12,7 +12,9 @@ struct AccountClientAndAccountLogin_Account2ClientSelectServer;
 
 // Asks for the server list (1_9; 1_10 parts, then 1_11), hands the sorted lists and the
 // preselected server to the screen, and on confirmation asks for the server's gateway
-// (1_12, reply 1_13) and connects the gateway session there.
+// (1_12, reply 1_13) and connects the gateway session there. A gateway that cannot be
+// reached is said in the warning dialog and the player may confirm again. The list keeps
+// at most kMaxServers servers, however many parts a server sends.
 class SelectServerScreenMediator : public BaseScreenMediatorOf<SelectServerScreen> {
 public:
     struct Arranged {
@@ -27,6 +29,10 @@ public:
     // Android builds of the "zur" platform list only servers opened after Config.UC_OPENTIMER.
     static bool listed(const ServerInfo& server);
 
+    // More than the page's list can usefully show; a server sending more is not trusted
+    // with the client's memory.
+    static constexpr std::size_t kMaxServers = 1000;
+
     using BaseScreenMediatorOf::BaseScreenMediatorOf;
 
 private:
@@ -34,8 +40,10 @@ private:
     void onInit() override;
     void onServerSelected(const ServerInfo& server);
     void onGateway(const AccountClientAndAccountLogin_Account2ClientSelectServer& reply);
+    void onGatewayError();
 
     std::vector<ServerInfo> totleServerList;  // the 1_10 parts of this showing
+    bool connectingGateway_ = false;
 };
 
 }  // namespace game

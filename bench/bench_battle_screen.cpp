@@ -1,0 +1,143 @@
+// CPU cost of one frame of the battle screen in full fight: the development "fight" layout
+// with all twelve slots shown, every slot's effect layer playing image sequences from the
+// development effect files (a looping buff and a hit every few frames), a floating number
+// per slot rising on its tween, the slot clips and the update manager moving on. Update and
+// render through the headless backend (no pixels); draw calls are a counter.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "BuildPaths.h"
+#include "game/components/ComponentConfig.h"
+#include "game/components/FendraComponents.h"
+#include "game/components/KiroLibrary.h"
+#include "game/components/KiroSprite.h"
+#include "game/manager/GameAssetManager.h"
+#include "game/skill/FightHP.h"
+#include "game/skill/RecyledObjectManager.h"
+#include "game/skill/effect/EffectRender.h"
+#include "game/skill/effect/EffectStore.h"
+#include "runtime/display/DisplayEngine.h"
+#include "runtime/display/TextField.h"
+#include "runtime/layout/LayoutMovieClip.h"
+#include "runtime/loop/Clock.h"
+#include "runtime/loop/Loop.h"
+#include "runtime/render/HeadlessRenderBackend.h"
+#include "runtime/render/TtfFontProvider.h"
+#include "runtime/tween/TweenManager.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kTree = fs::path(DEFAULT_APP_DIR) / "bin-assets" / "pc";
+
+void load(rt::Loop& loop, rt::AssetManager& assets, const fs::path& path) {
+    assets.enqueue(path);
+    bool done = false;
+    assets.loadQueue([&](double r) { done = done || r >= 1; });
+    while (!done) loop.turn();
+}
+
+void BM_BattleScreenFrameInFullFight(benchmark::State& state) {
+    rt::ManualClock clock;
+    rt::Loop loop(clock);
+    rt::TweenManager tweens(loop);
+    rt::TtfFontProvider fonts(rt::TtfFontProvider::kDefaultFontPath);
+    rt::setFontProvider(&fonts);
+    rt::DisplayEngine engine(720, 1280);
+    engine.start(rt::StageFit::compute(720, 1280, 720, 1280));
+    rt::HeadlessRenderBackend backend;
+    engine.setBackend(&backend);
+    auto frames = engine.drive(loop);
+
+    game::ComponentServices services;
+    services.tweens = &tweens;
+    services.root = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(engine.stage()->self());
+    game::ComponentConfig components(services);
+    game::FendraComponents::registerAll(components);
+    game::GameAssetManager main(loop), group(loop);
+    main.setComponents(&components);
+    group.setComponents(&components);
+    group.setRoot(&main);
+    load(loop, main, kTree / "Bin");
+    load(loop, main, kTree / "FirstLoad");
+    load(loop, group, kTree / "Ui" / "FightScreen");
+    game::KiroLibrary* library = group.getKiro("fight");
+    if (!library) {
+        state.SkipWithError("no fight layout in the development tree");
+        return;
+    }
+    auto root = library->buildSprite("spr_AutoFight");
+    engine.stage()->addChild(root);
+
+    game::EffectStore store(loop, &tweens);
+    store.assets = &group;
+    store.library = library;
+    store.getSkill = [&main](const std::string& model) {
+        const auto* bytes = main.getByteArray(model);
+        return game::EffectSource{model, bytes ? *bytes : rt::AssetBytes(), {}};
+    };
+    struct Slot {
+        std::shared_ptr<game::FightHP> fighter;
+        std::shared_ptr<game::EffectRender> layer;
+        rt::Sprite* number = nullptr;
+        std::shared_ptr<rt::TextField> label;
+    };
+    std::vector<Slot> slots;
+    for (const char* side : {"mine", "emery"}) {
+        const bool mine = std::string(side) == "mine";
+        for (int p = 1; p <= 6; ++p) {
+            Slot s;
+            s.fighter = std::make_shared<game::FightHP>(mine ? game::FightHP::TYPE_MINE : game::FightHP::TYPE_EMERY,
+                                                        nullptr, nullptr, nullptr);
+            if (auto* clip = root->find<rt::LayoutMovieClip>(std::string(side) + "_" + std::to_string(p)))
+                clip->setVisible(true), clip->gotoAndPlay("stop");
+            s.layer = std::make_shared<game::EffectRender>(store, mine ? 1 : -1);
+            if (!mine) s.layer->setScaleX(-1);
+            if (auto* holder = root->find<rt::Sprite>(std::string(side) + "_effect" + std::to_string(p)))
+                holder->addChild(s.layer);
+            s.fighter->effectRender = s.layer.get();
+            s.layer->init(*s.fighter);
+            s.number = root->find<rt::Sprite>(std::string(mine ? "label_Hp" : "emery_Hp") + std::to_string(p));
+            s.label = std::make_shared<rt::TextField>(300, 200, "-240", "新宋体", 45, 0xFF0000);
+            slots.push_back(std::move(s));
+        }
+    }
+    auto request = [](std::string_view effect, std::string_view kind) {
+        auto d = game::RecyledObjectManager::New<game::EffectData>();
+        d->initData(effect, kind);
+        return d;
+    };
+    for (auto& s : slots) s.fighter->pushEff(request("buff_atk", game::EffectData::BUFF));
+    // Every fighter is hit every 20 frames, in turn; each hit floats its number again.
+    auto step = [&](int frame) {
+        auto& s = slots[std::size_t(frame % int(slots.size()))];
+        if (frame % 20 < int(slots.size())) {
+            s.fighter->pushEff(request("hit_ice", game::EffectData::NORMAL));
+            if (s.number) {
+                s.label->setY(0);
+                s.label->setAlpha(1);
+                s.number->addChild(s.label);
+                tweens.to(*s.label, 0.7, {{rt::Prop::Y, -200.0}, {rt::Prop::Alpha, 0.0}},
+                          rt::TweenOptions().delay(0.5));
+            }
+        }
+        for (auto& each : slots) each.layer->start();
+    };
+    int frame = 0;
+    for (; frame < 120; ++frame) step(frame), loop.advance(16, 16);  // the uploads, the fight in full swing
+    for (auto _ : state) {
+        step(frame++);
+        loop.advance(16, 16);
+    }
+    state.counters["draw_calls"] = engine.lastDrawCalls();
+    state.counters["triangles"] = backend.triangles();
+    state.counters["atlases"] = double(store.files.atlases());
+    for (auto& s : slots) s.layer->dispose();
+    rt::setFontProvider(nullptr);
+}
+
+}  // namespace
+
+BENCHMARK(BM_BattleScreenFrameInFullFight)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,113 @@
+// The battle screen in the headless client on the development layouts: floating numbers,
+// the statistics panel and fast fight, while the idle battle runs on the manual clock.
+#include "app/battle/BattleHarness.h"
+#include "game/components/KiroSprite.h"
+#include "game/manager/UIManager.h"
+#include "game/skill/FightHP.h"
+#include "game/ui/Dialog/FastFightDialog.h"
+#include "game/ui/Dialog/YesOrNoDialog.h"
+#include "game/ui/Screen/AutoFightScreen/AutoFightScreen.h"
+#include "runtime/controls/Button.h"
+#include "runtime/display/TextField.h"
+#include "runtime/layout/LayoutMovieClip.h"
+
+using namespace battletest;
+
+namespace {
+
+using FastRun = GatewayClienAndGameBattle_Client2GameFastRun;
+using FastRunReward = GatewayClienAndGameBattle_Game2ClientFast_Run_Reward;
+
+class BattleScreen : public BattleHarness {
+protected:
+    AutoFightScreen& show() {
+        auto* s = uim().ChangeUI<AutoFightScreen>();
+        EXPECT_TRUE(s);
+        EXPECT_TRUE(within(2000, [&] { return s && s->isInitialized(); }));
+        return *s;
+    }
+    template <class T>
+    T* popUp() {
+        for (auto& p : uim().popUps().allPop())
+            if (auto* t = dynamic_cast<T*>(p.get())) return t;
+        return nullptr;
+    }
+};
+
+}  // namespace
+
+TEST_F(BattleScreen, FloatingNumbersShowHealsDodgesAndHitsInTheirLooks) {
+    login();
+    auto& screen = show();
+    ASSERT_TRUE(play(60'000, [&] { return fight().fighting() && !fight().fightHP.empty(); }));
+    FightHP* mine = nullptr;
+    for (auto& f : fight().fightHP)
+        if (f->type == FightHP::TYPE_MINE) mine = f.get();
+    ASSERT_TRUE(mine);
+    auto* holder = screen.find<rt::Sprite>("label_Hp" + std::to_string(mine->pos));
+    ASSERT_TRUE(holder);
+    struct Case {
+        std::int32_t change;
+        std::string_view kind;
+        const char* text;
+        std::uint32_t color;
+        float scale;
+    };
+    const Case cases[] = {{35, FightHP::FIGHT_NORMAL, "+35", 0x80FF00, 1},
+                          {0, FightHP::FIGHT_NORMAL, "闪避", 0x33CCFF, 1},
+                          {-240, FightHP::FIGHT_CRIT, "-240", 0xFFFF00, 1.3f},
+                          {-60, FightHP::FIGHT_NORMAL, "-60", 0xFF0000, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        fight().showDamage.dispatch(*mine, c.change, c.kind);
+        ASSERT_GT(holder->numChildren(), 0);
+        auto* label = dynamic_cast<rt::TextField*>(holder->getChildAt(holder->numChildren() - 1));
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->text(), c.text);
+        EXPECT_EQ(label->color(), c.color);
+        EXPECT_FLOAT_EQ(label->scaleX(), c.scale);
+    }
+    // Each label floats away and goes back to the pool: the holder empties.
+    const int before = holder->numChildren();
+    EXPECT_TRUE(within(1300, [&] { return holder->numChildren() < before; }));
+}
+
+TEST_F(BattleScreen, TheStatisticsCountFightsPerHourFromTheFightLength) {
+    login();
+    auto& screen = show();
+    fight().currentFTimer = 35;
+    ASSERT_TRUE(tap("btn_statistical"));
+    auto* panel = screen.find<KiroSprite>("spr_fightStatistical");
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->visible());
+    EXPECT_EQ(screen.find<rt::TextField>("spr_fightStatistical/t_fightnum")->text(), "102/小时");
+    EXPECT_EQ(screen.find<rt::TextField>("spr_fightStatistical/t_Equip")->text(), "25%/每场");
+    ASSERT_TRUE(tap("mapName"));  // a touch anywhere else closes it
+    EXPECT_FALSE(panel->visible());
+}
+
+TEST_F(BattleScreen, AFastFightNamesItsPriceAndWhatIsLeftAndReportsTheServersRun) {
+    LoginSync sync = LoginSync::sample(kMe, "甲");
+    sync.avatar.dwBuyFastFightCount = 1;  // VIP 1 allows 3 a day
+    login(sync);
+    show();
+    ASSERT_TRUE(tap("Btn_fastfight"));
+    auto* ask = popUp<YesOrNoDialog>();
+    ASSERT_TRUE(ask);
+    EXPECT_EQ(ask->headField()->text(), "快速战斗");
+    EXPECT_EQ(ask->containField()->text(), "进行快速战斗两小时,将消耗100钻石,确定继续？\n(您是VIP1,今日还剩余2次)");
+    gateway.expect<FastRun>().reply(FastRunReward::SNew(
+        kMe, std::int32_t(0), std::int32_t(240), std::int32_t(3),
+        std::vector{drop(90001, 5000), drop(60001, 1), drop(61992, 3)}));
+    ASSERT_TRUE(ask->yesBtn());
+    tap(*ask->yesBtn());
+    ASSERT_TRUE(untilReal([&] { return popUp<FastFightDialog>() != nullptr; }));
+    auto run = gateway.received<FastRun>();
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->dwTime, 7200);
+    auto* report = popUp<FastFightDialog>();
+    EXPECT_EQ(report->titleField()->text(), FastFightDialog::kFastTitle);
+    const std::string body = report->containField()->text();
+    EXPECT_NE(body.find("战斗了<font family=@FONTNAME color='#11D706'>240</font>次"), std::string::npos) << body;
+    EXPECT_NE(body.find("金币：<font family=@FONTNAME color='#FF990F'>5000</font>"), std::string::npos) << body;
+}
