@@ -20,17 +20,13 @@ public:
     void setFrameLabel(int frame, std::string label);
 
     int totalFrames() const { return int(frames_.size()); }
-    // The display object of a frame (null outside), for parts that every frame carries.
-    DisplayObject* frameContent(int frame) const {
-        return frame >= 0 && frame < totalFrames() ? frames_[std::size_t(frame)].content.get() : nullptr;
-    }
     int currentFrame() const { return current_; }  // 0-based
     // The label of the current frame or, failing that, of the nearest labelled frame before it.
     std::string currentLabel() const;
     int frameOfLabel(const std::string& label) const;  // -1 if none
     // The label of frame `frame` itself (empty when it has none or there is no such frame).
     const std::string& frameLabel(int frame) const;
-    // What frame `frame` shows, or null.
+    // What frame `frame` shows (null outside), for parts that every frame carries.
     DisplayObject* frameContent(int frame) const;
 
     float fps() const { return fps_; }

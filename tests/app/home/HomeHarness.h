@@ -1,7 +1,7 @@
 #pragma once
 // The real client on the built development tree, logged in through the development server
-// by its login and server screens: after the data sync it shows the notice, whose close
-// button leads to the home screen under the main menu.
+// by its login and server screens: after the data sync it shows the home screen under
+// the main menu.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -42,16 +42,11 @@ protected:
         ASSERT_TRUE(within(5000, [&] { return select() && select()->chosen().has_value(); }));
         within(2000, [&] { return uim().popUps().allPop().empty(); });
         tap(*select()->okButton);
-<<<<<<< HEAD
-        auto notice = [&] { return active<game::GongGaoScreen>(); };
-        ASSERT_TRUE(within(10000, [&] { return notice() && notice()->isInitialized() && notice()->closeButton; }));
-=======
         // A returning player meets the notice first; its close button leads home.
         auto notice = [&] { return active<game::GongGaoScreen>(); };
         ASSERT_TRUE(within(10000, [&] {
             return notice() && notice()->isInitialized() && notice()->closeButton && uim().popUps().allPop().empty();
         }));
->>>>>>> main
         tap(*notice()->closeButton);
         ASSERT_TRUE(within(10000, [&] {
             return home() && home()->isInitialized() && menu() && menu()->isInitialized() &&

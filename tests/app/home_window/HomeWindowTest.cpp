@@ -97,14 +97,6 @@ TEST(HomeWindow, DISABLED_LoginLeadsHomeUnderTheMenuABottomButtonAwayAndHomeBack
     ASSERT_TRUE(pumpUntil([] { return screenIs("SelectServerScreen"); }));
     pumpUntil([] { return UIManager::Instance()->popUps().allPop().empty(); });
     click(360, 900);
-<<<<<<< HEAD
-    // The notice comes first after login; its close button leads home.
-    ASSERT_TRUE(pumpUntil([] { return screenIs("GongGaoScreen"); }));
-    auto* notice = dynamic_cast<GongGaoScreen*>(UIManager::Instance()->getNavigatorActive());
-    ASSERT_TRUE(notice && notice->closeButton);
-    auto box = notice->closeButton->getBounds(client.engine->stage());
-    click(box.x + box.width / 2, box.y + box.height / 2);
-=======
     // A returning player meets the notice first; its close button leads home.
     auto notice = [] {
         auto* gg = dynamic_cast<GongGaoScreen*>(UIManager::Instance()->getNavigatorActive());
@@ -116,7 +108,6 @@ TEST(HomeWindow, DISABLED_LoginLeadsHomeUnderTheMenuABottomButtonAwayAndHomeBack
         const auto b = notice()->closeButton->getBounds(nullptr);
         click(b.x + b.width / 2, b.y + b.height / 2);
     }
->>>>>>> main
     auto homeReady = [] {
         auto* menu = dynamic_cast<MenuScreen*>(UIManager::Instance()->getMainActive());
         return screenIs("IndexScreen") && menu && menu->isInitialized() && !menu->headClip()->playing() &&
