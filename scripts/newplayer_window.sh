@@ -49,12 +49,11 @@ xdotool type --delay 80 "林风"
 shot 02_named
 at 360 960 $((6 * WAIT)); shot 03_first_hero
 at 360 640 $((6 * WAIT)); shot 04_notice
-at 650 150 $((4 * WAIT)); shot 05_summary
-# The summary's button; then the home screen.
-at 360 $((640 + 130)) $((2 * WAIT)); shot 06_home
+# A brand-new player has no offline record, so the notice closes straight onto the home screen.
+at 650 150 $((4 * WAIT)); shot 05_home
 kill $CLIENT; wait $CLIENT 2>/dev/null || true
 
 login 2
-shot 07_again_notice
+shot 06_again_notice
 grep -c "Client2GatewayCreatePlayer_11_6" "$OUT/devserver.log" | sed 's/^/creations: /'
 ls "$DATA/players"

@@ -61,6 +61,7 @@
 #include "game/ui/Screen/ChatScreen/ChatScreenMediator.h"
 #include "game/ui/Screen/BossListScreen/BossListScreenMediator.h"
 #include "game/ui/Screen/GuildScreen/GuildScreenMediator.h"
+#include "game/ui/Screen/FightScreen/FightScreenMediator.h"
 #include "game/manager/UIManager.h"
 #include "runtime/context/MediatorMap.h"
 
@@ -149,6 +150,10 @@ const std::vector<ScreenRegistration>& ScreenRegistry::rows() {
 ScreenCatalogue ScreenRegistry::catalogue() {
     return ScreenCatalogue{
         .rows = rows(),
+#ifdef DEV_CONSOLE
+        // The board battle's screen is reached by testers only.
+        .consoleRows = {row<FightScreen, FightScreenMediator>(Life::Rebuilt)},
+#endif
         .openRecharge =
             [](UIManager& ui) {
                 if (auto* shop = ui.ChangeUI<ShopScreen>()) shop->setInitFunction([shop] { shop->showScreen("Btn_chongzhi"); });

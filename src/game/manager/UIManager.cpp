@@ -81,6 +81,11 @@ void UIManager::init(GameAssetManager* assets) {
         row.navigator = row.nav == Nav::Menu ? main_.get() : navigator_.get();
         mapSignal.dispatch(row);
     }
+    // Console-only screens are registered when the console first asks for one.
+    for (const ScreenRegistration& row : catalogue_.consoleRows) {
+        consoleOnly_[row.id] = true;
+        consoleNames_[row.id] = true;
+    }
     allReady_ = true;
 }
 
@@ -127,6 +132,7 @@ BaseScreen* UIManager::ChangeUI(const std::string& id, bool overridePreviousScre
         }
     }
     if (!allReady_) return nullptr;
+    if (consoleOnly_.count(id) && !viaConsole_) return nullptr;
     rt::ScreenNavigator* nav = main_->hasScreen(id) ? main_.get() : navigator_->hasScreen(id) ? navigator_.get() : nullptr;
     if (!nav) return nullptr;
     const std::string previous = nav->activeScreenID();
@@ -143,7 +149,15 @@ BaseScreen* UIManager::ChangeUI(const std::string& id, bool overridePreviousScre
 
 bool UIManager::changeUIByConsole(const std::string& name) {
     if (!consoleNames_.count(name)) return false;
+    if (consoleOnly_.count(name) && allReady_ && !navigator_->hasScreen(name) && !main_->hasScreen(name))
+        for (ScreenRegistration row : catalogue_.consoleRows)
+            if (row.id == name) {
+                row.navigator = row.nav == Nav::Menu ? main_.get() : navigator_.get();
+                mapSignal.dispatch(row);
+            }
+    viaConsole_ = true;
     ChangeUI(name);
+    viaConsole_ = false;
     return true;
 }
 

@@ -159,6 +159,8 @@ private:
     std::shared_ptr<rt::Image> backGround_;
     std::map<std::string, bool> rebuilt_;  // screen id -> built anew on each show
     std::map<std::string, bool> consoleNames_;
+    std::map<std::string, bool> consoleOnly_;  // shown through the console's "changeUI" alone
+    bool viaConsole_ = false;
     std::vector<std::string> toastQueue_;
     std::map<Handle, std::weak_ptr<rt::DisplayObject>> handles_;
     Handle nextHandle_ = 0;

@@ -6,10 +6,22 @@
 #include "game/command/audio/PlayEffectSoundSignal.h"
 #include "game/command/audio/PlayGuideSoundCommand.h"
 #include "game/command/audio/PlayGuideSoundSignal.h"
+#include "game/board/FightModel.h"
+#include "game/board/ModelData.h"
+#include "game/command/game/EnterBattleCommand.h"
 #include "game/command/game/EnterBattleSignal.h"
+#include "game/command/game/EnterBossBattleCommand.h"
 #include "game/command/game/EnterBossBattleSignal.h"
+#include "game/command/game/EnterFirstBattleCommand.h"
 #include "game/command/game/EnterFirstBattleSignal.h"
+#include "game/command/game/EnterGreatWayBattleCommand.h"
 #include "game/command/game/EnterGreatWayBattleSignal.h"
+#include "game/command/game/EnterQiyuBattleCommand.h"
+#include "game/command/game/EnterQiyuBattleSignal.h"
+#include "game/command/game/EnterSaodangBattleCommand.h"
+#include "game/command/game/EnterSaodangBattleSignal.h"
+#include "game/command/game/EnterTeshuBattleCommand.h"
+#include "game/command/game/EnterTeshuBattleSignal.h"
 #include "game/command/game/BuyFromPlatformCommand.h"
 #include "game/command/game/BuyFromPlatformSignal.h"
 #include "game/command/game/LoginFromPlatformCommand.h"
@@ -151,6 +163,15 @@ void GameContext::mapSingletons() {
         return results;
     });
     injector().mapSingleton<AutoFight>();
+    // The board battle: its model and its board, made on first request (the start-up
+    // asks for the board); the board registers the console's "skip".
+    injector().mapSingleton<FightModel>();
+    injector().mapSingleton<ModelData>([](rt::Injector& in) {
+        auto board = std::make_unique<ModelData>(in.getInstance<FightModel>(), in.getInstance<rt::Loop>(),
+                                                 in.getInstance<rt::TweenManager>(), in.getInstance<FightRandom>());
+        board->registerConsoleCommand();
+        return board;
+    });
     // The store channel's extended-data call (recorded on the desktop).
     if (!injector().hasMapping<ChannelExtData>()) injector().mapSingleton<ChannelExtData>();
     // The screen manager: pop-ups go to the layer rooted at Game; the first load adds the
@@ -217,17 +238,16 @@ void GameContext::mapSignalCommands() {
     m.map<StartStorySignal, StandInCommand<StartStorySignal>>();
     m.map<CommitFightIDSignal, CommitFightIDCommand>();
     m.map<CommitLevelIDSignal, CommitLevelIDCommand>();
-    m.map<EnterBattleSignal, StandInCommand<EnterBattleSignal>>();
-    m.map<EnterBossBattleSignal, StandInCommand<EnterBossBattleSignal>>();
-    m.map<EnterFirstBattleSignal, StandInCommand<EnterFirstBattleSignal>>();
+    m.map<EnterBattleSignal, EnterBattleCommand>();
+    m.map<EnterBossBattleSignal, EnterBossBattleCommand>();
+    m.map<EnterFirstBattleSignal, EnterFirstBattleCommand>();
     m.map<LoginFromPlatformSignal, LoginFromPlatformCommand>();
     m.map<BuyFromPlatformSignal, BuyFromPlatformCommand>();
     m.map<BuySysSignal, StandInCommand<BuySysSignal>>();
-    m.map<EnterGreatWayBattleSignal, StandInCommand<EnterGreatWayBattleSignal>>();
-    // The board battle's entries are their own module.
-    m.map<EnterQiyuBattleSignal, StandInCommand<EnterQiyuBattleSignal>>();
-    m.map<EnterSaodangBattleSignal, StandInCommand<EnterSaodangBattleSignal>>();
-    m.map<EnterTeshuBattleSignal, StandInCommand<EnterTeshuBattleSignal>>();
+    m.map<EnterGreatWayBattleSignal, EnterGreatWayBattleCommand>();
+    m.map<EnterSaodangBattleSignal, EnterSaodangBattleCommand>();
+    m.map<EnterTeshuBattleSignal, EnterTeshuBattleCommand>();
+    m.map<EnterQiyuBattleSignal, EnterQiyuBattleCommand>();
     m.map<GMSignal, GMCommand>();
     m.map<StopExploreAutoSignal, StopExploreAutoCommand>();
     m.map<InitSDKSignal, InitSDKCommand>();

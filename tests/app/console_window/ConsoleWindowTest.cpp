@@ -17,7 +17,7 @@
 #include "runtime/console/ConsoleOverlay.h"
 #include "runtime/controls/TextInput.h"
 #include "runtime/platform/SdlTextInputHost.h"
-#include "support/WindowClient.h"
+#include "support/ConsoleWindow.h"
 
 #ifdef DEV_CONSOLE
 using namespace game;
@@ -25,29 +25,19 @@ using testsupport::channelDiff;
 
 namespace {
 
-bool screenIs(const char* id) {
-    auto* ui = UIManager::Instance();
-    auto* s = ui ? ui->getNavigatorActive() : nullptr;
-    return s && s->className == id && s->isInitialized();
-}
+bool screenIs(const char* id) { return testsupport::ConsoleWindow::screenIs(id); }
 
 }  // namespace
 
 TEST(ConsoleWindow, DISABLED_TheConsoleKeyOpensItAndChangeUIChangesTheScreen) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-    rt::ConsoleOptions quiet;
-    quiet.toStderr = false;
-    rt::Console console({}, quiet);  // made first: the screen manager adds its commands to it
-    testsupport::WindowClient client(&console);
-    ASSERT_NE(client.window, nullptr);
-    rt::SdlTextInputHost host(*client.engine);
-    DesktopKeyboard keyboard(*client.engine, &host, &console);
-    rt::ConsoleOverlay* overlay = keyboard.console();
-    ASSERT_NE(overlay, nullptr);
-
-    auto pumpUntil = [&](const std::function<bool()>& done, int turns = 200) { return client.pumpUntil(done, turns); };
+    testsupport::ConsoleWindow w;
+    ASSERT_TRUE(w.ready());
+    auto& client = w.client;
+    auto* overlay = w.overlay;
+    auto pumpUntil = [&w](const std::function<bool()>& done, int turns = 200) { return w.pumpUntil(done, turns); };
     ASSERT_TRUE(pumpUntil([] { return screenIs("LoginScreen"); }, 400));
-    auto xdotool = [&](const std::string& args) { ASSERT_EQ(std::system(("xdotool " + args).c_str()), 0) << args; };
+    auto xdotool = [](const std::string& args) { testsupport::ConsoleWindow::xdotool(args); };
     // The right end of the command line, where no typed text reaches.
     const float barX = 700, barY = 2 * rt::ConsoleOverlay::kPadding + rt::ConsoleOverlay::kLines * rt::ConsoleOverlay::kLineHeight +
                                    rt::ConsoleOverlay::kCommandHeight / 2;

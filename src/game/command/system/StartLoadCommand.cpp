@@ -1,5 +1,7 @@
 #include "game/command/system/StartLoadCommand.h"
 
+#include "game/board/ModelData.h"
+
 #include <cmath>
 
 #include "game/command/network/SessionUi.h"
@@ -102,6 +104,8 @@ void StartLoadCommand::finish() {
         game->addChild(*ui);
     else
         rt::log("start", "UIManager is not part of this build yet");
+    // The board exists from here for the whole run (its console command with it).
+    if (injector_.hasMapping<ModelData>()) injector_.getInstance<ModelData>();
     if (const auto& damaged = assets_.damagedPacks(); !damaged.empty()) {
         std::string files;
         for (const auto& f : damaged) files += (files.empty() ? "" : ", ") + f;

@@ -46,6 +46,9 @@ struct ScreenRegistration {
 // the routes that need a concrete screen (which nothing below the catalogue may know).
 struct ScreenCatalogue {
     std::vector<ScreenRegistration> rows;
+    // Screens only the developer console's "changeUI" opens: for the screen manager
+    // otherwise they are not registered, and a request for one yields none.
+    std::vector<ScreenRegistration> consoleRows;
     // The go-to-recharge route: the shop, on its recharge tab.
     std::function<void(UIManager&)> openRecharge;
     // Shows or hides the menu's head bar.
