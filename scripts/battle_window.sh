@@ -83,8 +83,8 @@ if (( $(numbers 01_fight) > 30 )); then echo "ok   01_fight: a floating number";
 expect 01_fight 110 440 6a3030 "enemy portrait (slot 1)"
 # A slot shakes while hit (up to 10 points aside): the bars are probed 12 points in.
 expect 01_fight 112 554 e02828 "enemy HP bar (slot 1)"
-expect 01_fight 24 966 0c0c0c "fight log"
-at 360 1160 2     # fast fight
+expect 01_fight 24 926 0c0c0c "fight log"
+at 360 1110 2     # fast fight
 shot 02_fastfight
 expect 02_fastfight 75 760 283040 "fast-fight question"
 grep -c "BeginFight_28_46" "$OUT/devserver.log" | sed 's/^/fights begun: /' || true

@@ -7,12 +7,14 @@
 namespace devserver {
 
 void installGiftCodeArea(DevServer& server);
+void installGuideArea(DevServer& server);
 
 void installAreas(DevServer& server) {
     installBattleArea(server);
     installRewards(server);
     installPaymentArea(server);
     installGiftCodeArea(server);
+    installGuideArea(server);
 }
 
 }  // namespace devserver

@@ -41,6 +41,8 @@ public:
     rt::DesktopPlatform& platform() { return *platform_; }
 
 private:
+    void watchStartUp();
+
     std::filesystem::path appDir_;
     rt::SteadyClock clock_;
     rt::Loop loop_{clock_};
@@ -54,6 +56,7 @@ private:
     std::unique_ptr<DesktopKeyboard> keyboard_;
     std::shared_ptr<GameMain> main_;
     rt::ConnectionBag frames_;
+    rt::Connection startUp_;
 };
 
 }  // namespace game

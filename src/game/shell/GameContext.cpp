@@ -53,9 +53,11 @@
 #include "game/command/system/BuySysSignal.h"
 #include "game/command/system/ShowCountSignal.h"
 #include "game/command/system/StandInCommand.h"
+#include "game/command/system/StartGuideCommand.h"
 #include "game/command/system/StartGuideSignal.h"
 #include "game/command/system/StartLoadCommand.h"
 #include "game/command/system/StartLoadSignal.h"
+#include "game/command/system/StartStoryCommand.h"
 #include "game/command/system/StartStorySignal.h"
 #include "game/command/system/StopExploreAutoCommand.h"
 #include "game/command/system/StopExploreAutoSignal.h"
@@ -234,8 +236,8 @@ void GameContext::mapSignalCommands() {
     m.map<FightDamageSignal, FightDamageCommand>();
     m.map<ChangeBGMSignal, ChangeBGMCommand>();
     m.map<PlayEffectSoundSignal, PlayEffectSoundCommand>();
-    m.map<StartGuideSignal, StandInCommand<StartGuideSignal>>();
-    m.map<StartStorySignal, StandInCommand<StartStorySignal>>();
+    m.map<StartGuideSignal, StartGuideCommand>();
+    m.map<StartStorySignal, StartStoryCommand>();
     m.map<CommitFightIDSignal, CommitFightIDCommand>();
     m.map<CommitLevelIDSignal, CommitLevelIDCommand>();
     m.map<EnterBattleSignal, EnterBattleCommand>();
@@ -252,6 +254,8 @@ void GameContext::mapSignalCommands() {
     m.map<StopExploreAutoSignal, StopExploreAutoCommand>();
     m.map<InitSDKSignal, InitSDKCommand>();
     m.map<PlayGuideSoundSignal, PlayGuideSoundCommand>();
+    StartGuideCommand::registerConsole(injector().getInstance<StartGuideSignal>());
+    StartStoryCommand::registerConsole(injector().getInstance<StartStorySignal>());
 }
 
 void GameContext::mapMediators() {

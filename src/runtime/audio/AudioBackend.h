@@ -48,8 +48,13 @@ public:
 
     Signal<int> complete;
 
-    // The SDL_mixer output when an audio device opens, else the silent one.
+    // The SDL_mixer output when an audio device opens, else the silent one. Takes the
+    // device openInBackground() opened (waiting for what is left of its probe) when called.
     static std::unique_ptr<AudioBackend> create(Loop& loop);
+    // Starts probing and opening the audio device on a thread of its own, so the probe runs
+    // beside the rest of start-up; create() picks its result up. Needs the video subsystem
+    // (a run without a window stays silent and probes nothing); a second call does nothing.
+    static void openInBackground();
 };
 
 }  // namespace rt

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <thread>
 
 #include "runtime/audio/SilentAudioBackend.h"
 #include "runtime/log/Log.h"
@@ -49,15 +51,52 @@ struct SdlMixerAudioBackend::Live {
     std::int64_t startMs = 0, startedAt = 0;
 };
 
+namespace {
+// The device opened by openInBackground(), until create() takes it.
+struct Background {
+    std::mutex m;
+    std::thread probe;
+    bool started = false;
+    std::shared_ptr<SdlMixerAudioBackend::Session> session;
+    ~Background() {
+        if (probe.joinable()) probe.join();
+    }
+    // The probe's device (null for none) once it is done; false when no probe ran.
+    bool take(std::shared_ptr<SdlMixerAudioBackend::Session>& out) {
+        std::lock_guard lock(m);
+        if (!started) return false;
+        if (probe.joinable()) probe.join();
+        started = false;
+        out = std::move(session);
+        return true;
+    }
+};
+Background& background() {
+    static Background b;
+    return b;
+}
+}  // namespace
+
+void AudioBackend::openInBackground() {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+    auto& b = background();
+    std::lock_guard lock(b.m);
+    if (b.started) return;
+    b.started = true;
+    b.probe = std::thread([&b] { b.session = SdlMixerAudioBackend::openDevice(); });
+}
+
 std::unique_ptr<AudioBackend> AudioBackend::create(Loop& loop) {
     // A run without a window (tests, tools) keeps quiet even where a device exists.
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return std::make_unique<SilentAudioBackend>(loop);
-    if (auto b = SdlMixerAudioBackend::open(loop)) return b;
+    std::shared_ptr<SdlMixerAudioBackend::Session> session;
+    if (!background().take(session)) session = SdlMixerAudioBackend::openDevice();
+    if (auto b = SdlMixerAudioBackend::on(loop, std::move(session))) return b;
     log("audio", "no audio device: sound is silent", 1);
     return std::make_unique<SilentAudioBackend>(loop);
 }
 
-std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::open(Loop& loop) {
+std::shared_ptr<SdlMixerAudioBackend::Session> SdlMixerAudioBackend::openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -69,7 +108,14 @@ std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::open(Loop& loop) {
     Mix_QuerySpec(&s->frequency, &format, &s->channels);
     s->bytesPerFrame = int(SDL_AUDIO_BITSIZE(format) / 8) * s->channels;
     Mix_AllocateChannels(32);
-    return std::unique_ptr<SdlMixerAudioBackend>(new SdlMixerAudioBackend(loop, std::move(s)));
+    return s;
+}
+
+std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::open(Loop& loop) { return on(loop, openDevice()); }
+
+std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::on(Loop& loop, std::shared_ptr<Session> session) {
+    if (!session) return nullptr;
+    return std::unique_ptr<SdlMixerAudioBackend>(new SdlMixerAudioBackend(loop, std::move(session)));
 }
 
 SdlMixerAudioBackend::SdlMixerAudioBackend(Loop& loop, std::shared_ptr<Session> session)

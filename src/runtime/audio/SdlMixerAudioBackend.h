@@ -13,8 +13,13 @@ class Loop;
 // loop, so nothing runs on the mixer's audio thread.
 class SdlMixerAudioBackend final : public AudioBackend {
 public:
+    struct Session;
+    // Opens the mixer on the audio device; null when there is none. Any thread.
+    static std::shared_ptr<Session> openDevice();
     // Null when no audio device can be opened.
     static std::unique_ptr<SdlMixerAudioBackend> open(Loop& loop);
+    // The output on a device opened before (by openDevice); null for none.
+    static std::unique_ptr<SdlMixerAudioBackend> on(Loop& loop, std::shared_ptr<Session> session);
     ~SdlMixerAudioBackend() override;
 
     AudioSoundPtr load(const std::string& name, std::span<const std::uint8_t> bytes) override;
@@ -24,8 +29,6 @@ public:
     bool playing(int channel) const override;
     std::int64_t position(int channel) const override;
     bool silent() const override { return false; }
-
-    struct Session;
 
 private:
     struct Live;

@@ -41,6 +41,10 @@ public:
         invalidate();
     }
 
+    // The tint of the picture (0xFFFFFF: as it is).
+    void setColor(std::uint32_t c) { image_->setColor(c); }
+    std::uint32_t color() const { return image_->color(); }
+
     Signal<>& onComplete() { return complete_; }
     Signal<const std::string&>& onError() { return error_; }
 

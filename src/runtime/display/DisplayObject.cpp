@@ -43,7 +43,7 @@ void DisplayObject::setRotation(float radians) {
     constexpr float pi = std::numbers::pi_v<float>;
     while (radians < -pi) radians += 2 * pi;
     while (radians > pi) radians -= 2 * pi;
-    assign(rotation_, radians);
+    place(rotation_, radians);
 }
 
 void DisplayObject::setAlpha(float v) { assign(alpha_, std::clamp(v, 0.f, 1.f)); }
@@ -61,17 +61,21 @@ void DisplayObject::setWidth(float w) {
     // Scale relative to the unscaled size, as rotation makes the bounds differ from it.
     const float sx = scaleX_;
     scaleX_ = 1;
+    matrixValid_ = false;
     const float actual = width();
     scaleX_ = sx;
-    if (actual != 0) assign(scaleX_, w / actual);
+    matrixValid_ = false;
+    if (actual != 0) place(scaleX_, w / actual);
 }
 
 void DisplayObject::setHeight(float h) {
     const float sy = scaleY_;
     scaleY_ = 1;
+    matrixValid_ = false;
     const float actual = height();
     scaleY_ = sy;
-    if (actual != 0) assign(scaleY_, h / actual);
+    matrixValid_ = false;
+    if (actual != 0) place(scaleY_, h / actual);
 }
 
 Stage* DisplayObject::stage() const {
@@ -90,7 +94,7 @@ void DisplayObject::removeFromParent() {
     if (parent_) parent_->removeChild(this);
 }
 
-Matrix DisplayObject::transformationMatrix() const {
+Matrix DisplayObject::makeMatrix() const {
     Matrix m;
     if (rotation_ == 0) {
         m.a = scaleX_;
@@ -166,7 +170,7 @@ void DisplayObject::setTweenProperty(Prop p, double value) {
         case Prop::ScaleY: setScaleY(v); break;
         case Prop::Alpha: setAlpha(v); break;
         // Not wrapped: a tween from 0 to 2 pi turns a whole circle.
-        case Prop::Rotation: assign(rotation_, v); break;
+        case Prop::Rotation: place(rotation_, v); break;
         case Prop::Width: setWidth(v); break;
         case Prop::Height: setHeight(v); break;
         case Prop::PivotX: setPivotX(v); break;

@@ -45,15 +45,15 @@ public:
     BlendMode blendMode() const { return blendMode_; }
     const std::string& name() const { return name_; }
 
-    void setX(float v) { assign(x_, v); }
-    void setY(float v) { assign(y_, v); }
-    void setPosition(float x, float y) { assign(x_, x), assign(y_, y); }
-    void setScaleX(float v) { assign(scaleX_, v); }
-    void setScaleY(float v) { assign(scaleY_, v); }
-    void setScale(float v) { assign(scaleX_, v), assign(scaleY_, v); }
+    void setX(float v) { place(x_, v); }
+    void setY(float v) { place(y_, v); }
+    void setPosition(float x, float y) { place(x_, x), place(y_, y); }
+    void setScaleX(float v) { place(scaleX_, v); }
+    void setScaleY(float v) { place(scaleY_, v); }
+    void setScale(float v) { place(scaleX_, v), place(scaleY_, v); }
     void setRotation(float radians);
-    void setPivotX(float v) { assign(pivotX_, v); }
-    void setPivotY(float v) { assign(pivotY_, v); }
+    void setPivotX(float v) { place(pivotX_, v); }
+    void setPivotY(float v) { place(pivotY_, v); }
     void setAlpha(float v);
     void setVisible(bool v) { assign(visible_, v); }
     void setTouchable(bool v) { touchable_ = v; }
@@ -74,8 +74,14 @@ public:
     DisplayObject* root();
     void removeFromParent();
 
-    // Local to parent.
-    Matrix transformationMatrix() const;
+    // Local to parent. Kept from the last call until a field it is made of changes.
+    Matrix transformationMatrix() const {
+        if (!matrixValid_) {
+            matrix_ = makeMatrix();
+            matrixValid_ = true;
+        }
+        return matrix_;
+    }
     // Local to `target`'s coordinates; null means the topmost ancestor.
     Matrix getTransformationMatrix(const DisplayObject* target) const;
     // Bounds in `target`'s coordinates (null: topmost ancestor).
@@ -132,8 +138,18 @@ protected:
 private:
     struct Events;
     Events& events();
+    Matrix makeMatrix() const;
+    // assign() for the fields the transformation matrix is made of.
+    void place(float& field, float value) {
+        if (field == value) return;
+        field = value;
+        matrixValid_ = false;
+        markChanged();
+    }
     float x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, pivotX_ = 0, pivotY_ = 0, alpha_ = 1;
     bool visible_ = true, touchable_ = true;
+    mutable bool matrixValid_ = false;
+    mutable Matrix matrix_;
     BlendMode blendMode_ = BlendMode::Auto;
     std::string name_;
     DisplayObjectContainer* parent_ = nullptr;

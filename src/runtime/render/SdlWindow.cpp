@@ -36,6 +36,10 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int designW
         return nullptr;
     }
     SDL_SetWindowMinimumSize(w->window_, kMinWidth, kMinHeight);
+    // OpenGL ES 2 first: it compiles a shader when a draw first needs it, where the desktop
+    // GL renderer compiles all of its own up front (a cold start's longest wait on a
+    // software rasteriser). SDL falls back to the others; SDL_RENDER_DRIVER still decides.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED);
     if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!w->renderer_) {

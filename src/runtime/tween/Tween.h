@@ -78,13 +78,20 @@ public:
     TweenStatus status = TweenStatus::NotStarted;
     bool paused = false;
     bool dead = false;
+    bool hasUpdate = false;  // its Cold part holds an onUpdate
     Props props;
-    std::function<void()> onUpdate;
-    std::function<void()> onComplete;
-    std::function<void()> onRepeat;
     std::uint64_t id = 0;  // the manager's creation order; handles and anchors name it by this
     bool* ownerDirty = nullptr;
-    std::shared_ptr<detail::TweenAnchor> anchor;
+    std::uint32_t cold = 0;  // its slot in the book's cold parts
+
+    // What an update seldom reads, kept apart from the array updates walk: the callbacks
+    // and the key the tween is filed under.
+    struct Cold {
+        std::function<void()> onUpdate;
+        std::function<void()> onComplete;
+        std::function<void()> onRepeat;
+        std::shared_ptr<detail::TweenAnchor> anchor;
+    };
 };
 
 namespace detail {
@@ -94,6 +101,25 @@ namespace detail {
 struct TweenBook {
     std::vector<Tween> live;    // moved on by updates; never grows or moves during one
     std::deque<Tween> pending;  // made during an update or a callback; joins `live` after it
+    // The tweens' cold parts in reused slots; a deque, so a running callback never moves.
+    std::deque<Tween::Cold> cold;
+    std::vector<std::uint32_t> freeCold;
+    Tween::Cold& coldOf(const Tween& t) { return cold[t.cold]; }
+    std::uint32_t takeCold(Tween::Cold&& c) {
+        if (freeCold.empty()) {
+            cold.push_back(std::move(c));
+            return static_cast<std::uint32_t>(cold.size() - 1);
+        }
+        const auto slot = freeCold.back();
+        freeCold.pop_back();
+        cold[slot] = std::move(c);
+        return slot;
+    }
+    // Its callbacks go (and what they hold) with the tween.
+    void releaseCold(const Tween& t) {
+        cold[t.cold] = Tween::Cold();
+        freeCold.push_back(t.cold);
+    }
     Tween* find(std::uint64_t id) {
         if (Tween* t = findIn(live, id)) return t;
         return findIn(pending, id);

@@ -58,56 +58,62 @@ TweenManager::~TweenManager() {
     frame_.disconnect();
     auto* book = book_.get();
     book->forEach([book](Tween& t) {
-        std::erase_if(t.anchor->tweens, [book](const detail::TweenAnchor::Entry& e) { return e.book == book; });
+        std::erase_if(book->coldOf(t).anchor->tweens, [book](const detail::TweenAnchor::Entry& e) { return e.book == book; });
     });
 }
 
 TweenHandle TweenManager::to(TweenTarget& target, double seconds, std::initializer_list<TweenProp> props,
                              TweenOptions options) {
     Tween t;
+    Tween::Cold c;
     for (const auto& p : props) t.props.push_back({p.prop, 0.0, p.to});
     t.ease = transitionOf(options.transitionName);
     t.delayUs = toUs(options.delaySec);
     t.durationUs = toUs(seconds);
-    t.onUpdate = std::move(options.updateFn);
-    t.onComplete = std::move(options.completeFn);
-    return add(target.anchor(), std::move(t));
+    c.onUpdate = std::move(options.updateFn);
+    c.onComplete = std::move(options.completeFn);
+    return add(target.anchor(), std::move(t), std::move(c));
 }
 
 TweenHandle TweenManager::delayedCall(std::string_view name, double seconds, std::function<void()> fn) {
     Tween t;
+    Tween::Cold c;
     t.ease = Transitions::defaultTransition();
     t.delayUs = toUs(seconds);
-    t.onComplete = std::move(fn);
-    return add(nameAnchor(name), std::move(t));
+    c.onComplete = std::move(fn);
+    return add(nameAnchor(name), std::move(t), std::move(c));
 }
 
 TweenHandle TweenManager::delayedCall(TweenTarget& owner, double seconds, std::function<void()> fn) {
     Tween t;
+    Tween::Cold c;
     t.ease = Transitions::defaultTransition();
     t.delayUs = toUs(seconds);
-    t.onComplete = std::move(fn);
-    return add(owner.anchor(), std::move(t));
+    c.onComplete = std::move(fn);
+    return add(owner.anchor(), std::move(t), std::move(c));
 }
 
 TweenHandle TweenManager::repeatCall(std::string_view name, double delay, int count, double seconds,
                                      std::function<void()> fn, std::string_view transition) {
     if (count <= 0) return {};
     Tween t;
+    Tween::Cold c;
     t.ease = transitionOf(transition);
     t.delayUs = toUs(delay);
     t.durationUs = toUs(seconds);
     t.calls = count;
-    t.onRepeat = std::move(fn);
-    return add(nameAnchor(name), std::move(t));
+    c.onRepeat = std::move(fn);
+    return add(nameAnchor(name), std::move(t), std::move(c));
 }
 
-TweenHandle TweenManager::add(const AnchorPtr& anchor, Tween tween) {
+TweenHandle TweenManager::add(const AnchorPtr& anchor, Tween tween, Tween::Cold cold) {
     const auto id = nextId_++;
     tween.id = id;
-    tween.anchor = anchor;
     tween.target = anchor->target;
     tween.ownerDirty = &dirty_;
+    tween.hasUpdate = static_cast<bool>(cold.onUpdate);
+    cold.anchor = anchor;
+    tween.cold = book_->takeCold(std::move(cold));
     anchor->tweens.push_back({book_.get(), id});
     const bool between = depth_ == 0;
     if (between)
@@ -233,7 +239,7 @@ void TweenManager::begin(Tween& t) {
         return true;
     });
     // The replace rule: started tweens on this target lose the properties this one drives.
-    forEachOn(t.anchor.get(), [&](Tween& other) {
+    forEachOn(book_->coldOf(t).anchor.get(), [&](Tween& other) {
         if (&other == &t || other.dead || other.status != TweenStatus::Started || other.props.empty()) return;
         other.props.eraseIf([&](const Tween::Property& op) {
             return std::any_of(t.props.begin(), t.props.end(), [&](const Tween::Property& p) { return p.prop == op.prop; });
@@ -256,17 +262,17 @@ void TweenManager::render(Tween& t) {
         const int due = end ? t.calls : std::clamp(static_cast<int>(std::floor(e * t.calls + 1e-9)), 0, t.calls);
         while (t.callsDone < due && !t.dead) {
             ++t.callsDone;
-            if (t.onRepeat) guarded(t.onRepeat);
+            if (auto& f = book_->coldOf(t).onRepeat) guarded(f);
         }
     }
     if (t.dead) return;
-    if (t.onUpdate) {
-        guarded(t.onUpdate);
+    if (t.hasUpdate) {
+        guarded(book_->coldOf(t).onUpdate);
         if (t.dead) return;
     }
     if (end) {
         t.kill();
-        if (t.onComplete) guarded(t.onComplete);
+        if (auto& f = book_->coldOf(t).onComplete) guarded(f);
     }
 }
 
@@ -275,7 +281,8 @@ void TweenManager::compact() {
     auto* book = book_.get();
     std::erase_if(book->live, [book](Tween& t) {
         if (!t.dead) return false;
-        std::erase(t.anchor->tweens, detail::TweenAnchor::Entry{book, t.id});
+        std::erase(book->coldOf(t).anchor->tweens, detail::TweenAnchor::Entry{book, t.id});
+        book->releaseCold(t);
         return true;
     });
     // Names are few and come back (a battle's steps, effects, labels): their keys stay

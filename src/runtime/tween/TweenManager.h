@@ -108,7 +108,7 @@ private:
     using AnchorPtr = std::shared_ptr<detail::TweenAnchor>;
     struct DepthGuard;
 
-    TweenHandle add(const AnchorPtr& anchor, Tween t);
+    TweenHandle add(const AnchorPtr& anchor, Tween t, Tween::Cold cold);
     AnchorPtr& nameAnchor(std::string_view name);
     const detail::TweenAnchor* findName(std::string_view name) const;
     void advance(Tween& t, std::int64_t dUs);

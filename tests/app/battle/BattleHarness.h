@@ -60,7 +60,9 @@ protected:
         });
         loop.advance(3000);
         ASSERT_TRUE(until([&] { return account.connections() == 1; }));
-        userData().IaccountID = kMe;
+        // Game requests carry the account id; only the gateway login and GM commands the gateway's.
+        userData().accountID = kMe;
+        userData().IaccountID = Uint64(2, 99);
         gateway.expect<GwLogin>().reply(PlayerInfo::SNew(kMe, std::int32_t(0), std::string("hero")));
         gateway.expect<EnterGame>().loginSync(sync);
         service().ConnectServer("127.0.0.1", gateway.port());

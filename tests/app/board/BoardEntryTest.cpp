@@ -64,7 +64,7 @@ protected:
         gateway.expect<Check>().reply(CheckReply::SNew(kGatewayId, result));
         if (!until([&] { return gateway.count<Check>() == before + 1; })) return std::nullopt;
         auto sent = gateway.received<Check>(before);
-        EXPECT_EQ(sent->llAccountID, kGatewayId);
+        EXPECT_EQ(sent->llAccountID, Uint64(1, 2));  // the account id, not the gateway's
         EXPECT_EQ(sent->dwMight, userData().getAllFight());
         return sent->dwBattleRoomType;
     }

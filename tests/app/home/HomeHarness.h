@@ -14,6 +14,7 @@
 #include "game/components/KiroSprite.h"
 #include "runtime/layout/LayoutMovieClip.h"
 #include "game/manager/UIManager.h"
+#include "game/shell/Config.h"
 #include "game/ui/Screen/GongGaoScreen/GongGaoScreen.h"
 #include "game/ui/Screen/IndexScreen/IndexScreen.h"
 #include "game/ui/Screen/MenuScreen/MenuScreen.h"
@@ -25,7 +26,13 @@ namespace hometest {
 
 class HomeHarness : public logintest::LoginHarness {
 protected:
-    HomeHarness() : LoginHarness(DEFAULT_APP_DIR) { runFrames(); }
+    // The recorded player's guide id is the guide's first step: the guide is off here so
+    // the home screen is met as it is (its own tests turn it on).
+    HomeHarness() : LoginHarness(DEFAULT_APP_DIR) {
+        game::Config::useGuide = false;
+        runFrames();
+    }
+    ~HomeHarness() override { game::Config::useGuide = true; }
 
     void logIn() {
         devserver::DevServer::Options o;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shell/Config.h"
 #include "devserver/DevServer.h"
 #include "game/manager/UIManager.h"
 #include "game/shell/DesktopKeyboard.h"
@@ -46,6 +47,11 @@ constexpr std::uint32_t kHeadBar = 0x2c3448, kBottomButton = 0x604830, kHomeBack
 }  // namespace
 
 TEST(HomeWindow, DISABLED_LoginLeadsHomeUnderTheMenuABottomButtonAwayAndHomeBack) {
+    // The recorded player's guide id is the guide's first step: off here, so home is met as it is.
+    Config::useGuide = false;
+    struct GuideBackOn {
+        ~GuideBackOn() { Config::useGuide = true; }
+    } guideBackOn;
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     testsupport::WindowClient client;
     ASSERT_NE(client.window, nullptr);

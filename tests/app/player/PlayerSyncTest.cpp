@@ -15,6 +15,7 @@
 #include "game/command/network/InitPlayerDataSignal.h"
 #include "game/command/system/AddChatInfoSignal.h"
 #include "game/command/system/ShowCountSignal.h"
+#include "game/command/system/StartGuideSignal.h"
 #include "game/command/system/loadOverSignal.h"
 #include "game/components/KiroLibrary.h"
 #include "game/components/KiroSprite.h"
@@ -389,9 +390,11 @@ TEST_F(PlayerSync, TwoLevelPushesWithinTheDelayOpenOneLevelUpPopUpAndAGuideStepO
     // From the level reached by the first push to the last one.
     EXPECT_EQ(shown[0]->levelText()->text(), "11->12");
     EXPECT_EQ(shown[0]->countText()->text(), "14->14");
+    std::vector<std::int32_t> guideSteps;
+    auto guide = injector().getInstance<StartGuideSignal>().add([&](std::int32_t id) { guideSteps.push_back(id); });
     loop.advance(3100);  // it closes by itself; the guide is asked for the avatar's step
     EXPECT_TRUE(popUps<LevelUpScreen>().empty());
-    EXPECT_TRUE(logs.contains("start", "StartGuideSignal dispatched"));
+    EXPECT_EQ(guideSteps, std::vector<std::int32_t>{sync.avatar.dwNewerGuideID});
 
     Config::isGuide() = true;
     pushAll({AvatarUpdate::SNew(kGatewayId, SAvatarInfoToClient::ID_dwPlayerLevel, 13)});

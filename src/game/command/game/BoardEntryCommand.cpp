@@ -28,7 +28,7 @@ void BoardEntryCommand::mightCheck(std::int32_t room, std::function<void()> onPa
     using Check = GatewayClienAndGameBattle_Client2GameCheckMight;
     using Reply = GatewayClienAndGameBattle_Game2ClientCheckMight;
     keepAlive();
-    request<Reply>(Session::Gateway, Check::SNew(userData.IaccountID, room, userData.getAllFight()), Wait::Modal,
+    request<Reply>(Session::Gateway, Check::SNew(userData.accountID, room, userData.getAllFight()), Wait::Modal,
                    [this, pass = std::move(onPass)](const Reply& reply) {
                        if (IsRightResCode(reply.dwResult) && pass) pass();
                        finish();

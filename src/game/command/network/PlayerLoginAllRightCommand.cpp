@@ -67,12 +67,12 @@ std::string PlayerLoginAllRightCommand::roleJson(const UserData& u) {
 }
 
 void PlayerLoginAllRightCommand::onStartFight(int kind, std::int32_t section) {
-    request(Session::Gateway, BeginFight::SNew(userData_.IaccountID, std::int32_t(kind), section));
+    request(Session::Gateway, BeginFight::SNew(userData_.accountID, std::int32_t(kind), section));
 }
 
 void PlayerLoginAllRightCommand::onAward(std::int32_t mapId, std::int32_t section, bool opponent, bool won,
                                          std::int32_t hit, bool boss) {
-    const Uint64 me = userData_.IaccountID;
+    const Uint64 me = userData_.accountID;
     if (boss) {
         // The client works out no boss damage: the server does.
         request<BossCD>(Session::Gateway, CutBossHP::SNew(me, std::int32_t(0)), Wait::Modal, [this](const BossCD& r) {

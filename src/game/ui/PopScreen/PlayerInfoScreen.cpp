@@ -1,6 +1,11 @@
 #include "game/ui/PopScreen/PlayerInfoScreen.h"
 
 #include "game/components/FendraButton.h"
+#include "game/components/FendraProgressBar.h"
+#include "game/manager/VipManager.h"
+#include "game/ui/PopScreen/PlayerInfoText.h"
+#include "game/ui/PopScreen/VipProgress.h"
+#include "game/manager/GameAssetManager.h"
 #include "game/components/KiroSprite.h"
 #include "game/manager/UIManager.h"
 #include "game/manager/ViewServices.h"
@@ -73,6 +78,21 @@ void PlayerInfoScreen::refill() {
     if (!spr_ || !user || !user->AvatarInfo) return;
     if (auto* t = spr_->getTextField("label_name")) t->setText(user->AvatarInfo->szPlayerName);
     if (auto* t = spr_->getTextField("label_lv")) t->setText("Lv." + std::to_string(user->AvatarInfo->dwPlayerLevel));
+    const auto& a = *user->AvatarInfo;
+    auto set = [this](const char* name, const std::string& text) {
+        if (auto* t = spr_->getTextField(name)) t->setText(text);
+    };
+    auto* ui = UIManager::Instance();
+    if (ui && ui->assetManager()) set("label_ch", playerTitle(ui->assetManager()->csvManager(), a.dwPlayerLevel, a.dwPVPScore));
+    set("label_dj", std::to_string(a.dwPlayerLevel));
+    set("label_jy", std::to_string(a.dwExp));
+    set("label_jb", std::to_string(a.dwMoney));
+    set("label_sw", std::to_string(a.dwPrestige));
+    set("label_zb", ArenaChallenges::text(a.dwPVPCount));
+    if (user->AccountInfo) {
+        set("label_zs", std::to_string(user->AccountInfo->dwGold));
+        set("label_vip", std::to_string(user->AccountInfo->dwVIPLevel));
+    }
 }
 
 VipScreen::VipScreen() { czSignal = creatSignal<std::string>(); }
@@ -98,7 +118,17 @@ void VipScreen::addedToStage() {
 void VipScreen::refill() {
     const UserData* user = player();
     if (!spr_ || !user || !user->AccountInfo) return;
+    auto* ui = UIManager::Instance();
+    auto* vip = ui ? ui->injector().tryGetInstance<VipManager>() : nullptr;
+    const Vip* next = vip ? vip->getNextVip() : nullptr;  // raises a VIP level of 0 to 1 first
     if (auto* t = spr_->getTextField("label_vip")) t->setText("VIP " + std::to_string(user->AccountInfo->dwVIPLevel));
+    const auto progress = VipProgress::of(user->AccountInfo->dwVIPLevel, user->AccountInfo->dwTotalConsumption, next);
+    if (auto* t = spr_->getTextField("label_money")) t->setText(progress.text);
+    if (auto* bar = spr_->getProgressBar("bar")) bar->setValue(float(progress.bar));
+    if (user->AvatarInfo) {
+        if (auto* t = spr_->getTextField("label_name")) t->setText(user->AvatarInfo->szPlayerName);
+        if (auto* t = spr_->getTextField("label_lv")) t->setText("Lv." + std::to_string(user->AvatarInfo->dwPlayerLevel));
+    }
 }
 
 }  // namespace game

@@ -77,6 +77,7 @@ public:
     void onTap(rt::Button* button, std::function<void()> fn);
     // The navigator that shows this screen (its transition start raises changeUISignal).
     void setOwnerNavigator(rt::ScreenNavigator* nav) { navigator_ = nav; }
+    rt::ScreenNavigator* ownerNavigator() const { return navigator_; }
 
     void dispose() override;
 

@@ -224,7 +224,7 @@ void AutoFightScreenMediator::askFastFight() {
     dialog->containText(text);
     if (canBuy) {
         dialog->yesFunction([this] {
-            request<FastRunReward>(Session::Gateway, FastRun::SNew(userData->IaccountID, std::int32_t(7200)),
+            request<FastRunReward>(Session::Gateway, FastRun::SNew(userData->accountID, std::int32_t(7200)),
                                    Wait::Modal, &AutoFightScreenMediator::onFastFight);
         });
     } else {
@@ -256,7 +256,7 @@ void AutoFightScreenMediator::onSmelting(std::int32_t mask) {
         return;
     }
     // The new mask comes back through the avatar's field push; the ack is not read.
-    request(Session::Gateway, SetInfo::SNew(userData->IaccountID, userData->AvatarInfo->dwIsCosePointOut, mask));
+    request(Session::Gateway, SetInfo::SNew(userData->accountID, userData->AvatarInfo->dwIsCosePointOut, mask));
 }
 
 }  // namespace game

@@ -1,0 +1,155 @@
+// The new-player guide and the story dialogue in the real client over the development
+// server: the development Guide rows on the menu, moved on by touches only; the opening
+// story with the client's tweens standing still.
+#include <string>
+#include <vector>
+
+#include "app/home/HomeHarness.h"
+#include "game/command/system/EndStorySignal.h"
+#include "game/command/system/GuideStep.h"
+#include "game/command/system/StartGuideSignal.h"
+#include "game/command/system/StartStorySignal.h"
+#include "game/components/FendraCheck.h"
+#include "game/components/FendraProgressBar.h"
+#include "game/components/KiroSprite.h"
+#include "game/model/networkData/UserData.h"
+#include "game/ui/PopScreen/PlayerInfoScreen.h"
+#include "game/ui/PopScreen/SteingSmeltingScreen.h"
+#include "game/shell/Config.h"
+#include "game/ui/Screen/AutoFightScreen/AutoFightScreen.h"
+#include "game/ui/Screen/HerosScreen/HerosScreen.h"
+#include "game/ui/other/GuideHoleOverlay.h"
+#include "runtime/controls/Callout.h"
+#include "runtime/display/TextField.h"
+#include "runtime/tween/TweenManager.h"
+#include "support/LogCapture.h"
+
+using hometest::HomeHarness;
+
+namespace {
+
+class GuideOnClient : public HomeHarness {
+public:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(logIn());
+        game::Config::useGuide = true;
+    }
+
+    game::GuideHoleOverlay* overlay() {
+        for (const auto& c : uim().children())
+            if (auto* o = dynamic_cast<game::GuideHoleOverlay*>(c.get()); o && o->parent()) return o;
+        if (auto* root = uim().popUps().root())
+            for (const auto& c : root->children())
+                if (auto* o = dynamic_cast<game::GuideHoleOverlay*>(c.get())) return o;
+        return nullptr;
+    }
+    rt::Callout* callout() {
+        for (const auto& p : uim().popUps().allPop())
+            if (auto* c = dynamic_cast<rt::Callout*>(p.get())) return c;
+        return nullptr;
+    }
+    void touchAt(float x, float y) {
+        engine.pointer(1, rt::TouchPhase::Began, x, y, loop.now());
+        engine.pointer(1, rt::TouchPhase::Ended, x, y, loop.now() + 50);
+        loop.advance(50);
+    }
+    // The step drawn around the menu button of that name: its hole is the button's bounds.
+    void expectStepOn(const char* button, const char* text) {
+        ASSERT_TRUE(within(3000, [&] { return overlay() != nullptr && callout() != nullptr; })) << button;
+        auto* target = find(button);
+        ASSERT_NE(target, nullptr);
+        const auto b = target->getBounds(nullptr);
+        EXPECT_EQ(overlay()->hole(), b) << button;
+        auto* content = dynamic_cast<game::KiroSprite*>(callout()->content());
+        ASSERT_NE(content, nullptr);
+        EXPECT_EQ(content->getTextField("label")->text(), text);
+    }
+};
+
+}  // namespace
+
+TEST_F(GuideOnClient, TheDevelopmentGuideWalksTheMenuByTouches) {
+    testsupport::LogCapture log;
+    injector().getInstance<game::StartGuideSignal>().dispatch(0);
+    expectStepOn("Btn_Maoxian", "点击“冒险”，开始挂机战斗。");
+    EXPECT_TRUE(game::Config::isGuide());
+    // Anything but the hole is blocked: the shop button does nothing.
+    auto* shop = find("Btn_Shangcheng");
+    ASSERT_NE(shop, nullptr);
+    tap(*shop);
+    settle();
+    EXPECT_NE(callout(), nullptr);
+    EXPECT_EQ(active<game::AutoFightScreen>(), nullptr);
+
+    tap("Btn_Maoxian");
+    ASSERT_TRUE(within(1000, [&] { return active<game::AutoFightScreen>() != nullptr; }));
+    expectStepOn("Btn_Duiwu", "点击“队伍”，看看你的英雄。");
+    tap("Btn_Duiwu");
+    ASSERT_TRUE(within(1000, [&] { return active<game::HerosScreen>() != nullptr; }));
+    expectStepOn("Btn_Shouye", "点击“首页”，回到主城。");
+    tap("Btn_Shouye");
+    ASSERT_TRUE(within(1000, [&] { return home() != nullptr; }));
+    settle();
+    EXPECT_EQ(callout(), nullptr);
+    EXPECT_EQ(overlay(), nullptr);
+    // The server heard every step and the end marker.
+    ASSERT_TRUE(untilReal([&] {
+        return log.contains("devserver", "guide step " + std::to_string(game::GuideStep::kEndMarker));
+    }));
+    for (int step : {0, 1, 2}) EXPECT_TRUE(log.contains("devserver", "guide step " + std::to_string(step))) << step;
+}
+
+TEST_F(GuideOnClient, TheOpeningStoryStopsTweensUntilItsLastLine) {
+    auto& tweens = injector().getInstance<rt::TweenManager>();
+    int ended = 0;
+    auto c = injector().getInstance<game::EndStorySignal>().add([&] { ++ended; });
+    injector().getInstance<game::StartStorySignal>().dispatch("id", 100101);
+    settle();
+    EXPECT_EQ(tweens.timeScale(), 0);
+    auto* message = dynamic_cast<rt::TextField*>(find("Message"));
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->text(), "年轻人，你终于醒了。");
+    int taps = 0;
+    while (ended == 0 && taps < 10) {
+        auto* view = find("Message");
+        ASSERT_NE(view, nullptr);
+        tap(*view);
+        ++taps;
+    }
+    EXPECT_EQ(taps, 4);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(tweens.timeScale(), 1);
+    EXPECT_EQ(find("Message"), nullptr);
+}
+
+TEST_F(GuideOnClient, TheSmeltPanelReportsItsCheckBoxesOnSave) {
+    auto panel = uim().ShowPopScreen<game::SteingSmeltingScreen>(false, true);
+    panel->setMask(0);
+    settle();
+    std::vector<std::int32_t> saved;
+    auto c = panel->bcSignal->add([&](std::int32_t m) { saved.push_back(m); });
+    for (int k : {0, 2}) {
+        ASSERT_NE(panel->check(k), nullptr) << k;
+        tap(*panel->check(k));
+    }
+    tap(*panel->kiro_index()->getButton("btn_bc"));
+    EXPECT_EQ(saved, std::vector<std::int32_t>{5});
+    EXPECT_FALSE(uim().popUps().isPopUp(panel.get()));
+    // Preset from a mask, saved unchanged: the same mask.
+    uim().ShowPopScreen<game::SteingSmeltingScreen>(false, true);
+    panel->setMask(15);
+    settle();
+    tap(*panel->kiro_index()->getButton("btn_bc"));
+    EXPECT_EQ(saved, (std::vector<std::int32_t>{5, 15}));
+}
+
+TEST_F(GuideOnClient, TheVipPopUpShowsTheWayToTheNextLevel) {
+    auto& user = injector().getInstance<game::UserData>();
+    user.AccountInfo->dwVIPLevel = 1;
+    user.AccountInfo->dwTotalConsumption = 35;
+    auto vip = uim().ShowPopScreen<game::VipScreen>(false, true);
+    settle();
+    ASSERT_NE(vip->layout(), nullptr);
+    EXPECT_EQ(vip->layout()->getTextField("label_money")->text(), "再充值6.5元，可享受vip-2特权");
+    EXPECT_FLOAT_EQ(vip->layout()->getProgressBar("bar")->value(), 0.35f);
+}
