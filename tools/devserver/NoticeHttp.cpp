@@ -21,13 +21,15 @@ namespace {
 std::atomic<int> servedCount{0};
 }
 
-NoticeHttp::NoticeHttp(const std::string& host, std::uint16_t port, std::vector<std::uint8_t> picture)
+NoticeHttp::NoticeHttp(const std::string& host, std::uint16_t port, std::vector<std::uint8_t> picture,
+                       const std::function<void(httplib::Server&)>& routes)
     : server_(std::make_unique<httplib::Server>()), picture_(std::move(picture)) {
     const std::string pattern = std::string(kBasePath) + R"(\d+/[A-Za-z0-9_]+/gg\.png)";
     server_->Get(pattern, [this](const httplib::Request&, httplib::Response& res) {
         ++servedCount;
         res.set_content(reinterpret_cast<const char*>(picture_.data()), picture_.size(), "image/png");
     });
+    if (routes) routes(*server_);
     const int bound = port == 0 ? server_->bind_to_any_port(host) : (server_->bind_to_port(host, port) ? port : -1);
     if (bound <= 0) {
         rt::log("devserver", "notice web service cannot listen on " + host + ":" + std::to_string(port), 10);

@@ -4,6 +4,7 @@
 // thread of its own; it only hands out bytes fixed before it starts, so it shares nothing
 // with the game loop.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -22,7 +23,9 @@ public:
 
     // Listens on host:port (0: any free port); `picture` is the PNG served for every
     // server and channel. port() is 0 when it could not listen (logged).
-    NoticeHttp(const std::string& host, std::uint16_t port, std::vector<std::uint8_t> picture);
+    // `routes` adds further services (the update packs) before it listens.
+    NoticeHttp(const std::string& host, std::uint16_t port, std::vector<std::uint8_t> picture,
+               const std::function<void(httplib::Server&)>& routes = {});
     ~NoticeHttp();
     NoticeHttp(const NoticeHttp&) = delete;
     NoticeHttp& operator=(const NoticeHttp&) = delete;

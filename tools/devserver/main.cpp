@@ -1,12 +1,13 @@
 // The development server: a local account server and gateway for the desktop client.
 //   devserver [--host 127.0.0.1] [--port 29000] [--gateway-port 29001] [--http-port 29100]
-//             [--heartbeat-ms 10000] [--data DIR | --player FILE] [--tables DIR]
+//             [--updates DIR] [--heartbeat-ms 10000] [--data DIR | --player FILE] [--tables DIR]
 //   devserver --write-config [--host ...] [--port ...]
 // Any name and password log in; two servers are listed. With --data (the default: the
 // folder "devserver" beside the client's storage) each account keeps its player in DIR,
 // and a new account creates a character and chooses a first hero; --player FILE instead
 // lets every account in as the player of FILE. --tables names the development tables
-// (default: the source tree's). The notice picture is served over HTTP on --http-port.
+// (default: the source tree's). The notice picture is served over HTTP on --http-port, and
+// with --updates DIR the update packs of DIR/<channel>/ (made by the updatepack tool) beside it.
 // --write-config points the desktop client's "config" store at this server (unless the
 // store already names another one) and exits.
 #include <csignal>
@@ -17,6 +18,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/NoticeHttp.h"
+#include "devserver/UpdateArea.h"
 #include "runtime/console/Console.h"
 #include "runtime/loop/Clock.h"
 #include "runtime/loop/Loop.h"
@@ -47,6 +49,7 @@ int main(int argc, char** argv) {
     options.tablesFolder = SOURCE_DIR "/assets/bin-assets/pc/Csv";
     std::string playerFile;
     std::string dataFolder;
+    std::string updatesFolder;
     std::uint16_t httpPort = 29100;
     bool writeConfig = false;
     for (int i = 1; i < argc; ++i) {
@@ -71,13 +74,15 @@ int main(int argc, char** argv) {
             dataFolder = v;
         else if (a == "--tables" && v)
             options.tablesFolder = v;
+        else if (a == "--updates" && v)
+            updatesFolder = v;
         else if (a == "--http-port" && v)
             ok = parsePort(v, httpPort);
         else
             ok = false;
         if (!ok) {
             std::cerr << "usage: devserver [--write-config] [--host 127.0.0.1] [--port 29000] [--gateway-port 29001] "
-                         "[--http-port 29100] [--heartbeat-ms 10000] [--data DIR | --player FILE] [--tables DIR]\n";
+                         "[--http-port 29100] [--updates DIR] [--heartbeat-ms 10000] [--data DIR | --player FILE] [--tables DIR]\n";
             return 2;
         }
         ++i;
@@ -113,7 +118,10 @@ int main(int argc, char** argv) {
         devserver::NoticeHttp http(options.host, httpPort,
                                    devserver::drawNoticePicture({"欢迎来到开发服！", "· 新角色：取名后选择第一位英雄。",
                                                                  "· 挂机战斗在离线时继续，", "  回来时领取离线战报。",
-                                                                 "· 每天可快速战斗十次。", "· 进度保存在开发服的数据目录。"}));
+                                                                 "· 每天可快速战斗十次。", "· 进度保存在开发服的数据目录。"}),
+                                   [&](httplib::Server& web) {
+                                       if (!updatesFolder.empty()) devserver::installUpdateArea(web, updatesFolder);
+                                   });
         runningLoop = &loop;
         std::signal(SIGINT, stop);
         std::signal(SIGTERM, stop);

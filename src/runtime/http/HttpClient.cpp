@@ -24,6 +24,8 @@ struct HttpClient::Impl : Disconnectable {
         std::vector<std::uint8_t> body;
         std::size_t maxBytes = 0;
         bool overCap = false;
+        Progress progress;
+        std::size_t reported = 0;
         Connection timeout;
         // A reply decided outside curl (refused address, time-out), handed over next turn.
         std::optional<Reply> early;
@@ -76,6 +78,15 @@ struct HttpClient::Impl : Disconnectable {
         if (transfers.empty()) return;
         int running = 0;
         curl_multi_perform(multi, &running);
+        // Measured before a finished transfer hands its body to its reply.
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> moved;  // id, announced size
+        for (auto& [id, t] : transfers) {
+            if (!t->progress || !t->easy || t->body.size() == t->reported) continue;
+            t->reported = t->body.size();
+            curl_off_t total = 0;
+            curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+            moved.emplace_back(id, total > 0 ? std::uint64_t(total) : 0);
+        }
         std::vector<std::pair<std::uint64_t, Reply>> finished;
         for (auto& [id, t] : transfers)
             if (t->early) finished.emplace_back(id, std::move(*t->early));
@@ -101,6 +112,12 @@ struct HttpClient::Impl : Disconnectable {
             }
         }
         // Handed over after the bookkeeping, so a callback may start or stop transfers.
+        for (auto& [id, total] : moved) {
+            auto it = transfers.find(id);
+            if (it == transfers.end()) continue;
+            Progress progress = it->second->progress;
+            progress(it->second->reported, total);
+        }
         for (auto& [id, reply] : finished) {
             auto it = transfers.find(id);
             if (it == transfers.end()) continue;
@@ -127,12 +144,15 @@ HttpClient::~HttpClient() = default;
 
 std::size_t HttpClient::active() const { return impl_->transfers.size(); }
 
-Connection HttpClient::get(const std::string& url, Done done) {
+Connection HttpClient::get(const std::string& url, Done done) { return get(url, Request{}, std::move(done)); }
+
+Connection HttpClient::get(const std::string& url, Request request, Done done) {
     auto& impl = *impl_;
     const std::uint64_t id = impl.nextId++;
     auto t = std::make_unique<Impl::Transfer>();
     t->done = std::move(done);
-    t->maxBytes = impl.options.maxBytes;
+    t->maxBytes = request.maxBytes ? request.maxBytes : impl.options.maxBytes;
+    t->progress = std::move(request.progress);
     const bool web = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
     CURL* easy = web ? curl_easy_init() : nullptr;
     if (!easy) {
@@ -145,7 +165,7 @@ Connection HttpClient::get(const std::string& url, Done done) {
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(impl.options.maxBytes));
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(t->maxBytes));
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Impl::onBytes);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
         curl_multi_add_handle(impl.multi, easy);

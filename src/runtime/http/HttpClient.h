@@ -29,6 +29,13 @@ public:
         std::shared_ptr<std::vector<std::uint8_t>> body;  // set when ok
     };
     using Done = std::function<void(const Reply&)>;
+    // Bytes received so far and the size the server announced (0 when it named none).
+    using Progress = std::function<void(std::uint64_t loaded, std::uint64_t total)>;
+    // One transfer's own cap and progress listener, beside the client's options.
+    struct Request {
+        std::size_t maxBytes = 0;  // 0: the client's cap
+        Progress progress;         // called on loop turns in which bytes arrived
+    };
 
     explicit HttpClient(Loop& loop);
     HttpClient(Loop& loop, Options options);
@@ -39,6 +46,7 @@ public:
     // Starts a GET. `done` runs once, on a later turn, unless the returned connection is
     // disconnected first (the transfer then stops and nothing is called).
     [[nodiscard]] Connection get(const std::string& url, Done done);
+    [[nodiscard]] Connection get(const std::string& url, Request request, Done done);
     // The form the image loader's fetcher takes: the body, or null after a failure, which
     // is logged once on the "Wrong" channel with the address and the reason. The transfer
     // runs to its end or its time-out.

@@ -32,6 +32,8 @@ public:
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // stop() before the accept loop runs is lost and the join would wait for ever.
+        while (port_ > 0 && !server_.is_running()) std::this_thread::yield();
     }
     ~TestWebServer() {
         server_.stop();

@@ -1,0 +1,40 @@
+# The launcher module: verification, safe unpacking and the staged install of update packs.
+#
+# The public key that update manifests must verify against is a build setting. Without it
+# the build takes the development key pair's public half (keys/development-only), which
+# only suits the development server.
+set(UPDATE_PUBLIC_KEY "" CACHE STRING "Ed25519 public key (64 hex digits) of the update manifest signer")
+if(UPDATE_PUBLIC_KEY STREQUAL "")
+  file(READ ${CMAKE_SOURCE_DIR}/keys/development-only/update-signing.pub LAUNCHER_KEY_HEX)
+  string(STRIP "${LAUNCHER_KEY_HEX}" LAUNCHER_KEY_HEX)
+  if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    message(WARNING "UPDATE_PUBLIC_KEY not set: this build trusts the development update key")
+  endif()
+else()
+  set(LAUNCHER_KEY_HEX "${UPDATE_PUBLIC_KEY}")
+endif()
+if(NOT LAUNCHER_KEY_HEX MATCHES "^[0-9a-fA-F]+$")
+  message(FATAL_ERROR "UPDATE_PUBLIC_KEY must be 64 hex digits")
+endif()
+string(LENGTH "${LAUNCHER_KEY_HEX}" _len)
+if(NOT _len EQUAL 64)
+  message(FATAL_ERROR "UPDATE_PUBLIC_KEY must be 64 hex digits")
+endif()
+configure_file(cmake/LauncherSettings.h.in ${CMAKE_BINARY_DIR}/generated/LauncherSettings.h @ONLY)
+
+file(GLOB_RECURSE LAUNCHER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/launcher/*.cpp)
+add_library(launcher_core STATIC ${LAUNCHER_SOURCES})
+target_include_directories(launcher_core PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
+target_link_libraries(launcher_core PUBLIC rt)
+
+if(BUILD_TESTS)
+  if(TARGET unit_launcher)
+    target_link_libraries(unit_launcher PRIVATE launcher_core)
+  endif()
+  if(TARGET app_launcher)
+    target_link_libraries(app_launcher PRIVATE launcher_core devserver_core)
+  endif()
+endif()
+if(TARGET fuzz_update_pack)
+  target_link_libraries(fuzz_update_pack PRIVATE launcher_core)
+endif()

@@ -1,0 +1,288 @@
+#include "launcher/Launcher.h"
+
+#include <pugixml.hpp>
+
+#include "launcher/UpdateDisplay.h"
+#include "runtime/assets/AtomicFile.h"
+#include "runtime/http/HttpClient.h"
+#include "runtime/log/Log.h"
+#include "runtime/loop/Loop.h"
+#include "runtime/platform/PhoneServices.h"
+#include "runtime/storage/KeyValueStore.h"
+
+namespace fs = std::filesystem;
+
+namespace launcher {
+namespace {
+
+constexpr const char* kTitle = "Vendaril";
+constexpr const char* kArchiveName = "asset.zip";
+constexpr std::uintmax_t kMaxArchiveBytes = 1ull << 30;
+
+int attribute(const pugi::xml_node& node, const char* name) {
+    // A missing or non-numeric attribute counts as 0.
+    return node.attribute(name).as_int(0);
+}
+
+}  // namespace
+
+Launcher::Launcher(Services services, LauncherSettings settings)
+    : s_(std::move(services)), settings_(std::move(settings)), installer_(s_.storage) {}
+
+Launcher::~Launcher() { *alive_ = false; }
+
+bool Launcher::stopped(const std::string& point) {
+    if (!halted_ && s_.stopAt && s_.stopAt(point)) halted_ = true;
+    return halted_;
+}
+
+void Launcher::enter(const std::string& step) {
+    step_ = step;
+    rt::log("launcher", step);
+}
+
+void Launcher::start() {
+    enter("start");
+    s_.device.keepAwake(true);
+    auto& c = s_.config;
+    c.set("initsdk", false);
+    c.set("channal", settings_.channal);
+    c.set("apache", settings_.apache);
+    c.set("ip", settings_.ip);
+    c.set("port", settings_.port);
+    c.set("usePlatformName", settings_.usePlatformName);
+    c.set("usePlatform", settings_.usePlatform);
+    // An install cut short leaves its staging folder; a tree swapped in whose version was
+    // not yet stored is the installed one.
+    auto installed = installer_.recover();
+    auto stored = c.getInt("version");
+    if (installed && stored && *installed > *stored && c.getBool("MoveAsset").value_or(false))
+        c.set("version", std::int64_t(*installed));
+    std::weak_ptr<bool> alive = alive_;
+    s_.loop.post([this, alive] {
+        if (alive.lock()) showLogoOver();
+    });
+}
+
+void Launcher::showLogoOver() {
+    enter("showLogoOver");
+    s_.alerts.showProgress("", "请稍后,正在检测版本信息");
+    auto& c = s_.config;
+    auto stored = c.getInt("version");
+    if (stored && *stored < settings_.version) {
+        c.set("MoveAsset", false);
+        c.set("version", std::int64_t(settings_.version));
+        std::string error;
+        if (!installer_.removeTree(error)) return failure(error);
+        current_ = settings_.version;
+        return unzipInit();
+    }
+    if (stored) {
+        current_ = static_cast<int>(*stored);
+    } else {
+        c.set("MoveAsset", false);
+        c.set("version", std::int64_t(settings_.version));
+        current_ = settings_.version;
+    }
+    if (c.getBool("MoveAsset").value_or(false)) checkUpdate();
+    else unzipInit();
+}
+
+void Launcher::unzipInit() {
+    enter("unzip_init");
+    fs::path archive = s_.application / kArchiveName;
+    std::error_code ec;
+    if (!fs::is_regular_file(archive, ec)) {
+        current_ = 0;
+        s_.config.set("MoveAsset", true);
+        return checkUpdate();
+    }
+    std::string error;
+    auto bytes = rt::AtomicFile::read(archive, kMaxArchiveBytes, error);
+    if (bytes) archive_ = PackArchive::open(std::move(*bytes), AssetInstaller::kTreeName, settings_.limits, error);
+    if (!archive_ || !installer_.beginStage(true, error)) return failure(error);
+    s_.alerts.showProgress("", "程序正在为第一次运行做准备（不消耗流量）");
+    unpackEntries([this] {
+        std::string error;
+        if (!installer_.commit(settings_.version, error)) return failure(error);
+        if (stopped("installed")) return;
+        enter("moveAssetCallBack");
+        s_.config.set("MoveAsset", true);
+        s_.device.restart();
+        quit(0);
+    });
+}
+
+void Launcher::unpackEntries(std::function<void()> done) {
+    // One entry a turn, so the dialog moves and only one inflated entry is held.
+    std::weak_ptr<bool> alive = alive_;
+    s_.loop.post([this, alive, done = std::move(done)]() mutable {
+        if (!alive.lock() || stopped("unpack")) return;
+        std::string error;
+        if (archive_->remaining() > 0 && !archive_->unpackNext(installer_.staging(), error)) {
+            archive_.reset();
+            installer_.abandon();
+            return failure(error);
+        }
+        double total = double(archive_->entryCount());
+        s_.alerts.setProgress(total - double(archive_->remaining()), total);
+        if (archive_->remaining() > 0) return unpackEntries(std::move(done));
+        archive_.reset();
+        done();
+    });
+}
+
+void Launcher::fetch(const std::string& name, std::function<void(std::shared_ptr<std::vector<std::uint8_t>>)> done,
+                     std::function<void(std::uint64_t, std::uint64_t)> progress) {
+    std::string url = settings_.apache + settings_.channal + "/" + name;
+    rt::HttpClient::Request request{settings_.maxPackBytes, std::move(progress)};
+    transfer_ = s_.http.get(url, std::move(request), [url, done = std::move(done)](const rt::HttpClient::Reply& r) {
+        if (!r.ok) rt::log("launcher", "cannot load " + url + ": " + r.error, 5);
+        done(r.ok ? r.body : nullptr);
+    });
+}
+
+void Launcher::checkUpdate() {
+    enter("checkUpdate");
+    if (stopped("checkUpdate")) return;
+    if (!s_.device.connected()) return networkAlert();
+    fetch("update.xml", [this](std::shared_ptr<std::vector<std::uint8_t>> body) {
+        if (!body) return networkAlert();
+        readUpdate(*body);
+    });
+}
+
+void Launcher::readUpdate(const std::vector<std::uint8_t>& updateXml) {
+    pugi::xml_document doc;
+    if (!doc.load_buffer(updateXml.data(), updateXml.size())) return failure("update.xml is not XML");
+    auto root = doc.document_element();
+    int version = attribute(root, "version");
+    int full = attribute(root, "fullAssetVersion");
+    if (version <= current_) return startLoadKiro();
+    // "update.xml" is not signed: what it offers must be what the signed manifest says, so
+    // an older manifest served again, or a changed "update.xml", installs nothing.
+    fetch("manifest.xml", [this, version, full](std::shared_ptr<std::vector<std::uint8_t>> manifest) {
+        if (!manifest) return failure("manifest not loaded");
+        fetch("manifest.sig", [this, version, full, manifest](std::shared_ptr<std::vector<std::uint8_t>> sig) {
+            if (!sig) return failure("manifest signature not loaded");
+            std::string error;
+            manifest_ = UpdateManifest::verify(*manifest, *sig, settings_.updateKey, error);
+            if (!manifest_) return failure(error);
+            if (manifest_->version != version || manifest_->fullAssetVersion != full)
+                return failure("update.xml and the signed manifest disagree");
+            newVersion_ = version;
+            fullVersion_ = full;
+            if (full > current_) {
+                // Rebuilt from pack `full` on: the old tree goes first, so a stop between
+                // the two steps leaves no tree rather than one that the version misnames.
+                if (!installer_.removeTree(error)) return failure(error);
+                if (stopped("cleared")) return;
+                current_ = full - 1;
+                s_.config.set("version", std::int64_t(current_));
+                if (stopped("clearUserData")) return;
+            }
+            startUpdate();
+        });
+    });
+}
+
+void Launcher::startUpdate() {
+    enter("startUpdate");
+    auto go = [this] {
+        // The stored version, except on a first run without a packaged archive, where the
+        // packs count from 0 and so does the display.
+        oldVision_ = current_;
+        loadOneAsset();
+    };
+    if (settings_.connectionType == "WIFI") return go();
+    s_.alerts.show("当前不是WIFI环境，是否继续更新？", kTitle, {"退出", "继续"}, [this, go](const std::string& index) {
+        if (index == "0") return quit(-1);
+        go();
+    });
+}
+
+void Launcher::loadOneAsset() {
+    enter("loadOneAsset");
+    if (stopped("loadOneAsset")) return;
+    if (current_ >= newVersion_) {
+        s_.config.set("version", std::int64_t(newVersion_));
+        return startLoadKiro();
+    }
+    ++current_;
+    const int k = current_ - oldVision_, n = newVersion_ - oldVision_;
+    s_.alerts.showProgress("", "正在更新资源");
+    s_.alerts.setProgress(100.0 * (k - 1), 100.0 * n);
+    const int pack = current_;
+    fetch(
+        "asset_" + std::to_string(pack) + ".zip",
+        [this](std::shared_ptr<std::vector<std::uint8_t>> body) {
+            if (!body) return failure("pack not loaded");
+            installPack(std::move(*body));
+        },
+        [this, k, n](std::uint64_t loaded, std::uint64_t total) {
+            s_.alerts.showProgress("", UpdateDisplay::progressText(k, n, loaded, total));
+            s_.alerts.setProgress(UpdateDisplay::progressValue(k, loaded, total), 100.0 * n);
+            stopped("download");
+        });
+}
+
+void Launcher::installPack(std::vector<std::uint8_t> bytes) {
+    std::string error;
+    if (stopped("downloaded")) return;
+    if (!manifest_ || !manifest_->matches(current_, bytes, error)) return failure(error);
+    archive_ = PackArchive::open(std::move(bytes), AssetInstaller::kTreeName, settings_.limits, error);
+    if (!archive_ || !installer_.beginStage(current_ == fullVersion_, error)) {
+        archive_.reset();
+        return failure(error);
+    }
+    s_.alerts.showProgress("", "程序正在安装请稍后。（不消耗流量）");
+    unpackEntries([this] {
+        std::string error;
+        if (stopped("staged")) return;
+        if (!installer_.commit(current_, error)) {
+            installer_.abandon();
+            return failure(error);
+        }
+        if (stopped("committed")) return;
+        enter("installOverCallback");
+        s_.config.set("version", std::int64_t(current_));
+        loadOneAsset();
+    });
+}
+
+void Launcher::startLoadKiro() {
+    enter("startLoadKiro");
+    // Only a module in a tree that this launcher installed (packaged or verified) is loaded.
+    fs::path module = installer_.tree() / settings_.moduleName;
+    std::error_code ec;
+    if (!installer_.installedVersion() || !fs::is_regular_file(module, ec)) return failure("no game module installed");
+    s_.alerts.hideProgress();
+    handedOver_ = true;
+    if (s_.handOver) s_.handOver(module);
+}
+
+void Launcher::networkAlert() {
+    s_.alerts.show("当前无法连接网络，请检查网络连接？", kTitle, {"退出", "重试"}, [this](const std::string& index) {
+        if (index == "0") return quit(-1);
+        checkUpdate();
+    });
+}
+
+void Launcher::failure(const std::string& why) {
+    rt::log("launcher", "update failed: " + why, 5);
+    // The next attempt starts from what is installed.
+    current_ = static_cast<int>(s_.config.getInt("version").value_or(0));
+    if (!s_.config.getBool("MoveAsset").value_or(false)) current_ = settings_.version;
+    s_.alerts.show("更新失败，请重试", kTitle, {"退出", "重试"}, [this](const std::string& index) {
+        if (index == "0") return quit(-1);
+        if (s_.config.getBool("MoveAsset").value_or(false)) checkUpdate();
+        else unzipInit();
+    });
+}
+
+void Launcher::quit(int code) {
+    exitCode_ = code;
+    s_.device.exit();
+}
+
+}  // namespace launcher

@@ -1,0 +1,114 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "launcher/AssetInstaller.h"
+#include "launcher/PackArchive.h"
+#include "launcher/UpdateManifest.h"
+#include "runtime/crypto/Digest.h"
+#include "runtime/signal/Connection.h"
+
+namespace rt {
+class Loop;
+class KeyValueStore;
+class HttpClient;
+class NativeAlerts;
+class DeviceServices;
+}  // namespace rt
+
+namespace launcher {
+
+// The launcher's build settings (what it records in "config" and where it looks for updates).
+struct LauncherSettings {
+    int version = 3;  // the built-in version of the packaged assets
+    bool usePlatform = false;
+    std::string usePlatformName = "zur";
+    std::string channal = "channal_uc";
+    std::string apache = "http://127.0.0.1:29100/lunor/client/";  // ends with "/"
+    std::string ip = "127.0.0.1";
+    std::int64_t port = 29000;
+    rt::Ed25519PublicKey updateKey{};
+    // The connectivity reading's type name; anything but "WIFI" asks before downloading.
+    std::string connectionType = "WIFI";
+    // The game module inside the installed tree.
+    std::string moduleName = "GameMain.so";
+    PackArchive::Limits limits;
+    std::size_t maxPackBytes = 256u << 20;
+};
+
+// The launcher's steps, each run from the completion of the one before: the version
+// decision, the first-run unpack of the packaged "asset.zip" (then exit and restart),
+// "update.xml" and its signed manifest, the numbered packs (verified, then installed
+// through the staging folder), and at the end the hand-over of the verified module.
+// A failure on the way shows an alert with "重试" and "退出"; "退出" ends with code -1.
+class Launcher {
+public:
+    struct Services {
+        rt::Loop& loop;
+        rt::KeyValueStore& config;
+        rt::HttpClient& http;
+        rt::NativeAlerts& alerts;
+        rt::DeviceServices& device;
+        std::filesystem::path application;  // holds the packaged "asset.zip"
+        std::filesystem::path storage;      // holds the installed tree
+        // Called with the module's path once the installed tree is the manifest's version.
+        std::function<void(const std::filesystem::path& module)> handOver;
+        // Where a test stops the launcher as a kill would (true: stop here).
+        std::function<bool(const std::string& step)> stopAt;
+    };
+
+    Launcher(Services services, LauncherSettings settings);
+    ~Launcher();
+    Launcher(const Launcher&) = delete;
+    Launcher& operator=(const Launcher&) = delete;
+
+    void start();
+
+    // Set once the launcher asked to end: 0 after the first-run unpack (with a restart
+    // asked for), -1 after "退出".
+    std::optional<int> exitCode() const { return exitCode_; }
+    bool handedOver() const { return handedOver_; }
+    // The step under way, for logs and tests.
+    const std::string& step() const { return step_; }
+    int currentVersion() const { return current_; }
+
+private:
+    void enter(const std::string& step);
+    void showLogoOver();
+    void unzipInit();
+    void unpackEntries(std::function<void()> done);
+    void checkUpdate();
+    void readUpdate(const std::vector<std::uint8_t>& updateXml);
+    void startUpdate();
+    void loadOneAsset();
+    void installPack(std::vector<std::uint8_t> bytes);
+    void startLoadKiro();
+    void networkAlert();
+    void failure(const std::string& why);
+    void quit(int code);
+    bool stopped(const std::string& point);
+    void fetch(const std::string& name, std::function<void(std::shared_ptr<std::vector<std::uint8_t>>)> done,
+               std::function<void(std::uint64_t, std::uint64_t)> progress = {});
+
+    Services s_;
+    LauncherSettings settings_;
+    AssetInstaller installer_;
+    int current_ = 0;
+    int newVersion_ = 0;
+    int fullVersion_ = 0;
+    int oldVision_ = 0;
+    std::optional<UpdateManifest> manifest_;
+    std::unique_ptr<PackArchive> archive_;
+    std::optional<int> exitCode_;
+    bool handedOver_ = false;
+    bool halted_ = false;
+    std::string step_;
+    rt::Connection transfer_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace launcher
