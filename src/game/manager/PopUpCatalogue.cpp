@@ -9,6 +9,7 @@
 #include "game/ui/PopScreen/ContrastHeroScreen.h"
 #include "game/ui/PopScreen/DropItemScreen.h"
 #include "game/ui/PopScreen/InformationScreen.h"
+#include "game/ui/PopScreen/SteingSmeltingScreen.h"
 #include "game/ui/PopScreen/LevelUpScreen.h"
 #include "game/ui/PopScreen/LoadingScreen.h"
 #include "game/ui/PopScreen/PlayerInfoScreen.h"
@@ -75,6 +76,7 @@ const std::vector<PopUpCatalogue::Row>& PopUpCatalogue::rows() {
         t.push_back(popScreen<PlayerInfoScreen>());
         t.push_back(popScreen<VipScreen>());
         t.push_back(popScreen<ContrastHeroScreen>());
+        t.push_back(popScreen<SteingSmeltingScreen>());
         return t;
     }();
     return table;
