@@ -61,27 +61,26 @@ void FightModel::initFrist(const Map*, ModelData&, const Ids& mine, const Ids& e
     setUp.monsterIds = mine;
     setUp.enemyIds = enemies;
 }
-void FightModel::initTeshu(const Map*, ModelData&, const Ids& monsterIds, const HeroViews& heroes,
-                           const std::vector<std::int32_t>& npcHP, std::int32_t playerLevel, std::int32_t playerClass,
-                           FightDamageSignal*, SkillResultManager*) {
+void FightModel::recordSaved(const char* kind, const Ids& monsterIds, const HeroViews& heroes,
+                             const std::vector<std::int32_t>& npcHP, std::int32_t playerLevel,
+                             std::int32_t playerClass) {
     setUp = SetUp();
-    setUp.kind = "initTeshu";
+    setUp.kind = kind;
     setUp.monsterIds = monsterIds;
     setUp.heroes = heroes.size();
     setUp.npcHP = npcHP;
     setUp.playerLevel = playerLevel;
     setUp.playerClass = playerClass;
 }
+void FightModel::initTeshu(const Map*, ModelData&, const Ids& monsterIds, const HeroViews& heroes,
+                           const std::vector<std::int32_t>& npcHP, std::int32_t playerLevel, std::int32_t playerClass,
+                           FightDamageSignal*, SkillResultManager*) {
+    recordSaved("initTeshu", monsterIds, heroes, npcHP, playerLevel, playerClass);
+}
 void FightModel::initQiyu(const Map*, ModelData&, const Ids& monsterIds, const HeroViews& heroes,
                           const std::vector<std::int32_t>& npcHP, std::int32_t playerLevel, std::int32_t playerClass,
                           FightDamageSignal*, SkillResultManager*) {
-    setUp = SetUp();
-    setUp.kind = "initQiyu";
-    setUp.monsterIds = monsterIds;
-    setUp.heroes = heroes.size();
-    setUp.npcHP = npcHP;
-    setUp.playerLevel = playerLevel;
-    setUp.playerClass = playerClass;
+    recordSaved("initQiyu", monsterIds, heroes, npcHP, playerLevel, playerClass);
 }
 void FightModel::initGreatway(const Map*, ModelData&, const Ids& monsterIds, const HeroViews& heroes, double hpFactor,
                               double attackFactor, std::int32_t playerLevel, std::int32_t playerClass,

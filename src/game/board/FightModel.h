@@ -78,6 +78,11 @@ public:
     void initBoss(const Map* map, ModelData& board, const Ids& monsterIds, const HeroViews& heroes,
                   std::int32_t bossLevel, std::int32_t bossHP, std::int32_t addFight, FightDamageSignal* damage,
                   SkillResultManager* results);
+
+private:
+    // The storehouse and adventure set-ups record the same arguments.
+    void recordSaved(const char* kind, const Ids& monsterIds, const HeroViews& heroes,
+                     const std::vector<std::int32_t>& npcHP, std::int32_t playerLevel, std::int32_t playerClass);
 };
 
 }  // namespace game
