@@ -23,9 +23,35 @@ struct Clock {
 
 inline double nsSince(Clock::time_point t0) { return double(Clock::now() - t0); }
 
+// CPU time this thread has spent timing floors. `ratio.report(state, floorNs(...))` times the
+// floor before report() reads the clock, so a Ratio leaves this time out of the benchmark's
+// own: a floor of ten slow runs would otherwise be charged to the benchmark.
+inline std::int64_t& floorSpent() {
+    thread_local std::int64_t ns = 0;
+    return ns;
+}
+// Counts its lifetime as floor time; a scope inside another counts once.
+class FloorScope {
+public:
+    FloorScope() : t0_(Clock::now()) { ++depth(); }
+    ~FloorScope() {
+        if (--depth() == 0) floorSpent() += Clock::now() - t0_;
+    }
+    FloorScope(const FloorScope&) = delete;
+    FloorScope& operator=(const FloorScope&) = delete;
+
+private:
+    static int& depth() {
+        thread_local int d = 0;
+        return d;
+    }
+    Clock::time_point t0_;
+};
+
 // Nanoseconds per call of `once`: batches of about a millisecond, the median of nine.
 template <class F>
 double nsPerOp(F&& once) {
+    const FloorScope floorTime;
     std::int64_t batch = 1;
     for (;;) {
         const auto t0 = Clock::now();
@@ -47,12 +73,13 @@ double nsPerOp(F&& once) {
 // report() right after.
 class Ratio {
 public:
-    Ratio() : t0_(Clock::now()) {}
+    Ratio() : t0_(Clock::now()), floorAt0_(floorSpent()) {}
     // Beside state.PauseTiming / ResumeTiming: untimed work stays out of the ratio too.
     void pause() { pausedAt_ = Clock::now(); }
     void resume() { t0_ += Clock::now() - pausedAt_; }
     double ownNs(const benchmark::State& state) const {
-        return nsSince(t0_) / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+        const double floors = double(floorSpent() - floorAt0_);
+        return (nsSince(t0_) - floors) / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
     }
     // floor_ns and ratio (own time over floor): ratio 1 means no cost above the floor.
     void report(benchmark::State& state, double floorNs, const char* ratioName = "ratio") const {
@@ -63,11 +90,13 @@ public:
 
 private:
     Clock::time_point t0_;
+    std::int64_t floorAt0_;
     Clock::time_point pausedAt_ = 0;
 };
 
 // The floor of everything that moves bytes: copying them once.
 inline double memcpyNs(std::size_t bytes) {
+    const FloorScope floorTime;
     std::vector<unsigned char> from(bytes, 7), to(bytes);
     return nsPerOp([&] {
         benchmark::DoNotOptimize(from.data());

@@ -109,6 +109,32 @@ std::size_t countRows(std::string_view data) {
     return n;
 }
 
+enum class Cell { Ok, WrongKind, NotInt32 };
+
+// One packed cell into a field of the given type: integers (or whole doubles in range) for
+// int fields, strings or no value for text fields.
+inline Cell toCell(const rt::Amf3Reader::Scalar& c, CsvType type, CsvValue& out) {
+    using Kind = rt::Amf3Reader::Kind;
+    if (type == CsvType::Int) {
+        if (c.kind == Kind::Integer) {
+            out = CsvValue(c.integer);
+            return Cell::Ok;
+        }
+        if (c.kind != Kind::Double) return Cell::WrongKind;
+        const double d = c.number;
+        if (!(d >= -2147483648.0 && d <= 2147483647.0) || std::trunc(d) != d) return Cell::NotInt32;
+        out = CsvValue(std::int32_t(d));
+        return Cell::Ok;
+    }
+    if (c.kind == Kind::String)
+        out = CsvValue(c.text);
+    else if (c.kind == Kind::Null || c.kind == Kind::Undefined)
+        out = CsvValue();
+    else
+        return Cell::WrongKind;
+    return Cell::Ok;
+}
+
 }  // namespace
 
 CsvManager::CsvManager() : packedSizeLimit_(rt::Lzma::kDefaultMaxOutput) { init(); }
@@ -337,6 +363,79 @@ bool CsvManager::readAmf3(std::span<const std::uint8_t> object) {
     return loadObject(std::make_shared<const std::vector<std::uint8_t>>(object.begin(), object.end()));
 }
 
+bool CsvManager::readRows(rt::Amf3Reader& reader, const CsvClassInfo& info, std::string_view key,
+                          std::uint32_t count, CsvTableBase& table) const {
+    using Reader = rt::Amf3Reader;
+    const std::string alias = aliasOf(info);
+    table.reserve(count);
+    // Rows sharing traits share their class and field mapping: both are checked once
+    // per traits, not per row.
+    struct Member {
+        int field;
+        CsvType type;
+    };
+    std::uint32_t mappedTraits = UINT32_MAX;
+    std::vector<Member> mapping;
+    // The first cell that would not go into its field stops the load.
+    Cell bad = Cell::Ok;
+    int badField = -1;
+    CsvValue* out = nullptr;
+    auto into = [&](int field, CsvType type, const Reader::Scalar& c) {
+        bad = toCell(c, type, out[field]);
+        badField = field;
+        return bad == Cell::Ok;
+    };
+    auto cellFailed = [&]() {
+        if (bad == Cell::Ok) return fail(reader.error());
+        const CsvField& f = info.fields[badField];
+        const std::string where = std::string(key) + "." + std::string(f.name);
+        if (bad == Cell::NotInt32) return fail(where + " is not a 32-bit integer");
+        return fail(where + (f.type == CsvType::Int ? " is not an integer" : " is not a text"));
+    };
+
+    Reader::Value row;
+    for (std::uint32_t r = 0; r < count; ++r) {
+        if (!reader.next(row)) return fail(reader.error());
+        if (row.kind != Reader::Kind::Object) return fail("a row of " + std::string(key) + " is not an object");
+        if (row.traits != mappedTraits) {
+            if (row.text != alias) {
+                if (byAlias(row.text))
+                    return fail("a row of " + std::string(key) + " has class " + std::string(row.text));
+                return fail("unknown class alias " + std::string(row.text));
+            }
+            mapping.clear();
+            for (std::uint32_t n = 0; n < row.count; ++n) {
+                std::string_view name = reader.sealedName(row.traits, n);
+                int idx = info.indexOf(name);
+                if (idx < 0) return fail(std::string(key) + " has no field " + std::string(name));
+                mapping.push_back({idx, info.fields[idx].type});
+            }
+            mappedTraits = row.traits;
+        }
+        out = table.append();
+        const Member* members = mapping.data();
+        if (!reader.scalars(row.count, [&](std::uint32_t k, const Reader::Scalar& c) {
+                return into(members[k].field, members[k].type, c);
+            }))
+            return cellFailed();
+        if (row.dynamic) {
+            for (;;) {
+                std::string_view name;
+                if (!reader.nextKey(name)) return fail(reader.error());
+                if (name.empty()) break;
+                int idx = info.indexOf(name);
+                if (idx < 0) return fail(std::string(key) + " has no field " + std::string(name));
+                bad = Cell::Ok;
+                if (!reader.scalars(1, [&](std::uint32_t, const Reader::Scalar& c) {
+                        return into(idx, info.fields[idx].type, c);
+                    }))
+                    return cellFailed();
+            }
+        }
+    }
+    return true;
+}
+
 bool CsvManager::loadObject(std::shared_ptr<const std::vector<std::uint8_t>> bytes) {
     // The rows' texts are views into the decoded bytes, which every table keeps.
     const std::span<const std::uint8_t> object(*bytes);
@@ -363,71 +462,8 @@ bool CsvManager::loadObject(std::shared_ptr<const std::vector<std::uint8_t>> byt
         if (!reader.nextKey(assoc)) return fail(reader.error());
         if (!assoc.empty()) return fail("table " + std::string(key) + " is not a list of rows");
 
-        const std::string alias = aliasOf(info);
         auto table = info.makeTable();
-        table->reserve(list.count);
-        // Rows sharing traits share their field mapping.
-        std::uint32_t mappedTraits = UINT32_MAX;
-        std::vector<int> mapping;
-
-        auto store = [&](CsvValue* out, int idx) -> bool {
-            Reader::Value c;
-            if (!reader.next(c)) return fail(reader.error());
-            const CsvField& f = info.fields[idx];
-            if (f.type == CsvType::Int) {
-                if (c.kind == Reader::Kind::Integer) {
-                    out[idx] = CsvValue(c.integer);
-                } else if (c.kind == Reader::Kind::Double) {
-                    double d = c.number;
-                    if (!(d >= -2147483648.0 && d <= 2147483647.0) || std::trunc(d) != d)
-                        return fail(std::string(key) + "." + std::string(f.name) + " is not a 32-bit integer");
-                    out[idx] = CsvValue(std::int32_t(d));
-                } else {
-                    return fail(std::string(key) + "." + std::string(f.name) + " is not an integer");
-                }
-            } else {
-                if (c.kind == Reader::Kind::String)
-                    out[idx] = CsvValue(c.text);
-                else if (c.kind == Reader::Kind::Null || c.kind == Reader::Kind::Undefined)
-                    out[idx] = CsvValue();
-                else
-                    return fail(std::string(key) + "." + std::string(f.name) + " is not a text");
-            }
-            return true;
-        };
-
-        for (std::uint32_t r = 0; r < list.count; ++r) {
-            Reader::Value row;
-            if (!reader.next(row)) return fail(reader.error());
-            if (row.kind != Reader::Kind::Object) return fail("a row of " + std::string(key) + " is not an object");
-            if (row.text != alias) {
-                if (byAlias(row.text)) return fail("a row of " + std::string(key) + " has class " + std::string(row.text));
-                return fail("unknown class alias " + std::string(row.text));
-            }
-            if (row.traits != mappedTraits) {
-                mapping.clear();
-                for (std::uint32_t n = 0; n < row.count; ++n) {
-                    std::string_view name = reader.sealedName(row.traits, n);
-                    int idx = info.indexOf(name);
-                    if (idx < 0) return fail(std::string(key) + " has no field " + std::string(name));
-                    mapping.push_back(idx);
-                }
-                mappedTraits = row.traits;
-            }
-            CsvValue* out = table->append();
-            for (int idx : mapping)
-                if (!store(out, idx)) return false;
-            if (row.dynamic) {
-                for (;;) {
-                    std::string_view name;
-                    if (!reader.nextKey(name)) return fail(reader.error());
-                    if (name.empty()) break;
-                    int idx = info.indexOf(name);
-                    if (idx < 0) return fail(std::string(key) + " has no field " + std::string(name));
-                    if (!store(out, idx)) return false;
-                }
-            }
-        }
+        if (!readRows(reader, info, key, list.count, *table)) return false;
         table->keep(bytes);
         fresh.emplace(info.classKey, std::move(table));
         return true;

@@ -15,6 +15,10 @@
 #include "game/model/csvData/CsvValue.h"
 #include "runtime/log/Log.h"
 
+namespace rt {
+class Amf3Reader;
+}
+
 namespace game {
 
 // The table manager: knows the 43 game data tables, loads them from their comma-separated
@@ -172,6 +176,9 @@ private:
     void logMiss(const CsvClassInfo& info, const std::string& property, const CsvValue& value) const;
     bool fail(const std::string& why) const;
     bool loadObject(std::shared_ptr<const std::vector<std::uint8_t>> bytes);
+    // The `count` rows of the table `key` (of class `info`) into `table`.
+    bool readRows(rt::Amf3Reader& reader, const CsvClassInfo& info, std::string_view key, std::uint32_t count,
+                  CsvTableBase& table) const;
 
     // `registerDic`: lower-case name -> class; the alias of an entry is "qorpa." + name.
     // A short list searched in order: it is built for every manager and read rarely.

@@ -46,7 +46,6 @@ bool Amf3Reader::nextOther(Value& v) {
             if (!u29(h)) return false;
             v.kind = Kind::Integer;
             v.integer = std::int32_t(h << 3) >> 3;
-            v.number = v.integer;
             return true;
         case 0x05: v.kind = Kind::Double; return be64(v.number);
         case 0x06: v.kind = Kind::String; return string(v.text);
@@ -101,12 +100,7 @@ bool Amf3Reader::nextOther(Value& v) {
                 traitsTable_.push_back(t);
                 v.traits = std::uint32_t(traitsTable_.size() - 1);
             }
-            const Traits& t = traitsTable_[v.traits];
-            v.kind = Kind::Object;
-            v.text = t.className;
-            v.count = t.nameCount;
-            v.dynamic = t.dynamic;
-            return need(v.count);
+            return object(v.traits, v);
         }
         case 0x07:
         case 0x0B: return fail("XML values are not supported");

@@ -25,7 +25,7 @@ public:
         Kind kind = Kind::Undefined;
         bool boolean = false;
         std::int32_t integer = 0;
-        double number = 0;           // Double and Date (also Integer, as a double)
+        double number = 0;           // Double and Date
         std::string_view text;       // String, ByteArray; Object: class name
         std::uint32_t count = 0;     // Array: dense count; Object: sealed member count
         bool dynamic = false;        // Object
@@ -37,22 +37,14 @@ public:
 
     // Reads the next value's header (and the whole of any scalar). False on a fault.
     bool next(Value& out) {
-        // Integers and new or referenced strings make up most of a table; take them here.
-        if (pos_ < bytes_.size()) {
-            const std::uint8_t m = bytes_[pos_];
-            if (m == 0x04) {
-                ++pos_;
-                std::uint32_t h;
-                if (!u29(h)) return false;
-                out.kind = Kind::Integer;
-                out.integer = std::int32_t(h << 3) >> 3;
-                out.number = out.integer;
-                return true;
-            }
-            if (m == 0x06) {
-                ++pos_;
-                out.kind = Kind::String;
-                return string(out.text);
+        // The rows of a table are objects whose traits were read before (bit 0 set, bit 1
+        // clear in a one-byte header): taken here, without a call.
+        if (bytes_.size() - pos_ >= 2 && bytes_[pos_] == 0x0A && (bytes_[pos_ + 1] & 0x83) == 0x01) {
+            const std::uint32_t traits = bytes_[pos_ + 1] >> 2;
+            if (traits < traitsTable_.size()) {
+                pos_ += 2;
+                ++objectCount_;
+                return object(traits, out);
             }
         }
         return nextOther(out);
@@ -61,6 +53,55 @@ public:
     bool nextKey(std::string_view& key);
     std::string_view sealedName(std::uint32_t traits, std::uint32_t k) const {
         return names_[traitsTable_[traits].nameBegin + k];
+    }
+
+    // A value that holds no other values, as scalars() hands it over. Kind::Object,
+    // Array, ... stand for a container's header (its contents unread): a caller of
+    // scalars() refuses those.
+    struct Scalar {
+        Kind kind = Kind::Undefined;
+        std::int32_t integer = 0;  // Integer; Boolean as 0 or 1
+        double number = 0;         // Double, Date
+        std::string_view text;     // String, ByteArray
+    };
+    // Reads `n` values in a row, the k-th handed to take(k, scalar), which answers false to
+    // stop. The members of a table row come this way: integers, strings and nulls are read
+    // with the position held in a register, without a call or a Value per member.
+    // False on a fault (error() set) or when take stops.
+    template <class Take>
+    bool scalars(std::uint32_t n, Take&& take) {
+        std::size_t pos = pos_;
+        Scalar v;
+        for (std::uint32_t k = 0; k < n; ++k) {
+            const std::uint8_t m = pos < bytes_.size() ? bytes_[pos] : 0xFF;
+            if (m == 0x04) {
+                std::uint32_t h;
+                if (!u29At(++pos, h)) return false;
+                v.kind = Kind::Integer;
+                v.integer = std::int32_t(h << 3) >> 3;
+            } else if (m == 0x06) {
+                if (!stringAt(++pos, v.text)) return false;
+                v.kind = Kind::String;
+            } else if (m == 0x01) {
+                ++pos;
+                v.kind = Kind::Null;
+            } else {
+                pos_ = pos;
+                Value other;
+                if (!nextOther(other)) return false;
+                pos = pos_;
+                v.kind = other.kind;
+                v.integer = other.kind == Kind::Boolean ? other.boolean : 0;
+                v.number = other.number;
+                v.text = other.text;
+            }
+            if (!take(k, static_cast<const Scalar&>(v))) {
+                pos_ = pos;
+                return false;
+            }
+        }
+        pos_ = pos;
+        return true;
     }
 
     bool atEnd() const { return pos_ == bytes_.size(); }
@@ -75,31 +116,69 @@ private:
     };
     bool fail(const char* why);
     bool need(std::size_t n) { return bytes_.size() - pos_ >= n || fail("truncated"); }
-    bool u29(std::uint32_t& v) {
-        // One-byte values (most lengths, references and small integers) first.
-        if (pos_ < bytes_.size() && !(bytes_[pos_] & 0x80)) {
-            v = bytes_[pos_++];
+    // The decoders below read at `pos` and move it past what they read: scalars() keeps the
+    // position in a local, everything else passes pos_. On a fault pos_ holds where.
+    //
+    // A u29, decoded in place while four bytes are left, by u29Long near the end.
+    [[gnu::always_inline]] bool u29At(std::size_t& pos, std::uint32_t& h) {
+        const std::uint8_t* p = bytes_.data() + pos;
+        if (bytes_.size() - pos >= 4) {
+            if (!(p[0] & 0x80)) {
+                h = p[0];
+                pos += 1;
+            } else if (!(p[1] & 0x80)) {
+                h = std::uint32_t(p[0] & 0x7F) << 7 | p[1];
+                pos += 2;
+            } else if (!(p[2] & 0x80)) {
+                h = std::uint32_t(p[0] & 0x7F) << 14 | std::uint32_t(p[1] & 0x7F) << 7 | p[2];
+                pos += 3;
+            } else {
+                h = std::uint32_t(p[0] & 0x7F) << 22 | std::uint32_t(p[1] & 0x7F) << 15 |
+                    std::uint32_t(p[2] & 0x7F) << 8 | p[3];
+                pos += 4;
+            }
             return true;
         }
-        return u29Long(v);
+        pos_ = pos;
+        if (!u29Long(h)) return false;
+        pos = pos_;
+        return true;
     }
     bool u29Long(std::uint32_t& v);
-    bool string(std::string_view& s) {
+    bool u29(std::uint32_t& v) { return u29At(pos_, v); }
+    // A string body: a reference to one read before, or a new one (kept for references).
+    [[gnu::always_inline]] bool stringAt(std::size_t& pos, std::string_view& s) {
         std::uint32_t h;
-        if (!u29(h)) return false;
+        if (!u29At(pos, h)) return false;
         if (!(h & 1)) {
-            if ((h >> 1) >= strings_.size()) return fail("string reference out of range");
-            s = strings_[h >> 1];
-            return true;
+            if ((h >> 1) < strings_.size()) {
+                s = strings_[h >> 1];
+                return true;
+            }
+            pos_ = pos;
+            return fail("string reference out of range");
         }
         const std::uint32_t len = h >> 1;
-        if (!need(len)) return false;
-        s = std::string_view(reinterpret_cast<const char*>(bytes_.data()) + pos_, len);
-        pos_ += len;
+        if (bytes_.size() - pos < len) {
+            pos_ = pos;
+            return fail("truncated");
+        }
+        s = std::string_view(reinterpret_cast<const char*>(bytes_.data()) + pos, len);
+        pos += len;
         if (len) strings_.push_back(s);
         return true;
     }
+    bool string(std::string_view& s) { return stringAt(pos_, s); }
     bool nextOther(Value& out);
+    bool object(std::uint32_t traits, Value& out) {
+        const Traits& t = traitsTable_[traits];
+        out.kind = Kind::Object;
+        out.traits = traits;
+        out.text = t.className;
+        out.count = t.nameCount;
+        out.dynamic = t.dynamic;
+        return need(out.count);  // each member takes at least one byte
+    }
     bool be64(double& d);
 
     std::span<const std::uint8_t> bytes_;
