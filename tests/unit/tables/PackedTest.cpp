@@ -62,6 +62,35 @@ TEST(PackedTables, EdgeValuesRoundTrip) {
     EXPECT_EQ(back[0].GetValue(game::Guide::ID_Condition), CsvValue(""));
 }
 
+// Integers whose encoding takes one to four bytes, negatives, texts with one- to three-byte
+// headers and references to more than 64 earlier texts: each also in the last row, where
+// the packed object ends a byte after the last cell.
+TEST(PackedTables, EveryEncodedLengthRoundTripsMidStreamAndAtTheEnd) {
+    const std::int32_t ints[] = {0, 1, 63, 64, 127, 128, 16383, 16384, 2097151, 2097152, 268435455,
+                                 -1, -128, -268435456};
+    const std::string texts[] = {"", "x", std::string(63, 'a'), std::string(64, 'b'), std::string(8200, 'c')};
+    std::string csv = "c\r\nt\r\nID,NextID,Message,Condition,Goto\r\n";
+    int id = 1;
+    auto row = [&](std::int32_t n, const std::string& message, const std::string& condition) {
+        csv += std::to_string(id++) + "," + std::to_string(n) + ",\"" + message + "\",\"" + condition + "\"," +
+               std::to_string(-n) + "\r\n";
+    };
+    for (int k = 0; k < 70; ++k) row(k, "m" + std::to_string(k), "m" + std::to_string(k / 2));
+    for (std::int32_t n : ints)
+        for (const std::string& t : texts) row(n, t, "m" + std::to_string(n & 63));
+    for (std::int32_t n : ints) row(n, "m69", texts[std::size_t(n & 3)]);
+    CsvManager text;
+    text.analysisCsv("Guide", csv);
+    ASSERT_EQ(text.getTargetArr<game::Guide>()->size(), std::size_t(id - 1));
+
+    CsvManager packed;
+    ASSERT_TRUE(packed.readByteArray(text.writeByteArray()));
+    expectSameStore(text, packed);
+    const auto& last = packed.getTargetArr<game::Guide>()->back();
+    EXPECT_EQ(last.NextID(), -268435456);
+    EXPECT_EQ(last.Goto(), 268435456);
+}
+
 TEST(PackedTables, ReplacesEveryTable) {
     CsvManager source;
     source.analysisCsv("Levelup", "c\r\nt\r\nLv,ExpReq\r\n1,100\r\n");

@@ -32,7 +32,10 @@ struct CsvFieldName {
 template <class Derived, std::size_t N>
 class CsvRow {
 public:
-    CsvRow() : cells_(defaults()) {}
+    // A loader makes a row per line. Copied from one default row reached through a pointer
+    // the optimiser cannot see through: with the constant in view it zeroes the row with a
+    // string instruction and then sets the int kinds, which costs more than the copy.
+    CsvRow() : cells_(*defaultsAt) {}
     CsvRow(CsvRow&&) noexcept = default;
     CsvRow& operator=(CsvRow&&) noexcept = default;
     CsvRow(const CsvRow& o) : cells_(o.cells_) { copyOwned(o); }
@@ -117,6 +120,8 @@ private:
             if (Derived::kFields[i].type == CsvType::Int) d[i] = CsvValue(std::int32_t(0));
         return d;
     }
+    static constexpr std::array<CsvValue, N> kDefaults = defaults();
+    static inline const std::array<CsvValue, N>* defaultsAt = &kDefaults;
 
     CsvValue own(std::string_view text) {
         if (!owned_) owned_ = std::make_unique<std::deque<std::string>>();

@@ -14,6 +14,11 @@ CsvTableBase::IntIndex::IntIndex(const CsvTableBase& table, int field) {
     }
 }
 
+void CsvTableBase::dropDerivedNow() {
+    indexes_.clear();
+    derived_.clear();
+}
+
 const CsvTableBase::IntIndex& CsvTableBase::makeIndex(int field) const {
     if (indexes_.size() <= std::size_t(field)) indexes_.resize(std::size_t(field) + 1);
     auto& index = indexes_[std::size_t(field)];

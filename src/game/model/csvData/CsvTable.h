@@ -46,9 +46,9 @@ public:
     }
 
 protected:
+    // Called for every row a loader appends: nothing to drop is the usual case.
     void dropDerived() {
-        indexes_.clear();
-        derived_.clear();
+        if (!indexes_.empty() || !derived_.empty()) dropDerivedNow();
     }
 
 private:
@@ -79,6 +79,7 @@ private:
         std::vector<Slot> slots_;
     };
     const IntIndex& makeIndex(int field) const;
+    void dropDerivedNow();
 
     mutable std::vector<std::unique_ptr<IntIndex>> indexes_;
     // One address per derived type names it (no type_info comparison on the way).
