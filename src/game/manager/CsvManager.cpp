@@ -381,9 +381,11 @@ bool CsvManager::readRows(rt::Amf3Reader& reader, const CsvClassInfo& info, std:
     int badField = -1;
     CsvValue* out = nullptr;
     auto into = [&](int field, CsvType type, const Reader::Scalar& c) {
-        bad = toCell(c, type, out[field]);
+        const Cell got = toCell(c, type, out[field]);
+        if (got == Cell::Ok) return true;
+        bad = got;
         badField = field;
-        return bad == Cell::Ok;
+        return false;
     };
     auto cellFailed = [&]() {
         if (bad == Cell::Ok) return fail(reader.error());
@@ -425,7 +427,6 @@ bool CsvManager::readRows(rt::Amf3Reader& reader, const CsvClassInfo& info, std:
                 if (name.empty()) break;
                 int idx = info.indexOf(name);
                 if (idx < 0) return fail(std::string(key) + " has no field " + std::string(name));
-                bad = Cell::Ok;
                 if (!reader.scalars(1, [&](std::uint32_t, const Reader::Scalar& c) {
                         return into(idx, info.fields[idx].type, c);
                     }))

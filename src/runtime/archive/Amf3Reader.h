@@ -70,17 +70,18 @@ public:
     // False on a fault (error() set) or when take stops.
     template <class Take>
     bool scalars(std::uint32_t n, Take&& take) {
+        const std::span<const std::uint8_t> bytes = bytes_;
         std::size_t pos = pos_;
         Scalar v;
         for (std::uint32_t k = 0; k < n; ++k) {
-            const std::uint8_t m = pos < bytes_.size() ? bytes_[pos] : 0xFF;
+            const std::uint8_t m = pos < bytes.size() ? bytes[pos] : 0xFF;
             if (m == 0x04) {
                 std::uint32_t h;
-                if (!u29At(++pos, h)) return false;
+                if (!u29At(bytes, ++pos, h)) return false;
                 v.kind = Kind::Integer;
                 v.integer = std::int32_t(h << 3) >> 3;
             } else if (m == 0x06) {
-                if (!stringAt(++pos, v.text)) return false;
+                if (!stringAt(bytes, ++pos, v.text)) return false;
                 v.kind = Kind::String;
             } else if (m == 0x01) {
                 ++pos;
@@ -120,9 +121,12 @@ private:
     // position in a local, everything else passes pos_. On a fault pos_ holds where.
     //
     // A u29, decoded in place while four bytes are left, by u29Long near the end.
-    [[gnu::always_inline]] bool u29At(std::size_t& pos, std::uint32_t& h) {
-        const std::uint8_t* p = bytes_.data() + pos;
-        if (bytes_.size() - pos >= 4) {
+    [[gnu::always_inline]] bool u29At(std::size_t& pos, std::uint32_t& h) { return u29At(bytes_, pos, h); }
+    // The same over a copy of bytes_ that the caller holds in registers: stores into the
+    // caller's rows would otherwise make the compiler read bytes_ again for every value.
+    [[gnu::always_inline]] bool u29At(std::span<const std::uint8_t> bytes, std::size_t& pos, std::uint32_t& h) {
+        const std::uint8_t* p = bytes.data() + pos;
+        if (bytes.size() - pos >= 4) {
             if (!(p[0] & 0x80)) {
                 h = p[0];
                 pos += 1;
@@ -147,9 +151,10 @@ private:
     bool u29Long(std::uint32_t& v);
     bool u29(std::uint32_t& v) { return u29At(pos_, v); }
     // A string body: a reference to one read before, or a new one (kept for references).
-    [[gnu::always_inline]] bool stringAt(std::size_t& pos, std::string_view& s) {
+    [[gnu::always_inline]] bool stringAt(std::size_t& pos, std::string_view& s) { return stringAt(bytes_, pos, s); }
+    [[gnu::always_inline]] bool stringAt(std::span<const std::uint8_t> bytes, std::size_t& pos, std::string_view& s) {
         std::uint32_t h;
-        if (!u29At(pos, h)) return false;
+        if (!u29At(bytes, pos, h)) return false;
         if (!(h & 1)) {
             if ((h >> 1) < strings_.size()) {
                 s = strings_[h >> 1];
@@ -159,11 +164,11 @@ private:
             return fail("string reference out of range");
         }
         const std::uint32_t len = h >> 1;
-        if (bytes_.size() - pos < len) {
+        if (bytes.size() - pos < len) {
             pos_ = pos;
             return fail("truncated");
         }
-        s = std::string_view(reinterpret_cast<const char*>(bytes_.data()) + pos, len);
+        s = std::string_view(reinterpret_cast<const char*>(bytes.data()) + pos, len);
         pos += len;
         if (len) strings_.push_back(s);
         return true;

@@ -21,7 +21,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 std::string CsvValue::toString() const {
-    switch (kind_) {
+    switch (kind()) {
         case Kind::Int: return std::to_string(int_);
         case Kind::Text: return std::string(asText());
         default: return "null";
@@ -93,7 +93,7 @@ std::int32_t CsvValue::toInt32(std::string_view text) {
 
 bool CsvValue::looseEquals(const CsvValue& a, const CsvValue& b) {
     if (a.isNone() || b.isNone()) return false;
-    if (a.kind_ == b.kind_) return a.isInt() ? a.int_ == b.int_ : a.asText() == b.asText();
+    if (a.kind() == b.kind()) return a.isInt() ? a.int_ == b.int_ : a.asText() == b.asText();
     const CsvValue& text = a.isText() ? a : b;
     const CsvValue& num = a.isText() ? b : a;
     auto d = toNumber(text.asText());

@@ -10,36 +10,40 @@ namespace game {
 // for a text field without text and for a column that does not exist; it equals nothing.
 // Like std::string_view it does not own its text: table cells point into storage their
 // table (or row) keeps, keys into the caller's text for the duration of the call.
+// Twelve bytes, four-aligned: a table row is an array of these, and a packed table of
+// 100,000 rows writes and frees every byte of them. The kind is told by the text pointer:
+// none (no pointer), an integer (a marker address), or a text (the text's bytes).
+#pragma pack(push, 4)
 class CsvValue {
 public:
     enum class Kind : std::uint8_t { None, Int, Text };
 
     constexpr CsvValue() = default;
-    constexpr CsvValue(std::int32_t v) : int_(v), kind_(Kind::Int) {}
+    constexpr CsvValue(std::int32_t v) : text_(&kIntMark), int_(v) {}
     constexpr CsvValue(std::string_view v)
-        : int_(std::int32_t(v.size())), kind_(Kind::Text), text_(v.data()) {}
+        : text_(v.data() ? v.data() : &kEmptyText), int_(std::int32_t(v.size())) {}
     constexpr CsvValue(const char* v) : CsvValue(std::string_view(v)) {}
     CsvValue(const std::string& v) : CsvValue(std::string_view(v)) {}
     CsvValue(std::string&&) = delete;  // would point into a dying string
 
-    Kind kind() const { return kind_; }
-    bool isNone() const { return kind_ == Kind::None; }
-    bool isInt() const { return kind_ == Kind::Int; }
-    bool isText() const { return kind_ == Kind::Text; }
+    constexpr Kind kind() const { return !text_ ? Kind::None : text_ == &kIntMark ? Kind::Int : Kind::Text; }
+    constexpr bool isNone() const { return !text_; }
+    constexpr bool isInt() const { return text_ == &kIntMark; }
+    constexpr bool isText() const { return text_ && text_ != &kIntMark; }
     // 0 unless an integer.
-    std::int32_t asInt() const { return kind_ == Kind::Int ? int_ : 0; }
+    constexpr std::int32_t asInt() const { return isInt() ? int_ : 0; }
     // "" unless a text.
-    std::string_view asText() const {
-        return kind_ == Kind::Text ? std::string_view(text_, std::uint32_t(int_)) : std::string_view();
+    constexpr std::string_view asText() const {
+        return isText() ? std::string_view(text_, std::uint32_t(int_)) : std::string_view();
     }
 
     // As the miss line shows it: digits, the text itself, or "null".
     std::string toString() const;
 
     // Exact equality (kind and value); used by tests and the data lint.
-    bool operator==(const CsvValue& o) const {
-        if (kind_ != o.kind_) return false;
-        return kind_ == Kind::Text ? asText() == o.asText() : int_ == o.int_;
+    constexpr bool operator==(const CsvValue& o) const {
+        if (kind() != o.kind()) return false;
+        return isText() ? asText() == o.asText() : int_ == o.int_;
     }
 
     // Lookup equality: texts are equal when identical, integers when equal; a text
@@ -56,9 +60,12 @@ public:
     static std::int32_t toInt32(std::string_view text);
 
 private:
-    std::int32_t int_ = 0;  // the integer, or the text's length
-    Kind kind_ = Kind::None;
+    static constexpr char kIntMark = 0;
+    static constexpr char kEmptyText = 0;
     const char* text_ = nullptr;
+    std::int32_t int_ = 0;  // the integer, or the text's length
 };
+#pragma pack(pop)
+static_assert(sizeof(CsvValue) == 12);
 
 }  // namespace game
