@@ -38,3 +38,23 @@ endif()
 if(TARGET fuzz_update_pack)
   target_link_libraries(fuzz_update_pack PRIVATE launcher_core)
 endif()
+
+# The game as the module the launcher loads: the game library's own objects and its
+# entries, over the one shared runtime. The packaged archive ("asset.zip" beside the
+# application directory's tree) carries the tree and the module, as a phone app ships them.
+if(SHARED_CORE AND TARGET updatepack)
+  add_library(GameMain MODULE $<TARGET_OBJECTS:game>)
+  target_link_libraries(GameMain PRIVATE rt)
+  set_target_properties(GameMain PROPERTIES PREFIX "" SUFFIX ".so" LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+  file(GLOB_RECURSE LAUNCHER_TREE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+  set(LAUNCHER_ARCHIVE ${APP_DIR}/asset.zip)
+  add_custom_command(
+    OUTPUT ${LAUNCHER_ARCHIVE}
+    COMMAND updatepack packaged --tree ${APP_DIR}/bin-assets --module $<TARGET_FILE:GameMain> --out ${LAUNCHER_ARCHIVE}
+    DEPENDS updatepack GameMain ${LAUNCHER_TREE_SOURCES}
+    COMMENT "Packaging the development tree and the game module into ${LAUNCHER_ARCHIVE}"
+    VERBATIM)
+  add_custom_target(launcher_archive ALL DEPENDS ${LAUNCHER_ARCHIVE})
+  include(${CMAKE_SOURCE_DIR}/cmake/scripts/TestHelpers.cmake)
+  needs_dev_tree(launcher_archive)
+endif()

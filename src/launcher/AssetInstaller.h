@@ -26,6 +26,8 @@ public:
     // Inside the tree: the SHA-256 (hex) of the game module as it was unpacked from the
     // packaged archive or a verified pack; the module is loaded only while it matches.
     static constexpr const char* kModuleDigestName = ".moduledigest";
+    // The game module inside the tree, as the packaged archive ships it.
+    static constexpr const char* kModuleName = "GameMain.so";
 
     explicit AssetInstaller(std::filesystem::path storage);
 

@@ -38,7 +38,7 @@ struct LauncherSettings {
     // The connectivity reading's type name; anything but "WIFI" asks before downloading.
     std::string connectionType = "WIFI";
     // The game module inside the installed tree.
-    std::string moduleName = "GameMain.so";
+    std::string moduleName = AssetInstaller::kModuleName;
     PackArchive::Limits limits;
     std::size_t maxPackBytes = 256u << 20;
 };
