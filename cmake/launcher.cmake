@@ -58,3 +58,15 @@ if(SHARED_CORE AND TARGET updatepack)
   include(${CMAKE_SOURCE_DIR}/cmake/scripts/TestHelpers.cmake)
   needs_dev_tree(launcher_archive)
 endif()
+
+# The launcher's window from the first start to the game's login screen. Its own program,
+# without the game library: the game in the process is the module the launcher loads.
+if(BUILD_TESTS AND TARGET launcher_app AND TARGET GameMain)
+  add_executable(window_launcher tests/launcher_window/LauncherWindowTest.cpp tests/support/TestMain.cpp
+                                 tools/devserver/UpdateArea.cpp)
+  target_include_directories(window_launcher PRIVATE tests tools)
+  pkg_check_modules(LAUNCHER_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+  target_link_libraries(window_launcher PRIVATE launcher_app GTest::gtest PkgConfig::LAUNCHER_HTTPLIB)
+  add_dependencies(window_launcher launcher_archive)
+  add_window_test(window_launcher_end_to_end window_launcher 900 "LAUNCHER_SHOTS=${CMAKE_BINARY_DIR}")
+endif()

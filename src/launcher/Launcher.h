@@ -41,6 +41,8 @@ struct LauncherSettings {
     std::string moduleName = AssetInstaller::kModuleName;
     PackArchive::Limits limits;
     std::size_t maxPackBytes = 256u << 20;
+    // A transfer that has not finished after this long on the loop's clock has failed.
+    std::int64_t httpTimeoutMs = 15000;
 };
 
 // The launcher's steps, each run from the completion of the one before: the version

@@ -79,7 +79,7 @@ bool LauncherApp::open() {
     view_ = std::make_unique<LauncherView>(dirs_.application, *engine_->stage(), loop_);
     device_ = std::make_unique<Device>(loop_, restart_);
     extensions_ = std::make_unique<rt::RecordingExtensions>(loop_);
-    http_ = std::make_unique<rt::HttpClient>(loop_, rt::HttpClient::Options{15000, settings_.maxPackBytes});
+    http_ = std::make_unique<rt::HttpClient>(loop_, rt::HttpClient::Options{settings_.httpTimeoutMs, settings_.maxPackBytes});
     Launcher::Services services{loop_,
                                 *config_,
                                 *http_,
