@@ -69,4 +69,6 @@ if(BUILD_TESTS AND TARGET launcher_app AND TARGET GameMain)
   target_link_libraries(window_launcher PRIVATE launcher_app GTest::gtest PkgConfig::LAUNCHER_HTTPLIB)
   add_dependencies(window_launcher launcher_archive)
   add_window_test(window_launcher_end_to_end window_launcher 900 "LAUNCHER_SHOTS=${CMAKE_BINARY_DIR}")
+  # Its dialogs on a stage without a window run with the other tests.
+  add_test(NAME LauncherView.AlertsAndProgressFromTheLayout COMMAND window_launcher --gtest_filter=LauncherView.*)
 endif()

@@ -14,6 +14,7 @@
 #include "app/launcher/UpdateFixture.h"
 #include "runtime/assets/AtomicFile.h"
 #include "runtime/display/DisplayEngine.h"
+#include "runtime/display/Stage.h"
 #include "runtime/platform/DesktopPlatform.h"
 #include "runtime/render/SdlWindow.h"
 #include "support/WindowShot.h"
@@ -117,6 +118,53 @@ TEST(LauncherWindow, DISABLED_InstallsTwoPacksWithTheDialogUpThenRunsTheGameModu
     EXPECT_EQ(rt::KeyValueStore(storage, "config").getInt("version"), 5);
     EXPECT_EQ(readText(storage / "bin-assets" / "pc" / "update-note.txt"), "pack 5");
     EXPECT_EQ(second.app.extensions().callTexts(Launcher::kUpdateBridge), (std::vector<std::string>{"vrx_pushService(1)"}));
+}
+
+}  // namespace
+}  // namespace launcher::test
+
+namespace launcher::test {
+namespace {
+
+// The dialogs drawn from the launcher's layout, on a stage without a window: the alert's
+// texts and buttons, a tap on a button answering with its index on a later turn.
+TEST(LauncherView, AlertsAndProgressFromTheLayout) {
+    rt::ManualClock clock;
+    rt::Loop loop{clock};
+    auto stage = std::make_shared<rt::Stage>(720.0f, 1280.0f);
+    LauncherView view(DEFAULT_APP_DIR, *stage, loop);
+    auto* layer = dynamic_cast<rt::Sprite*>(stage->getChildByName("launcher_display"));
+    ASSERT_NE(layer, nullptr);
+
+    view.showProgress("", "正在更新资源");
+    view.setProgress(150, 200);
+    EXPECT_EQ(view.progressMessage(), "正在更新资源");
+    EXPECT_DOUBLE_EQ(view.progressShare(), 0.75);
+    view.hideProgress();
+    EXPECT_FALSE(view.progressMessage());
+
+    std::vector<std::string> answers;
+    view.show("当前无法连接网络，请检查网络连接？", "Vendaril", {"退出", "重试"},
+              [&](const std::string& index) { answers.push_back(index); });
+    view.show("second", "Vendaril", {"退出"}, [&](const std::string& index) { answers.push_back("2:" + index); });
+    EXPECT_EQ(view.alertMessage(), "当前无法连接网络，请检查网络连接？");
+    // The layout places "alert_button_1" at (362, 748), 296 by 80.
+    stage->processTouch(0, rt::TouchPhase::Began, 500, 780);
+    stage->processTouch(0, rt::TouchPhase::Ended, 500, 780);
+    EXPECT_TRUE(answers.empty()) << "answered inside the tap";
+    loop.turn();
+    EXPECT_EQ(answers, (std::vector<std::string>{"1"}));
+    EXPECT_EQ(view.alertMessage(), "second");
+    // One button: the second place is not shown and a tap there answers nothing.
+    stage->processTouch(1, rt::TouchPhase::Began, 500, 780);
+    stage->processTouch(1, rt::TouchPhase::Ended, 500, 780);
+    loop.turn();
+    EXPECT_EQ(answers, (std::vector<std::string>{"1"}));
+    stage->processTouch(2, rt::TouchPhase::Began, 200, 780);
+    stage->processTouch(2, rt::TouchPhase::Ended, 200, 780);
+    loop.turn();
+    EXPECT_EQ(answers, (std::vector<std::string>{"1", "2:0"}));
+    EXPECT_FALSE(view.alertMessage());
 }
 
 }  // namespace

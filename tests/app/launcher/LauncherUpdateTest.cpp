@@ -198,3 +198,26 @@ TEST(LauncherUpdate, RegistersForPushAndWaitsForTheStoreSdk) {
 
 }  // namespace
 }  // namespace launcher::test
+
+namespace launcher::test {
+namespace {
+
+// A pack without the module keeps the installed one and its record: the next hand-over
+// loads the module of the earlier pack.
+TEST(LauncherUpdate, APackWithoutTheModuleKeepsTheInstalledOne) {
+    UpdateFixture f;
+    f.installed(5, 5);
+    for (int n = 1; n <= 5; ++n) f.makePack(n);
+    f.makePack(6, {{"bin-assets/", {}, true}, file("bin-assets/pc/v6.txt", "6")});
+    f.publish();
+    LauncherRun run(f);
+    ASSERT_EQ(run.run(), End::HandedOver);
+    EXPECT_EQ(run.module, f.storage / "bin-assets" / "GameMain.so");
+    auto expected = treeAfter(5, 5);
+    expected["pc/v6.txt"] = "6";
+    expected[".assetversion"] = "6";
+    EXPECT_EQ(f.tree(), expected);
+}
+
+}  // namespace
+}  // namespace launcher::test
