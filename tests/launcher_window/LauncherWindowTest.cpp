@@ -17,6 +17,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/platform/DesktopPlatform.h"
 #include "runtime/render/SdlWindow.h"
+#include "support/LogCapture.h"
 #include "support/WindowShot.h"
 
 namespace launcher::test {
@@ -132,7 +133,10 @@ TEST(LauncherView, AlertsAndProgressFromTheLayout) {
     rt::ManualClock clock;
     rt::Loop loop{clock};
     auto stage = std::make_shared<rt::Stage>(720.0f, 1280.0f);
+    testsupport::LogCapture log;
     LauncherView view(DEFAULT_APP_DIR, *stage, loop);
+    EXPECT_EQ(log.count("layout"), 0u) << "the launcher's layout has a missing symbol or texture";
+    EXPECT_EQ(log.count("Wrong"), 0u);
     auto* layer = dynamic_cast<rt::Sprite*>(stage->getChildByName("launcher_display"));
     ASSERT_NE(layer, nullptr);
 
