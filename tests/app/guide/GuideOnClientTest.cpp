@@ -1,6 +1,7 @@
 // The new-player guide and the story dialogue in the real client over the development
 // server: the development Guide rows on the menu, moved on by touches only; the opening
 // story with the client's tweens standing still.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,21 @@ TEST_F(GuideOnClient, TheSmeltPanelReportsItsCheckBoxesOnSave) {
         ASSERT_NE(panel->check(k), nullptr) << k;
         tap(*panel->check(k));
     }
+    // Each box names what it stands for and shows whether it is ticked.
+    auto& assets = injector().getInstance<game::GameAssetManager>();
+    std::set<std::string> captions;
+    for (int k = 0; k < 4; ++k) {
+        auto* box = panel->check(k);
+        ASSERT_NE(box, nullptr) << k;
+        captions.insert(box->label());
+        box->validate();
+        auto* look = dynamic_cast<rt::Image*>(box->currentIcon());
+        ASSERT_NE(look, nullptr) << k;
+        const bool ticked = k == 0 || k == 2;
+        EXPECT_EQ(look->texture().region(), assets.getTexture(ticked ? "check_box_on" : "check_box").region()) << k;
+    }
+    EXPECT_EQ(captions.size(), 4u);
+    EXPECT_EQ(captions.count(""), 0u);
     tap(*panel->kiro_index()->getButton("btn_bc"));
     EXPECT_EQ(saved, std::vector<std::int32_t>{5});
     EXPECT_FALSE(uim().popUps().isPopUp(panel.get()));
