@@ -6,6 +6,9 @@
 #include "game/skill/FightHP.h"
 #include "game/ui/Dialog/FastFightDialog.h"
 #include "game/ui/Dialog/YesOrNoDialog.h"
+#include "game/components/FendraCheck.h"
+#include "game/network/packets/gateway/GatewayClienAndGameSetFamily.h"
+#include "game/ui/PopScreen/SteingSmeltingScreen.h"
 #include "game/ui/Screen/AutoFightScreen/AutoFightScreen.h"
 #include "runtime/controls/Button.h"
 #include "runtime/display/TextField.h"
@@ -110,4 +113,45 @@ TEST_F(BattleScreen, AFastFightNamesItsPriceAndWhatIsLeftAndReportsTheServersRun
     const std::string body = report->containField()->text();
     EXPECT_NE(body.find("战斗了<font family=@FONTNAME color='#11D706'>240</font>次"), std::string::npos) << body;
     EXPECT_NE(body.find("金币：<font family=@FONTNAME color='#FF990F'>5000</font>"), std::string::npos) << body;
+}
+
+// The settings button's panel starts from the player's mask; a changed mask is sent where
+// the VIP row allows smelting and refused with a toast where it does not.
+TEST_F(BattleScreen, TheSettingsPanelSavesAChangedSmeltMaskWhereTheVipRowAllowsIt) {
+    using SetInfo = GatewayClienAndGameSet_Client2GameSetInfo;
+    login();
+    show();
+    struct Case {
+        int vip, mask;
+        std::vector<int> ticks;
+        std::vector<std::string> toasts;
+    };
+    const Case cases[] = {
+        {1, 0, {0, 2}, {"VIP-2 开启自动熔炼"}},  // the VIP 1 row does not smelt
+        {2, 5, {}, {}},                          // saved unchanged
+        {2, 5, {1}, {}},                         // sent as 7
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.vip * 100 + c.mask);
+        userData().AccountInfo->dwVIPLevel = c.vip;
+        userData().AvatarInfo->dwAutoSmelting = c.mask;
+        ASSERT_TRUE(tap("btn_Seting"));
+        auto* panel = popUp<SteingSmeltingScreen>();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->mask(), c.mask);
+        for (int k : c.ticks) tap(*panel->check(k));
+        tap(*panel->kiro_index()->getButton("btn_bc"));
+        EXPECT_EQ(popUp<SteingSmeltingScreen>(), nullptr);
+        settle();
+        EXPECT_EQ(toasts(), c.toasts);
+        ASSERT_TRUE(within(5000, [&] { return toasts().empty(); }));
+    }
+    // One message, from the last save only: one listener per opening, none left over.
+    ASSERT_TRUE(untilReal([&] { return gateway.count<SetInfo>() >= 1; }));
+    settle();
+    EXPECT_EQ(gateway.count<SetInfo>(), 1u);
+    auto sent = gateway.received<SetInfo>();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->dwAutoSmelting, 7);
+    EXPECT_EQ(sent->dwCosePointOut, 1);
 }

@@ -48,6 +48,8 @@ private:
     void onBtn(const std::string& name);
     void fillStatistics();
     void askFastFight();
+    // The auto-smelt panel, preset from the player's mask; its save comes to onSmelting.
+    void openSmelting();
     void onFastFight(const GatewayClienAndGameBattle_Game2ClientFast_Run_Reward& reply);
     AutoFightScreen::Slot* slotOf(const FightHP& f);
 
@@ -59,6 +61,7 @@ private:
     std::vector<Layer> layerLinks_;
     std::vector<std::shared_ptr<EffectRender>> layers_;
     std::vector<std::shared_ptr<rt::TextField>> numbers_;  // idle damage labels
+    rt::Connection smeltLink_;
 };
 
 }  // namespace game
