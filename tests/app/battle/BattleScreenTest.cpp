@@ -75,6 +75,34 @@ TEST_F(BattleScreen, FloatingNumbersShowHealsDodgesAndHitsInTheirLooks) {
     EXPECT_TRUE(within(1300, [&] { return holder->numChildren() < before; }));
 }
 
+// The screen is kept, its mediator is not: numbers still floating when the screen leaves
+// go with the mediator instead of finishing into it afterwards.
+TEST_F(BattleScreen, NumbersInTheAirWhenTheScreenLeavesAreTakenDownWithIt) {
+    login();
+    auto& screen = show();
+    ASSERT_TRUE(play(60'000, [&] { return fight().fighting() && !fight().fightHP.empty(); }));
+    FightHP* mine = nullptr;
+    for (auto& f : fight().fightHP)
+        if (f->type == FightHP::TYPE_MINE) mine = f.get();
+    ASSERT_TRUE(mine);
+    auto* holder = screen.find<rt::Sprite>("label_Hp" + std::to_string(mine->pos));
+    ASSERT_TRUE(holder);
+    const int before = holder->numChildren();
+    fight().showDamage.dispatch(*mine, -60, FightHP::FIGHT_NORMAL);
+    ASSERT_EQ(holder->numChildren(), before + 1);
+    ASSERT_TRUE(uim().ChangeUI("IndexScreen"));
+    settle();  // the old mediator is collected
+    loop.advance(1500);
+    settle();
+    EXPECT_EQ(holder->numChildren(), before);
+    // Back on the screen, its new mediator floats numbers as before.
+    show();
+    fight().showDamage.dispatch(*mine, -60, FightHP::FIGHT_NORMAL);
+    ASSERT_GT(holder->numChildren(), 0);
+    auto* label = holder->getChildAt(holder->numChildren() - 1);
+    EXPECT_TRUE(within(1300, [&] { return label->parent() == nullptr; }));
+}
+
 TEST_F(BattleScreen, TheStatisticsCountFightsPerHourFromTheFightLength) {
     login();
     auto& screen = show();

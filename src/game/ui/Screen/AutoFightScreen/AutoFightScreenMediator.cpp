@@ -86,6 +86,19 @@ void AutoFightScreenMediator::onChangeUI() {
 void AutoFightScreenMediator::onLeave() {
     view().hideSlots();
     disposeLayers();
+    // The labels stay with the kept view, their tweens would finish into this mediator.
+    auto* tweens = view().tweens();
+    while (!flying_.empty()) {
+        auto l = flying_.back();
+        if (tweens) tweens->cancel(*l);
+        land(l);
+    }
+}
+
+void AutoFightScreenMediator::land(const std::shared_ptr<rt::TextField>& label) {
+    label->removeFromParent();
+    std::erase(flying_, label);
+    numbers_.push_back(label);
 }
 
 void AutoFightScreenMediator::disposeLayers() {
@@ -176,12 +189,10 @@ void AutoFightScreenMediator::onDamage(FightHP& f, std::int32_t change, std::str
     slot->number->addChild(label);
     if (auto* tweens = view().tweens()) {
         std::weak_ptr<rt::TextField> weak = label;
+        flying_.push_back(label);
         tweens->to(*label, 0.7, {{rt::Prop::Y, -200.0}, {rt::Prop::Alpha, 0.0}},
                    rt::TweenOptions().delay(0.5).onComplete([this, weak] {
-                       auto l = weak.lock();
-                       if (!l) return;
-                       l->removeFromParent();
-                       numbers_.push_back(std::move(l));
+                       if (auto l = weak.lock()) land(l);
                    }));
     }
     view().setBar(*slot, false, f.fighter().HP > 0 ? f.hp() / f.fighter().HP : 0);
