@@ -30,6 +30,18 @@ console "story 100101" 2; shot 07_story_line1
 at 360 700 1; shot 08_story_line2
 at 360 700 1; at 360 700 1; at 360 700 2; shot 09_story_done
 
+# The idle battle's settings: the panel as the player's mask has it, two boxes ticked, and
+# the save refused for a VIP 1 player with the toast.
+at 60 1220 3
+at 580 1110 1.5; shot 10_smelt_panel
+at 144 564 0.5; at 144 676 0.5; shot 11_smelt_ticked
+at 360 800 0.5; shot 12_smelt_refused
+# The VIP and player pop-ups from the head bar of the home screen.
+at 300 1220 3
+at 560 36 1.5; shot 13_vip
+at 664 266 1
+at 55 62 1.5; shot 14_player
+
 for step in 0 1 2 2147483647; do
     grep -q "guide step $step\$" "$OUT/devserver.log" && echo "the server heard guide step $step"
 done

@@ -35,20 +35,25 @@ protected:
             if (auto* t = dynamic_cast<T*>(p.get())) return t;
         return nullptr;
     }
+    // Plays until a fight runs; then one of the player's fighters and the holder its
+    // damage numbers float from.
+    void ownFighter(AutoFightScreen& screen, FightHP*& mine, rt::Sprite*& holder) {
+        ASSERT_TRUE(play(60'000, [&] { return fight().fighting() && !fight().fightHP.empty(); }));
+        for (auto& f : fight().fightHP)
+            if (f->type == FightHP::TYPE_MINE) mine = f.get();
+        ASSERT_TRUE(mine);
+        holder = screen.find<rt::Sprite>("label_Hp" + std::to_string(mine->pos));
+        ASSERT_TRUE(holder);
+    }
 };
 
 }  // namespace
 
 TEST_F(BattleScreen, FloatingNumbersShowHealsDodgesAndHitsInTheirLooks) {
     login();
-    auto& screen = show();
-    ASSERT_TRUE(play(60'000, [&] { return fight().fighting() && !fight().fightHP.empty(); }));
     FightHP* mine = nullptr;
-    for (auto& f : fight().fightHP)
-        if (f->type == FightHP::TYPE_MINE) mine = f.get();
-    ASSERT_TRUE(mine);
-    auto* holder = screen.find<rt::Sprite>("label_Hp" + std::to_string(mine->pos));
-    ASSERT_TRUE(holder);
+    rt::Sprite* holder = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ownFighter(show(), mine, holder));
     struct Case {
         std::int32_t change;
         std::string_view kind;
@@ -79,14 +84,9 @@ TEST_F(BattleScreen, FloatingNumbersShowHealsDodgesAndHitsInTheirLooks) {
 // go with the mediator instead of finishing into it afterwards.
 TEST_F(BattleScreen, NumbersInTheAirWhenTheScreenLeavesAreTakenDownWithIt) {
     login();
-    auto& screen = show();
-    ASSERT_TRUE(play(60'000, [&] { return fight().fighting() && !fight().fightHP.empty(); }));
     FightHP* mine = nullptr;
-    for (auto& f : fight().fightHP)
-        if (f->type == FightHP::TYPE_MINE) mine = f.get();
-    ASSERT_TRUE(mine);
-    auto* holder = screen.find<rt::Sprite>("label_Hp" + std::to_string(mine->pos));
-    ASSERT_TRUE(holder);
+    rt::Sprite* holder = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ownFighter(show(), mine, holder));
     const int before = holder->numChildren();
     fight().showDamage.dispatch(*mine, -60, FightHP::FIGHT_NORMAL);
     ASSERT_EQ(holder->numChildren(), before + 1);
