@@ -33,8 +33,10 @@ at 360 960 6      # the character with its random name
 at 360 640 6      # the first hero
 kill $CLIENT; wait $CLIENT 2>/dev/null || true
 login 2 fighter3 pw-secret9 2
-at 650 150 4      # the notice closes
-at 360 770 2      # the summary's button
+at 650 150 4      # the notice closes; the guide takes the offline summary's place
+# The guide's three steps, followed by tapping the lit menu buttons, so that no overlay
+# dims the fight.
+at 60 1220 3; at 180 1220 3; at 300 1220 3
 # The debug console opens the battle screen.
 console "/changeUI AutoFightScreen" 15
 # Pixels of a floating number's colours (hits, crits, heals, dodges) among the slots.
