@@ -213,7 +213,13 @@ void TweenManager::update(std::int64_t elapsedMs) {
     auto& live = book_->live;  // tweens made meanwhile wait in `pending` for the next update
     for (std::size_t i = 0, n = live.size(); i < n; ++i) {
         // The array is walked in order, its targets lie anywhere: ask for a target a few
-        // tweens ahead so its cache line is on its way when that tween writes it.
+        // tweens ahead so its cache line is on its way when that tween writes it, and
+        // for the tweens beyond that, whose target is asked for next.
+        if (i + 2 * kTargetLookAhead < n) {
+            const char* later = reinterpret_cast<const char*>(&live[i + 2 * kTargetLookAhead]);
+            __builtin_prefetch(later);
+            __builtin_prefetch(later + 64);
+        }
         if (i + kTargetLookAhead < n) {
             const Tween& ahead = live[i + kTargetLookAhead];
             if (!ahead.dead && ahead.target) __builtin_prefetch(ahead.target, 1);
