@@ -163,6 +163,10 @@ struct TweenBook {
 private:
     template <class C>
     static Tween* findIn(C& c, std::uint64_t id) {
+        // The newest tweens are the ones asked for most (by the call that made them, by
+        // the replace rule when they start): no search through the whole array for them.
+        if (c.empty() || id > c.back().id) return nullptr;
+        if (c.back().id == id) return &c.back();
         auto it = std::lower_bound(c.begin(), c.end(), id, [](const Tween& t, std::uint64_t i) { return t.id < i; });
         return it != c.end() && it->id == id ? &*it : nullptr;
     }
