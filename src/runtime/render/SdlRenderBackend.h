@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "runtime/display/RenderBackend.h"
 
@@ -12,6 +13,9 @@ namespace rt {
 // Draws batches with SDL_RenderGeometry: one call per batch. Pictures are uploaded on
 // first use and again when their version changes; ones not drawn for a while are freed.
 // It presents each frame it is given; the display engine gives none while nothing changed.
+// On SDL's software renderer an upright quad is a (scaled, flipped) copy or a filled
+// rectangle instead: its triangle filler overflows on a large triangle far into a large
+// texture and reads outside the picture. Other triangles there are cut small enough.
 class SdlRenderBackend final : public RenderBackend {
 public:
     explicit SdlRenderBackend(SDL_Renderer* renderer);
@@ -36,7 +40,14 @@ private:
         std::uint64_t lastFrame;
     };
     SDL_Texture* upload(TextureData& data);
+    void drawSoftware(const DrawBatch& batch, SDL_Texture* texture);
+    bool drawUpright(const DrawBatch& batch, int first, SDL_Texture* texture);
+    void addTriangle(const Vertex& a, const Vertex& b, const Vertex& c, int depth);
+    void flushTriangles(SDL_Texture* texture);
     SDL_Renderer* renderer_;
+    bool software_ = false;
+    int textureW_ = 0, textureH_ = 0;  // of the batch being drawn in software
+    std::vector<Vertex> triangles_;    // software: the batch's other triangles, three vertices each
     std::unordered_map<const TextureData*, Entry> cache_;
     std::uint64_t frame_ = 0;
     std::uint64_t presents_ = 0;
