@@ -240,12 +240,16 @@ void SdlRenderBackend::addTriangle(const Vertex& a, const Vertex& b, const Verte
 void SdlRenderBackend::flushTriangles(SDL_Texture* texture) {
     if (triangles_.empty()) return;
     // A copy before may have left its colour on the texture; the vertices carry theirs.
+    // Indexed, each vertex its own: SDL takes two unindexed triangles that meet in an
+    // upright rectangle for a copy of it, and gets a turned texture wrong.
     if (texture) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
     }
+    order_.resize(triangles_.size());
+    for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = int(i);
     SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(triangles_.data()),
-                       int(triangles_.size()), nullptr, 0);
+                       int(triangles_.size()), order_.data(), int(order_.size()));
     triangles_.clear();
 }
 

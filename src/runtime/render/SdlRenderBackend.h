@@ -48,6 +48,7 @@ private:
     bool software_ = false;
     int textureW_ = 0, textureH_ = 0;  // of the batch being drawn in software
     std::vector<Vertex> triangles_;    // software: the batch's other triangles, three vertices each
+    std::vector<int> order_;
     std::unordered_map<const TextureData*, Entry> cache_;
     std::uint64_t frame_ = 0;
     std::uint64_t presents_ = 0;
