@@ -22,6 +22,50 @@ constexpr std::uint64_t kEvictAfterFrames = 600;
 // range leaves room for its rounding terms.
 constexpr double kTriangleBudget = double(1 << 30);
 constexpr int kMaxSplits = 8;
+// Pictures made at a copy's size: at most this many pixels, freed a second after last use.
+constexpr std::int64_t kFittedPixels = 8 << 20;
+constexpr std::uint64_t kFittedFrames = 60;
+
+// Part `src` of a picture at `w` by `h`, mirrored as `flip` asks, as ARGB8888 (the window's
+// own order, which SDL blends fastest): straight-alpha bilinear like a GPU's linear filter,
+// or the nearest texel for a picture that asks for no smoothing.
+std::vector<std::uint32_t> resampled(const TextureData& data, const SDL_Rect& src, int w, int h, int flip) {
+    std::vector<std::uint32_t> out(std::size_t(w) * h);
+    const std::uint8_t* px = data.pixels().data();
+    const int stride = data.width();
+    auto texel = [&](int x, int y) {
+        return px + (std::size_t(std::clamp(y, src.y, src.y + src.h - 1)) * stride +
+                     std::clamp(x, src.x, src.x + src.w - 1)) * 4;
+    };
+    const float sx = float(src.w) / float(w), sy = float(src.h) / float(h);
+    for (int y = 0; y < h; ++y) {
+        const int row = (flip & SDL_FLIP_VERTICAL) ? h - 1 - y : y;
+        const float fy = src.y + (float(row) + 0.5f) * sy - 0.5f;
+        const int y0 = int(std::floor(fy));
+        const float ty = fy - float(y0);
+        for (int x = 0; x < w; ++x) {
+            const int col = (flip & SDL_FLIP_HORIZONTAL) ? w - 1 - x : x;
+            const float fx = src.x + (float(col) + 0.5f) * sx - 0.5f;
+            std::uint32_t argb = 0;
+            if (!data.smoothing) {
+                const std::uint8_t* p = texel(int(std::lround(fx)), int(std::lround(fy)));
+                argb = std::uint32_t(p[3]) << 24 | std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2];
+            } else {
+                const int x0 = int(std::floor(fx));
+                const float tx = fx - float(x0);
+                const std::uint8_t *a = texel(x0, y0), *b = texel(x0 + 1, y0), *c = texel(x0, y0 + 1),
+                                   *d = texel(x0 + 1, y0 + 1);
+                static constexpr int kShift[4] = {16, 8, 0, 24};  // RGBA into ARGB
+                for (int k = 0; k < 4; ++k) {
+                    const float top = a[k] + (b[k] - a[k]) * tx, bottom = c[k] + (d[k] - c[k]) * tx;
+                    argb |= std::uint32_t(std::lround(top + (bottom - top) * ty)) << kShift[k];
+                }
+            }
+            out[std::size_t(y) * w + x] = argb;
+        }
+    }
+    return out;
+}
 
 bool sameColour(const Vertex& a, const Vertex& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
@@ -108,6 +152,44 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : renderer_(renderer)
 
 SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [_, e] : cache_) SDL_DestroyTexture(e.texture);
+    dropFitted(true);
+}
+
+std::size_t SdlRenderBackend::FittedHash::operator()(const FittedKey& k) const {
+    std::size_t h = std::hash<const void*>()(k.data) ^ std::hash<std::uint64_t>()(k.id + k.version);
+    for (int v : {k.x, k.y, k.w, k.h, k.width, k.height, k.flip}) h = h * 1000003u ^ std::size_t(v);
+    return h;
+}
+
+SDL_Texture* SdlRenderBackend::fitted(const TextureData& data, const FittedKey& key) {
+    auto [it, fresh] = fitted_.try_emplace(key, Fitted{nullptr, frame_});
+    Fitted& f = it->second;
+    const bool lastFrameToo = !fresh && f.lastFrame + 1 == frame_;
+    f.lastFrame = frame_;
+    if (f.texture || !lastFrameToo) return f.texture;
+    const std::int64_t pixels = std::int64_t(key.width) * key.height;
+    if (fittedPixels_ + pixels > kFittedPixels) return nullptr;
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, key.width, key.height);
+    if (!t) return nullptr;
+    const auto argb = resampled(data, {key.x, key.y, key.w, key.h}, key.width, key.height, key.flip);
+    SDL_UpdateTexture(t, nullptr, argb.data(), key.width * 4);
+    fittedPixels_ += pixels;
+    return f.texture = t;
+}
+
+void SdlRenderBackend::dropFitted(bool all) {
+    for (auto it = fitted_.begin(); it != fitted_.end();) {
+        if (all || frame_ - it->second.lastFrame > (it->second.texture ? kFittedFrames : 1)) {
+            if (it->second.texture) {
+                SDL_DestroyTexture(it->second.texture);
+                fittedPixels_ -= std::int64_t(it->first.width) * it->first.height;
+            }
+            it = fitted_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 SDL_Texture* SdlRenderBackend::upload(TextureData& data) {
@@ -209,10 +291,21 @@ bool SdlRenderBackend::drawUpright(const DrawBatch& b, int first, SDL_Texture* t
     const int sb = std::clamp(int(std::lround(std::max(y0, y1))), 0, textureH_);
     if (sr <= sl || sb <= st) return false;  // less than a texel across: the triangles draw it
     flushTriangles(texture);
-    const SDL_Rect src{sl, st, sr - sl, sb - st};
+    SDL_Rect src{sl, st, sr - sl, sb - st};
+    int flip = (x1 < x0 ? SDL_FLIP_HORIZONTAL : 0) | (y1 < y0 ? SDL_FLIP_VERTICAL : 0);
+    const int width = int(dst.w), height = int(dst.h);
+    if (flip || src.w != width || src.h != height) {
+        const FittedKey key{b.texture, b.texture->id(), b.texture->version(), src.x, src.y, src.w, src.h,
+                            width, height, flip};
+        if (SDL_Texture* f = fitted(*b.texture, key)) {
+            texture = f;
+            src = {0, 0, width, height};
+            flip = 0;
+            SDL_SetTextureBlendMode(texture, sdlBlend(b.blend));
+        }
+    }
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    const int flip = (x1 < x0 ? SDL_FLIP_HORIZONTAL : 0) | (y1 < y0 ? SDL_FLIP_VERTICAL : 0);
     if (flip)
         SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
     else
@@ -256,6 +349,7 @@ void SdlRenderBackend::flushTriangles(SDL_Texture* texture) {
 void SdlRenderBackend::endFrame() {
     SDL_RenderPresent(renderer_);
     ++presents_;
+    if (!fitted_.empty()) dropFitted(false);
     for (auto it = cache_.begin(); it != cache_.end();) {
         if (frame_ - it->second.lastFrame > kEvictAfterFrames) {
             SDL_DestroyTexture(it->second.texture);

@@ -16,6 +16,8 @@ namespace rt {
 // On SDL's software renderer an upright quad is a (scaled, flipped) copy or a filled
 // rectangle instead: its triangle filler overflows on a large triangle far into a large
 // texture and reads outside the picture. Other triangles there are cut small enough.
+// A copy scaled or mirrored the same way two frames running is drawn from a picture made
+// at its size once (SDL would scale through a new frame-sized surface every time).
 class SdlRenderBackend final : public RenderBackend {
 public:
     explicit SdlRenderBackend(SDL_Renderer* renderer);
@@ -44,8 +46,26 @@ private:
     bool drawUpright(const DrawBatch& batch, int first, SDL_Texture* texture);
     void addTriangle(const Vertex& a, const Vertex& b, const Vertex& c, int depth);
     void flushTriangles(SDL_Texture* texture);
+    struct FittedKey {
+        const TextureData* data;
+        std::uint64_t id;
+        std::uint32_t version;
+        int x, y, w, h, width, height, flip;
+        bool operator==(const FittedKey&) const = default;
+    };
+    struct FittedHash {
+        std::size_t operator()(const FittedKey& k) const;
+    };
+    struct Fitted {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastFrame = 0;
+    };
+    SDL_Texture* fitted(const TextureData& data, const FittedKey& key);
+    void dropFitted(bool all);
     SDL_Renderer* renderer_;
     bool software_ = false;
+    std::unordered_map<FittedKey, Fitted, FittedHash> fitted_;
+    std::int64_t fittedPixels_ = 0;
     int textureW_ = 0, textureH_ = 0;  // of the batch being drawn in software
     std::vector<Vertex> triangles_;    // software: the batch's other triangles, three vertices each
     std::vector<int> order_;

@@ -6,6 +6,8 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +15,9 @@
 #include "runtime/display/Painter.h"
 #include "runtime/display/TextureData.h"
 #include "runtime/render/SdlRenderBackend.h"
+#include "runtime/render/SdlWindow.h"
 #include "support/Pixels.h"
+#include "support/ScopedTempDir.h"
 
 using namespace rt;
 using testsupport::channelDiff;
@@ -26,7 +30,8 @@ constexpr std::uint32_t kClear = 0x000000;
 // Blocks of 16 texels, each neighbour another colour.
 std::uint32_t patternAt(int x, int y) {
     const int bx = x / kBlock, by = y / kBlock;
-    return std::uint32_t(40 + bx * 37 % 200) << 16 | std::uint32_t(40 + by * 53 % 200) << 8 | ((bx + by) % 2 ? 200 : 60);
+    return std::uint32_t(40 + bx * 37 % 200) << 16 | std::uint32_t(40 + by * 53 % 200) << 8 |
+           ((bx + by) % 2 ? 200 : 60);
 }
 
 std::shared_ptr<TextureData> atlas(int w, int h) {
@@ -53,7 +58,8 @@ struct SoftwareTarget {
     }
     std::uint32_t at(int x, int y) const {
         return *reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
-                                                       y * surface->pitch + x * 4) & 0xffffff;
+                                                       y * surface->pitch + x * 4) &
+               0xffffff;
     }
 };
 
@@ -88,42 +94,49 @@ TEST(SoftwareRender, QuadsShowTheTexelsTheirCornersName) {
         {"upright, twice its size, near the atlas top", {}, {0, 0, 720, 1280}, {644, 2, 360, 640}, 0xffffff, 1},
         {"upright, twice its size, near the atlas bottom", {}, {0, 0, 720, 1280}, {100, 2290, 360, 640}, 0xffffff, 1},
         {"mirrored", {-1, 0, 0, 1, 720, 0}, {0, 0, 720, 1280}, {644, 2, 360, 640}, 0xffffff, 1},
-        {"turned a quarter, filling the target", turned(90, 720, 0), {0, 0, 1280, 720}, {100, 2000, 640, 360}, 0xffffff, 1},
+        {"turned a quarter, filling it", turned(90, 720, 0), {0, 0, 1280, 720}, {100, 2000, 640, 360}, 0xffffff, 1},
         {"turned 30 degrees", turned(30, 260, 300), {0, 0, 400, 300}, {500, 2500, 400, 300}, 0xffffff, 1},
         {"tinted and half transparent", {}, {100, 100, 300, 200}, {800, 2800, 150, 100}, 0x80ff40, 0.5f},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        SoftwareTarget target;
-        ASSERT_NE(target.backend, nullptr) << SDL_GetError();
-        Painter painter(*target.backend);
-        painter.begin(kW, kH, kClear);
-        const Rectangle uv{c.texels.x / tex->width(), c.texels.y / tex->height(), c.texels.width / tex->width(),
-                           c.texels.height / tex->height()};
-        painter.drawQuad(c.m, c.local, tex.get(), uv, c.tint, c.alpha, BlendMode::Normal);
-        painter.end();
+    // Smoothed or not, and over three frames: a copy drawn the same way again is drawn from
+    // a picture made at its size.
+    for (const bool smooth : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (smooth ? ", smoothed" : ""));
+            tex->smoothing = smooth;
+            SoftwareTarget target;
+            ASSERT_NE(target.backend, nullptr) << SDL_GetError();
+            Painter painter(*target.backend);
+            for (int frame = 1; frame <= 3; ++frame) {
+                SCOPED_TRACE("frame " + std::to_string(frame));
+                painter.begin(kW, kH, kClear);
+                const Rectangle uv{c.texels.x / tex->width(), c.texels.y / tex->height(), c.texels.width / tex->width(),
+                                   c.texels.height / tex->height()};
+                painter.drawQuad(c.m, c.local, tex.get(), uv, c.tint, c.alpha, BlendMode::Normal);
+                painter.end();
 
-        // Probe a grid of the target; keep the points well inside the quad and inside a block.
-        const Matrix back = c.m.inverted();
-        int probed = 0, wrong = 0;
-        std::string first;
-        for (int py = 5; py < kH; py += 23)
-            for (int px = 5; px < kW; px += 23) {
-                const Point q = back.apply({px + 0.5f, py + 0.5f});
-                const float fx = (q.x - c.local.x) / c.local.width, fy = (q.y - c.local.y) / c.local.height;
-                const float margin = 3.f / std::min(c.local.width, c.local.height);
-                if (fx < margin || fy < margin || fx > 1 - margin || fy > 1 - margin) continue;
-                const float tx = c.texels.x + fx * c.texels.width, ty = c.texels.y + fy * c.texels.height;
-                const float ix = std::fmod(tx, float(kBlock)), iy = std::fmod(ty, float(kBlock));
-                if (ix < 3 || iy < 3 || ix > kBlock - 3 || iy > kBlock - 3) continue;
-                const std::uint32_t want = mix(patternAt(int(tx), int(ty)), c.tint, c.alpha, kClear);
-                ++probed;
-                if (channelDiff(target.at(px, py), want) > 3 && wrong++ == 0)
-                    first = std::to_string(px) + "," + std::to_string(py);
+                // Probe a grid of the target; keep the points well inside the quad and a block.
+                const Matrix back = c.m.inverted();
+                int probed = 0, wrong = 0;
+                std::string first;
+                for (int py = 5; py < kH; py += 23)
+                    for (int px = 5; px < kW; px += 23) {
+                        const Point q = back.apply({px + 0.5f, py + 0.5f});
+                        const float fx = (q.x - c.local.x) / c.local.width, fy = (q.y - c.local.y) / c.local.height;
+                        const float margin = 3.f / std::min(c.local.width, c.local.height);
+                        if (fx < margin || fy < margin || fx > 1 - margin || fy > 1 - margin) continue;
+                        const float tx = c.texels.x + fx * c.texels.width, ty = c.texels.y + fy * c.texels.height;
+                        const float ix = std::fmod(tx, float(kBlock)), iy = std::fmod(ty, float(kBlock));
+                        if (ix < 3 || iy < 3 || ix > kBlock - 3 || iy > kBlock - 3) continue;
+                        const std::uint32_t want = mix(patternAt(int(tx), int(ty)), c.tint, c.alpha, kClear);
+                        ++probed;
+                        if (channelDiff(target.at(px, py), want) > 3 && wrong++ == 0)
+                            first = std::to_string(px) + "," + std::to_string(py);
+                    }
+                EXPECT_GT(probed, 20);
+                EXPECT_EQ(wrong, 0) << "of " << probed << " points, first at " << first;
             }
-        EXPECT_GT(probed, 20);
-        EXPECT_EQ(wrong, 0) << "of " << probed << " points, first at " << first;
-    }
+        }
 }
 
 TEST(SoftwareRender, SolidQuadsFillTheirRectangleInsideTheClip) {
@@ -149,4 +162,26 @@ TEST(SoftwareRender, SolidQuadsFillTheirRectangleInsideTheClip) {
     };
     for (const auto& p : probes)
         EXPECT_LE(channelDiff(target.at(p.x, p.y), p.color), 3) << p.what << ": " << std::hex << target.at(p.x, p.y);
+}
+
+TEST(SoftwareRender, TheGpuRoadIsTakenOnlyWithARenderNodeAndNoSoftwareGl) {
+    testsupport::ScopedTempDir withNode, cardOnly;
+    std::filesystem::create_directories(withNode.path() / "by-path");
+    std::ofstream(withNode.path() / "card0");
+    std::ofstream(withNode.path() / "renderD128");
+    std::ofstream(cardOnly.path() / "card0");
+    const struct {
+        const char* what;
+        const char* alwaysSoftware;
+        std::filesystem::path dir;
+        bool gpu;
+    } cases[] = {
+        {"a render node", nullptr, withNode.path(), true},
+        {"a render node, software GL switched off", "0", withNode.path(), true},
+        {"a render node, software GL asked for", "1", withNode.path(), false},
+        {"a render node, software GL asked for by word", "true", withNode.path(), false},
+        {"a display card without a render node", nullptr, cardOnly.path(), false},
+        {"no device folder", nullptr, withNode.path() / "missing", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SdlWindow::gpuReachable(c.alwaysSoftware, c.dir), c.gpu) << c.what;
 }
