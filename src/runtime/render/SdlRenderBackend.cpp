@@ -25,6 +25,8 @@ constexpr int kMaxSplits = 8;
 // Pictures made at a copy's size: at most this many pixels, freed a second after last use.
 constexpr std::int64_t kFittedPixels = 8 << 20;
 constexpr std::uint64_t kFittedFrames = 60;
+// Copies this large are worth a picture of their own even at their size.
+constexpr int kFittedLarge = 256 * 256;
 
 // Part `src` of a picture at `w` by `h`, mirrored as `flip` asks, as ARGB8888 (the window's
 // own order, which SDL blends fastest): straight-alpha bilinear like a GPU's linear filter,
@@ -161,12 +163,13 @@ std::size_t SdlRenderBackend::FittedHash::operator()(const FittedKey& k) const {
     return h;
 }
 
-SDL_Texture* SdlRenderBackend::fitted(const TextureData& data, const FittedKey& key) {
+const SdlRenderBackend::Fitted* SdlRenderBackend::fitted(const TextureData& data, const FittedKey& key) {
     auto [it, fresh] = fitted_.try_emplace(key, Fitted{nullptr, frame_});
     Fitted& f = it->second;
     const bool lastFrameToo = !fresh && f.lastFrame + 1 == frame_;
     f.lastFrame = frame_;
-    if (f.texture || !lastFrameToo) return f.texture;
+    if (f.texture) return &f;
+    if (!lastFrameToo) return nullptr;
     const std::int64_t pixels = std::int64_t(key.width) * key.height;
     if (fittedPixels_ + pixels > kFittedPixels) return nullptr;
     SDL_Texture* t =
@@ -175,7 +178,9 @@ SDL_Texture* SdlRenderBackend::fitted(const TextureData& data, const FittedKey& 
     const auto argb = resampled(data, {key.x, key.y, key.w, key.h}, key.width, key.height, key.flip);
     SDL_UpdateTexture(t, nullptr, argb.data(), key.width * 4);
     fittedPixels_ += pixels;
-    return f.texture = t;
+    f.texture = t;
+    f.opaque = std::all_of(argb.begin(), argb.end(), [](std::uint32_t p) { return p >> 24 == 0xff; });
+    return &f;
 }
 
 void SdlRenderBackend::dropFitted(bool all) {
@@ -294,14 +299,15 @@ bool SdlRenderBackend::drawUpright(const DrawBatch& b, int first, SDL_Texture* t
     SDL_Rect src{sl, st, sr - sl, sb - st};
     int flip = (x1 < x0 ? SDL_FLIP_HORIZONTAL : 0) | (y1 < y0 ? SDL_FLIP_VERTICAL : 0);
     const int width = int(dst.w), height = int(dst.h);
-    if (flip || src.w != width || src.h != height) {
+    if (flip || src.w != width || src.h != height || width * height >= kFittedLarge) {
         const FittedKey key{b.texture, b.texture->id(), b.texture->version(), src.x, src.y, src.w, src.h,
                             width, height, flip};
-        if (SDL_Texture* f = fitted(*b.texture, key)) {
-            texture = f;
+        if (const Fitted* f = fitted(*b.texture, key)) {
+            texture = f->texture;
             src = {0, 0, width, height};
             flip = 0;
-            SDL_SetTextureBlendMode(texture, sdlBlend(b.blend));
+            const bool plain = f->opaque && c.a == 255 && b.blend == BlendMode::Normal;
+            SDL_SetTextureBlendMode(texture, plain ? SDL_BLENDMODE_NONE : sdlBlend(b.blend));
         }
     }
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);

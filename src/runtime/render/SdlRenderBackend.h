@@ -16,8 +16,10 @@ namespace rt {
 // On SDL's software renderer an upright quad is a (scaled, flipped) copy or a filled
 // rectangle instead: its triangle filler overflows on a large triangle far into a large
 // texture and reads outside the picture. Other triangles there are cut small enough.
-// A copy scaled or mirrored the same way two frames running is drawn from a picture made
-// at its size once (SDL would scale through a new frame-sized surface every time).
+// A copy scaled, mirrored or large, the same way two frames running, is drawn from a picture
+// made at its size once, in the window's pixel order (SDL would scale through a new
+// frame-sized surface every time, and blends its own order fastest); an opaque one is
+// copied without blending.
 class SdlRenderBackend final : public RenderBackend {
 public:
     explicit SdlRenderBackend(SDL_Renderer* renderer);
@@ -59,8 +61,9 @@ private:
     struct Fitted {
         SDL_Texture* texture = nullptr;
         std::uint64_t lastFrame = 0;
+        bool opaque = false;  // every pixel: then a plain blend needs no blending
     };
-    SDL_Texture* fitted(const TextureData& data, const FittedKey& key);
+    const Fitted* fitted(const TextureData& data, const FittedKey& key);
     void dropFitted(bool all);
     SDL_Renderer* renderer_;
     bool software_ = false;

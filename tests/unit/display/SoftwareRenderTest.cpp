@@ -25,7 +25,7 @@ using testsupport::channelDiff;
 namespace {
 
 constexpr int kW = 720, kH = 1280, kBlock = 16;
-constexpr std::uint32_t kClear = 0x000000;
+constexpr std::uint32_t kClear = 0x204060;
 
 // Blocks of 16 texels, each neighbour another colour.
 std::uint32_t patternAt(int x, int y) {
@@ -34,13 +34,17 @@ std::uint32_t patternAt(int x, int y) {
            ((bx + by) % 2 ? 200 : 60);
 }
 
-std::shared_ptr<TextureData> atlas(int w, int h) {
+// In the atlas with holes, some blocks are fully see-through.
+bool hole(int x, int y) { return (x / kBlock * 3 + y / kBlock) % 4 == 0; }
+
+std::shared_ptr<TextureData> atlas(int w, int h, bool holes) {
     std::vector<std::uint8_t> px(std::size_t(w) * h * 4);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const std::uint32_t c = patternAt(x, y);
             auto* p = &px[(std::size_t(y) * w + x) * 4];
-            p[0] = std::uint8_t(c >> 16), p[1] = std::uint8_t(c >> 8), p[2] = std::uint8_t(c), p[3] = 255;
+            p[0] = std::uint8_t(c >> 16), p[1] = std::uint8_t(c >> 8), p[2] = std::uint8_t(c);
+            p[3] = holes && hole(x, y) ? 0 : 255;
         }
     auto t = std::make_shared<TextureData>(w, h, std::move(px));
     t->smoothing = false;
@@ -84,12 +88,13 @@ struct Case {
     Rectangle texels;  // the part of the atlas the quad shows
     std::uint32_t tint;
     float alpha;
+    bool holes = false;
 };
 
 }  // namespace
 
 TEST(SoftwareRender, QuadsShowTheTexelsTheirCornersName) {
-    const auto tex = atlas(1006, 2934);
+    const std::shared_ptr<TextureData> atlases[] = {atlas(1006, 2934, false), atlas(1006, 2934, true)};
     const Case cases[] = {
         {"upright, twice its size, near the atlas top", {}, {0, 0, 720, 1280}, {644, 2, 360, 640}, 0xffffff, 1},
         {"upright, twice its size, near the atlas bottom", {}, {0, 0, 720, 1280}, {100, 2290, 360, 640}, 0xffffff, 1},
@@ -97,12 +102,17 @@ TEST(SoftwareRender, QuadsShowTheTexelsTheirCornersName) {
         {"turned a quarter, filling it", turned(90, 720, 0), {0, 0, 1280, 720}, {100, 2000, 640, 360}, 0xffffff, 1},
         {"turned 30 degrees", turned(30, 260, 300), {0, 0, 400, 300}, {500, 2500, 400, 300}, 0xffffff, 1},
         {"tinted and half transparent", {}, {100, 100, 300, 200}, {800, 2800, 150, 100}, 0x80ff40, 0.5f},
+        {"large at its own size", {}, {100, 200, 400, 300}, {500, 2500, 400, 300}, 0xffffff, 1},
+        {"with see-through blocks, twice its size", {}, {0, 0, 720, 1280}, {100, 2290, 360, 640}, 0xffffff, 1, true},
+        {"with see-through blocks, at its own size", {}, {100, 200, 400, 300}, {500, 2500, 400, 300}, 0xffffff, 1,
+         true},
     };
     // Smoothed or not, and over three frames: a copy drawn the same way again is drawn from
     // a picture made at its size.
     for (const bool smooth : {false, true})
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.what) + (smooth ? ", smoothed" : ""));
+            const auto& tex = atlases[c.holes];
             tex->smoothing = smooth;
             SoftwareTarget target;
             ASSERT_NE(target.backend, nullptr) << SDL_GetError();
@@ -128,7 +138,9 @@ TEST(SoftwareRender, QuadsShowTheTexelsTheirCornersName) {
                         const float tx = c.texels.x + fx * c.texels.width, ty = c.texels.y + fy * c.texels.height;
                         const float ix = std::fmod(tx, float(kBlock)), iy = std::fmod(ty, float(kBlock));
                         if (ix < 3 || iy < 3 || ix > kBlock - 3 || iy > kBlock - 3) continue;
-                        const std::uint32_t want = mix(patternAt(int(tx), int(ty)), c.tint, c.alpha, kClear);
+                        const bool clear = c.holes && hole(int(tx), int(ty));
+                        const std::uint32_t want =
+                            clear ? kClear : mix(patternAt(int(tx), int(ty)), c.tint, c.alpha, kClear);
                         ++probed;
                         if (channelDiff(target.at(px, py), want) > 3 && wrong++ == 0)
                             first = std::to_string(px) + "," + std::to_string(py);
