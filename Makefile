@@ -7,7 +7,9 @@ TEST_DIR ?= build/test
 BENCH_DIR ?= build/bench
 FUZZ_DIR ?= build/fuzz
 
-.PHONY: deps run build test bench fuzz clean
+LAUNCHER_DIR ?= build/launcher
+
+.PHONY: deps run build run-launcher test bench fuzz clean
 
 deps:
 	bash scripts/deps.sh
@@ -21,6 +23,16 @@ build: deps
 run: build
 	$(BUILD_DIR)/devserver --write-config
 	$(BUILD_DIR)/devserver > $(BUILD_DIR)/devserver.log 2>&1 & pid=$$!; $(BUILD_DIR)/client; status=$$?; kill $$pid 2>/dev/null; exit $$status
+
+# The launcher and the game module it loads share one runtime library, so they are built
+# with the shared core in a folder of their own. Two numbered development packs (4 and 5,
+# the second carrying the game module) are served by the development server; the launcher
+# installs the packaged archive (and restarts once), then the packs, and starts the game.
+run-launcher: deps
+	cmake -S . -B $(LAUNCHER_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSHARED_CORE=ON -DBUILD_TESTS=OFF -DBUILD_BENCH=OFF
+	cmake --build $(LAUNCHER_DIR) -j $(JOBS)
+	bash scripts/dev_packs.sh $(LAUNCHER_DIR) $(LAUNCHER_DIR)/updates
+	$(LAUNCHER_DIR)/devserver --updates $(LAUNCHER_DIR)/updates > $(LAUNCHER_DIR)/devserver.log 2>&1 & pid=$$!; $(LAUNCHER_DIR)/launcher; status=$$?; kill $$pid 2>/dev/null; exit $$status
 
 # Line tables only and one shared copy of the core: sanitizer reports keep file and line,
 # the test build stays under 3 GB.

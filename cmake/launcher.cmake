@@ -38,3 +38,37 @@ endif()
 if(TARGET fuzz_update_pack)
   target_link_libraries(fuzz_update_pack PRIVATE launcher_core)
 endif()
+
+# The game as the module the launcher loads: the game library's own objects and its
+# entries, over the one shared runtime. The packaged archive ("asset.zip" beside the
+# application directory's tree) carries the tree and the module, as a phone app ships them.
+if(SHARED_CORE AND TARGET updatepack)
+  add_library(GameMain MODULE $<TARGET_OBJECTS:game>)
+  target_link_libraries(GameMain PRIVATE rt)
+  set_target_properties(GameMain PROPERTIES PREFIX "" SUFFIX ".so" LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+  file(GLOB_RECURSE LAUNCHER_TREE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+  set(LAUNCHER_ARCHIVE ${APP_DIR}/asset.zip)
+  add_custom_command(
+    OUTPUT ${LAUNCHER_ARCHIVE}
+    COMMAND updatepack packaged --tree ${APP_DIR}/bin-assets --module $<TARGET_FILE:GameMain> --out ${LAUNCHER_ARCHIVE}
+    DEPENDS updatepack GameMain ${LAUNCHER_TREE_SOURCES}
+    COMMENT "Packaging the development tree and the game module into ${LAUNCHER_ARCHIVE}"
+    VERBATIM)
+  add_custom_target(launcher_archive ALL DEPENDS ${LAUNCHER_ARCHIVE})
+  include(${CMAKE_SOURCE_DIR}/cmake/scripts/TestHelpers.cmake)
+  needs_dev_tree(launcher_archive)
+endif()
+
+# The launcher's window from the first start to the game's login screen. Its own program,
+# without the game library: the game in the process is the module the launcher loads.
+if(BUILD_TESTS AND TARGET launcher_app AND TARGET GameMain)
+  add_executable(window_launcher tests/launcher_window/LauncherWindowTest.cpp tests/support/TestMain.cpp
+                                 tools/devserver/UpdateArea.cpp)
+  target_include_directories(window_launcher PRIVATE tests tools)
+  pkg_check_modules(LAUNCHER_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+  target_link_libraries(window_launcher PRIVATE launcher_app GTest::gtest PkgConfig::LAUNCHER_HTTPLIB)
+  add_dependencies(window_launcher launcher_archive)
+  add_window_test(window_launcher_end_to_end window_launcher 900 "LAUNCHER_SHOTS=${CMAKE_BINARY_DIR}")
+  # Its dialogs on a stage without a window run with the other tests.
+  add_test(NAME LauncherView.AlertsAndProgressFromTheLayout COMMAND window_launcher --gtest_filter=LauncherView.*)
+endif()

@@ -51,6 +51,24 @@ bool linkCopy(const fs::path& from, const fs::path& to) {
     return !ec;
 }
 
+// A new, synced file at `p` (never written through a hard link shared with the tree).
+bool writeFresh(const fs::path& p, const std::string& text) {
+    std::error_code ec;
+    fs::remove(p, ec);
+    int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    bool ok = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
+              ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    return ok;
+}
+
+std::optional<std::string> firstLine(const fs::path& p) {
+    std::ifstream in(p);
+    std::string text;
+    if (!in || !std::getline(in, text)) return std::nullopt;
+    return text;
+}
+
 }  // namespace
 
 AssetInstaller::AssetInstaller(fs::path storage) : storage_(std::move(storage)) {}
@@ -63,13 +81,23 @@ std::optional<int> AssetInstaller::recover() {
 }
 
 std::optional<int> AssetInstaller::installedVersion() const {
-    std::ifstream in(tree() / kMarkerName);
-    std::string text;
-    if (!in || !std::getline(in, text)) return std::nullopt;
+    auto text = firstLine(tree() / kMarkerName);
+    if (!text) return std::nullopt;
     int v = 0;
-    auto [p, err] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (err != std::errc() || p != text.data() + text.size()) return std::nullopt;
+    auto [p, err] = std::from_chars(text->data(), text->data() + text->size(), v);
+    if (err != std::errc() || p != text->data() + text->size()) return std::nullopt;
     return v;
+}
+
+bool AssetInstaller::recordModule(const rt::Sha256Digest& digest, std::string& error) {
+    if (writeFresh(staging() / kModuleDigestName, rt::Digest::toHex(digest))) return true;
+    error = "cannot record the game module";
+    return false;
+}
+
+std::optional<rt::Sha256Digest> AssetInstaller::moduleDigest() const {
+    auto text = firstLine(tree() / kModuleDigestName);
+    return text ? rt::Digest::fromHexFixed<32>(*text) : std::nullopt;
 }
 
 bool AssetInstaller::beginStage(bool empty, std::string& error) {
@@ -90,17 +118,9 @@ bool AssetInstaller::beginStage(bool empty, std::string& error) {
 }
 
 bool AssetInstaller::commit(int version, std::string& error) {
-    fs::path marker = staging() / kMarkerName;
-    {
-        int fd = ::open(marker.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        std::string text = std::to_string(version);
-        bool ok = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
-                  ::fsync(fd) == 0;
-        if (fd >= 0) ::close(fd);
-        if (!ok) {
-            error = "cannot mark the staged tree";
-            return false;
-        }
+    if (!writeFresh(staging() / kMarkerName, std::to_string(version))) {
+        error = "cannot mark the staged tree";
+        return false;
     }
     if (!syncFolders(staging())) {
         error = "cannot sync the staged tree";

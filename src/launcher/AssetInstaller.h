@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "runtime/crypto/Digest.h"
+
 namespace launcher {
 
 // The installed asset tree in the storage directory ("bin-assets") and its atomic
@@ -21,6 +23,11 @@ public:
     static constexpr const char* kTrashName = "bin-assets.trash";
     // Inside the tree: the version its contents are.
     static constexpr const char* kMarkerName = ".assetversion";
+    // Inside the tree: the SHA-256 (hex) of the game module as it was unpacked from the
+    // packaged archive or a verified pack; the module is loaded only while it matches.
+    static constexpr const char* kModuleDigestName = ".moduledigest";
+    // The game module inside the tree, as the packaged archive ships it.
+    static constexpr const char* kModuleName = "GameMain.so";
 
     explicit AssetInstaller(std::filesystem::path storage);
 
@@ -39,6 +46,10 @@ public:
     // Marks the staged tree as `version`, syncs it and swaps it in. False leaves the
     // installed tree as it was.
     bool commit(int version, std::string& error);
+    // Records in the staged tree the digest of the module it now holds.
+    bool recordModule(const rt::Sha256Digest& digest, std::string& error);
+    // The installed tree's module record.
+    std::optional<rt::Sha256Digest> moduleDigest() const;
     // Drops the staging folder (a refused or failed install).
     void abandon();
     // Removes the installed tree: renamed away in one step, then deleted.

@@ -7,6 +7,7 @@
 #include "runtime/http/HttpClient.h"
 #include "runtime/log/Log.h"
 #include "runtime/loop/Loop.h"
+#include "runtime/platform/NativeExtension.h"
 #include "runtime/platform/PhoneServices.h"
 #include "runtime/storage/KeyValueStore.h"
 
@@ -44,6 +45,8 @@ void Launcher::enter(const std::string& step) {
 void Launcher::start() {
     enter("start");
     s_.device.keepAwake(true);
+    if (s_.extensions && (pushBridge_ = s_.extensions->create(kUpdateBridge, kUpdateContext)))
+        pushBridge_->call(kPushService, {std::int32_t(1)});
     auto& c = s_.config;
     c.set("initsdk", false);
     c.set("channal", settings_.channal);
@@ -59,9 +62,18 @@ void Launcher::start() {
     if (installed && stored && *installed > *stored && c.getBool("MoveAsset").value_or(false))
         c.set("version", std::int64_t(*installed));
     std::weak_ptr<bool> alive = alive_;
-    s_.loop.post([this, alive] {
+    auto go = [this, alive] {
         if (alive.lock()) showLogoOver();
-    });
+    };
+    if (settings_.usePlatform && s_.startSdk) {
+        enter("initSdk");
+        // Ready may come inside the call; the version decision still runs on a later turn.
+        s_.startSdk([this, alive, go] {
+            if (alive.lock()) s_.loop.post(go);
+        });
+    } else {
+        s_.loop.post(go);
+    }
 }
 
 void Launcher::showLogoOver() {
@@ -99,7 +111,7 @@ void Launcher::unzipInit() {
     }
     std::string error;
     auto bytes = rt::AtomicFile::read(archive, kMaxArchiveBytes, error);
-    if (bytes) archive_ = PackArchive::open(std::move(*bytes), AssetInstaller::kTreeName, settings_.limits, error);
+    if (bytes) archive_ = openArchive(std::move(*bytes), error);
     if (!archive_ || !installer_.beginStage(true, error)) return failure(error);
     s_.alerts.showProgress("", "程序正在为第一次运行做准备（不消耗流量）");
     unpackEntries([this] {
@@ -127,9 +139,20 @@ void Launcher::unpackEntries(std::function<void()> done) {
         double total = double(archive_->entryCount());
         s_.alerts.setProgress(total - double(archive_->remaining()), total);
         if (archive_->remaining() > 0) return unpackEntries(std::move(done));
+        auto module = archive_->watchedDigest();
         archive_.reset();
+        if (module && !installer_.recordModule(*module, error)) {
+            installer_.abandon();
+            return failure(error);
+        }
         done();
     });
+}
+
+std::unique_ptr<PackArchive> Launcher::openArchive(std::vector<std::uint8_t> bytes, std::string& error) {
+    auto archive = PackArchive::open(std::move(bytes), AssetInstaller::kTreeName, settings_.limits, error);
+    if (archive) archive->watch(settings_.moduleName);
+    return archive;
 }
 
 void Launcher::fetch(const std::string& name, std::function<void(std::shared_ptr<std::vector<std::uint8_t>>)> done,
@@ -230,7 +253,7 @@ void Launcher::installPack(std::vector<std::uint8_t> bytes) {
     std::string error;
     if (stopped("downloaded")) return;
     if (!manifest_ || !manifest_->matches(current_, bytes, error)) return failure(error);
-    archive_ = PackArchive::open(std::move(bytes), AssetInstaller::kTreeName, settings_.limits, error);
+    archive_ = openArchive(std::move(bytes), error);
     if (!archive_ || !installer_.beginStage(current_ == fullVersion_, error)) {
         archive_.reset();
         return failure(error);
@@ -252,13 +275,32 @@ void Launcher::installPack(std::vector<std::uint8_t> bytes) {
 
 void Launcher::startLoadKiro() {
     enter("startLoadKiro");
-    // Only a module in a tree that this launcher installed (packaged or verified) is loaded.
-    fs::path module = installer_.tree() / settings_.moduleName;
-    std::error_code ec;
-    if (!installer_.installedVersion() || !fs::is_regular_file(module, ec)) return failure("no game module installed");
+    // Only the module that this launcher unpacked (from the packaged archive or a verified
+    // pack) is loaded: its bytes must still be the ones recorded then.
+    std::string error;
+    std::unique_ptr<ModuleFile> module;
+    if (installer_.installedVersion())
+        module = ModuleFile::open(installer_.tree() / settings_.moduleName, installer_.moduleDigest(), error);
+    else
+        error = "no installed tree";
+    if (!module) return moduleRefused(error);
     s_.alerts.hideProgress();
     handedOver_ = true;
-    if (s_.handOver) s_.handOver(module);
+    if (s_.handOver) s_.handOver(*module);
+}
+
+void Launcher::moduleRefused(const std::string& why) {
+    rt::log("launcher", "game module refused: " + why, 5);
+    // Another attempt rebuilds from the packaged archive, as a newly installed build does.
+    s_.alerts.show("游戏文件已损坏，请重试", kTitle, {"退出", "重试"}, [this](const std::string& index) {
+        if (index == "0") return quit(-1);
+        std::string error;
+        if (!installer_.removeTree(error)) return failure(error);
+        s_.config.set("MoveAsset", false);
+        s_.config.set("version", std::int64_t(settings_.version));
+        current_ = settings_.version;
+        unzipInit();
+    });
 }
 
 void Launcher::networkAlert() {

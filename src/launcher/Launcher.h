@@ -7,6 +7,7 @@
 #include <string>
 
 #include "launcher/AssetInstaller.h"
+#include "launcher/ModuleFile.h"
 #include "launcher/PackArchive.h"
 #include "launcher/UpdateManifest.h"
 #include "runtime/crypto/Digest.h"
@@ -18,6 +19,8 @@ class KeyValueStore;
 class HttpClient;
 class NativeAlerts;
 class DeviceServices;
+class NativeExtensions;
+class ExtensionContext;
 }  // namespace rt
 
 namespace launcher {
@@ -35,9 +38,11 @@ struct LauncherSettings {
     // The connectivity reading's type name; anything but "WIFI" asks before downloading.
     std::string connectionType = "WIFI";
     // The game module inside the installed tree.
-    std::string moduleName = "GameMain.so";
+    std::string moduleName = AssetInstaller::kModuleName;
     PackArchive::Limits limits;
     std::size_t maxPackBytes = 256u << 20;
+    // A transfer that has not finished after this long on the loop's clock has failed.
+    std::int64_t httpTimeoutMs = 15000;
 };
 
 // The launcher's steps, each run from the completion of the one before: the version
@@ -55,11 +60,20 @@ public:
         rt::DeviceServices& device;
         std::filesystem::path application;  // holds the packaged "asset.zip"
         std::filesystem::path storage;      // holds the installed tree
-        // Called with the module's path once the installed tree is the manifest's version.
-        std::function<void(const std::filesystem::path& module)> handOver;
+        // Called with the checked module once the installed tree is the manifest's version.
+        std::function<void(const ModuleFile& module)> handOver;
         // Where a test stops the launcher as a kill would (true: stop here).
         std::function<bool(const std::string& step)> stopAt;
+        // The native-extension seam: push registration goes to the update bridge on it.
+        rt::NativeExtensions* extensions = nullptr;
+        // The store SDK start (with `usePlatform`); it calls `ready` once the SDK is up.
+        std::function<void(std::function<void()> ready)> startSdk;
     };
+
+    // The update bridge of the seam, and its push registration without an account.
+    static constexpr const char* kUpdateBridge = "com.dovesk.update.VRXManager";
+    static constexpr const char* kUpdateContext = "vrxutilmanager";
+    static constexpr const char* kPushService = "vrx_pushService";
 
     Launcher(Services services, LauncherSettings settings);
     ~Launcher();
@@ -87,6 +101,8 @@ private:
     void loadOneAsset();
     void installPack(std::vector<std::uint8_t> bytes);
     void startLoadKiro();
+    void moduleRefused(const std::string& why);
+    std::unique_ptr<PackArchive> openArchive(std::vector<std::uint8_t> bytes, std::string& error);
     void networkAlert();
     void failure(const std::string& why);
     void quit(int code);
@@ -108,6 +124,7 @@ private:
     bool halted_ = false;
     std::string step_;
     rt::Connection transfer_;
+    std::shared_ptr<rt::ExtensionContext> pushBridge_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -124,7 +124,9 @@ bool PackArchive::unpackNext(const fs::path& root, std::string& error) {
     int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
     bool ok = fd >= 0;
     std::uint64_t got = 0;
-    char buffer[64 * 1024];
+    const bool watched = !watched_.empty() && e.relative == watched_;
+    rt::Sha256Stream digest;
+    std::uint8_t buffer[64 * 1024];
     while (ok) {
         zip_int64_t n = zip_fread(in, buffer, sizeof buffer);
         if (n < 0) {
@@ -138,6 +140,7 @@ bool PackArchive::unpackNext(const fs::path& root, std::string& error) {
             ok = false;
             break;
         }
+        if (watched) digest.update({buffer, static_cast<std::size_t>(n)});
         for (zip_int64_t off = 0; ok && off < n;) {
             ssize_t w = ::write(fd, buffer + off, static_cast<std::size_t>(n - off));
             if (w <= 0) ok = false;
@@ -151,6 +154,7 @@ bool PackArchive::unpackNext(const fs::path& root, std::string& error) {
         if (::close(fd) != 0) ok = false;
     }
     if (!ok) error = "cannot unpack entry " + e.relative;
+    else if (watched) watchedDigest_ = digest.finish();
     return ok;
 }
 

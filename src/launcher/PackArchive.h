@@ -2,9 +2,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "runtime/crypto/Digest.h"
 
 namespace launcher {
 
@@ -47,6 +50,12 @@ public:
     // discards everything written below `root`.
     bool unpackNext(const std::filesystem::path& root, std::string& error);
 
+    // The entry (relative to the tree) whose SHA-256 is taken from the very bytes written,
+    // so the record of what was installed never comes from a later read of the disk.
+    void watch(std::string relative) { watched_ = std::move(relative); }
+    // The watched entry's digest once it has been unpacked.
+    const std::optional<rt::Sha256Digest>& watchedDigest() const { return watchedDigest_; }
+
 private:
     struct Entry {
         std::uint64_t index;
@@ -62,6 +71,8 @@ private:
     std::size_t next_;
     Limits limits_;
     std::uint64_t written_ = 0;
+    std::string watched_;
+    std::optional<rt::Sha256Digest> watchedDigest_;
 };
 
 }  // namespace launcher

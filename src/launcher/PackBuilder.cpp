@@ -60,6 +60,9 @@ bool PackBuilder::writeZip(const fs::path& out, const std::vector<File>& files, 
             return false;
         }
         zip_file_set_mtime(z, static_cast<zip_uint64_t>(index), 0, 0);
+        // The game module is hundreds of megabytes in a sanitizer build: the fastest deflate
+        // level packs it in seconds and loses little.
+        if (!f.folder) zip_set_file_compression(z, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1);
     }
     if (zip_close(z) != 0) {
         error = "cannot write " + temp.string() + ": " + zip_strerror(z);

@@ -28,6 +28,7 @@
 #include "runtime/storage/KeyValueStore.h"
 #include "support/Pixels.h"
 #include "support/ScopedTempDir.h"
+#include "support/WindowShot.h"
 #include "BuildPaths.h"
 
 namespace testsupport {
@@ -43,6 +44,7 @@ public:
         engine = std::make_unique<rt::DisplayEngine>(float(window->width()), float(window->height()));
         engine->setBackend(&window->backend());
         platform = std::make_unique<rt::DesktopPlatform>(loop, *engine);
+        shot_.attach(*window, *engine, *platform);
         frames = engine->drive(loop);
         game::StartupEnvironment env{loop, *engine, &config, &fonts, console, {}};
         env.settings.directories = rt::AppDirectories{DEFAULT_APP_DIR, storage.path()};
@@ -86,41 +88,23 @@ public:
     }
 
     // Window pixels of a stage point, on the X screen.
-    int screenX(float x) const { return int(windowX() + engine->fit().viewportX + x * engine->fit().factor); }
-    int screenY(float y) const { return int(windowY() + engine->fit().viewportY + y * engine->fit().factor); }
+    int screenX(float x) const { return shot_.screenX(x); }
+    int screenY(float y) const { return shot_.screenY(y); }
 
     // Draws, takes a screenshot of the X screen into the storage folder (and a copy into
     // the folder the environment variable `keepDirVariable` names) and reads it back.
     void shoot(const std::string& name, const char* keepDirVariable) {
-        for (int i = 0; i < 3; ++i) {
-            platform->poll();
-            engine->frame(16);
-        }
-        const auto file = (storage.path() / name).string();
-        ASSERT_EQ(std::system(("import -window root " + file).c_str()), 0);
-        if (const char* keep = std::getenv(keepDirVariable))
-            std::filesystem::copy_file(file, std::filesystem::path(keep) / name,
-                                       std::filesystem::copy_options::overwrite_existing);
-        picture = rt::ImageCodec::loadFile(file);
-        ASSERT_NE(picture, nullptr);
+        shot_.shoot(name, keepDirVariable);
+        picture = shot_.picture;
     }
-    // A colour expected at a stage point of a screenshot.
-    struct Probe {
-        const char* what;
-        float x, y;  // stage points
-        std::uint32_t color;
-    };
+    using Probe = WindowShot::Probe;
     // Shoots and checks each probe, within 12 on every channel.
     void shootAndCheck(const std::string& name, const char* keepDirVariable, const std::vector<Probe>& probes) {
-        ASSERT_NO_FATAL_FAILURE(shoot(name, keepDirVariable));
-        for (const auto& p : probes) {
-            const std::uint32_t got = at(p.x, p.y);
-            EXPECT_LE(channelDiff(got, p.color), 12)
-                << name << ": " << p.what << " at " << screenX(p.x) << "," << screenY(p.y) << ": " << std::hex << got;
-        }
+        shot_.shootAndCheck(name, keepDirVariable, probes);
+        picture = shot_.picture;
     }
     // The last screenshot's colour at a stage point, 0xRRGGBB.
-    std::uint32_t at(float x, float y) const { return picture->pixel(screenX(x), screenY(y)) >> 8; }
+    std::uint32_t at(float x, float y) const { return shot_.at(x, y); }
 
     ScopedTempDir storage;
     rt::ManualClock clock;
@@ -135,16 +119,7 @@ public:
     std::shared_ptr<rt::TextureData> picture;
 
 private:
-    int windowX() const {
-        int x = 0, y = 0;
-        window->position(x, y);
-        return x;
-    }
-    int windowY() const {
-        int x = 0, y = 0;
-        window->position(x, y);
-        return y;
-    }
+    WindowShot shot_{storage.path()};
 };
 
 }  // namespace testsupport

@@ -11,15 +11,14 @@ class Console;
 class DesktopPlatform;
 class DisplayEngine;
 class KeyValueStore;
-class SdlTextInputHost;
 class SdlWindow;
 class TtfFontProvider;
 }  // namespace rt
 
 namespace game {
 
-class DesktopKeyboard;
 class GameMain;
+class GameSession;
 
 // The desktop client put together: a portrait window fitted to the desktop, its
 // display engine and events, the "config" store and the console in the storage
@@ -37,12 +36,10 @@ public:
     rt::Loop& loop() { return loop_; }
     rt::DisplayEngine& engine() { return *engine_; }
     rt::SdlWindow& window() { return *window_; }
-    GameMain& gameMain() { return *main_; }
+    GameMain& gameMain();
     rt::DesktopPlatform& platform() { return *platform_; }
 
 private:
-    void watchStartUp();
-
     std::filesystem::path appDir_;
     rt::SteadyClock clock_;
     rt::Loop loop_{clock_};
@@ -52,11 +49,8 @@ private:
     std::unique_ptr<rt::SdlWindow> window_;
     std::unique_ptr<rt::DisplayEngine> engine_;
     std::unique_ptr<rt::DesktopPlatform> platform_;
-    std::unique_ptr<rt::SdlTextInputHost> textHost_;
-    std::unique_ptr<DesktopKeyboard> keyboard_;
-    std::shared_ptr<GameMain> main_;
+    std::unique_ptr<GameSession> session_;
     rt::ConnectionBag frames_;
-    rt::Connection startUp_;
 };
 
 }  // namespace game

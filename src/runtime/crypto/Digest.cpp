@@ -3,6 +3,8 @@
 #include <openssl/evp.h>
 #include <openssl/sha.h>
 
+#include <unistd.h>
+
 #include <memory>
 
 namespace rt {
@@ -25,6 +27,38 @@ int hexValue(char c) {
 }
 
 }  // namespace
+
+struct Sha256Stream::State {
+    MdCtx ctx{EVP_MD_CTX_new()};
+};
+
+Sha256Stream::Sha256Stream() : state_(new State) { EVP_DigestInit_ex(state_->ctx.get(), EVP_sha256(), nullptr); }
+Sha256Stream::~Sha256Stream() { delete state_; }
+
+void Sha256Stream::update(std::span<const std::uint8_t> bytes) {
+    EVP_DigestUpdate(state_->ctx.get(), bytes.data(), bytes.size());
+}
+
+Sha256Digest Sha256Stream::finish() {
+    Sha256Digest out{};
+    unsigned int n = 0;
+    EVP_DigestFinal_ex(state_->ctx.get(), out.data(), &n);
+    EVP_DigestInit_ex(state_->ctx.get(), EVP_sha256(), nullptr);
+    return out;
+}
+
+std::optional<Sha256Digest> Sha256Stream::ofFile(int fd) {
+    Sha256Stream s;
+    std::uint8_t buffer[64 * 1024];
+    for (off_t at = 0;;) {
+        ssize_t n = ::pread(fd, buffer, sizeof buffer, at);
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;
+        s.update({buffer, static_cast<std::size_t>(n)});
+        at += n;
+    }
+    return s.finish();
+}
 
 Sha256Digest Digest::sha256(std::span<const std::uint8_t> bytes) {
     Sha256Digest out{};

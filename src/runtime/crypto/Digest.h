@@ -15,6 +15,25 @@ using Ed25519PublicKey = std::array<std::uint8_t, 32>;
 using Ed25519Seed = std::array<std::uint8_t, 32>;
 using Ed25519Signature = std::array<std::uint8_t, 64>;
 
+// SHA-256 over bytes that arrive in pieces (a file streamed through, an entry inflated).
+class Sha256Stream {
+public:
+    Sha256Stream();
+    ~Sha256Stream();
+    Sha256Stream(const Sha256Stream&) = delete;
+    Sha256Stream& operator=(const Sha256Stream&) = delete;
+
+    void update(std::span<const std::uint8_t> bytes);
+    // The digest of everything given so far; the stream then starts anew.
+    Sha256Digest finish();
+    // The digest of a whole open file read from its start, or nullopt on a read error.
+    static std::optional<Sha256Digest> ofFile(int fd);
+
+private:
+    struct State;
+    State* state_;
+};
+
 class Digest {
 public:
     Digest() = delete;

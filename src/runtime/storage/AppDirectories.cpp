@@ -6,10 +6,10 @@
 
 namespace rt {
 
-AppDirectories AppDirectories::desktop(std::filesystem::path applicationDir) {
+AppDirectories AppDirectories::desktop(std::filesystem::path applicationDir, const char* program) {
     AppDirectories dirs;
     dirs.application = std::move(applicationDir);
-    if (char* pref = SDL_GetPrefPath("idlerpg", "client")) {
+    if (char* pref = SDL_GetPrefPath("idlerpg", program)) {
         dirs.storage = pref;
         SDL_free(pref);
     } else {

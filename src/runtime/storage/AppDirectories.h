@@ -12,9 +12,9 @@ struct AppDirectories {
     std::filesystem::path storage;
 
     // Desktop defaults: the given application directory and the per-user data
-    // directory of this app (on Linux ~/.local/share/idlerpg/client/), created if
-    // missing. Only the running client calls this; tests pass their own directories.
-    static AppDirectories desktop(std::filesystem::path applicationDir);
+    // directory of this app (on Linux ~/.local/share/idlerpg/<program>/), created if
+    // missing. Only the running programs call this; tests pass their own directories.
+    static AppDirectories desktop(std::filesystem::path applicationDir, const char* program = "client");
 
     // True for a relative path that stays below its root: not empty, not absolute, no
     // ".." component, no backslash and no NUL. Paths from outside must pass this.

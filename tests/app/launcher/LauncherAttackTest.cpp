@@ -121,3 +121,51 @@ TEST(LauncherAttack, AStalledServerEndsInAnAlertOnTheLoopsClock) {
 
 }  // namespace
 }  // namespace launcher::test
+
+namespace launcher::test {
+namespace {
+
+// The module as unpacked is the only one that loads: changed afterwards on disk, it is
+// refused with an alert, and "重试" rebuilds the tree from the packaged archive.
+TEST(LauncherAttack, AModuleChangedAfterItsInstallIsNotHandedOver) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path& module)> change;
+    } cases[] = {
+        {"bytes changed", [](const std::filesystem::path& m) { writeText(m, "module 5 with a patch"); }},
+        {"same size, other bytes", [](const std::filesystem::path& m) { writeText(m, "module 6"); }},
+        {"replaced by a link", [](const std::filesystem::path& m) {
+             writeText(m.parent_path() / "other.so", "module 5");
+             std::filesystem::remove(m);
+             std::filesystem::create_symlink("other.so", m);
+         }},
+        {"record removed", [](const std::filesystem::path& m) {
+             std::filesystem::remove(m.parent_path() / AssetInstaller::kModuleDigestName);
+         }},
+        {"module removed", [](const std::filesystem::path& m) { std::filesystem::remove(m); }},
+    };
+    for (const auto& c : cases) {
+        UpdateFixture f;
+        f.installed(3, 5);
+        f.packagedArchive(3);
+        f.makePack(5);
+        f.publish();
+        {
+            LauncherRun untouched(f);
+            ASSERT_EQ(untouched.run(), End::HandedOver) << c.what;
+        }
+        c.change(f.storage / "bin-assets" / "GameMain.so");
+        LauncherRun run(f);
+        ASSERT_EQ(run.run(), End::Alert) << c.what;
+        EXPECT_TRUE(run.module.empty()) << c.what;
+        EXPECT_EQ(run.phone.alerts.open.front().buttons, (std::vector<std::string>{"退出", "重试"})) << c.what;
+        // Retried: the packaged archive is unpacked again and the app restarts.
+        ASSERT_EQ(run.press("1"), End::Exited) << c.what;
+        EXPECT_EQ(run.launcher.exitCode(), 0) << c.what;
+        EXPECT_EQ(f.tree(), treeAfter(3, 3)) << c.what;
+        EXPECT_EQ(f.stored(), 3) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace launcher::test

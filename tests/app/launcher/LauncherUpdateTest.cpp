@@ -168,3 +168,56 @@ TEST(LauncherUpdate, NoUpdateServiceShowsTheNetworkAlertUntilItAnswers) {
 
 }  // namespace
 }  // namespace launcher::test
+
+namespace launcher::test {
+namespace {
+
+// Push registration goes to the update bridge at every start; with a store platform the
+// version decision waits for the SDK's ready, which reads "initsdk" false before it.
+TEST(LauncherUpdate, RegistersForPushAndWaitsForTheStoreSdk) {
+    UpdateFixture f;
+    f.installed(5, 5);
+    f.makePack(5);
+    f.publish();
+    f.settings.usePlatform = true;
+    LauncherRun run(f);
+    run.config.set("initsdk", true);
+    run.launcher.start();
+    for (int i = 0; i < 20; ++i) run.loop.turn();
+    EXPECT_EQ(run.phone.extensions.callTexts(Launcher::kUpdateBridge), (std::vector<std::string>{"vrx_pushService(1)"}));
+    EXPECT_EQ(run.phone.extensions.created(Launcher::kUpdateBridge), (std::vector<std::string>{Launcher::kUpdateContext}));
+    EXPECT_EQ(run.config.getBool("initsdk"), false);
+    EXPECT_TRUE(f.server.asked().empty()) << "the update check ran before the SDK was ready";
+    ASSERT_TRUE(run.sdkReady);
+    run.sdkReady();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!run.launcher.handedOver() && std::chrono::steady_clock::now() < end) run.loop.turn();
+    EXPECT_TRUE(run.launcher.handedOver());
+    EXPECT_EQ(f.server.asked(), (std::vector<std::string>{"update.xml"}));
+}
+
+}  // namespace
+}  // namespace launcher::test
+
+namespace launcher::test {
+namespace {
+
+// A pack without the module keeps the installed one and its record: the next hand-over
+// loads the module of the earlier pack.
+TEST(LauncherUpdate, APackWithoutTheModuleKeepsTheInstalledOne) {
+    UpdateFixture f;
+    f.installed(5, 5);
+    for (int n = 1; n <= 5; ++n) f.makePack(n);
+    f.makePack(6, {{"bin-assets/", {}, true}, file("bin-assets/pc/v6.txt", "6")});
+    f.publish();
+    LauncherRun run(f);
+    ASSERT_EQ(run.run(), End::HandedOver);
+    EXPECT_EQ(run.module, f.storage / "bin-assets" / "GameMain.so");
+    auto expected = treeAfter(5, 5);
+    expected["pc/v6.txt"] = "6";
+    expected[".assetversion"] = "6";
+    EXPECT_EQ(f.tree(), expected);
+}
+
+}  // namespace
+}  // namespace launcher::test

@@ -46,6 +46,8 @@ inline Tree treeAfter(int from, int to) {
         for (auto& f : packFiles(n))
             if (!f.folder) t[f.name.substr(11)] = std::string(f.bytes.begin(), f.bytes.end());
     t[".assetversion"] = std::to_string(to);
+    const std::string& module = t["GameMain.so"];
+    t[".moduledigest"] = rt::Digest::toHex(rt::Digest::sha256({reinterpret_cast<const std::uint8_t*>(module.data()), module.size()}));
     return t;
 }
 
@@ -171,19 +173,23 @@ struct LauncherRun {
     std::filesystem::path module;
     bool stoppedFlag = false;
     std::function<bool(const std::string&)> stopAt;
+    // The store SDK start with `usePlatform`; it holds the ready callback until a case calls it.
+    std::function<void()> sdkReady;
     Launcher launcher;
 
     LauncherRun(UpdateFixture& f, std::function<bool(const std::string&)> stop = {})
         : config(f.storage, "config"),
           stopAt(std::move(stop)),
           launcher(Launcher::Services{loop, config, http, phone.alerts, phone.device, f.app, f.storage,
-                                      [this](const std::filesystem::path& m) { module = m; },
+                                      [this](const ModuleFile& m) { module = m.path(); },
                                       [this](const std::string& step) {
                                           if (step == "loadOneAsset")
                                               versionsAtPackLoop.push_back(config.getInt("version").value_or(-1));
                                           if (stopAt && stopAt(step)) stoppedFlag = true;
                                           return stoppedFlag;
-                                      }},
+                                      },
+                                      &phone.extensions,
+                                      [this](std::function<void()> ready) { sdkReady = std::move(ready); }},
                    f.settings) {}
 
     End run(const std::function<void()>& eachTurn = {}) {

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "LauncherFixture.h"
 #include "launcher/UpdateManifest.h"
@@ -88,6 +90,30 @@ TEST(UpdateManifest, PackMustBeListedWithItsSizeAndDigest) {
         std::string error;
         EXPECT_FALSE(m.matches(c.version, test::bytesOf(c.bytes), error)) << c.version << " " << c.bytes;
     }
+}
+
+// The module record is taken while an entry streams through and checked by reading the
+// file back: both must give the digest of the whole, however the bytes are cut.
+TEST(UpdateManifest, StreamedDigestIsTheDigestOfTheWhole) {
+    const std::string abc = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
+    rt::Sha256Stream s;
+    s.update(test::bytesOf("a"));
+    s.update(test::bytesOf(""));
+    s.update(test::bytesOf("bc"));
+    EXPECT_EQ(rt::Digest::toHex(s.finish()), abc);
+    s.update(test::bytesOf("abc"));
+    EXPECT_EQ(rt::Digest::toHex(s.finish()), abc) << "finish starts the stream anew";
+
+    test::TempFolder dir;
+    std::string big(200000, 'x');  // over several reads
+    test::writeText(dir.path() / "f", big);
+    int fd = ::open((dir.path() / "f").c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    auto got = rt::Sha256Stream::ofFile(fd);
+    ::close(fd);
+    ASSERT_TRUE(got);
+    EXPECT_EQ(*got, rt::Digest::sha256(test::bytesOf(big)));
+    EXPECT_FALSE(rt::Sha256Stream::ofFile(-1));
 }
 
 }  // namespace

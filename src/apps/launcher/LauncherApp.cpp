@@ -1,0 +1,130 @@
+#include "LauncherApp.h"
+
+#include "GameModule.h"
+#include "LauncherView.h"
+#include "runtime/audio/AudioBackend.h"
+#include "runtime/console/Console.h"
+#include "runtime/display/DisplayEngine.h"
+#include "runtime/display/FontProvider.h"
+#include "runtime/display/StageFit.h"
+#include "runtime/http/HttpClient.h"
+#include "runtime/log/Log.h"
+#include "runtime/platform/DesktopPlatform.h"
+#include "runtime/platform/RecordingPhone.h"
+#include "runtime/render/SdlWindow.h"
+#include "runtime/render/TtfFontProvider.h"
+#include "runtime/storage/KeyValueStore.h"
+
+namespace launcher {
+
+namespace {
+// The design surface the launcher's layout and the game are drawn for.
+constexpr int kDesignW = 720, kDesignH = 1280;
+}  // namespace
+
+// The desktop's device tools: always connected; a restart is done by the program once the
+// loop has ended, an exit ends the loop after the handler that asked.
+class LauncherApp::Device : public rt::DeviceServices {
+public:
+    Device(rt::Loop& loop, bool& restart) : loop_(loop), restart_(restart) {}
+    bool connected() const override { return true; }
+    void restart() override { restart_ = true; }
+    void exit() override {
+        loop_.post([&loop = loop_] { loop.quit(); });
+    }
+    void keepAwake(bool on) override { rt::DesktopPlatform::keepAwake(on); }
+
+private:
+    rt::Loop& loop_;
+    bool& restart_;
+};
+
+LauncherApp::LauncherApp(rt::Loop& loop, rt::AppDirectories directories, LauncherSettings settings)
+    : loop_(loop), dirs_(std::move(directories)), settings_(std::move(settings)) {}
+
+LauncherApp::~LauncherApp() {
+    frames_.clear();
+    launcher_.reset();
+    game_.reset();
+    view_.reset();
+    if (root_) root_->removeFromParent();
+    if (engine_) engine_->nativeStage().removeChildren();
+    engine_.reset();
+    platform_.reset();
+    http_.reset();
+    rt::setFontProvider(nullptr);
+    fonts_.reset();
+    window_.reset();
+    if (console_) console_->uninstall();
+}
+
+bool LauncherApp::open() {
+    console_ = std::make_unique<rt::Console>(dirs_.storage);
+    config_ = std::make_unique<rt::KeyValueStore>(dirs_.storage, "config");
+    window_ = rt::SdlWindow::open("Vendaril", kDesignW, kDesignH);
+    if (!window_) return false;
+    rt::AudioBackend::openInBackground();
+    fonts_ = std::make_unique<rt::TtfFontProvider>();
+    rt::setFontProvider(fonts_.get());
+    engine_ = std::make_unique<rt::DisplayEngine>(float(window_->width()), float(window_->height()));
+    engine_->setBackend(&window_->backend());
+    // The stage the game starts on later, so its screens and the launcher's dialogs agree.
+    engine_->start(rt::StageFit::compute(engine_->screenWidth(), engine_->screenHeight(), kDesignW, kDesignH));
+    platform_ = std::make_unique<rt::DesktopPlatform>(loop_, *engine_);
+    frames_ = engine_->drive(loop_);
+
+    root_ = std::make_shared<rt::Sprite>();
+    root_->setName("launcher");
+    engine_->nativeStage().addChild(root_);
+    view_ = std::make_unique<LauncherView>(dirs_.application, *engine_->stage(), loop_);
+    device_ = std::make_unique<Device>(loop_, restart_);
+    extensions_ = std::make_unique<rt::RecordingExtensions>(loop_);
+    http_ = std::make_unique<rt::HttpClient>(loop_, rt::HttpClient::Options{settings_.httpTimeoutMs, settings_.maxPackBytes});
+    Launcher::Services services{loop_,
+                                *config_,
+                                *http_,
+                                *view_,
+                                *device_,
+                                dirs_.application,
+                                dirs_.storage,
+                                [this](const ModuleFile& module) { handOver(module); },
+                                {},
+                                extensions_.get(),
+                                {}};
+    launcher_ = std::make_unique<Launcher>(std::move(services), settings_);
+    return true;
+}
+
+void LauncherApp::start() { launcher_->start(); }
+
+int LauncherApp::exitCode() const {
+    if (failed_) return -1;
+    return launcher_ && launcher_->exitCode() ? *launcher_->exitCode() : 0;
+}
+
+void LauncherApp::handOver(const ModuleFile& module) {
+    rt::log("launcher", "starting the game module " + module.path().string());
+    rt::GameModuleHost host;
+    host.loop = &loop_;
+    host.engine = engine_.get();
+    host.parent = root_.get();
+    host.config = config_.get();
+    host.fonts = fonts_.get();
+    host.console = console_.get();
+    host.directories = dirs_;
+    host.reached = [this](const std::string& what) {
+        reached_ = what;
+        rt::log("launcher", "the game reached " + what);
+    };
+    // The background and the dialogs go; the game's display object is the launcher's child.
+    view_->remove();
+    std::string error;
+    game_ = GameModule::load(module, host, error);
+    if (!game_) {
+        rt::log("launcher", error, 5);
+        failed_ = true;
+        view_->show("游戏无法启动", "Vendaril", {"退出"}, [this](const std::string&) { device_->exit(); });
+    }
+}
+
+}  // namespace launcher
