@@ -225,8 +225,9 @@ SDL_Texture* SdlRenderBackend::upload(TextureData& data) {
     return t;
 }
 
-void SdlRenderBackend::beginFrame(int, int, std::uint32_t clearColor) {
+void SdlRenderBackend::beginFrame(int width, int height, std::uint32_t clearColor) {
     ++frame_;
+    targetW_ = width, targetH_ = height;
     drawCalls_ = 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, Uint8(clearColor >> 16), Uint8(clearColor >> 8), Uint8(clearColor), 255);
@@ -310,6 +311,10 @@ bool SdlRenderBackend::drawUpright(const DrawBatch& b, int first, SDL_Texture* t
             SDL_SetTextureBlendMode(texture, plain ? SDL_BLENDMODE_NONE : sdlBlend(b.blend));
         }
     }
+    // SDL scales a copy that crosses the target's edge through a surface the size of the
+    // whole copy; the triangles clip as they go.
+    const bool inside = l >= 0 && t >= 0 && rt <= float(targetW_) && bt <= float(targetH_);
+    if ((flip || src.w != width || src.h != height) && !inside) return false;
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     if (flip)

@@ -70,6 +70,7 @@ private:
     std::unordered_map<FittedKey, Fitted, FittedHash> fitted_;
     std::int64_t fittedPixels_ = 0;
     int textureW_ = 0, textureH_ = 0;  // of the batch being drawn in software
+    int targetW_ = 0, targetH_ = 0;
     std::vector<Vertex> triangles_;    // software: the batch's other triangles, three vertices each
     std::vector<int> order_;
     std::unordered_map<const TextureData*, Entry> cache_;

@@ -102,6 +102,8 @@ TEST(SoftwareRender, QuadsShowTheTexelsTheirCornersName) {
         {"turned a quarter, filling it", turned(90, 720, 0), {0, 0, 1280, 720}, {100, 2000, 640, 360}, 0xffffff, 1},
         {"turned 30 degrees", turned(30, 260, 300), {0, 0, 400, 300}, {500, 2500, 400, 300}, 0xffffff, 1},
         {"tinted and half transparent", {}, {100, 100, 300, 200}, {800, 2800, 150, 100}, 0x80ff40, 0.5f},
+        {"twice its size, half past the right edge", {1, 0, 0, 1, 360, 0}, {0, 0, 720, 1280}, {644, 2, 360, 640},
+         0xffffff, 1},
         {"large at its own size", {}, {100, 200, 400, 300}, {500, 2500, 400, 300}, 0xffffff, 1},
         {"with see-through blocks, twice its size", {}, {0, 0, 720, 1280}, {100, 2290, 360, 640}, 0xffffff, 1, true},
         {"with see-through blocks, at its own size", {}, {100, 200, 400, 300}, {500, 2500, 400, 300}, 0xffffff, 1,
