@@ -10,25 +10,9 @@ set -euo pipefail
 BUILD=${1:-build/release}
 OUT=${2:-build/battle_window}
 PORT=${PORT:-29452}
-mkdir -p "$OUT"
-DATA=$(mktemp -d)
-export XDG_DATA_HOME=$DATA ASAN_OPTIONS=detect_leaks=0
 DISPLAY_NUM=${DISPLAY_NUM:-59}
-export DISPLAY=:$DISPLAY_NUM
+source "$(dirname "$0")/window_road.sh"
 
-Xvfb "$DISPLAY" -screen 0 800x1400x24 >"$OUT/xvfb.log" 2>&1 &
-XVFB=$!
-"$BUILD/devserver" --write-config --port "$PORT" --http-port $((PORT + 2))
-"$BUILD/devserver" --port "$PORT" --gateway-port $((PORT + 1)) --http-port $((PORT + 2)) --data "$DATA/players" \
-    --heartbeat-ms 5000 >"$OUT/devserver.log" 2>&1 &
-SERVER=$!
-CLIENT=
-trap 'kill $CLIENT $SERVER $XVFB 2>/dev/null || true; rm -rf "$DATA"' EXIT
-sleep 1
-
-# The window is 720x1280 at (40,60) on the 800x1400 screen; the points are the layout's.
-at() { xdotool mousemove $(( $1 + 40 )) $(( $2 + 60 )) click 1; sleep "${3:-0.5}"; }
-shot() { import -window root "$OUT/$1.png"; }
 # The colour at a layout point of a screenshot, as rrggbb.
 colour() { convert "$OUT/$1.png" -format "%[hex:p{$(( $2 + 40 )),$(( $3 + 60 ))}]" info: | cut -c1-6 | tr 'A-F' 'a-f'; }
 # Passes when the colour is within 24 on each channel of the expected one.
@@ -43,29 +27,18 @@ expect() {
     if (( ok )); then echo "ok   $1: $5 ($got)"; else echo "FAIL $1: $5 at $2,$3 is $got, not $want"; FAILED=1; fi
 }
 
-login() {
-    "$BUILD/client" >"$OUT/client$1.log" 2>&1 &
-    CLIENT=$!
-    sleep 8
-    at 360 727; xdotool type --delay 60 "fighter3"
-    at 360 807; xdotool type --delay 60 "pw-secret9"
-    # The first time the newest server is chosen from the list; later it stands preselected.
-    at 360 919 3
-    if [ "$1" = 1 ]; then at 360 700 1.5; at 360 452 1.5; fi
-    at 360 900 6
-}
 # A new player has no line-up at login, so the battle waits: the second login fights.
-login 1
+login 1 fighter3 pw-secret9 1
 at 360 960 6      # the character with its random name
 at 360 640 6      # the first hero
 kill $CLIENT; wait $CLIENT 2>/dev/null || true
-login 2
-at 650 150 4      # the notice closes
-at 360 770 2      # the summary's button
+login 2 fighter3 pw-secret9 2
+at 650 150 4      # the notice closes; the guide takes the offline summary's place
+# The guide's three steps, followed by tapping the lit menu buttons, so that no overlay
+# dims the fight.
+at 60 1220 3; at 180 1220 3; at 300 1220 3
 # The debug console opens the battle screen.
-xdotool key grave; sleep 0.5
-xdotool type --delay 40 "/changeUI AutoFightScreen"; xdotool key Return; sleep 0.5
-xdotool key grave; sleep 15
+console "/changeUI AutoFightScreen" 15
 # Pixels of a floating number's colours (hits, crits, heals, dodges) among the slots.
 numbers() {
     convert "$OUT/$1.png" -crop 720x620+40+330 +repage -fuzz 6% -fill white \

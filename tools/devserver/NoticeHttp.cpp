@@ -30,6 +30,12 @@ NoticeHttp::NoticeHttp(const std::string& host, std::uint16_t port, std::vector<
         res.set_content(reinterpret_cast<const char*>(picture_.data()), picture_.size(), "image/png");
     });
     if (routes) routes(*server_);
+    // The library's default lets a second server share a port it already holds, and requests
+    // then go to either of them; one development server per port.
+    server_->set_socket_options([](int sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
     const int bound = port == 0 ? server_->bind_to_any_port(host) : (server_->bind_to_port(host, port) ? port : -1);
     if (bound <= 0) {
         rt::log("devserver", "notice web service cannot listen on " + host + ":" + std::to_string(port), 10);
@@ -37,6 +43,8 @@ NoticeHttp::NoticeHttp(const std::string& host, std::uint16_t port, std::vector<
     }
     port_ = static_cast<std::uint16_t>(bound);
     thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // A stop before the thread runs its loop would be lost and the join would never return.
+    while (!server_->is_running()) std::this_thread::yield();
     rt::log("devserver", "notice picture on http://" + host + ":" + std::to_string(port_) + kBasePath);
 }
 

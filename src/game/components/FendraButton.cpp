@@ -32,16 +32,23 @@ void FendraButton::initialization(std::shared_ptr<KiroSprite> content, KiroLibra
         setStateToSkinFunction([skin](rt::Button& b, rt::ButtonState s, const rt::DisplayObjectPtr& old) {
             return skin->updateValue(b, s, old);
         });
-    } else {
+    }
+    auto* iconSelector = dynamic_cast<FendraStateWithToggleValueSelector*>(content->getComponent("icon"));
+    if (!skin) {
         // No skin: the parts' own extent, wherever the layout put its origin, is the area
-        // that takes touches; the parts move by (-left, -top) into it below.
-        const rt::Rectangle b = content->getBounds(content.get());
+        // that takes touches; the parts move by (-left, -top) into it below. An icon
+        // selector is a part too, though it left the content when it was built.
+        rt::Rectangle b = content->getBounds(content.get());
+        if (iconSelector) {
+            const rt::Rectangle box{iconSelector->x, iconSelector->y, iconSelector->width, iconSelector->height};
+            b = content->numChildren() > 0 ? b.unite(box) : box;
+        }
         left = b.x, top = b.y, w = b.width, h = b.height;
         setSize(w, h);
     }
     setIconPosition("manual");
-    if (auto* icon = dynamic_cast<FendraStateWithToggleValueSelector*>(content->getComponent("icon"))) {
-        setIconOffset(icon->x, icon->y);
+    if (auto* icon = iconSelector) {
+        setIconOffset(icon->x - left, icon->y - top);
         setStateToIconFunction([icon](rt::Button& b, rt::ButtonState s, const rt::DisplayObjectPtr& old) {
             return icon->updateValue(b, s, old);
         });

@@ -6,6 +6,9 @@
 #include "game/skill/FightHP.h"
 #include "game/ui/Dialog/FastFightDialog.h"
 #include "game/ui/Dialog/YesOrNoDialog.h"
+#include "game/components/FendraCheck.h"
+#include "game/network/packets/gateway/GatewayClienAndGameSetFamily.h"
+#include "game/ui/PopScreen/SteingSmeltingScreen.h"
 #include "game/ui/Screen/AutoFightScreen/AutoFightScreen.h"
 #include "runtime/controls/Button.h"
 #include "runtime/display/TextField.h"
@@ -32,20 +35,25 @@ protected:
             if (auto* t = dynamic_cast<T*>(p.get())) return t;
         return nullptr;
     }
+    // Plays until a fight runs; then one of the player's fighters and the holder its
+    // damage numbers float from.
+    void ownFighter(AutoFightScreen& screen, FightHP*& mine, rt::Sprite*& holder) {
+        ASSERT_TRUE(play(60'000, [&] { return fight().fighting() && !fight().fightHP.empty(); }));
+        for (auto& f : fight().fightHP)
+            if (f->type == FightHP::TYPE_MINE) mine = f.get();
+        ASSERT_TRUE(mine);
+        holder = screen.find<rt::Sprite>("label_Hp" + std::to_string(mine->pos));
+        ASSERT_TRUE(holder);
+    }
 };
 
 }  // namespace
 
 TEST_F(BattleScreen, FloatingNumbersShowHealsDodgesAndHitsInTheirLooks) {
     login();
-    auto& screen = show();
-    ASSERT_TRUE(play(60'000, [&] { return fight().fighting() && !fight().fightHP.empty(); }));
     FightHP* mine = nullptr;
-    for (auto& f : fight().fightHP)
-        if (f->type == FightHP::TYPE_MINE) mine = f.get();
-    ASSERT_TRUE(mine);
-    auto* holder = screen.find<rt::Sprite>("label_Hp" + std::to_string(mine->pos));
-    ASSERT_TRUE(holder);
+    rt::Sprite* holder = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ownFighter(show(), mine, holder));
     struct Case {
         std::int32_t change;
         std::string_view kind;
@@ -70,6 +78,29 @@ TEST_F(BattleScreen, FloatingNumbersShowHealsDodgesAndHitsInTheirLooks) {
     // Each label floats away and goes back to the pool: the holder empties.
     const int before = holder->numChildren();
     EXPECT_TRUE(within(1300, [&] { return holder->numChildren() < before; }));
+}
+
+// The screen is kept, its mediator is not: numbers still floating when the screen leaves
+// go with the mediator instead of finishing into it afterwards.
+TEST_F(BattleScreen, NumbersInTheAirWhenTheScreenLeavesAreTakenDownWithIt) {
+    login();
+    FightHP* mine = nullptr;
+    rt::Sprite* holder = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ownFighter(show(), mine, holder));
+    const int before = holder->numChildren();
+    fight().showDamage.dispatch(*mine, -60, FightHP::FIGHT_NORMAL);
+    ASSERT_EQ(holder->numChildren(), before + 1);
+    ASSERT_TRUE(uim().ChangeUI("IndexScreen"));
+    settle();  // the old mediator is collected
+    loop.advance(1500);
+    settle();
+    EXPECT_EQ(holder->numChildren(), before);
+    // Back on the screen, its new mediator floats numbers as before.
+    show();
+    fight().showDamage.dispatch(*mine, -60, FightHP::FIGHT_NORMAL);
+    ASSERT_GT(holder->numChildren(), 0);
+    auto* label = holder->getChildAt(holder->numChildren() - 1);
+    EXPECT_TRUE(within(1300, [&] { return label->parent() == nullptr; }));
 }
 
 TEST_F(BattleScreen, TheStatisticsCountFightsPerHourFromTheFightLength) {
@@ -110,4 +141,45 @@ TEST_F(BattleScreen, AFastFightNamesItsPriceAndWhatIsLeftAndReportsTheServersRun
     const std::string body = report->containField()->text();
     EXPECT_NE(body.find("战斗了<font family=@FONTNAME color='#11D706'>240</font>次"), std::string::npos) << body;
     EXPECT_NE(body.find("金币：<font family=@FONTNAME color='#FF990F'>5000</font>"), std::string::npos) << body;
+}
+
+// The settings button's panel starts from the player's mask; a changed mask is sent where
+// the VIP row allows smelting and refused with a toast where it does not.
+TEST_F(BattleScreen, TheSettingsPanelSavesAChangedSmeltMaskWhereTheVipRowAllowsIt) {
+    using SetInfo = GatewayClienAndGameSet_Client2GameSetInfo;
+    login();
+    show();
+    struct Case {
+        int vip, mask;
+        std::vector<int> ticks;
+        std::vector<std::string> toasts;
+    };
+    const Case cases[] = {
+        {1, 0, {0, 2}, {"VIP-2 开启自动熔炼"}},  // the VIP 1 row does not smelt
+        {2, 5, {}, {}},                          // saved unchanged
+        {2, 5, {1}, {}},                         // sent as 7
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.vip * 100 + c.mask);
+        userData().AccountInfo->dwVIPLevel = c.vip;
+        userData().AvatarInfo->dwAutoSmelting = c.mask;
+        ASSERT_TRUE(tap("btn_Seting"));
+        auto* panel = popUp<SteingSmeltingScreen>();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->mask(), c.mask);
+        for (int k : c.ticks) tap(*panel->check(k));
+        tap(*panel->kiro_index()->getButton("btn_bc"));
+        EXPECT_EQ(popUp<SteingSmeltingScreen>(), nullptr);
+        settle();
+        EXPECT_EQ(toasts(), c.toasts);
+        ASSERT_TRUE(within(5000, [&] { return toasts().empty(); }));
+    }
+    // One message, from the last save only: one listener per opening, none left over.
+    ASSERT_TRUE(untilReal([&] { return gateway.count<SetInfo>() >= 1; }));
+    settle();
+    EXPECT_EQ(gateway.count<SetInfo>(), 1u);
+    auto sent = gateway.received<SetInfo>();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->dwAutoSmelting, 7);
+    EXPECT_EQ(sent->dwCosePointOut, 1);
 }

@@ -14,6 +14,7 @@
 #include "DevGameClient.h"
 #include "devserver/DevServer.h"
 #include "devserver/LoginSync.h"
+#include "devserver/NoticeHttp.h"
 #include "game/network/packets/gateway/GatewayClienAndGameBattleFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameDataFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGatewayLoginFamily.h"
@@ -206,4 +207,11 @@ TEST(DevServerGame, AKillDuringWritesNeverLeavesABrokenPlayerFile) {
     EXPECT_EQ(last->avatar.szPlayerName, "耐久");
     EXPECT_GE(last->avatar.dwMoney, acknowledged);
     EXPECT_GT(acknowledged, 0);
+}
+
+TEST(DevServerWeb, ASecondServiceCannotTakeAPortAnotherHolds) {
+    devserver::NoticeHttp first("127.0.0.1", 0, {}, nullptr);
+    ASSERT_NE(first.port(), 0);
+    devserver::NoticeHttp second("127.0.0.1", first.port(), {}, nullptr);
+    EXPECT_EQ(second.port(), 0);
 }

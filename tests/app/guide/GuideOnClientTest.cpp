@@ -1,6 +1,7 @@
 // The new-player guide and the story dialogue in the real client over the development
 // server: the development Guide rows on the menu, moved on by touches only; the opening
 // story with the client's tweens standing still.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,12 @@
 #include "game/command/system/StartGuideSignal.h"
 #include "game/command/system/StartStorySignal.h"
 #include "game/components/FendraCheck.h"
+#include "game/components/FendraImageLoader.h"
 #include "game/components/FendraProgressBar.h"
+#include "game/components/FendraList.h"
 #include "game/components/KiroSprite.h"
+#include "game/manager/GameAssetManager.h"
+#include "game/manager/IntegrateManager.h"
 #include "game/model/networkData/UserData.h"
 #include "game/ui/PopScreen/PlayerInfoScreen.h"
 #include "game/ui/PopScreen/SteingSmeltingScreen.h"
@@ -19,7 +24,12 @@
 #include "game/ui/Screen/AutoFightScreen/AutoFightScreen.h"
 #include "game/ui/Screen/HerosScreen/HerosScreen.h"
 #include "game/ui/other/GuideHoleOverlay.h"
+#include "game/utils/ServerClock.h"
+#include "game/utils/StringUtils.h"
+#include "game/utils/TimeLabel.h"
 #include "runtime/controls/Callout.h"
+#include "runtime/controls/DefaultListItemRenderer.h"
+#include "runtime/display/Image.h"
 #include "runtime/display/TextField.h"
 #include "runtime/tween/TweenManager.h"
 #include "support/LogCapture.h"
@@ -132,6 +142,21 @@ TEST_F(GuideOnClient, TheSmeltPanelReportsItsCheckBoxesOnSave) {
         ASSERT_NE(panel->check(k), nullptr) << k;
         tap(*panel->check(k));
     }
+    // Each box names what it stands for and shows whether it is ticked.
+    auto& assets = injector().getInstance<game::GameAssetManager>();
+    std::set<std::string> captions;
+    for (int k = 0; k < 4; ++k) {
+        auto* box = panel->check(k);
+        ASSERT_NE(box, nullptr) << k;
+        captions.insert(box->label());
+        box->validate();
+        auto* look = dynamic_cast<rt::Image*>(box->currentIcon());
+        ASSERT_NE(look, nullptr) << k;
+        const bool ticked = k == 0 || k == 2;
+        EXPECT_EQ(look->texture().region(), assets.getTexture(ticked ? "check_box_on" : "check_box").region()) << k;
+    }
+    EXPECT_EQ(captions.size(), 4u);
+    EXPECT_EQ(captions.count(""), 0u);
     tap(*panel->kiro_index()->getButton("btn_bc"));
     EXPECT_EQ(saved, std::vector<std::int32_t>{5});
     EXPECT_FALSE(uim().popUps().isPopUp(panel.get()));
@@ -152,4 +177,87 @@ TEST_F(GuideOnClient, TheVipPopUpShowsTheWayToTheNextLevel) {
     ASSERT_NE(vip->layout(), nullptr);
     EXPECT_EQ(vip->layout()->getTextField("label_money")->text(), "再充值6.5元，可享受vip-2特权");
     EXPECT_FLOAT_EQ(vip->layout()->getProgressBar("bar")->value(), 0.35f);
+
+    // One row per VIP level in table order; the player's own marked, the others plain.
+    auto* list = vip->list();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->dataProvider()->length(), 10);
+    auto row = [&](int i) -> game::KiroSprite* {
+        auto* r = list->rendererForIndex(i);
+        if (r) r->validate();  // headless: nothing renders, which is where rows lay out
+        return r ? dynamic_cast<game::KiroSprite*>(r->currentIcon()) : nullptr;
+    };
+    auto expectRow = [&](int i, bool own) {
+        SCOPED_TRACE(i);
+        auto* r = row(i);
+        ASSERT_NE(r, nullptr);
+        const std::string top = "VIP-" + std::to_string(i + 1);
+        EXPECT_EQ(r->getTextField("label_top")->text(), own ? game::IntegrateManager::GetColorText(top, 4) : top);
+        EXPECT_EQ(r->getTextField("label_top")->richText(), own);
+        EXPECT_EQ(r->getImage("biaoqian")->visible(), own);
+    };
+    expectRow(0, true);
+    expectRow(1, false);
+    EXPECT_EQ(row(1)->getTextField("label_contain")->text(), "VIP2特权：每日快速战斗4次");
+    EXPECT_EQ(list->verticalScrollPosition(), 0);
+
+    // Shown again at VIP 4: every row drawn anew, the list glides to the own row in 0.3 s.
+    vip->close();
+    user.AccountInfo->dwVIPLevel = 4;
+    uim().ShowPopScreen<game::VipScreen>(false, true);
+    settle();
+    expectRow(0, false);
+    expectRow(3, true);
+    const float target = row(3)->parent()->y();
+    ASSERT_GT(target, 0);
+    loop.advance(100);
+    settle();
+    EXPECT_GT(list->verticalScrollPosition(), 0);
+    EXPECT_LT(list->verticalScrollPosition(), target);
+    loop.advance(200);
+    settle();
+    EXPECT_FLOAT_EQ(list->verticalScrollPosition(), target);
+}
+
+TEST_F(GuideOnClient, ThePlayerPopUpShowsExperienceCurrenciesAndTheArenaRefill) {
+    auto& a = *injector().getInstance<game::UserData>().AvatarInfo;
+    a.dwPlayerLevel = 2;  // the development table asks 400 at level 2
+    a.dwExp = 100;
+    a.dwPVPCount = 1;
+    auto player = uim().ShowPopScreen<game::PlayerInfoScreen>(false, true);
+    settle();
+    auto* layout = player->layout();
+    ASSERT_NE(layout, nullptr);
+    EXPECT_FLOAT_EQ(layout->getProgressBar("exp")->value(), 0.25f);
+    auto& assets = injector().getInstance<game::GameAssetManager>();
+    for (auto [loader, texture] : {std::pair{"icon_zs", "img_currency1"}, std::pair{"icon_jb", "img_currency2"},
+                                   std::pair{"icon_sw", "img_sw"}}) {
+        auto* icon = layout->getImageLoader(loader);
+        ASSERT_NE(icon, nullptr) << loader;
+        ASSERT_TRUE(icon->isLoaded()) << loader;
+        EXPECT_EQ(icon->texture().region(), assets.getTexture(texture).region()) << loader;
+    }
+
+    // 14 of 15 left: the countdown runs to the next full hour of the server clock.
+    auto* refill = layout->getTextField("label_zbhf");
+    EXPECT_EQ(layout->getTextField("label_zb")->text(), "14/15");
+    const int toHour = injector().getInstance<game::ServerClock>().secondsToFullHour();
+    EXPECT_EQ(refill->text(), game::StringUtils::GetTime(toHour));
+    loop.advance(1000);
+    EXPECT_EQ(refill->text(), game::StringUtils::GetTime(toHour - 1));
+
+    // Every show starts it again from the player's state: all 15 left, it stands at zero.
+    player->close();
+    a.dwPVPCount = 0;
+    uim().ShowPopScreen<game::PlayerInfoScreen>(false, true);
+    settle();
+    EXPECT_EQ(layout->getTextField("label_zb")->text(), "15/15");
+    EXPECT_EQ(refill->text(), "00:00:00");
+    ASSERT_NE(player->refillCountdown(), nullptr);
+    EXPECT_FALSE(player->refillCountdown()->running());
+    player->close();
+    a.dwPVPCount = 3;
+    uim().ShowPopScreen<game::PlayerInfoScreen>(false, true);
+    settle();
+    EXPECT_TRUE(player->refillCountdown()->running());
 }

@@ -27,6 +27,12 @@ const char* kLayout = R"({"symbols":{
     {"name":"label","type":"text","x":10,"y":8,"width":80,"height":24,"text":"确定"}]},
   "comp_fendrals_check_box": {"type":"component","children":[
     {"name":"skin","type":"component","symbol":"comp_fendrals_StateSelector_skin"}]},
+  "comp_fendrals_StateSelector_tick": {"type":"component","children":[
+    {"name":"state_default","type":"image","texture":"box","width":48,"height":48},
+    {"name":"state_selected","type":"image","texture":"ticked","width":48,"height":48}]},
+  "comp_fendrals_check_captioned": {"type":"component","children":[
+    {"name":"icon","type":"component","symbol":"comp_fendrals_StateSelector_tick"},
+    {"name":"label","type":"text","x":60,"y":8,"width":400,"height":32,"text":""}]},
   "comp_fendrals_tab_bar": {"type":"component","children":[
     {"name":"t0","type":"component","symbol":"comp_fendrals_button_ok","x":0},
     {"name":"t1","type":"component","symbol":"comp_fendrals_button_ok","x":110},
@@ -37,6 +43,7 @@ const char* kLayout = R"({"symbols":{
   "spr_screen": {"type":"sprite","children":[
     {"name":"btn_ok","type":"component","symbol":"comp_fendrals_button_ok","x":200,"y":300,"properties":{"label":"好"}},
     {"name":"chk","type":"component","symbol":"comp_fendrals_check_box","x":0,"y":500},
+    {"name":"chk_caption","type":"component","symbol":"comp_fendrals_check_captioned","x":0,"y":600,"properties":{"label":"熔炼"}},
     {"name":"tabs","type":"component","symbol":"comp_fendrals_tab_bar","x":0,"y":800}]}}})";
 
 // Made before the registry that hands them to the buttons.
@@ -199,6 +206,30 @@ TEST(FendraCheck, AlwaysToggles) {
     } catch (const std::logic_error& e) {
         EXPECT_STREQ(e.what(), "CheckBox isToggle must always be true.");
     }
+}
+
+// No skin: the box of the icon selector and the caption beside it are the check box.
+TEST(FendraCheck, ATickIconAndItsCaptionSideBySideBothTakeTheTap) {
+    ButtonFixture f;
+    auto* check = f.screen->getCheck("chk_caption");
+    ASSERT_NE(check, nullptr);
+    const rt::Rectangle b = check->getBounds(f.stage.get());
+    EXPECT_EQ(b, (rt::Rectangle{0, 600, 460, 48}));
+    ASSERT_NE(check->labelRenderer(), nullptr);
+    EXPECT_FLOAT_EQ(check->labelRenderer()->x(), 60);
+    auto look = [&] {
+        check->validate();
+        return check->currentIcon();
+    };
+    const rt::DisplayObject* unticked = look();
+    ASSERT_NE(unticked, nullptr);
+    EXPECT_FLOAT_EQ(unticked->x(), 0);
+    f.tap(300, 620);  // on the caption
+    EXPECT_TRUE(check->isSelected());
+    EXPECT_NE(look(), unticked);
+    f.tap(20, 620);  // on the box
+    EXPECT_FALSE(check->isSelected());
+    EXPECT_EQ(look(), unticked);
 }
 
 TEST(FendraTab, StartsWithNoTabAndSelectsOnTap) {

@@ -69,3 +69,16 @@ TEST(ArenaChallenges, LeftOfFifteenAndTheCountdownToTheHour) {
     EXPECT_EQ(game::ArenaChallenges::text(1), "14/15");
     EXPECT_EQ(game::ArenaChallenges::countdown(1, 7200 + 59), 3600 - 59);
 }
+
+TEST(PlayerExperience, FillOfTheLevelsRequirementAndFullPastTheTable) {
+    game::CsvManager csv;
+    csv.analysisCsv("Levelup", "c\r\nt\r\nLv,ExpReq\r\n1,100\r\n2,400\r\n3,0\r\n");
+    struct Case {
+        int level, exp;
+        double fill;
+    };
+    for (const Case c : {Case{1, 25, 0.25}, Case{2, 100, 0.25}, Case{2, 0, 0}, Case{2, 900, 1}, Case{3, 5, 1},
+                         Case{4, 5, 1}, Case{1, -5, 0}}) {
+        EXPECT_DOUBLE_EQ(game::experienceFill(csv, c.level, c.exp), c.fill) << c.level << " " << c.exp;
+    }
+}

@@ -1,18 +1,28 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/ui/base/BaseUI.h"
 #include "runtime/signal/Signal.h"
 
+namespace rt {
+class ListCollection;
+}
+
 namespace game {
 
+class FendraList;
 class KiroSprite;
+class TimeLabel;
+class Vip;
 
-// The player pop-up ("spr_playerInfo"): the player's name and level, the recharge button
-// ("Btn_CZ": czSignal("Btn_YuanbaoAdd"), then it closes), the gift-code button ("Btn_lpm":
-// a text entry of at most 16 characters whose confirmed, non-empty text is raised as
-// jhmSignal) and "Btn_close". One kept instance, refilled on each show.
+// The player pop-up ("spr_playerInfo"): the player's name, title, level and experience
+// bar, currencies, VIP level and arena challenges with the countdown to their hourly
+// refill, the recharge button ("Btn_CZ": czSignal("Btn_YuanbaoAdd"), then it closes), the
+// gift-code button ("Btn_lpm": a text entry of at most 16 characters whose confirmed,
+// non-empty text is raised as jhmSignal) and "Btn_close". One kept instance, refilled
+// (countdown restarted) on each show.
 class PlayerInfoScreen : public BaseUI {
 public:
     static constexpr const char* NAME = "PlayerInfoScreen";
@@ -25,6 +35,7 @@ public:
 
     void close();
     KiroSprite* layout() const { return spr_.get(); }
+    TimeLabel* refillCountdown() const { return countdown_.get(); }
 
 protected:
     void initialize() override;
@@ -33,10 +44,12 @@ protected:
 private:
     void refill();
     std::shared_ptr<KiroSprite> spr_;
+    std::shared_ptr<TimeLabel> countdown_;
 };
 
-// The VIP pop-up ("spr_vip"): the VIP level, the recharge button ("Btn_CZ":
-// czSignal("Btn_YuanbaoAdd"), then it closes) and "Btn_close".
+// The VIP pop-up ("spr_vip"): the VIP level, the way to the next one, the list of every
+// VIP level's privileges with the player's own marked and scrolled to, the recharge
+// button ("Btn_CZ": czSignal("Btn_YuanbaoAdd"), then it closes) and "Btn_close".
 class VipScreen : public BaseUI {
 public:
     static constexpr const char* NAME = "VipScreen";
@@ -44,9 +57,12 @@ public:
     VipScreen();
 
     std::shared_ptr<rt::Signal<std::string>> czSignal;
+    static constexpr double kScrollSec = 0.3;
+    static constexpr int kOwnQuality = 4;
 
     void close();
     KiroSprite* layout() const { return spr_.get(); }
+    FendraList* list() const { return list_; }
 
 protected:
     void initialize() override;
@@ -54,7 +70,11 @@ protected:
 
 private:
     void refill();
+    std::shared_ptr<rt::DisplayObject> drawRow(const Vip& row, const std::string& symbol) const;
     std::shared_ptr<KiroSprite> spr_;
+    FendraList* list_ = nullptr;
+    std::shared_ptr<rt::ListCollection> rows_;
+    std::int32_t ownLevel_ = 0;
 };
 
 }  // namespace game

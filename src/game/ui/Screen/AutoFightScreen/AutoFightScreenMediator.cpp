@@ -17,6 +17,7 @@
 #include "game/skill/effect/EffectRender.h"
 #include "game/ui/Dialog/FastFightDialog.h"
 #include "game/ui/Dialog/IBaseDialog.h"
+#include "game/ui/PopScreen/SteingSmeltingScreen.h"
 #include "game/ui/Screen/AutoFightScreen/AutoFightTexts.h"
 #include "game/ui/Screen/PveScreen/PveScreen.h"
 #include "game/ui/Screen/ShopScreen/ShopScreen.h"
@@ -31,6 +32,8 @@ namespace {
 using FastRun = GatewayClienAndGameBattle_Client2GameFastRun;
 using FastRunReward = GatewayClienAndGameBattle_Game2ClientFast_Run_Reward;
 using SetInfo = GatewayClienAndGameSet_Client2GameSetInfo;
+
+constexpr const char* kNoSmeltingText = "VIP-2 开启自动熔炼";
 
 constexpr const char* kQualColor[] = {"", "#E7E7E7", "#11D706", "#3077FC", "#E718E1",
                                       "#FFD611", "#FF0000", "#FF990F", "#C0C0C0", "#FFFFFF"};
@@ -83,6 +86,19 @@ void AutoFightScreenMediator::onChangeUI() {
 void AutoFightScreenMediator::onLeave() {
     view().hideSlots();
     disposeLayers();
+    // The labels stay with the kept view, their tweens would finish into this mediator.
+    auto* tweens = view().tweens();
+    while (!flying_.empty()) {
+        auto l = flying_.back();
+        if (tweens) tweens->cancel(*l);
+        land(l);
+    }
+}
+
+void AutoFightScreenMediator::land(const std::shared_ptr<rt::TextField>& label) {
+    label->removeFromParent();
+    std::erase(flying_, label);
+    numbers_.push_back(label);
 }
 
 void AutoFightScreenMediator::disposeLayers() {
@@ -173,12 +189,10 @@ void AutoFightScreenMediator::onDamage(FightHP& f, std::int32_t change, std::str
     slot->number->addChild(label);
     if (auto* tweens = view().tweens()) {
         std::weak_ptr<rt::TextField> weak = label;
+        flying_.push_back(label);
         tweens->to(*label, 0.7, {{rt::Prop::Y, -200.0}, {rt::Prop::Alpha, 0.0}},
                    rt::TweenOptions().delay(0.5).onComplete([this, weak] {
-                       auto l = weak.lock();
-                       if (!l) return;
-                       l->removeFromParent();
-                       numbers_.push_back(std::move(l));
+                       if (auto l = weak.lock()) land(l);
                    }));
     }
     view().setBar(*slot, false, f.fighter().HP > 0 ? f.hp() / f.fighter().HP : 0);
@@ -193,11 +207,14 @@ void AutoFightScreenMediator::onBtn(const std::string& name) {
     if (name == "Btn_worldmap") uiManager.ChangeUI<PveScreen>();
     else if (name == "Btn_fastfight") askFastFight();
     else if (name == "btn_statistical") fillStatistics();
-    else if (name == "btn_Seting") {
-        // The settings pop-up belongs to the shared pop-ups; until it is there the current
-        // mask stands as confirmed.
-        onSmelting(userData && userData->AvatarInfo ? userData->AvatarInfo->dwAutoSmelting : 0);
-    }
+    else if (name == "btn_Seting") openSmelting();
+}
+
+void AutoFightScreenMediator::openSmelting() {
+    auto panel = uiManager.ShowPopScreen<SteingSmeltingScreen>(false, true);
+    panel->setMask(userData && userData->AvatarInfo ? userData->AvatarInfo->dwAutoSmelting : 0);
+    // Saving is the panel's only way out, so each opening hears exactly one mask.
+    smeltLink_ = panel->bcSignal->addOnce([this](std::int32_t mask) { onSmelting(mask); });
 }
 
 void AutoFightScreenMediator::fillStatistics() {
@@ -252,7 +269,7 @@ void AutoFightScreenMediator::onSmelting(std::int32_t mask) {
     if (!userData || !userData->AvatarInfo || mask == userData->AvatarInfo->dwAutoSmelting) return;
     const Vip* vip = injector_.getInstance<VipManager>().getVip();
     if (!vip || vip->Smelting() == 0) {
-        uiManager.showMessage("VIP-2 开启自动熔炼", "");
+        uiManager.ShowMessage(kNoSmeltingText, UIManager::BASEMESSAGE);
         return;
     }
     // The new mask comes back through the avatar's field push; the ack is not read.

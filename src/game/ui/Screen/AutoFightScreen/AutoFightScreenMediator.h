@@ -48,6 +48,8 @@ private:
     void onBtn(const std::string& name);
     void fillStatistics();
     void askFastFight();
+    // The auto-smelt panel, preset from the player's mask; its save comes to onSmelting.
+    void openSmelting();
     void onFastFight(const GatewayClienAndGameBattle_Game2ClientFast_Run_Reward& reply);
     AutoFightScreen::Slot* slotOf(const FightHP& f);
 
@@ -58,7 +60,11 @@ private:
     };
     std::vector<Layer> layerLinks_;
     std::vector<std::shared_ptr<EffectRender>> layers_;
+    // A damage label back from its flight goes to the idle ones.
+    void land(const std::shared_ptr<rt::TextField>& label);
     std::vector<std::shared_ptr<rt::TextField>> numbers_;  // idle damage labels
+    std::vector<std::shared_ptr<rt::TextField>> flying_;   // damage labels in the air
+    rt::Connection smeltLink_;
 };
 
 }  // namespace game
