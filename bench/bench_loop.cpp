@@ -3,6 +3,7 @@
 // calls, the bare interpolation).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "BenchFloor.h"
@@ -23,6 +24,7 @@ constexpr std::int64_t kFrameMs = 16;
 // Shaped like a display object: fixed fields behind the virtual property access.
 struct Sprite : rt::TweenTarget {
     double x = 0, y = 0, alpha = 1;
+    std::uint64_t legMadeAt = 0;  // when its running tween was made: the manager keeps them in that order
     bool getTweenProperty(rt::Prop p, double& out) const override {
         switch (p) {
             case rt::Prop::X: out = x; return true;
@@ -177,6 +179,20 @@ double lerpNs(int n) {
     });
 }
 
+// The floor of a tween update that writes real targets: two interpolated properties set
+// through the virtual setter of each target, in the given order.
+double scatteredSetNs(const std::vector<rt::TweenTarget*>& order) {
+    double t = 0;
+    return benchfloor::nsPerOp([&] {
+        t = t >= 1 ? 0 : t + 0.001;
+        for (rt::TweenTarget* target : order) {
+            target->setTweenProperty(rt::Prop::X, 720.0 * t);
+            target->setTweenProperty(rt::Prop::Y, 1280.0 * t);
+        }
+        benchmark::ClobberMemory();
+    });
+}
+
 // n tweens of two properties on n targets, each running for ever (a new leg on completion).
 void BM_Update_Tweens(benchmark::State& state) {
     const int n = int(state.range(0));
@@ -184,7 +200,9 @@ void BM_Update_Tweens(benchmark::State& state) {
     rt::Loop loop(clock);
     rt::TweenManager tweens;
     std::vector<std::unique_ptr<Sprite>> sprites;
+    std::uint64_t legsMade = 0;
     std::function<void(Sprite&, int)> leg = [&](Sprite& s, int i) {
+        s.legMadeAt = ++legsMade;
         tweens.to(s, 0.5 + (i % 16) * 0.1, {{rt::Prop::X, s.x > 360 ? 0.0 : 720.0}, {rt::Prop::Y, s.y > 640 ? 0.0 : 1280.0}},
                   rt::TweenOptions().transition("linear").onComplete([&leg, &s, i] { leg(s, i + 1); }));
     };
@@ -197,6 +215,16 @@ void BM_Update_Tweens(benchmark::State& state) {
     for (auto _ : state) tweens.update(kFrameMs);
     ratio.report(state, lerpNs(n));
     state.counters["ns_per_tween"] = ratio.ownNs(state) / n;
+    // Second floor: the same writes to the same targets in the manager's order, which
+    // after a few legs is scattered over memory.
+    std::vector<rt::TweenTarget*> order;
+    for (auto& s : sprites) order.push_back(s.get());
+    std::sort(order.begin(), order.end(), [](rt::TweenTarget* a, rt::TweenTarget* b) {
+        return static_cast<Sprite*>(a)->legMadeAt < static_cast<Sprite*>(b)->legMadeAt;
+    });
+    const double scatteredNs = scatteredSetNs(order);
+    state.counters["scattered_floor_ns_per_tween"] = scatteredNs / n;
+    state.counters["ratio_to_scattered"] = ratio.ownNs(state) / scatteredNs;
     state.SetComplexityN(n);
 }
 BENCHMARK(BM_Update_Tweens)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);

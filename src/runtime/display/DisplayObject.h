@@ -146,11 +146,14 @@ private:
         matrixValid_ = false;
         markChanged();
     }
-    float x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, pivotX_ = 0, pivotY_ = 0, alpha_ = 1;
-    bool visible_ = true, touchable_ = true;
-    mutable bool matrixValid_ = false;
+    // What drawing reads first, together; a frame walks every object of the tree.
     mutable Matrix matrix_;
+    float alpha_ = 1;
+    bool visible_ = true;
+    mutable bool matrixValid_ = false;
     BlendMode blendMode_ = BlendMode::Auto;
+    bool touchable_ = true;
+    float x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, pivotX_ = 0, pivotY_ = 0;
     std::string name_;
     DisplayObjectContainer* parent_ = nullptr;
     std::unique_ptr<Events> events_;

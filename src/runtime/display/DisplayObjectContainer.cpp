@@ -6,6 +6,11 @@
 
 namespace rt {
 
+namespace {
+// How far ahead renderChildren() asks for a child: about one memory latency of drawing.
+constexpr std::size_t kChildLookAhead = 8;
+}  // namespace
+
 DisplayObjectContainer::~DisplayObjectContainer() {
     for (auto& c : children_) c->setParent(nullptr);
 }
@@ -135,6 +140,15 @@ void DisplayObjectContainer::render(Painter& painter, const Matrix& parentMatrix
 void DisplayObjectContainer::renderChildren(Painter& painter, const Matrix& m, float alpha, BlendMode blend) {
     // Index loop: children are not added or removed while drawing, but stay safe anyway.
     for (std::size_t i = 0; i < children_.size(); ++i) {
+        // Children lie anywhere in memory: ask for one a few places ahead, so it is on its
+        // way while this one draws.
+        if (i + kChildLookAhead < children_.size()) {
+            const char* ahead = reinterpret_cast<const char*>(children_[i + kChildLookAhead].get());
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+            __builtin_prefetch(ahead + 128);
+            __builtin_prefetch(ahead + 192);
+        }
         DisplayObject* c = children_[i].get();
         if (!c->visible() || c->alpha() <= 0.f) continue;
         c->render(painter, Matrix::multiply(m, c->transformationMatrix()), alpha * c->alpha(),

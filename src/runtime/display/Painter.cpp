@@ -12,7 +12,6 @@ Painter::Painter(RenderBackend& backend) : backend_(backend) {
 
 void Painter::begin(int width, int height, std::uint32_t clearColor) {
     vertices_.clear();
-    indices_.clear();
     clips_.clear();
     texture_ = nullptr;
     blend_ = BlendMode::Normal;
@@ -37,7 +36,9 @@ void Painter::drawQuad(const Matrix& m, const Rectangle& local, TextureData* tex
 
     const auto r = std::uint8_t((color >> 16) & 0xff), g = std::uint8_t((color >> 8) & 0xff),
                b = std::uint8_t(color & 0xff);
-    const auto a = std::uint8_t(std::lround(std::clamp(alpha, 0.f, 1.f) * 255.f));
+    // Rounded half up, as lround does for these values (exact in double); NaN gives 0.
+    const float a255 = std::clamp(alpha, 0.f, 1.f) * 255.f;
+    const auto a = a255 >= 0.f ? std::uint8_t(static_cast<int>(double(a255) + 0.5)) : std::uint8_t(0);
     const float x0 = local.x, y0 = local.y, x1 = local.right(), y1 = local.bottom();
     const float u0 = uv.x, v0 = uv.y, u1 = uv.right(), v1 = uv.bottom();
     const int base = int(vertices_.size());
@@ -45,7 +46,10 @@ void Painter::drawQuad(const Matrix& m, const Rectangle& local, TextureData* tex
     vertices_.push_back({m.a * x1 + m.c * y0 + m.tx, m.b * x1 + m.d * y0 + m.ty, r, g, b, a, u1, v0});
     vertices_.push_back({m.a * x0 + m.c * y1 + m.tx, m.b * x0 + m.d * y1 + m.ty, r, g, b, a, u0, v1});
     vertices_.push_back({m.a * x1 + m.c * y1 + m.tx, m.b * x1 + m.d * y1 + m.ty, r, g, b, a, u1, v1});
-    indices_.insert(indices_.end(), {base, base + 1, base + 2, base + 1, base + 3, base + 2});
+    // Every batch starts at vertex 0, so its indices are always the same pattern: it is
+    // written once, as far as the largest batch so far reaches.
+    if (indices_.size() < std::size_t(base / 4 + 1) * 6)
+        indices_.insert(indices_.end(), {base, base + 1, base + 2, base + 1, base + 3, base + 2});
     ++quads_;
 }
 
@@ -76,11 +80,10 @@ void Painter::flush() {
     batch.vertices = vertices_.data();
     batch.numVertices = int(vertices_.size());
     batch.indices = indices_.data();
-    batch.numIndices = int(indices_.size());
+    batch.numIndices = int(vertices_.size() / 4 * 6);
     backend_.draw(batch);
     ++drawCalls_;
     vertices_.clear();
-    indices_.clear();
 }
 
 }  // namespace rt

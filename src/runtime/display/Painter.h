@@ -35,7 +35,7 @@ public:
 private:
     RenderBackend& backend_;
     std::vector<Vertex> vertices_;
-    std::vector<int> indices_;
+    std::vector<int> indices_;  // the two triangles of each quad of a batch, never cleared
     std::vector<Rectangle> clips_;
     TextureData* texture_ = nullptr;
     BlendMode blend_ = BlendMode::Normal;

@@ -9,7 +9,7 @@ namespace rt {
 class TextureData;
 
 // Blend modes; Auto takes the parent's.
-enum class BlendMode { Auto, Normal, Add, Multiply, None };
+enum class BlendMode : std::uint8_t { Auto, Normal, Add, Multiply, None };
 
 // Same layout as SDL_Vertex, so the SDL backend passes arrays through without copying.
 struct Vertex {

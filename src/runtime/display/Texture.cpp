@@ -7,14 +7,8 @@ Texture::Texture(std::shared_ptr<TextureData> base) : base_(std::move(base)) {
 }
 
 Texture::Texture(std::shared_ptr<TextureData> base, Rectangle region, std::optional<Rectangle> frame)
-    : base_(std::move(base)), region_(region), frame_(frame) {
-    if (frame_ && (frame_->width <= 0 || frame_->height <= 0)) frame_.reset();
-}
-
-Rectangle Texture::uv() const {
-    if (!base_ || base_->width() == 0 || base_->height() == 0) return {0, 0, 0, 0};
-    float w = float(base_->width()), h = float(base_->height());
-    return {region_.x / w, region_.y / h, region_.width / w, region_.height / h};
+    : base_(std::move(base)), region_(region) {
+    if (frame && !(frame->width <= 0 || frame->height <= 0)) frame_ = *frame;
 }
 
 Texture Texture::sub(Rectangle r) const {

@@ -11,61 +11,83 @@
 
 namespace rt {
 
-enum class TweenStatus { NotStarted, Delayed, Started, Done };
+enum class TweenStatus : std::uint8_t { NotStarted, Delayed, Started, Done };
 
 // One tween as the manager keeps it, by value in one array in creation order: the
 // properties it drives (held inline up to four), or none for a delayed call.
 // Users hold a TweenHandle; only TweenManager touches this.
 class Tween {
 public:
-    struct Property {
-        Prop prop;
+    // Where one driven property goes.
+    struct Span {
         double from;
         double to;
     };
-    // The driven properties: inline up to kInline, on the heap beyond.
+    // The driven properties: ids and spans inline up to kInline, all on the heap beyond.
     class Props {
     public:
-        Property* begin() { return onHeap_ ? heap_.data() : local_; }
-        Property* end() { return begin() + n_; }
-        const Property* begin() const { return onHeap_ ? heap_.data() : local_; }
-        const Property* end() const { return begin() + n_; }
         std::size_t size() const { return n_; }
         bool empty() const { return n_ == 0; }
-        Property& operator[](std::size_t i) { return begin()[i]; }
-        void push_back(const Property& p) {
-            if (!onHeap_ && n_ == kInline) {
-                heap_.assign(local_, local_ + n_);
-                onHeap_ = true;
+        Prop prop(std::size_t i) const { return spill_ ? spill_->props[i] : prop_[i]; }
+        Span& span(std::size_t i) { return spill_ ? spill_->spans[i] : span_[i]; }
+        bool has(Prop p) const {
+            for (std::size_t i = 0; i < n_; ++i)
+                if (prop(i) == p) return true;
+            return false;
+        }
+        void push_back(Prop p, double to) {
+            if (!spill_ && n_ == kInline) {
+                spill_ = std::make_unique<Spill>();
+                spill_->props.assign(prop_, prop_ + n_);
+                spill_->spans.assign(span_, span_ + n_);
             }
-            if (onHeap_)
-                heap_.push_back(p);
-            else
-                local_[n_] = p;
+            if (spill_) {
+                spill_->props.push_back(p);
+                spill_->spans.push_back({0.0, to});
+            } else {
+                prop_[n_] = p;
+                span_[n_] = {0.0, to};
+            }
             ++n_;
         }
+        // Drops each property for which f(prop, span) is true, keeping the others' order.
         template <class F>
         void eraseIf(F&& f) {
-            n_ = static_cast<std::uint32_t>(std::remove_if(begin(), end(), f) - begin());
-            if (onHeap_) heap_.resize(n_);
+            std::uint32_t kept = 0;
+            for (std::uint32_t i = 0; i < n_; ++i) {
+                const Prop p = prop(i);
+                Span& sp = span(i);
+                if (f(p, sp)) continue;
+                if (kept != i) setAt(kept, p, sp);
+                ++kept;
+            }
+            n_ = kept;
+            if (spill_) {
+                spill_->props.resize(n_);
+                spill_->spans.resize(n_);
+            }
         }
 
     private:
         static constexpr std::size_t kInline = 4;
-        std::uint32_t n_ = 0;
-        bool onHeap_ = false;
-        Property local_[kInline];
-        std::vector<Property> heap_;
-    };
-
-    // Marks the tween finished without running its callbacks; the manager drops it later.
-    void kill() {
-        if (!dead) {
-            dead = true;
-            status = TweenStatus::Done;
-            *ownerDirty = true;
+        struct Spill {
+            std::vector<Prop> props;
+            std::vector<Span> spans;
+        };
+        void setAt(std::size_t i, Prop p, const Span& sp) {
+            if (spill_) {
+                spill_->props[i] = p;
+                spill_->spans[i] = sp;
+            } else {
+                prop_[i] = p;
+                span_[i] = sp;
+            }
         }
-    }
+        std::uint32_t n_ = 0;
+        Prop prop_[kInline];
+        Span span_[kInline];
+        std::unique_ptr<Spill> spill_;
+    };
 
     // What an update reads comes first, so a tween's hot part spans few cache lines.
     std::int64_t elapsedUs = 0;  // own scaled time, counting the delay
@@ -79,10 +101,9 @@ public:
     bool paused = false;
     bool dead = false;
     bool hasUpdate = false;  // its Cold part holds an onUpdate
+    std::uint32_t cold = 0;  // its slot in the book's cold parts
     Props props;
     std::uint64_t id = 0;  // the manager's creation order; handles and anchors name it by this
-    bool* ownerDirty = nullptr;
-    std::uint32_t cold = 0;  // its slot in the book's cold parts
 
     // What an update seldom reads, kept apart from the array updates walk: the callbacks
     // and the key the tween is filed under.
@@ -104,6 +125,15 @@ struct TweenBook {
     // The tweens' cold parts in reused slots; a deque, so a running callback never moves.
     std::deque<Tween::Cold> cold;
     std::vector<std::uint32_t> freeCold;
+    bool dirty = false;  // some tween was killed or finished: compaction has work
+    // Marks the tween finished without running its callbacks; compaction drops it later.
+    void kill(Tween& t) {
+        if (!t.dead) {
+            t.dead = true;
+            t.status = TweenStatus::Done;
+            dirty = true;
+        }
+    }
     Tween::Cold& coldOf(const Tween& t) { return cold[t.cold]; }
     std::uint32_t takeCold(Tween::Cold&& c) {
         if (freeCold.empty()) {
@@ -133,6 +163,10 @@ struct TweenBook {
 private:
     template <class C>
     static Tween* findIn(C& c, std::uint64_t id) {
+        // The newest tweens are the ones asked for most (by the call that made them, by
+        // the replace rule when they start): no search through the whole array for them.
+        if (c.empty() || id > c.back().id) return nullptr;
+        if (c.back().id == id) return &c.back();
         auto it = std::lower_bound(c.begin(), c.end(), id, [](const Tween& t, std::uint64_t i) { return t.id < i; });
         return it != c.end() && it->id == id ? &*it : nullptr;
     }

@@ -24,15 +24,15 @@ public:
         const Tween* t = b ? b->find(id_) : nullptr;
         return t && !t->dead && t->paused;
     }
-    void pause() { with([](Tween& t) { t.paused = true; }); }
-    void resume() { with([](Tween& t) { t.paused = false; }); }
-    void kill() { with([](Tween& t) { t.kill(); }); }
+    void pause() { with([](detail::TweenBook&, Tween& t) { t.paused = true; }); }
+    void resume() { with([](detail::TweenBook&, Tween& t) { t.paused = false; }); }
+    void kill() { with([](detail::TweenBook& b, Tween& t) { b.kill(t); }); }
 
 private:
     template <class F>
     void with(F&& f) const {
         if (auto b = book_.lock())
-            if (Tween* t = b->find(id_)) f(*t);
+            if (Tween* t = b->find(id_)) f(*b, *t);
     }
     std::weak_ptr<detail::TweenBook> book_;
     std::uint64_t id_ = 0;

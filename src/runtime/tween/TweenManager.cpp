@@ -10,6 +10,8 @@ namespace rt {
 namespace {
 
 constexpr std::size_t kKeptNames = 64;
+// How far ahead update() asks for a tween's target: about one memory latency of work.
+constexpr std::size_t kTargetLookAhead = 8;
 
 std::int64_t toUs(double seconds) {
     if (!(seconds > 0.0)) return 0;  // negative and NaN count as none
@@ -36,7 +38,7 @@ struct TweenManager::DepthGuard {
             for (auto& t : b.pending) b.live.push_back(std::move(t));
             b.pending.clear();
         }
-        if (m.dirty_) m.compact();
+        if (b.dirty) m.compact();
     }
     TweenManager& m;
 };
@@ -66,7 +68,7 @@ TweenHandle TweenManager::to(TweenTarget& target, double seconds, std::initializ
                              TweenOptions options) {
     Tween t;
     Tween::Cold c;
-    for (const auto& p : props) t.props.push_back({p.prop, 0.0, p.to});
+    for (const auto& p : props) t.props.push_back(p.prop, p.to);
     t.ease = transitionOf(options.transitionName);
     t.delayUs = toUs(options.delaySec);
     t.durationUs = toUs(seconds);
@@ -110,7 +112,6 @@ TweenHandle TweenManager::add(const AnchorPtr& anchor, Tween tween, Tween::Cold 
     const auto id = nextId_++;
     tween.id = id;
     tween.target = anchor->target;
-    tween.ownerDirty = &dirty_;
     tween.hasUpdate = static_cast<bool>(cold.onUpdate);
     cold.anchor = anchor;
     tween.cold = book_->takeCold(std::move(cold));
@@ -161,13 +162,13 @@ void TweenManager::resume(std::string_view name) {
 }
 
 void TweenManager::cancel(std::string_view name) {
-    forEachOn(findName(name), [](Tween& t) { t.kill(); });
-    if (depth_ == 0 && dirty_) compact();
+    forEachOn(findName(name), [this](Tween& t) { book_->kill(t); });
+    if (depth_ == 0 && book_->dirty) compact();
 }
 
 void TweenManager::cancel(TweenTarget& target) {
-    forEachOn(target.anchor_.get(), [](Tween& t) { t.kill(); });
-    if (depth_ == 0 && dirty_) compact();
+    forEachOn(target.anchor_.get(), [this](Tween& t) { book_->kill(t); });
+    if (depth_ == 0 && book_->dirty) compact();
 }
 
 bool TweenManager::isActive(std::string_view name) const {
@@ -183,8 +184,8 @@ bool TweenManager::isActive(const TweenTarget& target) const {
 }
 
 void TweenManager::removeAll() {
-    book_->forEach([](Tween& t) { t.kill(); });
-    if (depth_ == 0 && dirty_) compact();
+    book_->forEach([this](Tween& t) { book_->kill(t); });
+    if (depth_ == 0 && book_->dirty) compact();
 }
 
 std::size_t TweenManager::size() const {
@@ -211,6 +212,18 @@ void TweenManager::update(std::int64_t elapsedMs) {
     const auto dUs = std::llround(std::min(static_cast<double>(elapsedMs) * 1000.0 * scale_, 1e15));
     auto& live = book_->live;  // tweens made meanwhile wait in `pending` for the next update
     for (std::size_t i = 0, n = live.size(); i < n; ++i) {
+        // The array is walked in order, its targets lie anywhere: ask for a target a few
+        // tweens ahead so its cache line is on its way when that tween writes it, and
+        // for the tweens beyond that, whose target is asked for next.
+        if (i + 2 * kTargetLookAhead < n) {
+            const char* later = reinterpret_cast<const char*>(&live[i + 2 * kTargetLookAhead]);
+            __builtin_prefetch(later);
+            __builtin_prefetch(later + 64);
+        }
+        if (i + kTargetLookAhead < n) {
+            const Tween& ahead = live[i + kTargetLookAhead];
+            if (!ahead.dead && ahead.target) __builtin_prefetch(ahead.target, 1);
+        }
         Tween& t = live[i];
         if (!t.dead && !t.paused) advance(t, dUs);
     }
@@ -233,18 +246,16 @@ void TweenManager::begin(Tween& t) {
     t.status = TweenStatus::Started;
     TweenTarget* target = t.target;
     if (!target || t.props.empty()) return;
-    t.props.eraseIf([&](Tween::Property& p) {
-        if (target->getTweenProperty(p.prop, p.from)) return false;
-        log("Wrong", "tween: target has no property " + std::to_string(static_cast<int>(p.prop)), kWrongPriority);
+    t.props.eraseIf([&](Prop p, Tween::Span& span) {
+        if (target->getTweenProperty(p, span.from)) return false;
+        log("Wrong", "tween: target has no property " + std::to_string(static_cast<int>(p)), kWrongPriority);
         return true;
     });
     // The replace rule: started tweens on this target lose the properties this one drives.
     forEachOn(book_->coldOf(t).anchor.get(), [&](Tween& other) {
         if (&other == &t || other.dead || other.status != TweenStatus::Started || other.props.empty()) return;
-        other.props.eraseIf([&](const Tween::Property& op) {
-            return std::any_of(t.props.begin(), t.props.end(), [&](const Tween::Property& p) { return p.prop == op.prop; });
-        });
-        if (other.props.empty() && other.calls == 0) other.kill();
+        other.props.eraseIf([&](Prop op, const Tween::Span&) { return t.props.has(op); });
+        if (other.props.empty() && other.calls == 0) book_->kill(other);
     });
 }
 
@@ -255,8 +266,8 @@ void TweenManager::render(Tween& t) {
     const double e = end ? 1.0 : t.ease(p);
     for (std::size_t i = 0; i < t.props.size(); ++i) {
         if (t.dead) return;  // also when a setter destroyed the target
-        const auto& pr = t.props[i];
-        t.target->setTweenProperty(pr.prop, end ? pr.to : pr.from + (pr.to - pr.from) * e);
+        const auto& sp = t.props.span(i);
+        t.target->setTweenProperty(t.props.prop(i), end ? sp.to : sp.from + (sp.to - sp.from) * e);
     }
     if (t.calls > 0) {
         const int due = end ? t.calls : std::clamp(static_cast<int>(std::floor(e * t.calls + 1e-9)), 0, t.calls);
@@ -271,14 +282,14 @@ void TweenManager::render(Tween& t) {
         if (t.dead) return;
     }
     if (end) {
-        t.kill();
+        book_->kill(t);
         if (auto& f = book_->coldOf(t).onComplete) guarded(f);
     }
 }
 
 void TweenManager::compact() {
-    dirty_ = false;
     auto* book = book_.get();
+    book->dirty = false;
     std::erase_if(book->live, [book](Tween& t) {
         if (!t.dead) return false;
         std::erase(book->coldOf(t).anchor->tweens, detail::TweenAnchor::Entry{book, t.id});

@@ -124,7 +124,6 @@ private:
     std::uint64_t nextId_ = 1;
     std::map<std::string, AnchorPtr, std::less<>> names_;
     double scale_ = 1.0;
-    bool dirty_ = false;  // some tween was killed or finished
     int depth_ = 0;       // inside an update or a callback: no compaction
     Loop* loop_ = nullptr;
     std::int64_t lastNow_ = 0;

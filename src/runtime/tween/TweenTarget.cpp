@@ -8,11 +8,15 @@ TweenTarget::~TweenTarget() {
     if (!anchor_) return;
     anchor_->target = nullptr;
     for (const auto& e : anchor_->tweens)
-        if (Tween* t = e.book->find(e.id)) t->kill();
+        if (Tween* t = e.book->find(e.id)) e.book->kill(*t);
+    // The anchor may outlive this target (tweens still filed under it): what the
+    // bindings hold goes now.
+    anchor_->bindings.clear();
 }
 
 bool TweenTarget::getTweenProperty(Prop p, double& out) const {
-    for (const auto& b : bindings_)
+    if (!anchor_) return false;
+    for (const auto& b : anchor_->bindings)
         if (b.prop == p) {
             out = b.get();
             return true;
@@ -21,7 +25,8 @@ bool TweenTarget::getTweenProperty(Prop p, double& out) const {
 }
 
 void TweenTarget::setTweenProperty(Prop p, double value) {
-    for (const auto& b : bindings_)
+    if (!anchor_) return;
+    for (const auto& b : anchor_->bindings)
         if (b.prop == p) {
             b.set(value);
             return;
@@ -29,13 +34,14 @@ void TweenTarget::setTweenProperty(Prop p, double value) {
 }
 
 void TweenTarget::bindTweenProperty(Prop p, std::function<double()> get, std::function<void(double)> set) {
-    for (auto& b : bindings_)
+    auto& bindings = anchor()->bindings;
+    for (auto& b : bindings)
         if (b.prop == p) {
             b.get = std::move(get);
             b.set = std::move(set);
             return;
         }
-    bindings_.push_back(Binding{p, std::move(get), std::move(set)});
+    bindings.push_back({p, std::move(get), std::move(set)});
 }
 
 void TweenTarget::bindTweenProperty(Prop p, double& field) {

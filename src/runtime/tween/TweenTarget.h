@@ -38,8 +38,16 @@ struct TweenAnchor {
         std::uint64_t id;
         bool operator==(const Entry&) const = default;
     };
+    // A property the target bound by getter and setter; kept here, not in every target,
+    // as few targets bind any.
+    struct Binding {
+        Prop prop;
+        std::function<double()> get;
+        std::function<void(double)> set;
+    };
     TweenTarget* target = nullptr;
     std::vector<Entry> tweens;  // live tweens on this key, in creation order
+    std::vector<Binding> bindings;  // the target's; they go with it
 };
 }  // namespace detail
 
@@ -65,13 +73,8 @@ private:
     friend class TweenManager;
     const std::shared_ptr<detail::TweenAnchor>& anchor();
 
-    struct Binding {
-        Prop prop;
-        std::function<double()> get;
-        std::function<void(double)> set;
-    };
-    std::vector<Binding> bindings_;
-    std::shared_ptr<detail::TweenAnchor> anchor_;  // made with the first tween
+    // Made with the first tween or binding: a target no tween touches stays small.
+    std::shared_ptr<detail::TweenAnchor> anchor_;
 };
 
 }  // namespace rt

@@ -241,6 +241,33 @@ TEST(Tween, NewTweenOfAPropertyReplacesTheRunningOneOfThatProperty) {
     EXPECT_DOUBLE_EQ(box.x, 25);
 }
 
+// More properties than a tween holds inline: a missing one is dropped when it starts,
+// later tweens take some away, the rest keep their own start and end.
+TEST(Tween, ManyPropertiesStartLoseSomeAndFinishInOrder) {
+    testsupport::LogCapture logs;
+    TweenManager tw;
+    rt::TweenTarget target;
+    std::vector<double> v = {0, 10, 20, 30, 40, 50};
+    for (int i = 0; i < 6; ++i) target.bindTweenProperty(rt::customProp(i), v[std::size_t(i)]);
+    bool firstDone = false;
+    tw.to(target, 1,
+          {{rt::customProp(0), 100}, {rt::customProp(1), 110}, {rt::customProp(9), 1}, {rt::customProp(2), 120},
+           {rt::customProp(3), 130}, {rt::customProp(4), 140}, {rt::customProp(5), 150}},
+          rt::TweenOptions().transition("linear").onComplete([&] { firstDone = true; }));
+    EXPECT_TRUE(logs.contains("Wrong", "109"));
+    tw.update(500);
+    EXPECT_EQ(v, (std::vector<double>{50, 60, 70, 80, 90, 100}));
+    tw.to(target, 1, {{rt::customProp(5), 0}, {rt::customProp(1), 0}}, rt::TweenOptions().transition("linear"));
+    tw.update(250);
+    EXPECT_EQ(v, (std::vector<double>{75, 45, 95, 105, 115, 75}));
+    tw.update(250);
+    EXPECT_TRUE(firstDone);
+    EXPECT_EQ(v, (std::vector<double>{100, 30, 120, 130, 140, 50}));
+    tw.to(target, 1, {{rt::customProp(0), 0}, {rt::customProp(2), 0}, {rt::customProp(3), 0}, {rt::customProp(4), 0}});
+    tw.update(1000);
+    EXPECT_EQ(v, (std::vector<double>{0, 0, 0, 0, 0, 0}));
+}
+
 TEST(Tween, TweenLeftWithNoPropertyIsKilledWithoutItsCompletion) {
     TweenManager tw;
     Box box;
