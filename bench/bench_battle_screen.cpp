@@ -2,7 +2,9 @@
 // with all twelve slots shown, every slot's effect layer playing image sequences from the
 // development effect files (a looping buff and a hit every few frames), a floating number
 // per slot rising on its tween, the slot clips and the update manager moving on. Update and
-// render through the headless backend (no pixels); draw calls are a counter.
+// render through the headless backend (no pixels); draw calls are a counter. In a window
+// (needs an X display; the renderer is the one the client would choose there, or
+// SDL_RENDER_DRIVER's) the same frames are drawn and presented: what a player waits for.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -23,6 +25,7 @@
 #include "runtime/loop/Clock.h"
 #include "runtime/loop/Loop.h"
 #include "runtime/render/HeadlessRenderBackend.h"
+#include "runtime/render/SdlWindow.h"
 #include "runtime/render/TtfFontProvider.h"
 #include "runtime/tween/TweenManager.h"
 
@@ -39,16 +42,22 @@ void load(rt::Loop& loop, rt::AssetManager& assets, const fs::path& path) {
     while (!done) loop.turn();
 }
 
-void BM_BattleScreenFrameInFullFight(benchmark::State& state) {
+void fightFrames(benchmark::State& state, bool inWindow) {
+    std::unique_ptr<rt::SdlWindow> window;
+    if (inWindow && !(window = rt::SdlWindow::open("bench", 720, 1280))) {
+        state.SkipWithError("no window (no X display?)");
+        return;
+    }
+    const int width = window ? window->width() : 720, height = window ? window->height() : 1280;
     rt::ManualClock clock;
     rt::Loop loop(clock);
     rt::TweenManager tweens(loop);
     rt::TtfFontProvider fonts(rt::TtfFontProvider::kDefaultFontPath);
     rt::setFontProvider(&fonts);
-    rt::DisplayEngine engine(720, 1280);
-    engine.start(rt::StageFit::compute(720, 1280, 720, 1280));
+    rt::DisplayEngine engine{float(width), float(height)};
+    engine.start(rt::StageFit::compute(width, height, 720, 1280));
     rt::HeadlessRenderBackend backend;
-    engine.setBackend(&backend);
+    engine.setBackend(window ? &window->backend() : static_cast<rt::RenderBackend*>(&backend));
     auto frames = engine.drive(loop);
 
     game::ComponentServices services;
@@ -132,12 +141,16 @@ void BM_BattleScreenFrameInFullFight(benchmark::State& state) {
         loop.advance(16, 16);
     }
     state.counters["draw_calls"] = engine.lastDrawCalls();
-    state.counters["triangles"] = backend.triangles();
+    if (!window) state.counters["triangles"] = backend.triangles();
     state.counters["atlases"] = double(store.files.atlases());
     for (auto& s : slots) s.layer->dispose();
     rt::setFontProvider(nullptr);
 }
 
+void BM_BattleScreenFrameInFullFight(benchmark::State& state) { fightFrames(state, false); }
+void BM_BattleScreenFrameInFullFightInWindow(benchmark::State& state) { fightFrames(state, true); }
+
 }  // namespace
 
 BENCHMARK(BM_BattleScreenFrameInFullFight)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleScreenFrameInFullFightInWindow)->Unit(benchmark::kMicrosecond);

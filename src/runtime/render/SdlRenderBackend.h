@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "runtime/display/RenderBackend.h"
 
@@ -12,6 +13,13 @@ namespace rt {
 // Draws batches with SDL_RenderGeometry: one call per batch. Pictures are uploaded on
 // first use and again when their version changes; ones not drawn for a while are freed.
 // It presents each frame it is given; the display engine gives none while nothing changed.
+// On SDL's software renderer an upright quad is a (scaled, flipped) copy or a filled
+// rectangle instead: its triangle filler overflows on a large triangle far into a large
+// texture and reads outside the picture. Other triangles there are cut small enough.
+// A copy scaled, mirrored or large, the same way two frames running, is drawn from a picture
+// made at its size once, in the window's pixel order (SDL would scale through a new
+// frame-sized surface every time, and blends its own order fastest); an opaque one is
+// copied without blending.
 class SdlRenderBackend final : public RenderBackend {
 public:
     explicit SdlRenderBackend(SDL_Renderer* renderer);
@@ -36,7 +44,35 @@ private:
         std::uint64_t lastFrame;
     };
     SDL_Texture* upload(TextureData& data);
+    void drawSoftware(const DrawBatch& batch, SDL_Texture* texture);
+    bool drawUpright(const DrawBatch& batch, int first, SDL_Texture* texture);
+    void addTriangle(const Vertex& a, const Vertex& b, const Vertex& c, int depth);
+    void flushTriangles(SDL_Texture* texture);
+    struct FittedKey {
+        const TextureData* data;
+        std::uint64_t id;
+        std::uint32_t version;
+        int x, y, w, h, width, height, flip;
+        bool operator==(const FittedKey&) const = default;
+    };
+    struct FittedHash {
+        std::size_t operator()(const FittedKey& k) const;
+    };
+    struct Fitted {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastFrame = 0;
+        bool opaque = false;  // every pixel: then a plain blend needs no blending
+    };
+    const Fitted* fitted(const TextureData& data, const FittedKey& key);
+    void dropFitted(bool all);
     SDL_Renderer* renderer_;
+    bool software_ = false;
+    std::unordered_map<FittedKey, Fitted, FittedHash> fitted_;
+    std::int64_t fittedPixels_ = 0;
+    int textureW_ = 0, textureH_ = 0;  // of the batch being drawn in software
+    int targetW_ = 0, targetH_ = 0;
+    std::vector<Vertex> triangles_;    // software: the batch's other triangles, three vertices each
+    std::vector<int> order_;
     std::unordered_map<const TextureData*, Entry> cache_;
     std::uint64_t frame_ = 0;
     std::uint64_t presents_ = 0;

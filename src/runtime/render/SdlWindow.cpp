@@ -4,10 +4,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 
 #include "runtime/log/Log.h"
 
 namespace rt {
+
+bool SdlWindow::gpuReachable(const char* alwaysSoftware, const std::filesystem::path& deviceDir) {
+    if (alwaysSoftware && *alwaysSoftware && std::strcmp(alwaysSoftware, "0") != 0) return false;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(deviceDir, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename().string().rfind("renderD", 0) == 0) return true;
+    return false;
+}
 
 void SdlWindow::fitSize(int designW, int designH, int areaW, int areaH, int& outW, int& outH) {
     double s = 1.0;
@@ -21,6 +32,14 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int designW
         log("Wrong", std::string("no video: ") + SDL_GetError(), kWrongPriority);
         return nullptr;
     }
+    // Without a GPU, OpenGL is a software rasteriser as well, one that first loads a compiler
+    // and compiles its shaders (most of a cold start). SDL's own software renderer draws the
+    // same pictures into the window's X framebuffer with none of that; the framebuffer hint
+    // also keeps SDL from opening a GL context only to look at its vendor. Both yield to the
+    // person's own SDL settings.
+    const bool software = !std::getenv("SDL_RENDER_DRIVER") &&
+                          !gpuReachable(std::getenv("LIBGL_ALWAYS_SOFTWARE"), "/dev/dri");
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Rect area{0, 0, 0, 0};
     if (SDL_GetDisplayUsableBounds(0, &area) != 0) area = {0, 0, 0, 0};
     // Room for a title bar and a task bar.
@@ -36,11 +55,11 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int designW
         return nullptr;
     }
     SDL_SetWindowMinimumSize(w->window_, kMinWidth, kMinHeight);
-    // OpenGL ES 2 first: it compiles a shader when a draw first needs it, where the desktop
-    // GL renderer compiles all of its own up front (a cold start's longest wait on a
-    // software rasteriser). SDL falls back to the others; SDL_RENDER_DRIVER still decides.
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
-    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED);
+    // With a GPU, OpenGL ES 2 first: it compiles a shader when a draw first needs it, where
+    // the desktop GL renderer compiles all of its own up front. SDL falls back to the
+    // others; SDL_RENDER_DRIVER still decides.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, software ? "software" : "opengles2");
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
     if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!w->renderer_) {
         log("Wrong", std::string("renderer cannot be made: ") + SDL_GetError(), kWrongPriority);

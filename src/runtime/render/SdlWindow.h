@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,9 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
+    // True when a GPU can draw: a render node in `deviceDir` and Mesa not told to rasterise
+    // in software (`alwaysSoftware`, the LIBGL_ALWAYS_SOFTWARE value, or null).
+    static bool gpuReachable(const char* alwaysSoftware, const std::filesystem::path& deviceDir);
     // Window size for a design on a desktop area, keeping the aspect ratio.
     static void fitSize(int designW, int designH, int areaW, int areaH, int& outW, int& outH);
 
