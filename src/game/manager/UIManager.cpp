@@ -236,7 +236,11 @@ ModalMessage* UIManager::ShowMessage(const std::string& text, const std::string&
         if (!tweens_.isActive(kToastDelay)) toastStep();
         return nullptr;
     }
-    if (kind != MODALMESSAGE && kind != STAYMESSAGE) return nullptr;
+    if (kind != MODALMESSAGE && kind != STAYMESSAGE) {
+        // A caller's slip would otherwise leave the player with no message and no trace.
+        rt::log("Wrong", "message of unknown kind \"" + kind + "\" not shown: " + text);
+        return nullptr;
+    }
     auto m = std::make_shared<ModalMessage>(assetManager_);
     preparePopUp(*m);
     popUps_.addPopUp(m, kind == MODALMESSAGE, true);

@@ -230,6 +230,13 @@ TEST_F(ScreenManagerTest, ToastChainShowsNewestFirstEveryTwoSeconds) {
     EXPECT_EQ(toasts(), std::vector<std::string>{"A   "});
 }
 
+TEST_F(ScreenManagerTest, AMessageOfUnknownKindShowsNothingAndSaysSo) {
+    testsupport::LogCapture logs;
+    EXPECT_EQ(ui->ShowMessage("VIP-2 开启自动熔炼", ""), nullptr);
+    EXPECT_TRUE(toasts().empty());
+    EXPECT_TRUE(logs.contains("Wrong", "message of unknown kind \"\" not shown: VIP-2 开启自动熔炼"));
+}
+
 TEST_F(ScreenManagerTest, CheckConsumeAtExactlyEnoughAndOneShort) {
     auto* shop = ui->ChangeUI<ShopScreen>();
     auto* index = ui->ChangeUI("IndexScreen");
