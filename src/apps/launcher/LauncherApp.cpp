@@ -2,18 +2,12 @@
 
 #include "GameModule.h"
 #include "LauncherView.h"
-#include "runtime/audio/AudioBackend.h"
-#include "runtime/console/Console.h"
 #include "runtime/display/DisplayEngine.h"
-#include "runtime/display/FontProvider.h"
 #include "runtime/display/StageFit.h"
 #include "runtime/http/HttpClient.h"
 #include "runtime/log/Log.h"
 #include "runtime/platform/DesktopPlatform.h"
 #include "runtime/platform/RecordingPhone.h"
-#include "runtime/render/SdlWindow.h"
-#include "runtime/render/TtfFontProvider.h"
-#include "runtime/storage/KeyValueStore.h"
 
 namespace launcher {
 
@@ -40,53 +34,37 @@ private:
 };
 
 LauncherApp::LauncherApp(rt::Loop& loop, rt::AppDirectories directories, LauncherSettings settings)
-    : loop_(loop), dirs_(std::move(directories)), settings_(std::move(settings)) {}
+    : loop_(loop), settings_(std::move(settings)), kit_(loop, std::move(directories)) {}
 
 LauncherApp::~LauncherApp() {
-    frames_.clear();
+    kit_.stopFrames();
     launcher_.reset();
     game_.reset();
     view_.reset();
     if (root_) root_->removeFromParent();
-    if (engine_) engine_->nativeStage().removeChildren();
-    engine_.reset();
-    platform_.reset();
     http_.reset();
-    rt::setFontProvider(nullptr);
-    fonts_.reset();
-    window_.reset();
-    if (console_) console_->uninstall();
 }
 
 bool LauncherApp::open() {
-    console_ = std::make_unique<rt::Console>(dirs_.storage);
-    config_ = std::make_unique<rt::KeyValueStore>(dirs_.storage, "config");
-    window_ = rt::SdlWindow::open("Vendaril", kDesignW, kDesignH);
-    if (!window_) return false;
-    rt::AudioBackend::openInBackground();
-    fonts_ = std::make_unique<rt::TtfFontProvider>();
-    rt::setFontProvider(fonts_.get());
-    engine_ = std::make_unique<rt::DisplayEngine>(float(window_->width()), float(window_->height()));
-    engine_->setBackend(&window_->backend());
+    if (!kit_.open(kDesignW, kDesignH)) return false;
+    rt::DisplayEngine& engine = kit_.engine();
     // The stage the game starts on later, so its screens and the launcher's dialogs agree.
-    engine_->start(rt::StageFit::compute(engine_->screenWidth(), engine_->screenHeight(), kDesignW, kDesignH));
-    platform_ = std::make_unique<rt::DesktopPlatform>(loop_, *engine_);
-    frames_ = engine_->drive(loop_);
+    engine.start(rt::StageFit::compute(engine.screenWidth(), engine.screenHeight(), kDesignW, kDesignH));
 
     root_ = std::make_shared<rt::Sprite>();
     root_->setName("launcher");
-    engine_->nativeStage().addChild(root_);
-    view_ = std::make_unique<LauncherView>(dirs_.application, *engine_->stage(), loop_);
+    engine.nativeStage().addChild(root_);
+    view_ = std::make_unique<LauncherView>(kit_.directories().application, *engine.stage(), loop_);
     device_ = std::make_unique<Device>(loop_, restart_);
     extensions_ = std::make_unique<rt::RecordingExtensions>(loop_);
     http_ = std::make_unique<rt::HttpClient>(loop_, rt::HttpClient::Options{settings_.httpTimeoutMs, settings_.maxPackBytes});
     Launcher::Services services{loop_,
-                                *config_,
+                                kit_.config(),
                                 *http_,
                                 *view_,
                                 *device_,
-                                dirs_.application,
-                                dirs_.storage,
+                                kit_.directories().application,
+                                kit_.directories().storage,
                                 [this](const ModuleFile& module) { handOver(module); },
                                 {},
                                 extensions_.get(),
@@ -104,14 +82,7 @@ int LauncherApp::exitCode() const {
 
 void LauncherApp::handOver(const ModuleFile& module) {
     rt::log("launcher", "starting the game module " + module.path().string());
-    rt::GameModuleHost host;
-    host.loop = &loop_;
-    host.engine = engine_.get();
-    host.parent = root_.get();
-    host.config = config_.get();
-    host.fonts = fonts_.get();
-    host.console = console_.get();
-    host.directories = dirs_;
+    rt::GameModuleHost host = kit_.host(*root_);
     host.reached = [this](const std::string& what) {
         reached_ = what;
         rt::log("launcher", "the game reached " + what);

@@ -7,19 +7,13 @@
 #include "launcher/Launcher.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/loop/Loop.h"
+#include "runtime/platform/DesktopWindowKit.h"
 #include "runtime/platform/PhoneServices.h"
-#include "runtime/signal/Connection.h"
 #include "runtime/storage/AppDirectories.h"
 
 namespace rt {
-class Console;
-class DesktopPlatform;
-class DisplayEngine;
 class HttpClient;
-class KeyValueStore;
 class RecordingExtensions;
-class SdlWindow;
-class TtfFontProvider;
 }  // namespace rt
 
 namespace launcher {
@@ -53,9 +47,9 @@ public:
 
     Launcher& launcher() { return *launcher_; }
     LauncherView& view() { return *view_; }
-    rt::DisplayEngine& engine() { return *engine_; }
-    rt::DesktopPlatform& platform() { return *platform_; }
-    rt::SdlWindow& window() { return *window_; }
+    rt::DisplayEngine& engine() { return kit_.engine(); }
+    rt::DesktopPlatform& platform() { return kit_.platform(); }
+    rt::SdlWindow& window() { return kit_.window(); }
     rt::RecordingExtensions& extensions() { return *extensions_; }
 
 private:
@@ -63,15 +57,8 @@ private:
     void handOver(const ModuleFile& module);
 
     rt::Loop& loop_;
-    rt::AppDirectories dirs_;
     LauncherSettings settings_;
-    std::unique_ptr<rt::Console> console_;
-    std::unique_ptr<rt::KeyValueStore> config_;
-    std::unique_ptr<rt::TtfFontProvider> fonts_;
-    std::unique_ptr<rt::SdlWindow> window_;
-    std::unique_ptr<rt::DisplayEngine> engine_;
-    std::unique_ptr<rt::DesktopPlatform> platform_;
-    rt::ConnectionBag frames_;
+    rt::DesktopWindowKit kit_;
     std::unique_ptr<LauncherView> view_;
     std::unique_ptr<Device> device_;
     std::unique_ptr<rt::RecordingExtensions> extensions_;

@@ -4,16 +4,8 @@
 
 #include "runtime/loop/Clock.h"
 #include "runtime/loop/Loop.h"
-#include "runtime/signal/Connection.h"
 
-namespace rt {
-class Console;
-class DesktopPlatform;
-class DisplayEngine;
-class KeyValueStore;
-class SdlWindow;
-class TtfFontProvider;
-}  // namespace rt
+#include "runtime/platform/DesktopWindowKit.h"
 
 namespace game {
 
@@ -34,23 +26,17 @@ public:
     int run();
 
     rt::Loop& loop() { return loop_; }
-    rt::DisplayEngine& engine() { return *engine_; }
-    rt::SdlWindow& window() { return *window_; }
+    rt::DisplayEngine& engine() { return kit_->engine(); }
+    rt::SdlWindow& window() { return kit_->window(); }
     GameMain& gameMain();
-    rt::DesktopPlatform& platform() { return *platform_; }
+    rt::DesktopPlatform& platform() { return kit_->platform(); }
 
 private:
     std::filesystem::path appDir_;
     rt::SteadyClock clock_;
     rt::Loop loop_{clock_};
-    std::unique_ptr<rt::Console> console_;
-    std::unique_ptr<rt::KeyValueStore> config_;
-    std::unique_ptr<rt::TtfFontProvider> fonts_;
-    std::unique_ptr<rt::SdlWindow> window_;
-    std::unique_ptr<rt::DisplayEngine> engine_;
-    std::unique_ptr<rt::DesktopPlatform> platform_;
+    std::unique_ptr<rt::DesktopWindowKit> kit_;
     std::unique_ptr<GameSession> session_;
-    rt::ConnectionBag frames_;
 };
 
 }  // namespace game

@@ -1,0 +1,56 @@
+#include "runtime/platform/DesktopWindowKit.h"
+
+#include "runtime/audio/AudioBackend.h"
+#include "runtime/console/Console.h"
+#include "runtime/display/DisplayEngine.h"
+#include "runtime/display/FontProvider.h"
+#include "runtime/platform/DesktopPlatform.h"
+#include "runtime/render/SdlWindow.h"
+#include "runtime/render/TtfFontProvider.h"
+#include "runtime/storage/KeyValueStore.h"
+
+namespace rt {
+
+DesktopWindowKit::DesktopWindowKit(Loop& loop, AppDirectories directories)
+    : loop_(loop), dirs_(std::move(directories)) {}
+
+DesktopWindowKit::~DesktopWindowKit() {
+    frames_.clear();
+    if (engine_) engine_->nativeStage().removeChildren();
+    engine_.reset();  // the display tree goes before the window
+    platform_.reset();
+    setFontProvider(nullptr);
+    fonts_.reset();
+    window_.reset();
+    if (console_) console_->uninstall();
+}
+
+bool DesktopWindowKit::open(int designWidth, int designHeight) {
+    console_ = std::make_unique<Console>(dirs_.storage);
+    config_ = std::make_unique<KeyValueStore>(dirs_.storage, "config");
+    window_ = SdlWindow::open("Vendaril", designWidth, designHeight);
+    if (!window_) return false;
+    // The device probe runs beside the rest of start-up; the sound backend takes its result.
+    AudioBackend::openInBackground();
+    fonts_ = std::make_unique<TtfFontProvider>();
+    setFontProvider(fonts_.get());
+    engine_ = std::make_unique<DisplayEngine>(float(window_->width()), float(window_->height()));
+    engine_->setBackend(&window_->backend());
+    platform_ = std::make_unique<DesktopPlatform>(loop_, *engine_);
+    frames_ = engine_->drive(loop_);
+    return true;
+}
+
+GameModuleHost DesktopWindowKit::host(DisplayObjectContainer& parent) const {
+    GameModuleHost h;
+    h.loop = &loop_;
+    h.engine = engine_.get();
+    h.parent = &parent;
+    h.config = config_.get();
+    h.fonts = fonts_.get();
+    h.console = console_.get();
+    h.directories = dirs_;
+    return h;
+}
+
+}  // namespace rt
