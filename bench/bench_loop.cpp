@@ -194,37 +194,47 @@ double scatteredSetNs(const std::vector<rt::TweenTarget*>& order) {
 }
 
 // n tweens of two properties on n targets, each running for ever (a new leg on completion).
-void BM_Update_Tweens(benchmark::State& state) {
-    const int n = int(state.range(0));
-    rt::ManualClock clock;
-    rt::Loop loop(clock);
+struct TweenField {
     rt::TweenManager tweens;
     std::vector<std::unique_ptr<Sprite>> sprites;
     std::uint64_t legsMade = 0;
-    std::function<void(Sprite&, int)> leg = [&](Sprite& s, int i) {
+    void leg(Sprite& s, int i) {
         s.legMadeAt = ++legsMade;
         tweens.to(s, 0.5 + (i % 16) * 0.1, {{rt::Prop::X, s.x > 360 ? 0.0 : 720.0}, {rt::Prop::Y, s.y > 640 ? 0.0 : 1280.0}},
-                  rt::TweenOptions().transition("linear").onComplete([&leg, &s, i] { leg(s, i + 1); }));
-    };
-    for (int i = 0; i < n; ++i) {
-        sprites.push_back(std::make_unique<Sprite>());
-        leg(*sprites.back(), i);
+                  rt::TweenOptions().transition("linear").onComplete([this, &s, i] { leg(s, i + 1); }));
     }
-    for (int i = 0; i < 60; ++i) tweens.update(kFrameMs);
+    explicit TweenField(int n) {
+        for (int i = 0; i < n; ++i) {
+            sprites.push_back(std::make_unique<Sprite>());
+            leg(*sprites.back(), i);
+        }
+        for (int i = 0; i < 60; ++i) tweens.update(kFrameMs);
+    }
+};
+
+void BM_Update_Tweens(benchmark::State& state) {
+    const int n = int(state.range(0));
+    TweenField field(n);
     benchfloor::Ratio ratio;
-    for (auto _ : state) tweens.update(kFrameMs);
+    for (auto _ : state) field.tweens.update(kFrameMs);
     ratio.report(state, lerpNs(n));
     state.counters["ns_per_tween"] = ratio.ownNs(state) / n;
     // Second floor: the same writes to the same targets in the manager's order, which
     // after a few legs is scattered over memory.
     std::vector<rt::TweenTarget*> order;
-    for (auto& s : sprites) order.push_back(s.get());
+    for (auto& s : field.sprites) order.push_back(s.get());
     std::sort(order.begin(), order.end(), [](rt::TweenTarget* a, rt::TweenTarget* b) {
         return static_cast<Sprite*>(a)->legMadeAt < static_cast<Sprite*>(b)->legMadeAt;
     });
     const double scatteredNs = scatteredSetNs(order);
     state.counters["scattered_floor_ns_per_tween"] = scatteredNs / n;
     state.counters["ratio_to_scattered"] = ratio.ownNs(state) / scatteredNs;
+    if (n > 10000) {
+        // The update of 10,000 tweens in this process, times n / 10,000: 1 is linear growth.
+        TweenField small(10000);
+        const double smallNs = benchfloor::nsPerOp([&] { small.tweens.update(kFrameMs); });
+        state.counters["ratio_to_10k_scaled"] = ratio.ownNs(state) / (smallNs * n / 10000.0);
+    }
     state.SetComplexityN(n);
 }
 BENCHMARK(BM_Update_Tweens)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);

@@ -125,13 +125,23 @@ struct TweenBook {
     // The tweens' cold parts in reused slots; a deque, so a running callback never moves.
     std::deque<Tween::Cold> cold;
     std::vector<std::uint32_t> freeCold;
-    bool dirty = false;  // some tween was killed or finished: compaction has work
-    // Marks the tween finished without running its callbacks; compaction drops it later.
+    // Killed or finished since the manager last settled: their callbacks and anchor
+    // entries are still held (one of those callbacks may be running).
+    struct Grave {
+        std::uint64_t id;
+        std::uint32_t cold;
+    };
+    std::vector<Grave> graves;
+    // Settled dead records still in `live`: dropping them moves every record behind them,
+    // so that waits until they are a good part of the array.
+    std::size_t deadKept = 0;
+    // Marks the tween finished without running its callbacks; the manager lets go of
+    // them when it next settles.
     void kill(Tween& t) {
         if (!t.dead) {
             t.dead = true;
             t.status = TweenStatus::Done;
-            dirty = true;
+            graves.push_back({t.id, t.cold});
         }
     }
     Tween::Cold& coldOf(const Tween& t) { return cold[t.cold]; }
@@ -145,10 +155,10 @@ struct TweenBook {
         cold[slot] = std::move(c);
         return slot;
     }
-    // Its callbacks go (and what they hold) with the tween.
-    void releaseCold(const Tween& t) {
-        cold[t.cold] = Tween::Cold();
-        freeCold.push_back(t.cold);
+    // Its callbacks go (and what they hold) with the tween; the slot is reused only after.
+    void releaseCold(std::uint32_t slot) {
+        cold[slot] = Tween::Cold();
+        freeCold.push_back(slot);
     }
     Tween* find(std::uint64_t id) {
         if (Tween* t = findIn(live, id)) return t;

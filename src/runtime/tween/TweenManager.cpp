@@ -27,18 +27,12 @@ Transition transitionOf(std::string_view name) {
 
 }  // namespace
 
-// Callbacks may kill tweens; the list is compacted only once nothing of it is in use.
+// Callbacks may kill tweens; the manager settles only once nothing of it is in use.
 // Tweens made meanwhile wait in `pending`, so the live array never moves under a callback.
 struct TweenManager::DepthGuard {
     explicit DepthGuard(TweenManager& m) : m(m) { ++m.depth_; }
     ~DepthGuard() {
-        if (--m.depth_ != 0) return;
-        auto& b = *m.book_;
-        if (!b.pending.empty()) {
-            for (auto& t : b.pending) b.live.push_back(std::move(t));
-            b.pending.clear();
-        }
-        if (b.dirty) m.compact();
+        if (--m.depth_ == 0) m.settle();
     }
     TweenManager& m;
 };
@@ -59,9 +53,10 @@ TweenManager::TweenManager(Loop& loop) : loop_(&loop), lastNow_(loop.now()) {
 TweenManager::~TweenManager() {
     frame_.disconnect();
     auto* book = book_.get();
-    book->forEach([book](Tween& t) {
-        std::erase_if(book->coldOf(t).anchor->tweens, [book](const detail::TweenAnchor::Entry& e) { return e.book == book; });
-    });
+    // Every tween not yet let go of holds its anchor in its cold part.
+    for (auto& c : book->cold)
+        if (c.anchor)
+            std::erase_if(c.anchor->tweens, [book](const detail::TweenAnchor::Entry& e) { return e.book == book; });
 }
 
 TweenHandle TweenManager::to(TweenTarget& target, double seconds, std::initializer_list<TweenProp> props,
@@ -133,7 +128,7 @@ TweenHandle TweenManager::add(const AnchorPtr& anchor, Tween tween, Tween::Cold 
                 begin(t);  // starts now: reads its start values, replaces running tweens
         }
     }
-    Tween* t = book_->find(id);  // the guard may have merged and compacted
+    Tween* t = book_->find(id);  // the guard may have settled: the array may have moved
     if (t && !t->dead && loop_ && between) {
         // Made between frames: the coming frame's elapsed time began before this tween.
         const auto behindMs = std::max<std::int64_t>(0, loop_->now() - lastNow_);
@@ -163,12 +158,12 @@ void TweenManager::resume(std::string_view name) {
 
 void TweenManager::cancel(std::string_view name) {
     forEachOn(findName(name), [this](Tween& t) { book_->kill(t); });
-    if (depth_ == 0 && book_->dirty) compact();
+    if (depth_ == 0) settle();
 }
 
 void TweenManager::cancel(TweenTarget& target) {
     forEachOn(target.anchor_.get(), [this](Tween& t) { book_->kill(t); });
-    if (depth_ == 0 && book_->dirty) compact();
+    if (depth_ == 0) settle();
 }
 
 bool TweenManager::isActive(std::string_view name) const {
@@ -185,7 +180,7 @@ bool TweenManager::isActive(const TweenTarget& target) const {
 
 void TweenManager::removeAll() {
     book_->forEach([this](Tween& t) { book_->kill(t); });
-    if (depth_ == 0 && book_->dirty) compact();
+    if (depth_ == 0) settle();
 }
 
 std::size_t TweenManager::size() const {
@@ -287,15 +282,30 @@ void TweenManager::render(Tween& t) {
     }
 }
 
-void TweenManager::compact() {
-    auto* book = book_.get();
-    book->dirty = false;
-    std::erase_if(book->live, [book](Tween& t) {
-        if (!t.dead) return false;
-        std::erase(book->coldOf(t).anchor->tweens, detail::TweenAnchor::Entry{book, t.id});
-        book->releaseCold(t);
-        return true;
-    });
+void TweenManager::settle() {
+    auto& b = *book_;
+    // Letting go of callbacks runs destructors of what they hold, which may make or kill
+    // tweens: those wait as during an update and are settled in the next round.
+    ++depth_;
+    for (;;) {
+        if (!b.pending.empty()) {
+            for (auto& t : b.pending) b.live.push_back(std::move(t));
+            b.pending.clear();
+        }
+        if (b.graves.empty()) break;
+        const auto graves = std::move(b.graves);
+        b.graves.clear();
+        for (const auto& g : graves) {
+            std::erase(b.cold[g.cold].anchor->tweens, detail::TweenAnchor::Entry{&b, g.id});
+            b.releaseCold(g.cold);
+        }
+        b.deadKept += graves.size();
+    }
+    --depth_;
+    if (b.deadKept > 0 && b.deadKept * 4 >= b.live.size()) {
+        std::erase_if(b.live, [](const Tween& t) { return t.dead; });
+        b.deadKept = 0;
+    }
     // Names are few and come back (a battle's steps, effects, labels): their keys stay
     // unless an unusual number of names piles up.
     if (names_.size() > kKeptNames) std::erase_if(names_, [](const auto& kv) { return kv.second->tweens.empty(); });

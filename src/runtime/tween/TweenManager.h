@@ -114,7 +114,8 @@ private:
     void advance(Tween& t, std::int64_t dUs);
     void begin(Tween& t);
     void render(Tween& t);
-    void compact();
+    // Between updates and callbacks: merges the pending tweens, lets go of finished ones.
+    void settle();
     void onFrame();
     template <class F>
     void forEachOn(const detail::TweenAnchor* a, F&& f) const;
@@ -124,7 +125,7 @@ private:
     std::uint64_t nextId_ = 1;
     std::map<std::string, AnchorPtr, std::less<>> names_;
     double scale_ = 1.0;
-    int depth_ = 0;       // inside an update or a callback: no compaction
+    int depth_ = 0;       // inside an update or a callback: nothing settles
     Loop* loop_ = nullptr;
     std::int64_t lastNow_ = 0;
     Connection frame_;

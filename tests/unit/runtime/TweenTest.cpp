@@ -399,3 +399,43 @@ TEST(Tween, TweensMadeInsideCallbacksWaitForTheNextUpdateAndKeepTheirHandles) {
     EXPECT_DOUBLE_EQ(boxes[39]->x, 25);
     EXPECT_EQ(completions, 40);
 }
+
+// Finished tweens wait in the array among many running ones, but what their callbacks
+// hold goes when the update ends; a destructor that makes and kills tweens then is safe.
+TEST(Tween, WhatAFinishedTweenHoldsGoesAtOnceEvenWhileItsRecordWaits) {
+    TweenManager tm;
+    std::vector<std::unique_ptr<Box>> boxes;
+    std::vector<rt::TweenHandle> running;
+    for (int i = 0; i < 100; ++i) {
+        boxes.push_back(std::make_unique<Box>());
+        running.push_back(tm.to(*boxes.back(), 10, {{Prop::X, 1000}}, rt::TweenOptions().transition("linear")));
+    }
+    Box late;
+    rt::TweenHandle madeByDestructor;
+    struct Held {
+        std::function<void()> onDestroy;
+        ~Held() { onDestroy(); }
+    };
+    auto held = std::make_shared<Held>();
+    held->onDestroy = [&] {
+        madeByDestructor = tm.to(late, 1, {{Prop::X, 100}}, rt::TweenOptions().transition("linear"));
+        running[50].kill();
+    };
+    std::weak_ptr<Held> watch = held;
+    tm.delayedCall("short", 0.1, [held] {});
+    held.reset();
+    tm.update(100);
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(madeByDestructor.status(), TweenStatus::Started);
+    EXPECT_EQ(running[50].status(), TweenStatus::Done);
+    EXPECT_EQ(tm.size(), 100u);  // 99 running and the one made by the destructor
+    tm.update(500);
+    EXPECT_DOUBLE_EQ(late.x, 50);
+    EXPECT_DOUBLE_EQ(boxes[51]->x, 60);
+    EXPECT_DOUBLE_EQ(boxes[50]->x, 10);  // killed after the first update
+    for (int i = 0; i < 100; ++i)
+        if (i != 50) running[i].kill();
+    tm.update(500);
+    EXPECT_DOUBLE_EQ(late.x, 100);
+    EXPECT_EQ(tm.size(), 0u);
+}
