@@ -5,6 +5,12 @@
 
 namespace rt {
 
+namespace {
+// A long run of one texture goes out in batches of this many vertices, so the array the
+// frame writes stays in cache instead of growing with the tree.
+constexpr std::size_t kBatchVertices = 4 * 2048;
+}  // namespace
+
 Painter::Painter(RenderBackend& backend) : backend_(backend) {
     vertices_.reserve(4096);
     indices_.reserve(6144);
@@ -30,7 +36,7 @@ void Painter::drawQuad(const Matrix& m, const Rectangle& local, TextureData* tex
     if (blend == BlendMode::Auto) blend = BlendMode::Normal;
     if (alpha <= 0.f && blend != BlendMode::None) return;
     if (clippedAway()) return;
-    if (!vertices_.empty() && (texture != texture_ || blend != blend_)) flush();
+    if (!vertices_.empty() && (texture != texture_ || blend != blend_ || vertices_.size() >= kBatchVertices)) flush();
     texture_ = texture;
     blend_ = blend;
 

@@ -31,6 +31,11 @@ std::shared_ptr<TextureData> redBlue() {
 
 std::uint32_t rgb(std::uint32_t rgba) { return rgba >> 8; }
 
+// redBlue() as an atlas: "l" its red half, "r" its blue half.
+constexpr const char* kLeftRight = R"(<TextureAtlas imagePath="a.png">
+    <SubTexture name="l" x="0" y="0" width="2" height="4"/>
+    <SubTexture name="r" x="2" y="0" width="2" height="4"/></TextureAtlas>)";
+
 using testsupport::channelDiff;
 
 }  // namespace
@@ -100,10 +105,7 @@ TEST(Snapshot, SmallTreeMatchesThePictureItsGeometryDescribes) {
 }
 
 TEST(Batching, ConsecutiveQuadsOfOneTextureAndBlendShareADrawCall) {
-    auto atlasData = redBlue();
-    TextureAtlas atlas(Texture(atlasData),
-                       R"(<TextureAtlas imagePath="a.png"><SubTexture name="l" x="0" y="0" width="2" height="4"/>
-                          <SubTexture name="r" x="2" y="0" width="2" height="4"/></TextureAtlas>)");
+    TextureAtlas atlas(Texture(redBlue()), kLeftRight);
     DisplayEngine engine(720, 1280);
     engine.start(StageFit::compute(720, 1280, 720, 1280));
     HeadlessRenderBackend backend;
@@ -152,6 +154,29 @@ TEST(Batching, ConsecutiveQuadsOfOneTextureAndBlendShareADrawCall) {
         EXPECT_EQ(engine.lastDrawCalls(), c.drawCalls) << c.what;
         EXPECT_EQ(backend.drawCalls(), c.drawCalls) << c.what;
     }
+}
+
+// A long run of one texture goes out in several batches; every quad still lands where
+// it should, with its own texels.
+TEST(Batching, ALongRunOfOneTextureIsDrawnWholeInSeveralBatches) {
+    TextureAtlas atlas(Texture(redBlue()), kLeftRight);
+    DisplayEngine engine(100, 100);
+    engine.start(StageFit::compute(100, 100, 100, 100));
+    HeadlessRenderBackend backend(true);
+    engine.setBackend(&backend);
+    for (int i = 0; i < 5000; ++i) {
+        auto img = std::make_shared<Image>(atlas.getTexture(i % 3 ? "l" : "r"));
+        img->setSize(1, 1);
+        img->setPosition(float(i % 100), float(i / 100));
+        engine.stage()->addChild(img);
+    }
+    engine.frame(16);
+    EXPECT_GT(engine.lastDrawCalls(), 1);
+    EXPECT_EQ(backend.triangles(), 10000);
+    int wrong = 0;
+    for (int i = 0; i < 5000; ++i)
+        wrong += rgb(backend.pixel(i % 100, i / 100)) != (i % 3 ? 0xff0000u : 0x0000ffu);
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(Batching, AMissingTextureDrawsNothingButKeepsItsPlace) {
