@@ -2,6 +2,7 @@
 #ifdef DEV_CONSOLE
 
 #include <algorithm>
+#include <cstddef>
 
 #include "runtime/console/Console.h"
 #include "runtime/controls/TextInput.h"
@@ -122,7 +123,7 @@ void ConsoleOverlay::run() {
     input_->setText("");
     const auto start = line.find_first_not_of(" \t");
     if (start == std::string::npos) return;
-    if (line[start] != '/') line.insert(start, "/");
+    if (line[start] != '/') line.insert(line.begin() + std::ptrdiff_t(start), '/');
     console_.execute(line);  // its echo and its result arrive through lineAdded
 }
 

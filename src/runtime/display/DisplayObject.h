@@ -107,6 +107,8 @@ public:
     Signal<TouchEvent&>& onTouch();
     bool hasEnterFrameListeners() const;
     bool hasTouchListeners() const;
+    // Where the fields drawing reads begin (a frame asks for them ahead of time).
+    const void* drawFields() const { return &matrix_; }
 
     std::shared_ptr<DisplayObject> self() { return weak_from_this().lock(); }
 
@@ -146,17 +148,19 @@ private:
         matrixValid_ = false;
         markChanged();
     }
-    // What drawing reads first, together; a frame walks every object of the tree.
+    float x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, pivotX_ = 0, pivotY_ = 0;
+    std::string name_;
+    DisplayObjectContainer* parent_ = nullptr;
+    std::unique_ptr<Events> events_;
+    // What drawing reads, last: a frame walks every object of the tree, and the fields a
+    // subclass draws with (a quad's size and colour, an image's texture) follow right on,
+    // so a drawn object is read in few cache lines.
     mutable Matrix matrix_;
     float alpha_ = 1;
     bool visible_ = true;
     mutable bool matrixValid_ = false;
     BlendMode blendMode_ = BlendMode::Auto;
     bool touchable_ = true;
-    float x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, pivotX_ = 0, pivotY_ = 0;
-    std::string name_;
-    DisplayObjectContainer* parent_ = nullptr;
-    std::unique_ptr<Events> events_;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

@@ -143,11 +143,11 @@ void DisplayObjectContainer::renderChildren(Painter& painter, const Matrix& m, f
         // Children lie anywhere in memory: ask for one a few places ahead, so it is on its
         // way while this one draws.
         if (i + kChildLookAhead < children_.size()) {
-            const char* ahead = reinterpret_cast<const char*>(children_[i + kChildLookAhead].get());
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(ahead + 64);
-            __builtin_prefetch(ahead + 128);
-            __builtin_prefetch(ahead + 192);
+            const DisplayObject* ahead = children_[i + kChildLookAhead].get();
+            const char* fields = static_cast<const char*>(ahead->drawFields());
+            __builtin_prefetch(ahead);  // its class, for the call
+            __builtin_prefetch(fields);
+            __builtin_prefetch(fields + 64);
         }
         DisplayObject* c = children_[i].get();
         if (!c->visible() || c->alpha() <= 0.f) continue;
