@@ -77,13 +77,17 @@ public:
     // Beside state.PauseTiming / ResumeTiming: untimed work stays out of the ratio too.
     void pause() { pausedAt_ = Clock::now(); }
     void resume() { t0_ += Clock::now() - pausedAt_; }
+    // Per iteration; fixed by report(), so what runs after it (a second scene to compare
+    // with) is not charged to the benchmark.
     double ownNs(const benchmark::State& state) const {
+        if (reportedNs_ >= 0) return reportedNs_;
         const double floors = double(floorSpent() - floorAt0_);
         return (nsSince(t0_) - floors) / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
     }
     // floor_ns and ratio (own time over floor): ratio 1 means no cost above the floor.
-    void report(benchmark::State& state, double floorNs, const char* ratioName = "ratio") const {
+    void report(benchmark::State& state, double floorNs, const char* ratioName = "ratio") {
         const double own = ownNs(state);
+        reportedNs_ = own;
         state.counters["floor_ns"] = floorNs;
         state.counters[ratioName] = floorNs > 0 ? own / floorNs : 0;
     }
@@ -92,6 +96,7 @@ private:
     Clock::time_point t0_;
     std::int64_t floorAt0_;
     Clock::time_point pausedAt_ = 0;
+    double reportedNs_ = -1;
 };
 
 // The floor of everything that moves bytes: copying them once.

@@ -203,18 +203,21 @@ struct TweenField {
         tweens.to(s, 0.5 + (i % 16) * 0.1, {{rt::Prop::X, s.x > 360 ? 0.0 : 720.0}, {rt::Prop::Y, s.y > 640 ? 0.0 : 1280.0}},
                   rt::TweenOptions().transition("linear").onComplete([this, &s, i] { leg(s, i + 1); }));
     }
-    explicit TweenField(int n) {
+    // After `frames` updates: the longer it has run, the more its legs have been made
+    // anew, and the more its update order is scattered over the targets.
+    TweenField(int n, std::int64_t frames) {
         for (int i = 0; i < n; ++i) {
             sprites.push_back(std::make_unique<Sprite>());
             leg(*sprites.back(), i);
         }
-        for (int i = 0; i < 60; ++i) tweens.update(kFrameMs);
+        for (std::int64_t i = 0; i < frames; ++i) tweens.update(kFrameMs);
     }
 };
 
 void BM_Update_Tweens(benchmark::State& state) {
     const int n = int(state.range(0));
-    TweenField field(n);
+    constexpr std::int64_t kWarmFrames = 60;
+    TweenField field(n, kWarmFrames);
     benchfloor::Ratio ratio;
     for (auto _ : state) field.tweens.update(kFrameMs);
     ratio.report(state, lerpNs(n));
@@ -230,8 +233,9 @@ void BM_Update_Tweens(benchmark::State& state) {
     state.counters["scattered_floor_ns_per_tween"] = scatteredNs / n;
     state.counters["ratio_to_scattered"] = ratio.ownNs(state) / scatteredNs;
     if (n > 10000) {
-        // The update of 10,000 tweens in this process, times n / 10,000: 1 is linear growth.
-        TweenField small(10000);
+        // The update of 10,000 tweens in this process, run as long, times n / 10,000: 1 is
+        // linear growth.
+        TweenField small(10000, kWarmFrames + std::int64_t(state.iterations()));
         const double smallNs = benchfloor::nsPerOp([&] { small.tweens.update(kFrameMs); });
         state.counters["ratio_to_10k_scaled"] = ratio.ownNs(state) / (smallNs * n / 10000.0);
     }
