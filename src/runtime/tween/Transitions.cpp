@@ -93,4 +93,6 @@ Transition Transitions::find(std::string_view name) {
 
 Transition Transitions::defaultTransition() { return out<inExpo>; }
 
+Transition Transitions::linear() { return &rt::linear; }
+
 }  // namespace rt

@@ -15,6 +15,8 @@ public:
     static Transition find(std::string_view name);
     // Used when a tween names no transition: ease-out exponential.
     static Transition defaultTransition();
+    // "linear", whose value is its progress: callers may skip calling it.
+    static Transition linear();
 };
 
 }  // namespace rt

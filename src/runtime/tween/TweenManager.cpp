@@ -258,7 +258,7 @@ void TweenManager::render(Tween& t) {
     double p = t.durationUs > 0 ? static_cast<double>(t.elapsedUs - t.delayUs) / static_cast<double>(t.durationUs) : 1.0;
     p = std::clamp(p, 0.0, 1.0);
     const bool end = p >= 1.0;
-    const double e = end ? 1.0 : t.ease(p);
+    const double e = end ? 1.0 : t.ease == linear_ ? p : t.ease(p);
     for (std::size_t i = 0; i < t.props.size(); ++i) {
         if (t.dead) return;  // also when a setter destroyed the target
         const auto& sp = t.props.span(i);
