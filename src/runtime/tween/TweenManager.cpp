@@ -12,6 +12,8 @@ namespace {
 constexpr std::size_t kKeptNames = 64;
 // How far ahead update() asks for a tween's target: about one memory latency of work.
 constexpr std::size_t kTargetLookAhead = 8;
+// The most common curve, whose value is its progress: no call for it.
+const Transition kLinear = Transitions::linear();
 
 std::int64_t toUs(double seconds) {
     if (!(seconds > 0.0)) return 0;  // negative and NaN count as none
@@ -258,7 +260,7 @@ void TweenManager::render(Tween& t) {
     double p = t.durationUs > 0 ? static_cast<double>(t.elapsedUs - t.delayUs) / static_cast<double>(t.durationUs) : 1.0;
     p = std::clamp(p, 0.0, 1.0);
     const bool end = p >= 1.0;
-    const double e = end ? 1.0 : t.ease == linear_ ? p : t.ease(p);
+    const double e = end ? 1.0 : t.ease == kLinear ? p : t.ease(p);
     for (std::size_t i = 0; i < t.props.size(); ++i) {
         if (t.dead) return;  // also when a setter destroyed the target
         const auto& sp = t.props.span(i);

@@ -125,7 +125,6 @@ private:
     std::uint64_t nextId_ = 1;
     std::map<std::string, AnchorPtr, std::less<>> names_;
     double scale_ = 1.0;
-    Transition linear_ = Transitions::linear();  // the most common curve: no call for it
     int depth_ = 0;       // inside an update or a callback: nothing settles
     Loop* loop_ = nullptr;
     std::int64_t lastNow_ = 0;
