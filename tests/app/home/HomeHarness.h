@@ -34,8 +34,8 @@ protected:
     }
     ~HomeHarness() override { game::Config::useGuide = true; }
 
-    void logIn() {
-        devserver::DevServer::Options o;
+    // Against an in-process development server (its default options unless given).
+    void logIn(devserver::DevServer::Options o = {}) {
         o.heartbeatMs = 0;
         dev = std::make_unique<devserver::DevServer>(peerNet, o);
         config->set("port", std::int64_t(dev->accountPort()));
