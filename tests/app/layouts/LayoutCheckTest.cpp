@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "game/manager/PopUpCatalogue.h"
-#include "game/manager/ScreenRegistry.h"
+#include "game/shell/PopUpCatalogue.h"
+#include "game/shell/ScreenRegistry.h"
 #include "game/ui/base/BaseScreen.h"
 #include "support/ClientHarness.h"
 #include "support/ScopedTempDir.h"
