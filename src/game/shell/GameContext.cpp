@@ -70,7 +70,7 @@
 #include "game/manager/GameAssetManager.h"
 #include "game/manager/IntegrateManager.h"
 #include "game/manager/LocalAssetManager.h"
-#include "game/manager/ScreenRegistry.h"
+#include "game/shell/ScreenRegistry.h"
 #include "game/manager/SensitiveWordFilter.h"
 #include "game/manager/UIManager.h"
 #include "game/manager/UIManagerMediator.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "game/manager/PopUpCatalogue.h"
-#include "game/manager/ScreenRegistry.h"
+#include "game/shell/PopUpCatalogue.h"
+#include "game/shell/ScreenRegistry.h"
 #include "game/ui/base/BaseScreen.h"
 #include "support/ClientHarness.h"
 #include "support/ScopedTempDir.h"
@@ -107,6 +107,10 @@ TEST(LayoutCheck, AFaultInACopyOfTheTreeFailsTheCheckNamingIt) {
          "\"name\": \"Btn_k\"", "symbol \"spr_SelectServerScreen\": no child \"screen/server/Btn_ok\""},
         {"a style misspelt", "FirstLoad/FirstLoad.layout.json", "\"format\": \"title\"", "\"format\": \"titel\"",
          "unknown text style \"titel\""},
+        {"the shared style sheet misspelt", "Ui/MenuScreen/Menu.layout.json", "\"styleSheet\": \"FirstLoad\"",
+         "\"styleSheet\": \"FirstLod\"", "Menu.layout.json: style sheet \"FirstLod\" is not loaded"},
+        {"a style of the sheet misspelt", "Ui/IndexScreen/Index.layout.json", "\"format\": \"fight\"",
+         "\"format\": \"fihgt\"", "unknown text style \"fihgt\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

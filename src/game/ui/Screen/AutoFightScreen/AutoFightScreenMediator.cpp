@@ -16,7 +16,7 @@
 #include "game/skill/FightHP.h"
 #include "game/skill/effect/EffectRender.h"
 #include "game/ui/Dialog/FastFightDialog.h"
-#include "game/ui/Dialog/IBaseDialog.h"
+#include "game/ui/base/IBaseDialog.h"
 #include "game/ui/PopScreen/SteingSmeltingScreen.h"
 #include "game/ui/Screen/AutoFightScreen/AutoFightTexts.h"
 #include "game/ui/Screen/PveScreen/PveScreen.h"
