@@ -48,6 +48,11 @@ struct FakeScreen : game::BaseUI {
 
 struct FakePopUp : game::BaseUI {};
 
+// A screen that waits for its assets before it builds (the base builds on entering the stage).
+struct LoadingScreen : FakeScreen {
+    void addedToStage() override {}
+};
+
 class GuideStepTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -306,4 +311,44 @@ TEST_F(GuideStepTest, AStepOnAPopUpFindsItByClassName) {
     start(0);
     pass(200);
     EXPECT_EQ(step->element(), pop->getChildAt(0));
+}
+
+TEST_F(GuideStepTest, AScreenWhoseAssetsFailEndsTheStepWithOneWrongLine) {
+    rows("0,1,LoadingScreen,0_2,press,,0,0,first,0,\r\n");
+    auto loading = std::make_shared<LoadingScreen>();
+    root->addChild(loading);
+    auto l = links();
+    l.changeUI = [&](const std::string&) -> game::BaseUI* { return loading.get(); };
+    testsupport::LogCapture log;
+    step = std::make_unique<GuideStep>(std::move(l), [this] { ++finished; });
+    step->start(0);
+    pass(5000);  // still building: the step waits, the stage untouchable
+    EXPECT_FALSE(stage->touchable());
+    EXPECT_EQ(finished, 0);
+    root->removeChild(loading.get());  // the load failed: the screen goes back
+    EXPECT_EQ(log.count("Wrong"), 1u);
+    EXPECT_TRUE(stage->touchable());
+    EXPECT_FALSE(game::Config::isGuide());
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(started.empty());
+}
+
+TEST_F(GuideStepTest, StoppedWhileDrawnItLeavesNothingAndStartsNoNextStep) {
+    rows("0,1,FakeScreen,0_2,press,,0,0,first,0,\r\n");
+    screenOnNavigator(false);
+    start(0);
+    pass(200);
+    ASSERT_NE(step->callout(), nullptr);
+    ASSERT_TRUE(game::Config::isGuide());
+    stage->setTouchable(false);  // as while a step waits for its screen
+    step->stop();
+    EXPECT_EQ(overlay(), nullptr);
+    EXPECT_TRUE(popUps.allPop().empty());
+    EXPECT_TRUE(stage->touchable());
+    EXPECT_FALSE(game::Config::isGuide());
+    EXPECT_TRUE(game::Config::listCouldScroll);
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(started.empty());
+    step->stop();
+    EXPECT_EQ(finished, 1);
 }

@@ -126,6 +126,13 @@ void GuideStep::awaitScreen(BaseUI* screen) {
             waits_.clear();
             settle(screen);
         });
+        // A screen whose assets fail leaves without being built: the step cannot be shown.
+        waits_ += screen->onRemovedFromStage().addOnce([this] {
+            waits_.clear();
+            rt::log("Wrong", "新手引导" + std::to_string(id_) + "：界面" + std::string(row_->Screen()) + "没有建成");
+            release();
+            finish();
+        });
         return;
     }
     settle(screen);
@@ -234,6 +241,23 @@ void GuideStep::showCallout(rt::DisplayObjectContainer& element) {
             });
         }
     }
+}
+
+void GuideStep::stop() {
+    if (done_) return;
+    drawn_.clear();  // closing the callout now is no tap: no next step
+    if (links_.tweens) links_.tweens->cancel(kDelayName);
+    if (effect_) effect_->stop();
+    if (callout_ && links_.popUps && links_.popUps->isPopUp(callout_.get())) links_.popUps->removePopUp(callout_.get());
+    callout_.reset();
+    release();
+    finish();
+}
+
+void GuideStep::release() {
+    Config::isGuide() = false;
+    Config::listCouldScroll = true;
+    if (links_.stage) links_.stage->setTouchable(true);
 }
 
 void GuideStep::end() {

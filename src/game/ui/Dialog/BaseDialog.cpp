@@ -30,7 +30,7 @@ void BaseDialog::buildLayout() {
         listeners() += noBtn_->onTriggered().add([this] { onNo(); });
     }
     setAlpha(0);
-    if (tweens()) tweens()->to(*this, 1, {{rt::Prop::Alpha, 1}});
+    if (steadyTweens()) steadyTweens()->to(*this, 1, {{rt::Prop::Alpha, 1}});
     else setAlpha(1);
 }
 
