@@ -14,7 +14,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -232,8 +231,8 @@ public:
     }
 
     static constexpr const char* kShotDir = "TOUR_SHOT_DIR";
-    // Names the folder that keeps what was shown before each stop's last tap, when set.
-    static constexpr const char* kBeforeShotDir = "TOUR_BEFORE_SHOT_DIR";
+    // Names the folder that keeps each stop's shot without it, when set.
+    static constexpr const char* kWithoutShotDir = "TOUR_WITHOUT_SHOT_DIR";
     UIManager& ui() const { return *UIManager::Instance(); }
 
     // One loop turn at a time (the loop's 50 ms), looking at `done` between the input
@@ -310,9 +309,8 @@ public:
         return pumpUntil([&] { return homeReady(); });
     }
 
-    // Waits for the button in its place and taps it, first shooting what is shown when
-    // `shootFirst`; false when it never shows.
-    bool tap(const Tap& t, bool shootFirst) {
+    // Waits for the button in its place and taps it; false when it never shows.
+    bool tap(const Tap& t) {
         rt::DisplayObject* b = nullptr;
         const bool found = pumpUntil([&] {
             rt::DisplayObject* root = nullptr;
@@ -327,9 +325,6 @@ public:
             return b && (t.in != In::PopUp || root->alpha() >= 1);
         });
         if (!found) return false;
-        if (shootFirst) {
-            EXPECT_NO_FATAL_FAILURE(w.client.shoot("before.png", kBeforeShotDir));
-        }
         click(*b);
         return true;
     }
@@ -339,11 +334,12 @@ public:
         std::vector<std::string> problems;
         const bool placeholder = dynamic_cast<PlaceholderScreen*>(&view) != nullptr;
         if (placeholder) problems.push_back("a placeholder");
-        const auto before = w.client.picture;
-        EXPECT_NO_FATAL_FAILURE(w.client.shoot(std::string(s.name) + ".png", kShotDir));
-        if (!w.client.picture) return {"no screenshot"};
+        const std::string file = std::string(s.name) + ".png";
+        EXPECT_NO_FATAL_FAILURE(w.client.shoot(file, kShotDir));
+        const auto shot = w.client.picture;
+        if (!shot) return {"no screenshot"};
         // A placeholder draws its name; what else it draws says nothing.
-        if (!placeholder && !drawn(view, s.is ? before : nullptr)) problems.push_back("draws nothing");
+        if (!placeholder && !drawn(view, *shot, file)) problems.push_back("draws nothing");
         for (const auto& l : log_->lines)
             if (l.channel == "layout" || l.channel == "Wrong") problems.push_back("[" + l.channel + "] " + l.text);
         log_->lines.clear();
@@ -352,24 +348,25 @@ public:
         return problems;
     }
 
-    // Whether the view draws: in its box some colour other than the one that fills it and,
-    // for a pop-up, the box not as it was `before` it (one that draws nothing leaves it so).
-    bool drawn(const rt::DisplayObject& view, const std::shared_ptr<rt::TextureData>& before) const {
+    // Whether the view draws: the stage without it, shot again, differs from `shot` in its
+    // box (in one sample of a hundred at least, on a grid of 8 points).
+    bool drawn(rt::DisplayObject& view, const rt::TextureData& shot, const std::string& file) {
         const auto r = view.getBounds(nullptr);
+        view.setVisible(false);
+        EXPECT_NO_FATAL_FAILURE(w.client.shoot("without_" + file, kWithoutShotDir));
+        view.setVisible(true);
+        const auto without = w.client.picture;
+        if (!without) return false;
         const float x0 = std::max(0.f, r.x), y0 = std::max(0.f, r.y);
         const float x1 = std::min(720.f, r.x + r.width), y1 = std::min(1280.f, r.y + r.height);
-        std::map<std::uint32_t, int> colours;
         int samples = 0, changed = 0;
         for (float y = y0 + 2; y < y1; y += 8)
             for (float x = x0 + 2; x < x1; x += 8) {
-                const std::uint32_t c = w.client.at(x, y);
-                ++colours[c & 0xf0f0f0];
                 ++samples;
-                if (!before || channelDiff(c, before->pixel(w.client.screenX(x), w.client.screenY(y)) >> 8) > 12) ++changed;
+                const int px = w.client.screenX(x), py = w.client.screenY(y);
+                if (channelDiff(shot.pixel(px, py) >> 8, without->pixel(px, py) >> 8) > 12) ++changed;
             }
-        int most = 0;
-        for (const auto& [c, n] : colours) most = std::max(most, n);
-        return samples > 0 && most * 1000 <= samples * 995 && changed * 100 >= samples;
+        return samples > 0 && changed * 100 >= samples;
     }
 
     // Records the judgement of a stop that was reached.
@@ -530,11 +527,10 @@ TEST(ScreenTour, DISABLED_ANewPlayerReachesEveryCataloguedScreenAndPopUpFromHome
         t.startStop();
         rt::DisplayObject* view = nullptr;
         if (s.way == Way::ByName) {
-            ASSERT_NO_FATAL_FAILURE(t.w.client.shoot("before.png", Tour::kBeforeShotDir));
             ASSERT_TRUE(t.w.console.execute(std::string("/changeUI ") + s.name)) << s.name;
         } else {
             for (std::size_t i = 0; i < s.taps.size(); ++i)
-                ASSERT_TRUE(t.tap(s.taps[i], i + 1 == s.taps.size())) << s.name << ": no button " << s.taps[i].button;
+                ASSERT_TRUE(t.tap(s.taps[i])) << s.name << ": no button " << s.taps[i].button;
         }
         if (s.is) {
             const bool shown = t.pumpUntil([&] {
