@@ -29,9 +29,13 @@
 #include "game/manager/UIManager.h"
 #include "game/shell/Config.h"
 #include "game/ui/Dialog/FastFightDialog.h"
+#include "game/ui/Dialog/PromptDialog.h"
 #include "game/ui/Dialog/TextIntDialog.h"
 #include "game/ui/Dialog/YesOrNoDialog.h"
 #include "game/ui/Message/BaseMessage.h"
+#include "game/ui/PopScreen/DropItemScreen.h"
+#include "game/ui/PopScreen/InformationScreen.h"
+#include "game/ui/PopScreen/LevelUpScreen.h"
 #include "game/ui/PopScreen/LoadingScreen.h"
 #include "game/ui/PopScreen/PlayerInfoScreen.h"
 #include "game/ui/PopScreen/SteingSmeltingScreen.h"
@@ -167,11 +171,16 @@ const std::vector<Stop>& tour() {
         {"MapScreen", Way::From, {}, "SpecialPveScreen", kPlaceholder},
         {"GreatWaterWayCheckPointScreen", Way::From, {}, "GreatWaterWayScreen", kPlaceholder},
         {"GreatWaterWayRankingScreen", Way::From, {}, "GreatWaterWayScreen", kPlaceholder},
-        // No opener reachable from home today.
-        {"DropItemScreen", Way::None, {}, "the reward pop-up's message comes from the development server only for a tester's gift"},
-        {"InformationScreen", Way::None, {}, "opened by a tap on an icon of the reward pop-up, which is not reachable"},
-        {"LevelUpScreen", Way::None, {}, "the development server does not raise the player's level yet"},
-        {"pdialog", Way::None, {}, "the coin prompt comes from the placeholders' purchases, the warning from a lost connection"},
+        // No opener reachable from home today. One that shows on the tour all the same is
+        // judged where it shows, and fails: its row wants the route it came by.
+        {"DropItemScreen", Way::None, {}, "the reward pop-up's message comes from the development server only for a tester's gift",
+         false, popUp<DropItemScreen>()},
+        {"InformationScreen", Way::None, {}, "opened by a tap on an icon of the reward pop-up, which is not reachable",
+         false, popUp<InformationScreen>()},
+        {"LevelUpScreen", Way::None, {}, "the development server does not raise the player's level yet",
+         false, popUp<LevelUpScreen>()},
+        {"pdialog", Way::None, {}, "the coin prompt comes from the placeholders' purchases, the warning from a lost connection",
+         false, popUp<PromptDialog>()},
         {"modalmessage", Way::None, {}, "the development server answers every request from home within the second the waiting message waits"},
         {"staymessage", Way::None, {}, "nothing in the client shows it"},
         // Opened by name alone; last, since the story pauses the clock of tweens.
@@ -284,12 +293,15 @@ public:
                ui().popUps().allPop().empty() && still();
     }
 
-    // Takes every pop-up away by its own way out, then goes home by the menu's home button.
-    bool goHome() {
+    // Takes every pop-up away by its own way out, then goes home by the menu's home button,
+    // on the way to the stop `next`.
+    bool goHome(const std::string& next) {
+        stop_ = next;
         for (int i = 0; i < 6 && !ui().popUps().allPop().empty(); ++i) {
             const rt::DisplayObjectPtr top = ui().popUps().allPop().back();
             rt::DisplayObject* out = nullptr;
-            for (const char* name : {"Btn_close", "btn_bc", "no", "yes"})
+            notListed(*top);
+            for (const char* name : {"Btn_close", "btn_bc", "Btn_ok", "btn_queding", "no", "yes"})
                 if (!out) out = findShown(top.get(), name);
             if (out) {
                 pumpUntil([&] { return top->alpha() >= 1; }, 40);
@@ -307,6 +319,17 @@ public:
         if (!pumpUntil([&] { return still() && (home = findShown(ui().getMainActive(), "Btn_Shouye")); })) return false;
         click(*home);
         return pumpUntil([&] { return homeReady(); });
+    }
+
+    // A pop-up of a row listed as not reachable: judged, and failed for its row.
+    void notListed(rt::DisplayObject& popUp) {
+        for (const auto& n : tour())
+            if (n.way == Way::None && n.is && n.is(popUp) && !reached.count(n.name)) {
+                pumpUntil([&] { return popUp.alpha() >= 1; }, 40);
+                auto problems = judge(n, popUp);
+                problems.push_back("listed as not reachable, but it showed on the way to " + stop_ + ": give it that route");
+                record(n, problems);
+            }
     }
 
     // Waits for the button in its place and taps it; false when it never shows.
@@ -386,7 +409,8 @@ public:
         }
     }
     // Lines of the way back home count against the stop that comes next, marked so.
-    void startStop() {
+    void startStop(const std::string& name) {
+        stop_ = name;
         for (const auto& l : log_->lines)
             if (l.channel == "layout" || l.channel == "Wrong")
                 earlier_.push_back("[" + l.channel + "] (before its first tap) " + l.text);
@@ -411,6 +435,7 @@ public:
 
 private:
     std::vector<std::string> earlier_;
+    std::string stop_;  // the stop under way
 };
 
 }  // namespace
@@ -471,7 +496,7 @@ TEST(ScreenTour, DISABLED_ANewPlayerReachesEveryCataloguedScreenAndPopUpFromHome
         ASSERT_TRUE(t.pumpUntil([&] { return login->userPassword->text() == "pw-tour-1"; }));
         t.click(*login->okButton);
     }
-    t.startStop();
+    t.startStop("SelectServerScreen");
     ASSERT_NO_FATAL_FAILURE(judgeScreen("SelectServerScreen"));
     {
         auto* select = dynamic_cast<SelectServerScreen*>(ui.getNavigatorActive());
@@ -479,21 +504,21 @@ TEST(ScreenTour, DISABLED_ANewPlayerReachesEveryCataloguedScreenAndPopUpFromHome
         ASSERT_TRUE(t.pumpUntil([&] { return select->chosen().has_value(); }));
         t.click(*select->okButton);
     }
-    t.startStop();
+    t.startStop("CreatPlayerScreen");
     ASSERT_NO_FATAL_FAILURE(judgeScreen("CreatPlayerScreen"));
     {
         auto* create = dynamic_cast<CreatPlayerScreen*>(ui.getNavigatorActive());
         ASSERT_TRUE(create && create->okButton);
         t.click(*create->okButton);
     }
-    t.startStop();
+    t.startStop("CreatHeroScreen");
     ASSERT_NO_FATAL_FAILURE(judgeScreen("CreatHeroScreen"));
     {
         rt::DisplayObject* hero = findShown(ui.getNavigatorActive(), "Btn_1");
         ASSERT_NE(hero, nullptr);
         t.click(*hero);
     }
-    t.startStop();
+    t.startStop("GongGaoScreen");
     ASSERT_TRUE(t.pumpUntil([&] {
         auto* notice = dynamic_cast<GongGaoScreen*>(ui.getNavigatorActive());
         return notice && notice->loader() && notice->loader()->isLoaded();
@@ -504,7 +529,7 @@ TEST(ScreenTour, DISABLED_ANewPlayerReachesEveryCataloguedScreenAndPopUpFromHome
         ASSERT_TRUE(notice && notice->closeButton);
         t.click(*notice->closeButton);
     }
-    t.startStop();
+    t.startStop("IndexScreen");
     ASSERT_TRUE(t.pumpUntil([&] { return t.homeReady(); }));
     t.turns(4);
     t.record(*stopOf("IndexScreen"), t.judge(*stopOf("IndexScreen"), *ui.getNavigatorActive()));
@@ -523,8 +548,8 @@ TEST(ScreenTour, DISABLED_ANewPlayerReachesEveryCataloguedScreenAndPopUpFromHome
         }
         if (s.way == Way::None) continue;
         SCOPED_TRACE(s.name);
-        ASSERT_TRUE(t.goHome()) << "home is not reached again before " << s.name;
-        t.startStop();
+        ASSERT_TRUE(t.goHome(s.name)) << "home is not reached again before " << s.name;
+        t.startStop(s.name);
         rt::DisplayObject* view = nullptr;
         if (s.way == Way::ByName) {
             ASSERT_TRUE(t.w.console.execute(std::string("/changeUI ") + s.name)) << s.name;
