@@ -25,7 +25,7 @@
 #include "game/components/FendraButton.h"
 #include "game/components/FendraImageLoader.h"
 #include "game/components/FendraTextInput.h"
-#include "game/manager/PopUpCatalogue.h"
+#include "game/shell/PopUpCatalogue.h"
 #include "game/manager/UIManager.h"
 #include "game/shell/Config.h"
 #include "game/ui/Dialog/FastFightDialog.h"
