@@ -61,7 +61,7 @@ protected:
     void TearDown() override {
         game::Config::useGuide = true;
         game::Config::isGuide() = false;
-        game::Config::listCouldScroll = true;
+        game::Config::listCouldScroll() = true;
     }
     void rows(const std::string& body) { csv.analysisCsv("Guide", kHeader + body); }
     // The screen the guide changes to: on a navigator (whose transition the test reports)
@@ -171,9 +171,9 @@ TEST_F(GuideStepTest, DrawnAfterTheNamedDelayOnANavigatorOrAPopUpScreen) {
         EXPECT_EQ(step->hole(), (rt::Rectangle{100, 200, 120, 60}));
         ASSERT_NE(overlay(), nullptr);
         EXPECT_EQ(overlay()->hole(), step->hole());
-        EXPECT_FALSE(game::Config::listCouldScroll);
+        EXPECT_FALSE(game::Config::listCouldScroll());
         popUps.removeAllPopUp();
-        game::Config::listCouldScroll = true;
+        game::Config::listCouldScroll() = true;
         root->removeChild(screen.get());
     }
 }
@@ -203,7 +203,7 @@ TEST_F(GuideStepTest, OnlyATapInTheHoleCompletesTheStep) {
     EXPECT_EQ(pressed, 1);
     EXPECT_EQ(started, std::vector<std::int32_t>{1});
     EXPECT_TRUE(popUps.allPop().empty());
-    EXPECT_TRUE(game::Config::listCouldScroll);
+    EXPECT_TRUE(game::Config::listCouldScroll());
 
     // The last step (NextID 0) ends with the end marker.
     started.clear();
@@ -278,7 +278,7 @@ TEST_F(GuideStepTest, AMissingPathEndsTheGuideWithOneWrongLine) {
     pass(200);
     EXPECT_EQ(step->callout(), nullptr);
     EXPECT_EQ(overlay(), nullptr);
-    EXPECT_EQ(log.count("Wrong"), 1u);
+    EXPECT_EQ(log.count("Wrong", "新手引导"), 1u);
     EXPECT_EQ(started, std::vector<std::int32_t>{GuideStep::kEndMarker});
 }
 

@@ -197,7 +197,7 @@ void GuideStep::draw(rt::DisplayObject* screen) {
 }
 
 void GuideStep::showCallout(rt::DisplayObjectContainer& element) {
-    Config::listCouldScroll = false;
+    Config::listCouldScroll() = false;
     if (auto* c = dynamic_cast<rt::Control*>(&element)) c->validate();
     rt::Stage* stage = element.stage() ? element.stage() : links_.stage;
     hole_ = element.getBounds(stage);
@@ -238,7 +238,7 @@ void GuideStep::showCallout(rt::DisplayObjectContainer& element) {
 
 void GuideStep::end() {
     if (done_) return;
-    Config::listCouldScroll = true;
+    Config::listCouldScroll() = true;
     if (effect_) effect_->stop();
     drawn_.clear();
     auto next = nextId_ > 0 ? nextId_ : kEndMarker;
