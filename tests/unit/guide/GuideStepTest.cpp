@@ -70,6 +70,12 @@ protected:
         screen = std::make_shared<FakeScreen>();
         root->addChild(screen);
         onNavigator = onNav;
+        if (onNav && !nav.isTransitioning()) {
+            // A change whose transition the test ends (or never ends).
+            nav.setTransition([](rt::DisplayObject*, rt::DisplayObject*, std::function<void()>) {});
+            nav.addScreen("fake", std::make_shared<rt::Sprite>());
+            nav.showScreen("fake");
+        }
     }
     GuideStep::Links links() {
         GuideStep::Links l;
@@ -186,6 +192,20 @@ TEST_F(GuideStepTest, NavigatorTransitionDrawsAtOnce) {
     nav.onTransitionComplete().dispatch();
     ASSERT_NE(step->callout(), nullptr);
     EXPECT_FALSE(tweens.isActive(GuideStep::kDelayName));
+}
+
+TEST_F(GuideStepTest, ANavigatorThatChangedWithoutATransitionDrawsAtOnceWhileTweensAreStopped) {
+    rows("0,1,FakeScreen,0_2,press,,0,0,first,500,\r\n");
+    screen = std::make_shared<FakeScreen>();
+    root->addChild(screen);
+    onNavigator = true;  // on `nav`, which is not changing
+    tweens.setTimeScale(0);  // as while the opening story shows
+    start(0);
+    pass(50);
+    ASSERT_NE(step->callout(), nullptr);
+    EXPECT_TRUE(stage->touchable());
+    EXPECT_FALSE(tweens.isActive(GuideStep::kDelayName));
+    tweens.setTimeScale(1);
 }
 
 TEST_F(GuideStepTest, OnlyATapInTheHoleCompletesTheStep) {

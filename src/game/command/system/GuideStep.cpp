@@ -142,6 +142,10 @@ void GuideStep::settle(BaseUI* screen) {
         waits_.clear();
         settled(screen);
     };
+    // A navigator that changed without a transition completed before the screen was built:
+    // that completion is past, so the step is drawn now rather than on a delay that a
+    // stopped tween clock (the opening story's) would never end, the stage untouchable.
+    if (nav && !nav->isTransitioning()) return fire();
     if (nav) waits_ += nav->onTransitionComplete().addOnce(fire);
     const int ms = (nav ? kNavigatorWaitMs : kPopUpWaitMs) + delay;
     if (links_.tweens)
