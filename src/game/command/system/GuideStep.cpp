@@ -149,6 +149,10 @@ void GuideStep::settle(BaseUI* screen) {
         waits_.clear();
         settled(screen);
     };
+    // A navigator that changed without a transition completed before the screen was built:
+    // that completion is past, so the step is drawn now rather than on a delay that a
+    // stopped tween clock (the opening story's) would never end, the stage untouchable.
+    if (nav && !nav->isTransitioning()) return fire();
     if (nav) waits_ += nav->onTransitionComplete().addOnce(fire);
     const int ms = (nav ? kNavigatorWaitMs : kPopUpWaitMs) + delay;
     if (links_.tweens)
@@ -204,7 +208,7 @@ void GuideStep::draw(rt::DisplayObject* screen) {
 }
 
 void GuideStep::showCallout(rt::DisplayObjectContainer& element) {
-    Config::listCouldScroll = false;
+    Config::listCouldScroll() = false;
     if (auto* c = dynamic_cast<rt::Control*>(&element)) c->validate();
     rt::Stage* stage = element.stage() ? element.stage() : links_.stage;
     hole_ = element.getBounds(stage);
@@ -262,7 +266,7 @@ void GuideStep::release() {
 
 void GuideStep::end() {
     if (done_) return;
-    Config::listCouldScroll = true;
+    Config::listCouldScroll() = true;
     if (effect_) effect_->stop();
     drawn_.clear();
     auto next = nextId_ > 0 ? nextId_ : kEndMarker;
