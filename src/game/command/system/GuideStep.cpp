@@ -260,7 +260,7 @@ void GuideStep::stop() {
 
 void GuideStep::release() {
     Config::isGuide() = false;
-    Config::listCouldScroll = true;
+    Config::listCouldScroll() = true;
     if (links_.stage) links_.stage->setTouchable(true);
 }
 
