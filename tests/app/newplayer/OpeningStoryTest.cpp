@@ -1,11 +1,14 @@
 // A new player on the development server, in the real client: creation, first hero, the
 // notice, and then the guide's first step opens the opening story, which sets up the
-// scripted first battle.
+// scripted first battle; with no battle screen to show it, home and the next guide step follow.
 #include "app/home/HomeHarness.h"
 #include "game/board/FightModel.h"
 #include "game/model/csvData/Map.h"
 #include "game/ui/Screen/CreatHeroScreen/CreatHeroScreen.h"
 #include "game/ui/Screen/CreatPlayerScreen/CreatPlayerScreen.h"
+#include "game/ui/Screen/IndexScreen/IndexScreen.h"
+#include "runtime/controls/Callout.h"
+#include "runtime/controls/PopUpManager.h"
 #include "game/ui/Screen/StartStoryScreen/StartStoryScreen.h"
 #include "runtime/display/TextField.h"
 #include "support/LogCapture.h"
@@ -77,6 +80,15 @@ TEST_F(OpeningStory, ANewPlayerMeetsTheOpeningStoryAndThenTheFirstBattle) {
     EXPECT_EQ(fight.setUp.kind, "initFrist");
     ASSERT_NE(fight.map, nullptr);
     EXPECT_EQ(fight.map->MapID(), 99998);
+    // Not left on the black story screen: home, with the first menu step pointed at, and
+    // the server told the guide has moved on (so the next login shows no story).
+    EXPECT_TRUE(within(5000, [&] { return active<IndexScreen>() != nullptr; }));
+    EXPECT_TRUE(untilReal([&] { return log.contains("devserver", "guide step 1"); }));
+    EXPECT_TRUE(within(5000, [&] {
+        for (auto& p : uim().popUps().allPop())
+            if (dynamic_cast<rt::Callout*>(p.get())) return true;
+        return false;
+    }));
     loop.advance(2000);
     for (auto& l : log.lines)
         if (l.channel == "Wrong" && l.text.find("gg.png") == std::string::npos) ADD_FAILURE() << "Wrong: " << l.text;

@@ -4,7 +4,8 @@
 
 namespace game {
 
-// On every show: plays the opening story, and when it ends prepares the scripted first battle.
+// On every show: plays the opening story, and when it ends prepares the scripted first battle
+// (and, with no battle screen to show it, goes on at home).
 class StartStoryScreenMediator : public BaseScreenMediatorOf<StartStoryScreen> {
 public:
     static constexpr int kOpeningStory = 100101;
@@ -12,6 +13,7 @@ public:
 
 private:
     void subscribe() override;
+    void goOnWithoutBoard();
 };
 
 }  // namespace game
