@@ -38,7 +38,8 @@ const DialogRow kDialogs[] = {
 
 template <class T>
 PopUpCatalogue::Row popScreen() {
-    return {T::NAME, PopUpCatalogue::Kind::PopScreen, [](UIManager& ui) -> BaseUI* { return ui.ShowPopScreen<T>(true).get(); }};
+    return {T::NAME, PopUpCatalogue::Kind::PopScreen,
+            [](UIManager& ui) -> BaseUI* { return ui.ShowPopScreen<T>(PopUpInstance::New, PopUpMode::Modal).get(); }};
 }
 
 PopUpCatalogue::Row message(const char* kind) {

@@ -31,7 +31,7 @@ TipBindings* bindings() {
 // The one cached pop-up, modal, on the pop-up layer; null without a running client.
 InformationScreen* popUp() {
     UIManager* ui = UIManager::Instance();
-    return ui ? ui->ShowPopScreen<InformationScreen>(false, true).get() : nullptr;
+    return ui ? ui->ShowPopScreen<InformationScreen>(PopUpInstance::Cached, PopUpMode::Modal).get() : nullptr;
 }
 
 // Calls `onTap` on each tap of the view. The listener lives as long as the view's own

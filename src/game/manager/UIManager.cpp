@@ -167,7 +167,8 @@ void UIManager::preparePopUp(BaseUI& view) {
 }
 
 void UIManager::ShowDropItem(int itemID, int count) {
-    if (!dropItemScreen || !popUps_.isPopUp(dropItemScreen.get())) dropItemScreen = ShowPopScreen<DropItemScreen>(false);
+    if (!dropItemScreen || !popUps_.isPopUp(dropItemScreen.get()))
+        dropItemScreen = ShowPopScreen<DropItemScreen>(PopUpInstance::Cached, PopUpMode::Modal);
     const Item* item = assetManager_ ? assetManager_->csvManager().getAppointArrFun<Item>(
                                            [&](const Item& r) { return r.ItemID() == itemID; }, CsvManager::ifOnly)
                                      : nullptr;
@@ -175,7 +176,7 @@ void UIManager::ShowDropItem(int itemID, int count) {
 }
 
 void UIManager::closeDropItem() {
-    if (dropItemScreen) dropItemScreen->onClose();
+    if (dropItemScreen) dropItemScreen->close();
 }
 
 void UIManager::setMainVisible(bool visible) {
@@ -272,7 +273,7 @@ void UIManager::ShowListMessage() {
         std::weak_ptr<rt::DisplayObject> weak = line;
         auto finish = [this, weak] {
             if (auto l = std::static_pointer_cast<ListMessage>(weak.lock())) {
-                popUps_.removePopUp(l.get(), true);
+                popUps_.removePopUp(l.get());
                 l->dispose();
             }
         };
@@ -323,7 +324,7 @@ void UIManager::removeBlocker(Handle blocker) {
     auto it = handles_.find(blocker);
     if (it == handles_.end()) return;
     if (auto o = it->second.lock())
-        if (popUps_.isPopUp(o.get())) popUps_.removePopUp(o.get(), true);
+        if (popUps_.isPopUp(o.get())) popUps_.removePopUp(o.get());
     handles_.erase(it);
 }
 

@@ -107,6 +107,8 @@ TEST(LayoutCheck, AFaultInACopyOfTheTreeFailsTheCheckNamingIt) {
          "\"name\": \"Btn_k\"", "symbol \"spr_SelectServerScreen\": no child \"screen/server/Btn_ok\""},
         {"a style misspelt", "FirstLoad/FirstLoad.layout.json", "\"format\": \"title\"", "\"format\": \"titel\"",
          "unknown text style \"titel\""},
+        {"a child of a clip frame misspelt", "Ui/FightScreen/fight.layout.json", "\"name\": \"load_icon\"",
+         "\"name\": \"load_icno\"", "symbol \"spr_slot_stop\": no child \"avatar/load_icon\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -468,7 +468,8 @@ void InitPlayerDataCommand::levelUpStep() {
 
 void InitPlayerDataCommand::showLevelUp() {
     auto& ui = in_.getInstance<UIManager>();
-    auto screen = ui.ShowPopScreen<LevelUpScreen>(true, true, rt::PopUpManager::defaultNoAlphaOverlayFactory);
+    auto screen = ui.ShowPopScreen<LevelUpScreen>(PopUpInstance::New, PopUpMode::Modal,
+                                                  rt::PopUpManager::defaultNoAlphaOverlayFactory);
     const std::int32_t level = state_->oldLevel, descovery = state_->oldDescovery;
     std::weak_ptr<LevelUpScreen> weak = screen;
     screen->setInitFunction([this, weak, level, descovery] {
@@ -482,7 +483,7 @@ void InitPlayerDataCommand::showLevelUp() {
 }
 
 void InitPlayerDataCommand::showRecordUp(std::int32_t previous, std::int32_t now) {
-    auto screen = in_.getInstance<UIManager>().ShowPopScreen<RecordUpScreen>(false, true);
+    auto screen = in_.getInstance<UIManager>().ShowPopScreen<RecordUpScreen>(PopUpInstance::Cached, PopUpMode::Modal);
     std::weak_ptr<RecordUpScreen> weak = screen;
     screen->setInitFunction([weak, previous, now] {
         if (auto s = weak.lock()) s->setDate(previous, now);

@@ -50,7 +50,6 @@ protected:
 
 private:
     void show(const std::shared_ptr<KiroSprite>& layout);
-    void close();
     // The plain part of the equipment layout: card, description, refine bar, stars.
     void fillEquipHead(const Item& item, std::int32_t quality, float refine);
     void fillStats(std::string_view attributes, const std::function<std::int32_t(std::int32_t)>& valueOf);
@@ -62,7 +61,6 @@ private:
     std::shared_ptr<KiroSprite> hero_, equip_;
     std::shared_ptr<HeroFightInfo> shownHero_;
     Fighter fighter_;
-    bool tabListening_ = false;
 };
 
 }  // namespace game

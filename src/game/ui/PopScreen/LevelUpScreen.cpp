@@ -17,16 +17,12 @@ LevelUpScreen::LevelUpScreen() { closeSignal = creatSignal<>(); }
 
 void LevelUpScreen::initialize() {
     BaseUI::initialize();
-    spr_ = FirstLoadLayout::buildInto(*this, assetManager, "spr_LevelUpScreen");
-    ok_ = spr_->getChild<rt::Button>("Btn_ok");
-    if (auto* c = spr_->getSprite("contain")) {
-        level_ = c->getTextField("label_level");
-        count_ = c->getTextField("label_ts");
-    }
-    if (ok_) {
-        ok_->setEnabled(false);
-        listeners() += ok_->onTriggered().add([this] { close(); });
-    }
+    buildLayout(FirstLoadLayout::kLibrary, "spr_LevelUpScreen");
+    ok_ = find<rt::Button>("Btn_ok");
+    level_ = find<rt::TextField>("contain/label_level");
+    count_ = find<rt::TextField>("contain/label_ts");
+    if (ok_) ok_->setEnabled(false);
+    onTap(ok_, [this] { close(); });
     if (services())
         if (auto* s = services()->effectSignal()) s->dispatch(NAME);
 }
@@ -51,7 +47,8 @@ void LevelUpScreen::close() {
     auto keep = self();
     if (auto* t = tweens()) t->cancel(kCloseDelay);
     closeSignal->dispatch();
-    dispose();  // leaving its parent takes it off the pop-up layer
+    BaseUI::close();
+    dispose();  // shown once
 }
 
 }  // namespace game

@@ -34,12 +34,18 @@ void BaseScreenMediator::onRegister() {
     on(s.closeSignal, [this] { onClose(); });
     on(s.startLoadSignal, [this](GameAssetManager* group, BaseScreen::Continuation next) { onLoad(group, std::move(next)); });
     on(s.changeUISignal, [this] { changeHook(); });
+    prepare();
     subscribe();
-    if (s.isInitialized())
+    uiManager.applyHeadBar(s.className);
+    // onInit and onChangeUI follow the build, which a first show waits for.
+    auto started = [this] {
         onInit();
+        onChangeUI();
+    };
+    if (s.isInitialized())
+        started();
     else
-        initConn_ = s.initializeEvent().add([this] { onInit(); });
-    changeHook();
+        initConn_ = s.initializeEvent().add(started);
 }
 
 void BaseScreenMediator::changeHook() {
@@ -54,7 +60,7 @@ void BaseScreenMediator::onInit() {
 
 void BaseScreenMediator::onLoad(GameAssetManager* localAsset, std::function<void()> onComplete) {
     onComplete_ = std::move(onComplete);
-    auto loading = uiManager.ShowPopScreen<LoadingScreen>(true);
+    auto loading = uiManager.ShowPopScreen<LoadingScreen>(PopUpInstance::New, PopUpMode::Modal);
     // The end of the load is told to the game even when the screen has left meanwhile;
     // only the continuation and the back action belong to this mediator.
     std::weak_ptr<bool> alive = alive_;

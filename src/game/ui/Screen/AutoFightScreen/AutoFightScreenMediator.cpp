@@ -60,6 +60,8 @@ void AutoFightScreenMediator::subscribe() {
     on(fight_.testChangeSignal, [this] { view().setdata({fight_.FightInfo.begin(), fight_.FightInfo.end()}); });
     on(fight_.startFightSignal, [this](int, std::int32_t) { buildSlots(); });
     on(fight_.timerChange, &AutoFightScreenMediator::onTimer);
+    // Saving is the kept panel's only way out, so each opening brings exactly one mask.
+    on(uiManager.cachedPopScreen<SteingSmeltingScreen>()->bcSignal, &AutoFightScreenMediator::onSmelting);
 }
 
 void AutoFightScreenMediator::onInit() {
@@ -211,10 +213,8 @@ void AutoFightScreenMediator::onBtn(const std::string& name) {
 }
 
 void AutoFightScreenMediator::openSmelting() {
-    auto panel = uiManager.ShowPopScreen<SteingSmeltingScreen>(false, true);
+    auto panel = uiManager.ShowPopScreen<SteingSmeltingScreen>(PopUpInstance::Cached, PopUpMode::Modal);
     panel->setMask(userData && userData->AvatarInfo ? userData->AvatarInfo->dwAutoSmelting : 0);
-    // Saving is the panel's only way out, so each opening hears exactly one mask.
-    smeltLink_ = panel->bcSignal->addOnce([this](std::int32_t mask) { onSmelting(mask); });
 }
 
 void AutoFightScreenMediator::fillStatistics() {

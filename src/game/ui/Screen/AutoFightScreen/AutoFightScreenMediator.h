@@ -64,7 +64,6 @@ private:
     void land(const std::shared_ptr<rt::TextField>& label);
     std::vector<std::shared_ptr<rt::TextField>> numbers_;  // idle damage labels
     std::vector<std::shared_ptr<rt::TextField>> flying_;   // damage labels in the air
-    rt::Connection smeltLink_;
 };
 
 }  // namespace game
