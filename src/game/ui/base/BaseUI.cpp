@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "game/components/KiroSprite.h"
 #include "game/manager/ViewServices.h"
 #include "game/ui/base/FirstLoadLayout.h"
 #include "runtime/controls/Button.h"
+#include "runtime/controls/ChildPath.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/tween/TweenManager.h"
 
@@ -74,12 +76,19 @@ void BaseUI::releaseLayout() {
     layout_.reset();
 }
 
+rt::DisplayObject* BaseUI::objectAt(std::string_view path) const {
+    return layout_ ? rt::findPath(*layout_, path) : nullptr;
+}
+
+void BaseUI::reportMiss(std::string_view path, const rt::DisplayObject* found, const std::type_info& wanted) const {
+    if (layout_) layout_->reportMissing(path, found, wanted);
+}
+
 KiroSprite* BaseUI::frameSprite(rt::MovieClip* clip, int frame) const {
     if (!clip) return nullptr;
     rt::DisplayObject* content = clip->frameContent(frame);
     auto* sprite = dynamic_cast<KiroSprite*>(content);
-    if (!sprite && layout_)
-        layout_->reportMissing(clip->name() + " frame " + std::to_string(frame), content, typeid(KiroSprite));
+    if (!sprite) reportMiss(clip->name() + " frame " + std::to_string(frame), content, typeid(KiroSprite));
     return sprite;
 }
 

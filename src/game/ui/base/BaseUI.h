@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
-#include "game/components/KiroSprite.h"
 #include "runtime/controls/Control.h"
 #include "runtime/signal/Connection.h"
 #include "runtime/signal/Signal.h"
@@ -20,6 +20,7 @@ class TweenManager;
 namespace game {
 
 class GameAssetManager;
+class KiroSprite;
 class ViewServices;
 
 // Base of every screen, pop-up, dialog and message: a control that builds itself the
@@ -76,7 +77,10 @@ public:
     // missing or of another type, which the layout's library reports.
     template <class T = rt::DisplayObject>
     T* find(std::string_view path) const {
-        return layout_ ? layout_->find<T>(path) : nullptr;
+        rt::DisplayObject* found = objectAt(path);
+        T* t = dynamic_cast<T*>(found);
+        if (!t) reportMiss(path, found, typeid(T));
+        return t;
     }
     // The sprite that frame `frame` of a layout clip shows; a frame of another kind (a
     // texture) is reported as a miss of the clip's frame, as find reports a path.
@@ -112,6 +116,10 @@ protected:
     virtual std::string layoutOwner() const { return {}; }
     // Makes `layout` the one find() searches; the caller places it.
     KiroSprite& adoptLayout(std::shared_ptr<KiroSprite> layout);
+    // What find() stands on: the object at the path below the layout (null: none), and the
+    // layout's report of a miss.
+    rt::DisplayObject* objectAt(std::string_view path) const;
+    void reportMiss(std::string_view path, const rt::DisplayObject* found, const std::type_info& wanted) const;
     // The layout and the taps go (dispose does it as well).
     void releaseLayout();
 
