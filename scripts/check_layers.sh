@@ -5,7 +5,9 @@
 # - the display tree knows no mediator map (src/runtime/display includes nothing of the context);
 # - the network core lists no protocol family (src/game/network/impl includes no family);
 # - the game reaches files only through the runtime (no streams, stdio or filesystem calls);
-# - no header include loop under src/ (needs python3; skipped without it).
+# - the screen manager's folder names no screen or pop-up (the catalogues on top make them);
+# - no header include loop under src/, and no view header (src/game/ui) that brings in the
+#   JSON library, directly or through what it includes (needs python3; skipped without it).
 #   scripts/check_layers.sh [source dir] [build dir [translation unit]]
 # With a build dir (its compile_commands.json), the translation unit (by default the login
 # screen's mediator) is also preprocessed and its output searched for asio, and its compile
@@ -38,11 +40,13 @@ rule "the network core names protocol families" \
 rule "the game touches files itself" \
   "${include}<(fstream|cstdio|stdio\.h)>|\bf(open|read|write)\(|std::[io]?fstream|(std::filesystem|\bfs)::(exists|is_[a-z_]+|create_[a-z_]+|remove[a-z_]*|rename|copy[a-z_]*|file_size|[a-z_]*directory_iterator|last_write_time|permissions|status|resize_file|current_path|temp_directory_path)\b" \
   src/game
+rule "the screen manager's folder includes a screen or pop-up" \
+  "${include}\"game/ui/(Screen|PopScreen|Dialog|Message)/" src/game/manager
 
 if command -v python3 >/dev/null; then
   python3 - <<'PY' || status=1
 import os, re, sys
-graph = {}
+graph, json_headers = {}, set()
 for root, _, files in os.walk("src"):
     for f in files:
         if f.endswith((".h", ".hpp")):
@@ -50,6 +54,8 @@ for root, _, files in os.walk("src"):
             text = open(os.path.join("src", p), encoding="utf-8", errors="replace").read()
             graph[p] = [m for m in re.findall(r'^\s*#\s*include\s*"([^"]+)"', text, re.M)
                         if os.path.exists(os.path.join("src", m))]
+            if re.search(r'^\s*#\s*include\s*<nlohmann/json\.hpp>', text, re.M):
+                json_headers.add(p)
 state, loops = {}, []
 def visit(node, path):
     state[node] = 1
@@ -67,7 +73,24 @@ for n in sorted(graph):
         visit(n, [])
 for l in loops:
     print("header include loop: " + " -> ".join(l))
-sys.exit(1 if loops else 0)
+# The way from a header to the JSON library, or None.
+way = {}
+def to_json(node):
+    if node not in way:
+        way[node] = None  # a loop (reported above) ends the search
+        if node in json_headers:
+            way[node] = [node]
+        else:
+            for nxt in graph.get(node, []):
+                w = to_json(nxt)
+                if w:
+                    way[node] = [node] + w
+                    break
+    return way[node]
+heavy = [to_json(h) for h in sorted(graph) if h.startswith("game/ui/") and to_json(h)]
+for w in heavy:
+    print("a view header brings in the JSON library: " + " -> ".join(w + ["<nlohmann/json.hpp>"]))
+sys.exit(1 if loops or heavy else 0)
 PY
 else
   echo "python3 not found: include loops not checked"

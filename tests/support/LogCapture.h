@@ -21,10 +21,10 @@ public:
             if (l.channel == channel && l.text.find(needle) != std::string::npos) return true;
         return false;
     }
-    std::size_t count(const std::string& channel) const {
+    std::size_t count(const std::string& channel, const std::string& needle = {}) const {
         std::size_t n = 0;
         for (auto& l : lines)
-            if (l.channel == channel) ++n;
+            if (l.channel == channel && l.text.find(needle) != std::string::npos) ++n;
         return n;
     }
 

@@ -1,20 +1,20 @@
-// The feature areas of the development server beyond login: each adds its handlers here.
-#include "devserver/BattleArea.h"
+#include "devserver/Areas.h"
+
 #include "devserver/DevServer.h"
-#include "devserver/PaymentArea.h"
-#include "devserver/RewardsArea.h"
 
 namespace devserver {
 
-void installGiftCodeArea(DevServer& server);
-void installGuideArea(DevServer& server);
-
 void installAreas(DevServer& server) {
+    installAccountArea(server);
+    installGatewayArea(server);
+    installPlayerDataArea(server);
     installBattleArea(server);
-    installRewards(server);
-    installPaymentArea(server);
+    installDescoveryArea(server);
+    installPvpArea(server);
     installGiftCodeArea(server);
-    installGuideArea(server);
+    installPaymentArea(server);
+    installSetArea(server);
+    installGmArea(server);
 }
 
 }  // namespace devserver

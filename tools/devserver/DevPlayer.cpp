@@ -1,5 +1,7 @@
 #include "devserver/DevPlayer.h"
 
+#include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -7,6 +9,7 @@
 #include "game/model/csvData/Equipment.h"
 #include "game/model/csvData/Hero.h"
 #include "game/model/csvData/Item.h"
+#include "game/model/csvData/Levelup.h"
 #include "game/model/csvData/Map.h"
 #include "game/model/csvData/Pve.h"
 #include "game/model/csvData/Treasure.h"
@@ -25,12 +28,12 @@ SBattleDropItemToClient drop(std::int32_t id, std::int32_t count) {
     return d;
 }
 
-bool isCurrency(std::int32_t id) { return id >= 90001 && id <= 90009; }
+bool isCurrency(std::int32_t id) { return id >= kCoins && id <= 90009; }
 
 }  // namespace
 
 void loadTables(CsvManager& tables, const std::string& folder) {
-    for (const char* name : {"Hero", "Equipment", "Treasure", "Item", "Map", "Pve"}) {
+    for (const char* name : {"Hero", "Equipment", "Treasure", "Item", "Map", "Pve", "Levelup"}) {
         const auto file = std::filesystem::path(folder) / (std::string(name) + ".csv");
         std::ifstream in(file, std::ios::binary);
         if (!in) {
@@ -112,11 +115,62 @@ std::vector<SBattleDropItemToClient> mapDrops(const CsvManager& tables, std::int
     if (!rows || fights <= 0) return out;
     for (const Map& m : *rows)
         if (m.MapID() == mapID) {
-            if (m.SilverAward() > 0) out.push_back(drop(90001, m.SilverAward() * fights));
-            if (m.ExpRewards() > 0) out.push_back(drop(90005, m.ExpRewards() * fights));
+            if (m.SilverAward() > 0) out.push_back(drop(kCoins, m.SilverAward() * fights));
+            if (m.ExpRewards() > 0) out.push_back(drop(kExperience, m.ExpRewards() * fights));
             break;
         }
     return out;
+}
+
+bool raiseLevel(const CsvManager& tables, SAvatarInfoToClient& a) {
+    bool raised = false;
+    for (;;) {
+        const Levelup* row = tables.getAppointData<Levelup, "Lv">(CsvValue(a.dwPlayerLevel));
+        if (!row || row->ExpReq() <= 0 || a.dwExp < row->ExpReq()) return raised;
+        a.dwExp -= row->ExpReq();
+        ++a.dwPlayerLevel;
+        raised = true;
+    }
+}
+
+void grant(const CsvManager& tables, DevServer::Exchange& ex, const std::vector<SBattleDropItemToClient>& drops) {
+    if (!ex.player) return;
+    auto& a = ex.player->avatar;
+    auto& account = ex.player->accountInfo;
+    bool money = false, prestige = false, gold = false, exp = false;
+    // Sums stay within the field: a tester's huge grant saturates instead of wrapping.
+    auto add = [](std::int32_t& field, std::int32_t n) {
+        field = std::int32_t(std::clamp<std::int64_t>(std::int64_t(field) + n, 0, INT32_MAX));
+    };
+    for (const auto& d : drops) {
+        if (d.dwItemID == kCoins) add(a.dwMoney, d.dwItemCnt), money = true;
+        if (d.dwItemID == kPrestige) add(a.dwPrestige, d.dwItemCnt), prestige = true;
+        if (d.dwItemID == kDiamonds) add(account.dwGold, d.dwItemCnt), gold = true;
+        if (d.dwItemID == kExperience) add(a.dwExp, d.dwItemCnt), exp = true;
+    }
+    const bool level = exp && raiseLevel(tables, a);
+    if (money) ex.pushAvatar(SAvatarInfoToClient::ID_dwMoney, a.dwMoney);
+    if (prestige) ex.pushAvatar(SAvatarInfoToClient::ID_dwPrestige, a.dwPrestige);
+    if (gold) ex.pushAccount(SAccountInfoToClient::ID_dwGold, account.dwGold);
+    if (exp) ex.pushAvatar(SAvatarInfoToClient::ID_dwExp, a.dwExp);
+    // The client shows the level-up pop-up on this push, with the experience already in.
+    if (level) ex.pushAvatar(SAvatarInfoToClient::ID_dwPlayerLevel, a.dwPlayerLevel);
+}
+
+std::vector<SBattleDropItemToClient> opponentWin(const CsvManager& tables, DevServer::Exchange& ex, bool won) {
+    if (!won || !ex.player) return {};
+    auto drops = mapDrops(tables, ex.player->avatar.dwMapID, 1);
+    grant(tables, ex, drops);
+    ex.save();
+    return drops;
+}
+
+bool startDay(LoginSync& p, std::int32_t now) {
+    const std::int32_t day = now / 86400;
+    if (p.countsDay == day) return false;
+    p.countsDay = day;
+    p.avatar.dwBuyFastFightCount = 0;
+    return true;
 }
 
 std::int32_t fightSeconds(const CsvManager& tables, std::int32_t sectionID) {

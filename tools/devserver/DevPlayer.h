@@ -5,10 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "devserver/DevServer.h"
 #include "devserver/LoginSync.h"
 #include "game/manager/CsvManager.h"
 
 namespace devserver {
+
+// The currencies of drop lists.
+inline constexpr std::int32_t kCoins = 90001;
+inline constexpr std::int32_t kDiamonds = 90002;
+inline constexpr std::int32_t kPrestige = 90003;
+inline constexpr std::int32_t kExperience = 90005;
 
 // The three first heroes a new character chooses from.
 inline constexpr std::int32_t kFirstHeroes[] = {9001, 9007, 9012};
@@ -24,6 +31,22 @@ std::vector<game::SBattleDropItemToClient> mapDrops(const game::CsvManager& tabl
 
 // Seconds one idle fight of the chapter takes (its "Min" column; 30 when it has none).
 std::int32_t fightSeconds(const game::CsvManager& tables, std::int32_t sectionID);
+
+// Raises the level while the experience within it reaches the `Levelup` row's need, each
+// level taking its need off; a level without a row keeps what piles up. True on a change.
+bool raiseLevel(const game::CsvManager& tables, game::SAvatarInfoToClient& avatar);
+
+// Adds the currencies of a drop list to the exchange's player (coins, diamonds, prestige,
+// experience, the level it reaches) and pushes each changed field, the level last.
+void grant(const game::CsvManager& tables, DevServer::Exchange& ex, const std::vector<game::SBattleDropItemToClient>& drops);
+
+// A won fight against another player pays like one idle fight of the player's map (granted
+// and saved); a lost one nothing.
+std::vector<game::SBattleDropItemToClient> opponentWin(const game::CsvManager& tables, DevServer::Exchange& ex, bool won);
+
+// The daily counts (fast fights bought) start again on a new server day (UTC); true when
+// they did.
+bool startDay(LoginSync& player, std::int32_t now);
 
 // Loads the development tables the server reads from a folder of comma-separated files.
 void loadTables(game::CsvManager& tables, const std::string& folder);

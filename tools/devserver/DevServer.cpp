@@ -13,13 +13,8 @@
 #include "game/network/impl/FrameReader.h"
 #include "game/network/impl/FrameWriter.h"
 #include "game/network/packets/NetworkFamilies.h"
-#include "game/network/packets/account/AccountClientAndAccountLoginFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameDataFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGatewayHeartBeatFamily.h"
-#include "game/network/packets/gateway/GatewayClienAndGatewayLoginFamily.h"
-#include "game/network/packets/gateway/GatewayClientAndGameHeroFamily.h"
-#include "game/network/packets/resultCode/ErrorCode.h"
-#include "game/utils/StringUtils.h"
 #include "runtime/log/Log.h"
 #include "runtime/storage/KeyValueStore.h"
 
@@ -27,17 +22,6 @@ namespace devserver {
 
 using asio::ip::tcp;
 using namespace game;
-
-namespace {
-
-// The same name always gets the same ids; the gateway knows the account by another one.
-std::int32_t nameHash(const std::string& name) {
-    std::uint32_t h = 2166136261u;
-    for (unsigned char ch : name) h = (h ^ ch) * 16777619u;
-    return static_cast<std::int32_t>(h & 0x7FFFFFFF);
-}
-
-}  // namespace
 
 struct DevServer::Conn {
     explicit Conn(asio::io_context& io) : socket(io) {}
@@ -47,10 +31,19 @@ struct DevServer::Conn {
     std::array<std::uint8_t, 16 * 1024> buf{};
     FrameReader reader;
     rt::Connection heartbeat;
+    rt::Connection stall;  // armed while a frame is only partly read
     Uint64 account;  // gateway id of the account logged in here
     bool inGame = false;  // its player's sync was sent: a close is the player leaving
     std::deque<std::vector<std::uint8_t>> out;  // frames waiting; the front one is being written
 };
+
+void DevServer::Exchange::pushAvatar(int field, std::int32_t value) {
+    reply(*GatewayClienAndGameData_Game2ClienUpdateAvatarInfo::SNew(account, std::int32_t(field), value));
+}
+
+void DevServer::Exchange::pushAccount(int field, std::int32_t value) {
+    reply(*GatewayClienAndGameData_Game2ClienUpdateAccountInfo::SNew(account, std::int32_t(field), value));
+}
 
 DevServer::DevServer(rt::NetContext& net, Options options)
     : net_(net), options_(std::move(options)), players_(options_.dataFolder), account_(net.io()), gateway_(net.io()) {
@@ -87,7 +80,11 @@ DevServer::~DevServer() {
     asio::error_code ec;
     account_.close(ec);
     gateway_.close(ec);
-    for (auto& c : conns_) c->socket.close(ec);
+    for (auto& c : conns_) {
+        c->heartbeat.disconnect();
+        c->stall.disconnect();
+        c->socket.close(ec);
+    }
 }
 
 void DevServer::accept(tcp::acceptor& acceptor, bool gateway) {
@@ -106,33 +103,44 @@ void DevServer::accept(tcp::acceptor& acceptor, bool gateway) {
     });
 }
 
+void DevServer::close(Conn& c, const std::string& why) {
+    if (!c.open) return;
+    c.open = false;
+    c.heartbeat.disconnect();
+    c.stall.disconnect();
+    rt::log("devserver", std::string(c.gateway ? "gateway" : "account") + " connection closed" +
+                             (why.empty() ? std::string() : ": " + why));
+    // The player leaves now, whenever the socket's last completion runs.
+    if (c.inGame && createsPlayers())
+        if (LoginSync* p = players_.find(c.account)) {
+            p->avatar.dwLeaveTime = now();
+            players_.save(c.account);
+        }
+    c.inGame = false;
+    asio::error_code ignored;
+    c.socket.close(ignored);
+}
+
 void DevServer::read(const std::shared_ptr<Conn>& c) {
     std::weak_ptr<bool> alive = alive_;
     c->socket.async_read_some(asio::buffer(c->buf), [this, alive, c](const asio::error_code& ec, std::size_t n) {
-        if (alive.expired()) return;
+        if (alive.expired() || !c->open) return;
         if (ec) {
-            c->open = false;
-            c->heartbeat.disconnect();
-            rt::log("devserver", std::string(c->gateway ? "gateway" : "account") + " connection closed");
-            if (c->inGame)
-                if (LoginSync* p = players_.find(c->account)) {
-                    p->avatar.dwLeaveTime = now();
-                    players_.save(c->account);
-                }
+            close(*c, {});
             return;
         }
         c->reader.append(c->buf.data(), n);
         DataPacket frame;
+        bool progressed = false;
         for (;;) {
             const auto r = c->reader.next(frame);
             if (r == FrameReader::Result::NeedMore) break;
             if (r == FrameReader::Result::BadHeader) {
                 rt::log("devserver", "broken frame header; closing", 10);
-                c->open = false;
-                asio::error_code ignored;
-                c->socket.close(ignored);
+                close(*c, "broken frame header");
                 return;
             }
+            progressed = true;
             auto got = creator_.GetNetPacket(frame);
             if (got.status != GNetPacketCreator::Status::Ok) {
                 rt::log("devserver", "unknown or malformed " + std::to_string(frame.PrimaryCode) + "_" +
@@ -141,10 +149,25 @@ void DevServer::read(const std::shared_ptr<Conn>& c) {
             }
             // The message's own log text masks the password.
             rt::log("devserver", "recv " + got.packet->toString());
-            handle(*c, *got.packet);
+            handle(c, *got.packet);
             if (!c->open) return;
         }
+        watchStall(c, progressed);
         read(c);
+    });
+}
+
+// A partial frame starts the clock; a read that completes a frame starts it anew, so
+// only a frame that stops coming closes the connection.
+void DevServer::watchStall(const std::shared_ptr<Conn>& c, bool progressed) {
+    if (c->reader.buffered() == 0) {
+        c->stall.disconnect();
+        return;
+    }
+    if (c->stall.connected() && !progressed) return;
+    std::weak_ptr<Conn> weak = c;
+    c->stall = net_.loop().setTimeout(options_.frameStallMs, [this, weak] {
+        if (auto conn = weak.lock()) close(*conn, "a frame stalled for " + std::to_string(options_.frameStallMs) + " ms");
     });
 }
 
@@ -169,68 +192,31 @@ void DevServer::write(Conn& c) {
     // One write at a time, so frames never interleave.
     asio::async_write(c.socket, asio::buffer(c.out.front()), [this, alive, keep](const asio::error_code& ec, std::size_t) {
         if (alive.expired()) return;
+        // The frame written stays queued until here: a close meanwhile must not free it.
         keep->out.pop_front();
-        if (ec) {
-            keep->open = false;
+        if (ec || !keep->open) {
             keep->out.clear();
+            close(*keep, "write failed");
             return;
         }
         if (!keep->out.empty()) write(*keep);
     });
 }
 
-void DevServer::handle(Conn& c, const GNetPacket& msg) {
-    using Login = AccountClientAndAccountLogin_Client2AccountLogin;
-    using SdkLogin = AccountClientAndAccountLogin_Client2AccountSDKLogin;
-    using ServerList = AccountClientAndAccountLogin_Client2AccountServerList;
-    using Select = AccountClientAndAccountLogin_Client2AccountSelectServer;
-    using GwLogin = GatewayClienAndGatewayLogin_Client2GatewayLogin;
-    using EnterGame = GatewayClienAndGatewayLogin_Client2GatewayEnterGame;
-    using BeatOut = GatewayClienAndGatewayHeartBeat_Client2GatewayHeartBeat;
-
-    if (auto* m = dynamic_cast<const Login*>(&msg)) {
-        send(c, *AccountClientAndAccountLogin_Account2ClientLogin::SNew(std::int32_t(0), Uint64(1, nameHash(m->Name))));
-    } else if (auto* s = dynamic_cast<const SdkLogin*>(&msg)) {
-        send(c, *AccountClientAndAccountLogin_Account2ClientLogin::SNew(std::int32_t(0), Uint64(1, nameHash(s->szUserId))));
-    } else if (dynamic_cast<const ServerList*>(&msg)) {
-        send(c, *AccountClientAndAccountLogin_Account2ClientServerListInfo::SNew(servers_));
-        send(c, *AccountClientAndAccountLogin_Account2ClientServerList::SNew(std::int32_t(0)));
-    } else if (auto* sel = dynamic_cast<const Select*>(&msg)) {
-        bool known = false;
-        for (const auto& s : servers_) known = known || (s.groupID == sel->GroupID && s.serverID == sel->ServerID);
-        // 9: the server does not exist.
-        send(c, *AccountClientAndAccountLogin_Account2ClientSelectServer::SNew(
-                    std::int32_t(known ? 0 : 9), Uint64(2, sel->AccountID.low), options_.host, std::int32_t(gatewayPort_)));
-    } else if (auto* gw = dynamic_cast<const GwLogin*>(&msg)) {
-        c.account = gw->AccountID;
-        const LoginSync* player = players_.persistent() ? players_.find(c.account) : nullptr;
-        const bool create = players_.persistent() && !player;
-        send(c, *GatewayClienAndGatewayLogin_Gateway2ClientPlayerInfo::SNew(
-                    gw->AccountID, std::int32_t(create ? 1 : 0),
-                    player ? player->avatar.szPlayerName : std::string(create ? "" : "开发者")));
-        if (!c.heartbeat.connected() && options_.heartbeatMs > 0)
-            c.heartbeat = net_.loop().setInterval(options_.heartbeatMs, [this, &c] {
-                if (c.open) send(c, *GatewayClienAndGatewayHeartBeat_Gateway2ClientHeartBeat::SNew());
-            });
-    } else if (dynamic_cast<const EnterGame*>(&msg)) {
-        sendSync(c);
-    } else if (dynamic_cast<const BeatOut*>(&msg)) {
-        ++heartbeatAnswers_;
-    } else if (handleNewPlayer(c, msg)) {
-    } else {
-        Exchange ex;
-        ex.account = c.account;
-        ex.reply = [this, &c](const GNetPacket& out) { send(c, out); };
-        if (players_.persistent()) {
-            ex.player = players_.find(c.account);
-            ex.save = [this, account = c.account] { players_.save(account); };
-        } else {
-            ex.save = [] {};
-        }
-        for (auto& h : handlers_)
-            if (h(ex, msg)) return;
-        rt::log("devserver", "no handler for " + msg.ClassName(), 5);
+void DevServer::handle(const std::shared_ptr<Conn>& c, const GNetPacket& msg) {
+    const auto it = handlers_.find(msg.FamilyID() * 256 + msg.PacketID());
+    if (it == handlers_.end()) {
+        if (unanswered_.insert(msg.ClassName()).second)
+            rt::log("devserver", "no area answers " + msg.ClassName() + " (" + msg.Token() + ")", 5);
+        return;
     }
+    Exchange ex;
+    ex.conn = c;
+    ex.account = c->account;
+    ex.reply = [this, conn = c.get()](const GNetPacket& out) { send(*conn, out); };
+    ex.player = c->gateway ? players_.find(c->account) : nullptr;
+    ex.save = [this, account = c->account] { players_.save(account); };
+    it->second(ex, msg);
 }
 
 std::int32_t DevServer::now() const {
@@ -239,54 +225,33 @@ std::int32_t DevServer::now() const {
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
 }
 
-bool DevServer::handleNewPlayer(Conn& c, const GNetPacket& msg) {
-    using Create = GatewayClienAndGatewayLogin_Client2GatewayCreatePlayer;
-    using FirstHero = GatewayClienAndGameData_Client2GameUpdateFirstHeroID;
-    if (!players_.persistent()) return false;
-    if (auto* m = dynamic_cast<const Create*>(&msg)) {
-        // The client checks the name too; the server keeps its own rules.
-        std::int32_t res = 0;
-        if (players_.find(c.account))
-            res = ErrorCode::RESULTCODE_COMMON_PARAMETER_ERROR;
-        else if (StringUtils::IsNullOrEmpty(m->szPlayerName) || StringUtils::GetUnicodeLen(m->szPlayerName) > 14)
-            res = ErrorCode::RESULTCODE_COMMON_PARAMETER_ERROR;
-        else if (players_.nameTaken(m->szPlayerName, c.account))
-            res = ErrorCode::RESULTCODE_LOGIN_CREATE_NAME_EXIST;
-        if (res == 0) {
-            players_.put(c.account, newPlayer(tables_, m->szPlayerName, m->dwHeadPic, now()));
-            if (!players_.save(c.account)) res = ErrorCode::RESULTCODE_COMMON_PARAMETER_ERROR;
-        }
-        send(c, *GatewayClienAndGatewayLogin_Gateway2ClientCreatePlayer::SNew(c.account, res));
-        if (res == 0)
-            send(c, *GatewayClienAndGatewayLogin_Gateway2ClientPlayerInfo::SNew(c.account, std::int32_t(0),
-                                                                                m->szPlayerName));
-        return true;
+void DevServer::bindAccount(Exchange& ex, const Uint64& account) {
+    for (auto& other : conns_)
+        if (other != ex.conn && other->gateway && other->open && other->account == account)
+            close(*other, "the account logged in again");
+    ex.conn->account = account;
+    ex.account = account;
+    if (!createsPlayers() && !players_.find(account)) players_.put(account, recordedPlayer(account));
+    ex.player = players_.find(account);
+    if (!ex.conn->heartbeat.connected() && options_.heartbeatMs > 0) {
+        std::weak_ptr<Conn> weak = ex.conn;
+        ex.conn->heartbeat = net_.loop().setInterval(options_.heartbeatMs, [this, weak] {
+            if (auto c = weak.lock()) send(*c, *GatewayClienAndGatewayHeartBeat_Gateway2ClientHeartBeat::SNew());
+        });
     }
-    if (auto* m = dynamic_cast<const FirstHero*>(&msg)) {
-        LoginSync* p = players_.find(c.account);
-        const bool known = std::find(std::begin(kFirstHeroes), std::end(kFirstHeroes), m->dwFirstHeroID) !=
-                           std::end(kFirstHeroes);
-        if (!p || !known || p->avatar.dwFirstHeroID != 0) {
-            send(c, *GatewayClienAndGameData_Game2ClientUpdateFirstHeroID::SNew(
-                        c.account, std::int32_t(ErrorCode::RESULTCODE_COMMON_PARAMETER_ERROR)));
-            return true;
-        }
-        p->avatar.dwFirstHeroID = m->dwFirstHeroID;
-        SHeroInfoToClient hero;
-        hero.dwHeroID = m->dwFirstHeroID;
-        hero.dwPos = 0;
-        hero.dwLevel = 1;
-        hero.dwNum = 1;
-        p->heroes.push_back(hero);
-        players_.save(c.account);
-        // The pushes first, so the client holds the hero when the reply opens the next screen.
-        send(c, *GatewayClientAndGameHero_GameNotifyClientCreateHero::SNew(c.account, hero));
-        send(c, *GatewayClienAndGameData_Game2ClienUpdateAvatarInfo::SNew(
-                    c.account, std::int32_t(SAvatarInfoToClient::ID_dwFirstHeroID), m->dwFirstHeroID));
-        send(c, *GatewayClienAndGameData_Game2ClientUpdateFirstHeroID::SNew(c.account, std::int32_t(0)));
-        return true;
+}
+
+LoginSync DevServer::recordedPlayer(const Uint64& account) const {
+    std::optional<LoginSync> sync;
+    if (!options_.playerFile.empty()) {
+        std::ifstream in(options_.playerFile, std::ios::binary);
+        const auto j = nlohmann::json::parse(in, nullptr, false);
+        std::string why;
+        sync = LoginSync::fromJson(j, &why);
+        if (!sync) rt::log("devserver", "player file " + options_.playerFile + " not used: " + (why.empty() ? "no JSON" : why), 5);
     }
-    return false;
+    if (!sync) sync = LoginSync::sample(account, "开发者");
+    return *sync;
 }
 
 // What the idle battle won while the player was away (one day at most) becomes the
@@ -301,41 +266,36 @@ void DevServer::settleOffline(LoginSync& p) {
     if (p.offlineDrops.empty()) return;
     p.offlineFights = fights;
     for (const auto& d : p.offlineDrops) {
-        if (d.dwItemID == 90001) p.avatar.dwMoney += d.dwItemCnt;
-        if (d.dwItemID == 90005) p.avatar.dwExp += d.dwItemCnt;
+        if (d.dwItemID == kCoins) p.avatar.dwMoney += d.dwItemCnt;
+        if (d.dwItemID == kExperience) p.avatar.dwExp += d.dwItemCnt;
     }
+    raiseLevel(tables_, p.avatar);
 }
 
-void DevServer::sendSync(Conn& c) {
-    if (players_.persistent()) {
-        LoginSync* p = players_.find(c.account);
-        if (!p) {
-            rt::log("devserver", "enter-game before the character was created; nothing sent", 5);
-            return;
-        }
-        settleOffline(*p);
-        p->nowTime = now();
-        p->account = c.account;
-        for (const auto& m : p->messages()) send(c, *m);
-        // Settled: a later login counts from here, even when the server stops before the close.
-        p->avatar.dwLeaveTime = now();
-        p->offlineFights = 0;
-        p->offlineDrops.clear();
-        players_.save(c.account);
-        c.inGame = true;
+void DevServer::sendSync(Exchange& ex) {
+    LoginSync* p = ex.player;
+    if (!p) {
+        rt::log("devserver", "enter-game before the character was created; nothing sent", 5);
         return;
     }
-    std::optional<LoginSync> sync;
-    if (!options_.playerFile.empty()) {
-        std::ifstream in(options_.playerFile, std::ios::binary);
-        const auto j = nlohmann::json::parse(in, nullptr, false);
-        std::string why;
-        sync = LoginSync::fromJson(j, &why);
-        if (!sync) rt::log("devserver", "player file " + options_.playerFile + " not used: " + (why.empty() ? "no JSON" : why), 5);
+    startDay(*p, now());
+    p->account = ex.account;
+    if (!createsPlayers()) {
+        // The recorded player is sent as recorded, its own clock and offline record
+        // included, with what it changed since.
+        for (const auto& m : p->messages()) ex.reply(*m);
+        ex.conn->inGame = true;
+        return;
     }
-    if (!sync) sync = LoginSync::sample(c.account, "开发者");
-    sync->account = c.account;
-    for (const auto& m : sync->messages()) send(c, *m);
+    settleOffline(*p);
+    p->nowTime = now();
+    for (const auto& m : p->messages()) ex.reply(*m);
+    // Settled: a later login counts from here, even when the server stops before the close.
+    p->avatar.dwLeaveTime = now();
+    p->offlineFights = 0;
+    p->offlineDrops.clear();
+    players_.save(ex.account);
+    ex.conn->inGame = true;
 }
 
 }  // namespace devserver

@@ -132,7 +132,8 @@ json LoginSync::toJson() const {
                 {"perfectRewards", toJsonValue(perfectRewards)}, {"mapStars", toJsonValue(mapStars)},
                 {"mapCounts", toJsonValue(mapCounts)}, {"exchanges", toJsonValue(exchanges)},
                 {"mallCounts", toJsonValue(mallCounts)}, {"mails", toJsonValue(mails)},
-                {"offlineFights", offlineFights},     {"offlineDrops", toJsonValue(offlineDrops)}};
+                {"offlineFights", offlineFights},     {"offlineDrops", toJsonValue(offlineDrops)},
+                {"countsDay", countsDay},             {"usedGiftCodes", toJsonValue(usedGiftCodes)}};
 }
 
 std::optional<LoginSync> LoginSync::fromJson(const json& j, std::string* error) {
@@ -160,6 +161,8 @@ std::optional<LoginSync> LoginSync::fromJson(const json& j, std::string* error) 
     r.field(j, "mails", s.mails);
     r.field(j, "offlineFights", s.offlineFights);
     r.field(j, "offlineDrops", s.offlineDrops);
+    r.field(j, "countsDay", s.countsDay);
+    r.field(j, "usedGiftCodes", s.usedGiftCodes);
     if (!r.error.empty()) {
         if (error) *error = r.error;
         return std::nullopt;

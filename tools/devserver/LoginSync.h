@@ -50,6 +50,10 @@ struct LoginSync {
     std::vector<game::SMailInfoToClient> mails;  // one 31_1 each
     std::int32_t offlineFights = 0;               // 28_39 when there are drops
     std::vector<game::SBattleDropItemToClient> offlineDrops;
+    // The server's own bookkeeping, never sent: the day (days since 1970, UTC) the daily
+    // counts belong to, and the gift codes the account redeemed (their SHA-256 in hex).
+    std::int32_t countsDay = 0;
+    std::vector<std::string> usedGiftCodes;
 
     // The messages in the order the server sends them, 21_5 last.
     std::vector<game::GNetPacketPtr> messages() const;

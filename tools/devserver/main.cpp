@@ -25,7 +25,6 @@
 #include "runtime/net/NetContext.h"
 #include "runtime/storage/AppDirectories.h"
 #include "runtime/storage/KeyValueStore.h"
-#include "BuildPaths.h"
 
 namespace {
 rt::Loop* runningLoop = nullptr;
@@ -46,7 +45,6 @@ int main(int argc, char** argv) {
     devserver::DevServer::Options options;
     options.accountPort = 29000;
     options.gatewayPort = 29001;
-    options.tablesFolder = SOURCE_DIR "/assets/bin-assets/pc/Csv";
     std::string playerFile;
     std::string dataFolder;
     std::string updatesFolder;

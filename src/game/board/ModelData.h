@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "game/board/SkillData.h"
 #include "game/skill/RecycledObject.h"
 #include "game/skill/RecyledObjectManager.h"
+#include "runtime/display/Texture.h"
 #include "runtime/signal/Connection.h"
 #include "runtime/signal/Signal.h"
 #include "runtime/tween/TweenTarget.h"
@@ -131,6 +133,8 @@ public:
     void touchTile(QuadViewObject& tile);
     std::vector<std::vector<QuadViewObject*>>& tiles() { return grid_; }
     ParticleViewObject* burstAt(int c, int r) const;
+    // Burst frame lists by effect name, looked up once per client.
+    std::map<std::string, std::vector<rt::Texture>> burstFrames;
 
 private:
     void startRound();

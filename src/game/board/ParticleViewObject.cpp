@@ -8,22 +8,17 @@
 
 namespace game {
 
-std::map<std::string, std::vector<rt::Texture>>& ParticleViewObject::cache() {
-    static std::map<std::string, std::vector<rt::Texture>> frames;
-    return frames;
-}
-
 const std::vector<rt::Texture>& ParticleViewObject::frames(const std::string& name) {
-    auto& c = cache();
+    // The cache is the board's, so each client keeps the frames of its own asset manager.
+    static const std::vector<rt::Texture> none;
+    if (!board_) return none;
+    auto& c = board_->burstFrames;
     auto it = c.find(name);
     if (it != c.end() && !it->second.empty()) return it->second;
     std::vector<rt::Texture> found;
     if (assets_) assets_->getTextures(name, found);
     // An empty list is not kept: the frames may come with a later asset load.
-    if (found.empty()) {
-        static const std::vector<rt::Texture> none;
-        return none;
-    }
+    if (found.empty()) return none;
     return c[name] = std::move(found);
 }
 

@@ -46,9 +46,6 @@ private:
     void onFrame();
     void onEnd();
 
-    // Burst frame lists by name, looked up once for the run.
-    static std::map<std::string, std::vector<rt::Texture>>& cache();
-
     ModelData* board_ = nullptr;
     rt::AssetManager* assets_ = nullptr;
     std::shared_ptr<rt::MovieClip> clip_;

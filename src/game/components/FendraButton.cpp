@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "game/command/audio/PlayEffectSoundSignal.h"
 #include "game/command/system/ShowCountSignal.h"
 #include "game/components/FendraStateWithToggleValueSelector.h"

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 namespace game {
 
 FendraCheck::FendraCheck(const ComponentServices& services) : FendraButton(services) { rt::Button::setToggle(true); }

@@ -13,7 +13,7 @@ public:
     FendraImageLoader() = default;
     explicit FendraImageLoader(const ComponentServices& services);
     void initialization(std::shared_ptr<KiroSprite> content, KiroLibrary& library) override;
-    EditableProperties editableProperties() const override { return {{"source", sourcePath()}}; }
+    EditableProperties editableProperties() const override;
     void setEditableProperties(const EditableProperties& values) override;
     const std::string& name() const override { return rt::ImageLoader::name(); }
     void setName(std::string n) override { rt::ImageLoader::setName(std::move(n)); }

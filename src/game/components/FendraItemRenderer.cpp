@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "game/components/FendraStateWithToggleValueSelector.h"
 #include "game/components/KiroLibrary.h"
 #include "game/components/KiroSprite.h"
@@ -70,5 +72,7 @@ void FendraItemRenderer::layoutSkin(rt::DisplayObject& skin, float w, float h) {
     skin.setPosition(skinSelector_->x, skinSelector_->y);
     resize(skin, skinSelector_->width, skinSelector_->height);
 }
+
+EditableProperties FendraItemRenderer::editableProperties() const { return {}; }
 
 }  // namespace game

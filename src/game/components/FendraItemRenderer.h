@@ -20,7 +20,7 @@ public:
     using IconFactory = std::function<rt::DisplayObjectPtr(const std::any& data, const std::string& iconSymbol)>;
 
     void initialization(std::shared_ptr<KiroSprite> content, KiroLibrary& library) override;
-    EditableProperties editableProperties() const override { return {}; }
+    EditableProperties editableProperties() const override;
     void setEditableProperties(const EditableProperties&) override {}
     const std::string& name() const override { return rt::DefaultListItemRenderer::name(); }
     void setName(std::string n) override { rt::DefaultListItemRenderer::setName(std::move(n)); }

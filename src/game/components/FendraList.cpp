@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 #include "game/components/FendraItemRenderer.h"
 #include "game/components/KiroLibrary.h"
 #include "game/components/KiroSprite.h"

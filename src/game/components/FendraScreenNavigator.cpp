@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "game/components/ArrayPropertys.h"
 #include "game/components/KiroSprite.h"
 

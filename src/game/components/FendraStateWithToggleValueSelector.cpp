@@ -1,5 +1,7 @@
 #include "game/components/FendraStateWithToggleValueSelector.h"
 
+#include <nlohmann/json.hpp>
+
 #include "game/components/KiroSprite.h"
 
 namespace game {
@@ -36,5 +38,7 @@ rt::DisplayObjectPtr FendraStateWithToggleValueSelector::updateValue(rt::Button&
     if (target.isSelected() && defaultSelectedValue) return defaultSelectedValue;
     return defaultValue;
 }
+
+EditableProperties FendraStateWithToggleValueSelector::editableProperties() const { return {}; }
 
 }  // namespace game

@@ -14,7 +14,7 @@ namespace game {
 class FendraStateWithToggleValueSelector : public IKiroComponent {
 public:
     void initialization(std::shared_ptr<KiroSprite> content, KiroLibrary& library) override;
-    EditableProperties editableProperties() const override { return {}; }
+    EditableProperties editableProperties() const override;
     void setEditableProperties(const EditableProperties&) override {}
     const std::string& name() const override { return name_; }
     void setName(std::string n) override { name_ = std::move(n); }

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "game/components/FendraButton.h"
 #include "runtime/log/Log.h"
 
@@ -32,5 +34,7 @@ void FendraTab::setEditableProperties(const EditableProperties& values) {
     if (auto it = values.find("selectedIndex"); it != values.end() && it->second.is_number_integer())
         toggleGroup.setSelectedIndex(it->second.get<int>());
 }
+
+EditableProperties FendraTab::editableProperties() const { return {}; }
 
 }  // namespace game

@@ -10,7 +10,7 @@ class FendraTab : public KiroSprite, public IKiroComponent {
 public:
     FendraTab();
     void initialization(std::shared_ptr<KiroSprite> content, KiroLibrary& library) override;
-    EditableProperties editableProperties() const override { return {}; }
+    EditableProperties editableProperties() const override;
     // Assigns to the toggle group's properties (selectedIndex, isSelectionRequired).
     void setEditableProperties(const EditableProperties& values) override;
     const std::string& name() const override { return KiroSprite::name(); }

@@ -1,5 +1,7 @@
 #include "game/components/FendraTextInput.h"
 
+#include <nlohmann/json.hpp>
+
 #include "game/components/KiroSprite.h"
 
 namespace game {

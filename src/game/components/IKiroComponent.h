@@ -3,14 +3,15 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace game {
 
 class KiroLibrary;
 class KiroSprite;
 
-// Values a layout file may set on a component instance, by property name.
+// Values a layout file may set on a component instance, by property name (the JSON
+// header itself is left to the files that read or write them, out of every view header).
 using EditableProperties = std::map<std::string, nlohmann::json>;
 
 // What every layout component offers. Display components are display objects too and

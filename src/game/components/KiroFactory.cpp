@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include <nlohmann/json.hpp>
+
 #include "game/components/ComponentConfig.h"
 #include "game/components/IKiroComponent.h"
 #include "game/components/KiroLibrary.h"

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "game/components/ComponentConfig.h"
 #include "game/components/IKiroComponent.h"
 #include "game/components/KiroSprite.h"

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "game/components/KiroSprite.h"
 
 namespace game {
@@ -22,6 +24,8 @@ void MaskClip::setValue(std::int32_t k) {
     HELP_REC.width = _maxValue > 0 ? OLD_WIDTH * float(k) / float(_maxValue) : 0;
     setClipRect(HELP_REC);
 }
+
+EditableProperties MaskClip::editableProperties() const { return {{"value", _value}}; }
 
 void MaskClip::setEditableProperties(const EditableProperties& v) {
     if (auto it = v.find("value"); it != v.end() && it->second.is_number_integer()) setValue(it->second.get<std::int32_t>());

@@ -12,7 +12,7 @@ namespace game {
 class MaskClip : public rt::Sprite, public rt::LayoutPlaced, public IKiroComponent {
 public:
     void initialization(std::shared_ptr<KiroSprite> content, KiroLibrary& library) override;
-    EditableProperties editableProperties() const override { return {{"value", _value}}; }
+    EditableProperties editableProperties() const override;
     void setEditableProperties(const EditableProperties& values) override;
     const std::string& name() const override { return rt::Sprite::name(); }
     void setName(std::string n) override { rt::Sprite::setName(std::move(n)); }

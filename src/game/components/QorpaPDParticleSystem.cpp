@@ -1,5 +1,7 @@
 #include "game/components/QorpaPDParticleSystem.h"
 
+#include <nlohmann/json.hpp>
+
 #include "runtime/log/Log.h"
 
 namespace game {
@@ -29,5 +31,7 @@ void QorpaPDParticleSystem::initialization(std::shared_ptr<KiroSprite> content, 
     addChild(pd);
     content->removeFromParent();
 }
+
+EditableProperties QorpaPDParticleSystem::editableProperties() const { return {}; }
 
 }  // namespace game

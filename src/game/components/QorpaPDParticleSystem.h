@@ -12,7 +12,7 @@ class QorpaPDParticleSystem : public KiroSprite, public IKiroComponent {
 public:
     ~QorpaPDParticleSystem() override;
     void initialization(std::shared_ptr<KiroSprite> content, KiroLibrary& library) override;
-    EditableProperties editableProperties() const override { return {}; }
+    EditableProperties editableProperties() const override;
     void setEditableProperties(const EditableProperties&) override {}
     const std::string& name() const override { return KiroSprite::name(); }
     void setName(std::string n) override { KiroSprite::setName(std::move(n)); }

@@ -6,7 +6,6 @@
 
 #include "game/manager/UIManager.h"
 #include "game/shell/Game.h"
-#include "game/ui/PopScreen/InformationScreen.h"
 #include "runtime/context/Injector.h"
 #include "runtime/controls/Button.h"
 #include "runtime/display/DisplayObject.h"
@@ -28,10 +27,11 @@ TipBindings* bindings() {
     return &in->getInstance<TipBindings>();
 }
 
-// The one cached pop-up, modal, on the pop-up layer; null without a running client.
-InformationScreen* popUp() {
+// The one cached information pop-up, modal, filled with the entry; nothing without a
+// running client.
+void show(const TipEntry& entry) {
     UIManager* ui = UIManager::Instance();
-    return ui ? ui->ShowPopScreen<InformationScreen>(PopUpInstance::Cached, PopUpMode::Modal).get() : nullptr;
+    if (ui && ui->catalogue().popUps.showTip) ui->catalogue().popUps.showTip(*ui, entry);
 }
 
 // Calls `onTap` on each tap of the view. The listener lives as long as the view's own
@@ -61,36 +61,23 @@ void bindTap(rt::DisplayObject& view, std::function<void()> onTap) {
 }  // namespace
 
 void ShowTipManager::setHero(rt::DisplayObject& view, std::shared_ptr<HeroFightInfo> hero) {
-    bindTap(view, [hero] {
-        if (auto* p = popUp()) p->setHero(hero);
-    });
+    bindTap(view, [hero] { show({.hero = hero}); });
 }
 
 void ShowTipManager::setHeroAndFate(rt::DisplayObject& view, std::shared_ptr<HeroFightInfo> hero) {
-    bindTap(view, [hero] {
-        if (auto* p = popUp()) {
-            p->setHero(hero);
-            p->changeScreen("Screen_qy");
-        }
-    });
+    bindTap(view, [hero] { show({.hero = hero, .fates = true}); });
 }
 
 void ShowTipManager::setEquip(rt::DisplayObject& view, std::shared_ptr<EquipmentFightInfo> equip) {
-    bindTap(view, [equip] {
-        if (auto* p = popUp()) p->setEquip(equip);
-    });
+    bindTap(view, [equip] { show({.equip = equip}); });
 }
 
 void ShowTipManager::setTreasure(rt::DisplayObject& view, std::shared_ptr<TreasureFightInfo> treasure) {
-    bindTap(view, [treasure] {
-        if (auto* p = popUp()) p->setTreasure(treasure);
-    });
+    bindTap(view, [treasure] { show({.treasure = treasure}); });
 }
 
 void ShowTipManager::setItem(rt::DisplayObject& view, const Item* item) {
-    bindTap(view, [item] {
-        if (auto* p = popUp()) p->setItem(item);
-    });
+    bindTap(view, [item] { show({.item = item}); });
 }
 
 void ShowTipManager::setItemOne(rt::DisplayObject& view, const Item* item) {
@@ -105,7 +92,7 @@ void ShowTipManager::setItemOne(rt::DisplayObject& view, const Item* item) {
         if (!now) return;
         auto it = now->once.find(name);
         if (it == now->once.end() || !it->second) return;
-        if (auto* p = popUp()) p->setItem(it->second);
+        show({.item = it->second});
     });
 }
 

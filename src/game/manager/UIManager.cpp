@@ -4,7 +4,6 @@
 
 #include "game/command/audio/PlayEffectSoundSignal.h"
 #include "game/manager/GameAssetManager.h"
-#include "game/manager/PopUpCatalogue.h"
 #include "game/model/csvData/Item.h"
 #include "game/model/csvData/Systemopen.h"
 #include "game/manager/ViewServices.h"
@@ -12,12 +11,8 @@
 #include "game/shell/Config.h"
 #include "game/shell/RunningClient.h"
 #include "game/shell/KelConstant.h"
-#include "game/ui/Dialog/PromptDialog.h"
-#include "game/ui/Message/BaseMessage.h"
-#include "game/ui/Message/ListMessage.h"
-#include "game/ui/Message/ModalMessage.h"
-#include "game/ui/PopScreen/DropItemScreen.h"
 #include "game/ui/base/BaseScreen.h"
+#include "game/ui/base/IBaseDialog.h"
 #include "runtime/console/Console.h"
 #include "runtime/context/Injector.h"
 #include "runtime/controls/ScreenNavigator.h"
@@ -167,16 +162,15 @@ void UIManager::preparePopUp(BaseUI& view) {
 }
 
 void UIManager::ShowDropItem(int itemID, int count) {
-    if (!dropItemScreen || !popUps_.isPopUp(dropItemScreen.get()))
-        dropItemScreen = ShowPopScreen<DropItemScreen>(PopUpInstance::Cached, PopUpMode::Modal);
+    if (!catalogue_.popUps.showDrop) return;
     const Item* item = assetManager_ ? assetManager_->csvManager().getAppointArrFun<Item>(
                                            [&](const Item& r) { return r.ItemID() == itemID; }, CsvManager::ifOnly)
                                      : nullptr;
-    dropItemScreen->setCollection(item, count);
+    catalogue_.popUps.showDrop(*this, item, count);
 }
 
 void UIManager::closeDropItem() {
-    if (dropItemScreen) dropItemScreen->close();
+    if (dropItemScreen && catalogue_.popUps.closeDrop) catalogue_.popUps.closeDrop(*this);
 }
 
 void UIManager::setMainVisible(bool visible) {
@@ -222,14 +216,14 @@ void UIManager::reset() {
 // Dialogs and messages.
 
 IBaseDialog* UIManager::ShowDialog(const std::string& key, bool isModel) {
-    std::shared_ptr<BaseDialog> d = PopUpCatalogue::makeDialog(key, assetManager_);
+    std::shared_ptr<BaseUI> d = catalogue_.popUps.dialog ? catalogue_.popUps.dialog(key, assetManager_) : nullptr;
     if (!d) return nullptr;
     preparePopUp(*d);
     popUps_.addPopUp(d, isModel, true);
-    return d.get();
+    return dynamic_cast<IBaseDialog*>(d.get());
 }
 
-ModalMessage* UIManager::ShowMessage(const std::string& text, const std::string& kind) {
+BaseUI* UIManager::ShowMessage(const std::string& text, const std::string& kind) {
     const std::string padded = text + kPad;
     if (!allReady_) return nullptr;
     if (kind == BASEMESSAGE) {
@@ -242,20 +236,20 @@ ModalMessage* UIManager::ShowMessage(const std::string& text, const std::string&
         rt::log("Wrong", "message of unknown kind \"" + kind + "\" not shown: " + text);
         return nullptr;
     }
-    auto m = std::make_shared<ModalMessage>(assetManager_);
+    auto m = catalogue_.popUps.message ? catalogue_.popUps.message(kind, padded, assetManager_) : nullptr;
+    if (!m) return nullptr;
     preparePopUp(*m);
     popUps_.addPopUp(m, kind == MODALMESSAGE, true);
-    m->containText(padded);
     return m.get();
 }
 
 void UIManager::toastStep() {
-    if (toastQueue_.empty()) return;
-    auto toast = std::make_shared<BaseMessage>(assetManager_);
+    if (toastQueue_.empty() || !catalogue_.popUps.message) return;
+    auto toast = catalogue_.popUps.message(BASEMESSAGE, toastQueue_.back(), assetManager_);
+    toastQueue_.pop_back();
+    if (!toast) return;
     preparePopUp(*toast);
     popUps_.addPopUp(toast, false, true);
-    toast->containText(toastQueue_.back());
-    toastQueue_.pop_back();
     tweens_.delayedCall(kToastDelay, kToastGapSec, [this] { toastStep(); });
 }
 
@@ -264,20 +258,22 @@ void UIManager::ShowListMessage() {
     const double S = st ? st->stageHeight() : KelConstant::StageHeight;
     const double W = st ? st->stageWidth() : KelConstant::StageWidth;
     const int n = int(messageTxts.size());
+    if (!catalogue_.popUps.listLine) return;
     for (int i = 0; i < n; ++i) {
         const ListMessageData& d = messageTxts[std::size_t(i)];
         const std::string& m = d.tansform;
         if (m != ListMessageData::NORMAL && m != ListMessageData::SCALE && m != ListMessageData::MU) continue;
-        auto line = std::make_shared<ListMessage>(d.contain);
+        std::shared_ptr<rt::Sprite> line = catalogue_.popUps.listLine(d.contain);
         const double h = line->height();
         std::weak_ptr<rt::DisplayObject> weak = line;
+        // A line lets its content go as it leaves.
         auto finish = [this, weak] {
-            if (auto l = std::static_pointer_cast<ListMessage>(weak.lock())) {
+            if (auto l = std::static_pointer_cast<rt::Sprite>(weak.lock())) {
                 popUps_.removePopUp(l.get());
-                l->dispose();
+                l->removeChildren();
             }
         };
-        ListMessage& L = *line;
+        rt::Sprite& L = *line;
         if (m == ListMessageData::NORMAL) {
             popUps_.addPopUp(line, false, false);
             L.setY(float(S + h / 2));
@@ -329,7 +325,7 @@ void UIManager::removeBlocker(Handle blocker) {
 }
 
 RequestUi::Handle UIManager::showModalMessage(const std::string& text) {
-    ModalMessage* m = ShowMessage(text, MODALMESSAGE);
+    BaseUI* m = ShowMessage(text, MODALMESSAGE);
     if (!m) return 0;
     handles_[++nextHandle_] = m->self();
     return nextHandle_;
@@ -339,7 +335,7 @@ void UIManager::moveOutModalMessage(Handle message) {
     auto it = handles_.find(message);
     if (it == handles_.end()) return;
     if (auto o = it->second.lock())
-        if (auto* m = dynamic_cast<ModalMessage*>(o.get())) m->MoveOut();
+        if (auto* m = dynamic_cast<BaseUI*>(o.get()); m && catalogue_.popUps.moveOut) catalogue_.popUps.moveOut(*m);
     handles_.erase(it);
 }
 

@@ -9,7 +9,7 @@
 #include "game/command/network/SessionUi.h"
 #include "game/network/impl/RequestUi.h"
 #include "game/ui/base/ScreenRegistration.h"
-#include "game/ui/Message/ListMessageData.h"
+#include "game/ui/base/ListMessageData.h"
 #include "runtime/controls/PopUpManager.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Sprite.h"
@@ -30,7 +30,6 @@ class BaseUI;
 class DropItemScreen;
 class GameAssetManager;
 class IBaseDialog;
-class ModalMessage;
 class PlayEffectSoundSignal;
 class UserData;
 class ViewServices;
@@ -42,7 +41,8 @@ enum class PopUpMode { Modal, Modeless };
 
 // The root of the game's interface: the background, the content navigator and the menu
 // navigator, every screen of the catalogue it is given, screen changes behind the level
-// gate, pop-up screens, dialogs, toasts, waiting and list messages, and the reset to login.
+// gate, pop-up screens, dialogs, toasts, waiting and list messages (made by the
+// catalogue's pop-up kit), and the reset to login.
 class UIManager : public rt::Sprite, public RequestUi, public SessionUi {
 public:
     static constexpr const char* YNDIALOG = "yndialog";
@@ -110,7 +110,8 @@ public:
 
     // Dialogs and messages.
     IBaseDialog* ShowDialog(const std::string& key, bool isModel = true);
-    ModalMessage* ShowMessage(const std::string& text, const std::string& kind);
+    // The message shown (null for a toast, which waits in its queue).
+    BaseUI* ShowMessage(const std::string& text, const std::string& kind);
     void ShowListMessage();
     std::vector<ListMessageData> messageTxts;
     const std::vector<std::string>& bassMessageCooke() const { return toastQueue_; }

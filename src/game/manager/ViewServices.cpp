@@ -12,7 +12,10 @@ namespace game {
 
 ViewServices::ViewServices(rt::Loop& loop, rt::TweenManager& tweens, rt::PopUpManager& popUps, ServerClock& clock,
                            EffectSource effects)
-    : loop_(loop), tweens_(tweens), popUps_(popUps), clock_(clock), effects_(std::move(effects)) {}
+    : loop_(loop), tweens_(tweens), popUps_(popUps), clock_(clock), steady_(std::make_unique<rt::TweenManager>(loop)),
+      effects_(std::move(effects)) {}
+
+ViewServices::~ViewServices() = default;
 
 void ViewServices::mapInto(rt::Injector& in) {
     in.mapSingleton<ServerClock>([](rt::Injector& i) { return std::make_unique<ServerClock>(&i.getInstance<rt::Loop>()); });

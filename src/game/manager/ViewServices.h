@@ -30,6 +30,7 @@ public:
     // `effects` is asked on each use: the sound commands join the context after the views' services.
     ViewServices(rt::Loop& loop, rt::TweenManager& tweens, rt::PopUpManager& popUps, ServerClock& clock,
                  EffectSource effects = nullptr);
+    ~ViewServices();
 
     // Maps a server clock and the services into `in`, from its loop, tweens, pop-up
     // layer and (when mapped by then) effect sound signal.
@@ -37,6 +38,9 @@ public:
 
     rt::Loop& loop() const { return loop_; }
     rt::TweenManager& tweens() const { return tweens_; }
+    // Dialogs, warnings and toasts fade on this clock: the story's pause (the time scale
+    // of tweens() at 0) does not stop it, and the reset to login does not empty it.
+    rt::TweenManager& steadyTweens() const { return *steady_; }
     rt::PopUpManager& popUps() const { return popUps_; }
     ServerClock& clock() const { return clock_; }
     // Null while the context has no effect sound signal.
@@ -50,6 +54,7 @@ private:
     rt::TweenManager& tweens_;
     rt::PopUpManager& popUps_;
     ServerClock& clock_;
+    std::unique_ptr<rt::TweenManager> steady_;
     EffectSource effects_;
     Fetcher fetcher_;
 };

@@ -72,6 +72,7 @@ std::string& Config::UiPath() { return state().UiPath; }
 std::vector<std::string>& Config::fontNames() { return state().fontNames; }
 bool& Config::needDaBao() { return state().needDaBao; }
 bool& Config::useDaBaoAsset() { return state().useDaBaoAsset; }
+bool& Config::listCouldScroll() { return state().listCouldScroll; }
 void Config::setStore(const rt::KeyValueStore* store) { state().store = store; }
 const rt::KeyValueStore* Config::store() { return state().store; }
 void Config::clearLostFonts() { state().lostFonts.clear(); }

@@ -63,7 +63,7 @@ public:
     static inline std::string channal = "channal_uc";
     static bool& needDaBao();
     static bool& useDaBaoAsset();
-    static inline bool listCouldScroll = true;
+    static bool& listCouldScroll();
 
     // The default server host of this build (also the host of Apache's default).
     static const char* defaultServerHost();

@@ -38,6 +38,8 @@ struct ConfigState {
     bool sdkLogined = false;
     bool needDaBao = false;
     bool useDaBaoAsset = true;
+    // False while a guide step holds the lists still.
+    bool listCouldScroll = true;
     // Characters found missing from a font, kept once each in the order found.
     std::vector<std::pair<std::string, std::vector<std::string>>> lostFonts;
 

@@ -1,9 +1,13 @@
 #include "game/shell/Game.h"
 
+#include <cstdlib>
+#include <cxxabi.h>
+
 #include "game/shell/ConfigState.h"
 #include "game/shell/GameContext.h"
 #include "game/shell/KelConstant.h"
 #include "game/shell/Loading.h"
+#include "game/shell/RunningClient.h"
 #include "runtime/display/DisplayEngine.h"
 #include "runtime/log/Log.h"
 
@@ -17,6 +21,15 @@ Game::Game(rt::Loop& loop, rt::DisplayEngine& engine, std::shared_ptr<ConfigStat
 }
 
 rt::Injector* Game::runningInjector() { return gameContext ? &gameContext->CoreInjector() : nullptr; }
+
+void reportNoClient(const char* typeName) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(typeName, nullptr, nullptr, &status), std::free);
+    rt::log("Wrong",
+            std::string("no client context: ") + (status == 0 && readable ? readable.get() : typeName) +
+                " taken from a detached default",
+            rt::kWrongPriority);
+}
 
 Game::~Game() {
     if (gameContext == context_.get()) gameContext = nullptr;

@@ -35,7 +35,9 @@
 #include "game/command/network/GMSignal.h"
 #include "game/command/network/PlayerLoginAllRightSignal.h"
 #include "game/command/network/PlayerLoginAllRightCommand.h"
+#include "game/command/network/LostConnectionWarning.h"
 #include "game/command/network/ResetToLoginSignal.h"
+#include "game/command/network/SessionEndedSignal.h"
 #include "game/command/network/SocketCloseSignal.h"
 #include "game/command/network/StartConnectNetServiceCommand.h"
 #include "game/command/network/StartConnectNetServiceSignal.h"
@@ -70,7 +72,7 @@
 #include "game/manager/GameAssetManager.h"
 #include "game/manager/IntegrateManager.h"
 #include "game/manager/LocalAssetManager.h"
-#include "game/manager/ScreenRegistry.h"
+#include "game/shell/ScreenRegistry.h"
 #include "game/manager/SensitiveWordFilter.h"
 #include "game/manager/UIManager.h"
 #include "game/manager/UIManagerMediator.h"
@@ -120,6 +122,8 @@ void GameContext::mapSingletons() {
     injector().mapSingleton<EndStorySignal>();
     injector().mapSingleton<SocketCloseSignal>();
     injector().mapSingleton<ResetToLoginSignal>();
+    injector().mapSingleton<SessionEndedSignal>();
+    injector().mapSingleton<LostConnectionWarning>();
     injector().mapSingleton<BossOverSignal>();
     injector().mapSingleton<loadOverSignal>();
     injector().mapSingleton<AddChatInfoSignal>();

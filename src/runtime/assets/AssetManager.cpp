@@ -196,9 +196,9 @@ bool AssetManager::loadFile(const fs::path& file) {
         case FileKind::Xml:
             return addXml(name, std::string(bytes->begin(), bytes->end()), source);
         case FileKind::Layout:
-            layouts_[name] =
-                std::make_shared<const LayoutDocument>(LayoutDocument::parse(std::string(bytes->begin(), bytes->end()),
-                                                                             file.filename().string()));
+            layouts_[name] = std::make_shared<const LayoutDocument>(
+                LayoutDocument::parse(std::string(bytes->begin(), bytes->end()), file.filename().string(),
+                                      [this](std::string_view sheet) { return layoutOrRoot(sheet); }));
             return true;
         case FileKind::Sound:
             sounds_[name] = AssetBytes(std::move(*bytes));
@@ -367,6 +367,12 @@ const AssetBytes* AssetManager::getByteArray(std::string_view name) const {
 
 const std::shared_ptr<const LayoutDocument>* AssetManager::getLayout(std::string_view name) const {
     return findIn(layouts_, name);
+}
+
+const LayoutDocument* AssetManager::layoutOrRoot(std::string_view name) const {
+    if (const auto* doc = getLayout(name)) return doc->get();
+    const auto* doc = root_ && root_ != this ? root_->getLayout(name) : nullptr;
+    return doc ? doc->get() : nullptr;
 }
 
 std::vector<std::string> AssetManager::getLayoutNames() const { return namesWithPrefix(layouts_, ""); }

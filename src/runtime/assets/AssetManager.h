@@ -34,7 +34,8 @@ class TableSink;
 // What a file becomes, by extension: ".png", ".jpg", ".atf" a texture (".atf" files
 // hold PNG bytes under the compressed-texture name); ".xml" a texture atlas when its
 // root is <TextureAtlas> (its picture is the texture named after its imagePath, which
-// then leaves the plain textures), else an XML document; ".layout.json" a layout file;
+// then leaves the plain textures), else an XML document; ".layout.json" a layout file
+// (its style sheet is looked up here, then in the root manager);
 // ".mp3", ".ogg", ".wav" a sound (bytes); ".csv" a table text and ".cbin" the packed
 // tables, both handed to the table sink; "assets.pack" our container, whose entries
 // join as if loaded one by one; anything else raw bytes. Hidden files are skipped.
@@ -125,6 +126,8 @@ private:
     bool addXml(const std::string& name, const std::string& text, const std::string& source);
     bool addPack(std::vector<std::uint8_t> bytes, const std::string& source);
     bool finishAtlases();
+    // The layout file of that name here, else in the root manager: a style sheet.
+    const LayoutDocument* layoutOrRoot(std::string_view name) const;
     void fail(const std::string& source, const std::string& why);
 
     Loop& loop_;

@@ -6,13 +6,13 @@
 
 #include "runtime/console/Console.h"
 #include "runtime/controls/TextInput.h"
-#include "runtime/controls/Utf16Count.h"
 #include "runtime/display/DisplayEngine.h"
 #include "runtime/display/Quad.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "runtime/log/Log.h"
+#include "runtime/text/Utf8.h"
 
 namespace rt {
 

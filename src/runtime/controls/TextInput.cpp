@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "runtime/controls/FocusManager.h"
-#include "runtime/controls/Utf16Count.h"
-#include "runtime/display/RichText.h"
+#include "runtime/text/Utf8.h"
 
 namespace rt {
 

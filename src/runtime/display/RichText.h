@@ -27,8 +27,4 @@ public:
     static std::optional<std::uint32_t> parseColor(std::string_view v);
 };
 
-// UTF-8 to code points; a malformed byte becomes U+FFFD.
-std::u32string decodeUtf8(std::string_view s);
-void appendUtf8(std::string& out, char32_t cp);
-
 }  // namespace rt

@@ -4,6 +4,7 @@
 
 #include "runtime/display/FontProvider.h"
 #include "runtime/display/Painter.h"
+#include "runtime/text/Utf8.h"
 
 namespace rt {
 

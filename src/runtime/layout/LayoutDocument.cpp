@@ -79,8 +79,14 @@ void LayoutDocument::errorAt(const std::string& place, const std::string& what) 
 }
 
 const LayoutTextFormat* LayoutDocument::style(std::string_view name) const {
-    auto it = styles_.find(name);
-    return it == styles_.end() || it->second.state != StyleEntry::State::Read ? nullptr : &it->second.format;
+    if (auto it = styles_.find(name); it != styles_.end())
+        return it->second.state != StyleEntry::State::Read ? nullptr : &it->second.format;
+    auto s = sheetStyles_.find(name);
+    return s == sheetStyles_.end() ? nullptr : &s->second;
+}
+
+bool LayoutDocument::knownStyle(std::string_view name) const {
+    return styles_.find(name) != styles_.end() || sheetStyles_.find(name) != sheetStyles_.end();
 }
 
 const LayoutDocument::Symbol* LayoutDocument::symbol(std::string_view name) const {
@@ -88,7 +94,7 @@ const LayoutDocument::Symbol* LayoutDocument::symbol(std::string_view name) cons
     return it == symbols_.end() ? nullptr : &it->second;
 }
 
-LayoutDocument LayoutDocument::parse(std::string_view text, std::string fileName) {
+LayoutDocument LayoutDocument::parse(std::string_view text, std::string fileName, const SheetSource& sheets) {
     LayoutDocument doc;
     doc.file_ = std::move(fileName);
     if (text.size() > kMaxFileBytes) {
@@ -128,6 +134,7 @@ LayoutDocument LayoutDocument::parse(std::string_view text, std::string fileName
         doc.error({}, "more than " + std::to_string(kMaxSymbols) + " symbols");
         return doc;
     }
+    if (auto sh = root.find("styleSheet"); sh != root.end()) doc.readStyleSheet(*sh, sheets);
     if (auto st = root.find("styles"); st != root.end()) doc.readStyles(*st);
     if (auto t = root.find("templates"); t != root.end()) doc.readTemplates(*t);
     for (auto it = syms->begin(); it != syms->end(); ++it) {
@@ -158,6 +165,23 @@ bool LayoutDocument::namedSection(const json& section, const char* what) {
     return false;
 }
 
+void LayoutDocument::readStyleSheet(const json& name, const SheetSource& sheets) {
+    if (!name.is_string() || !validName(name.get<std::string>())) {
+        error({}, "\"styleSheet\" is not a layout name");
+        return;
+    }
+    const LayoutDocument* sheet = sheets ? sheets(name.get<std::string>()) : nullptr;
+    if (!sheet || sheet == this) {
+        error({}, "style sheet \"" + name.get<std::string>() + "\" is not loaded");
+        return;
+    }
+    // Copied resolved: the sheet's problems are its own file's, reported there.
+    for (auto& [n, e] : sheet->styles_)
+        if (e.state == StyleEntry::State::Read) sheetStyles_.emplace(n, e.format);
+    for (auto& [n, f] : sheet->sheetStyles_)
+        if (!sheet->styles_.count(n)) sheetStyles_.emplace(n, f);
+}
+
 void LayoutDocument::readStyles(const json& styles) {
     if (!namedSection(styles, "style")) return;
     for (auto it = styles.begin(); it != styles.end(); ++it) {
@@ -170,7 +194,10 @@ void LayoutDocument::readStyles(const json& styles) {
 // Depth first: a style's base is resolved before the style's own fields go over it.
 const LayoutTextFormat* LayoutDocument::resolveStyle(const std::string& name, std::vector<std::string>& chain) {
     auto it = styles_.find(name);
-    if (it == styles_.end()) return nullptr;
+    if (it == styles_.end()) {
+        auto s = sheetStyles_.find(name);
+        return s == sheetStyles_.end() ? nullptr : &s->second;
+    }
     StyleEntry& e = it->second;
     const std::string place = "style \"" + name + "\"";
     switch (e.state) {
@@ -202,7 +229,7 @@ const LayoutTextFormat* LayoutDocument::resolveStyle(const std::string& name, st
             const LayoutTextFormat* base = resolveStyle(b->get<std::string>(), chain);
             chain.pop_back();
             if (base) tf = *base;
-            else if (!styles_.count(b->get<std::string>())) {
+            else if (!knownStyle(b->get<std::string>())) {
                 errorAt(place, "unknown text style \"" + b->get<std::string>() + "\"");
                 tf.color = kPlaceholderColor;
             }
@@ -508,7 +535,7 @@ bool LayoutDocument::readChild(const std::string& symbol, std::size_t index, con
             else {
                 // Unknown: reported once per symbol, naming every child that uses it. A
                 // style that is there but broken was reported with the style.
-                if (!styles_.count(style->get<std::string>()))
+                if (!knownStyle(style->get<std::string>()))
                     unknownStyles_[style->get<std::string>()].push_back(info.name.empty() ? where : info.name);
                 tf.color = kPlaceholderColor;
             }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -16,6 +17,7 @@ namespace rt {
 
 // One layout library file, read and checked. The format (JSON):
 //   { "format": "layout", "version": 1, "fps": 24,
+//     "styleSheet": "<layout name>",
 //     "styles":    { "<style>": format, ... },
 //     "templates": { "<template>": { "type": "component"|"sprite", "children": [ child, ... ],
 //                                    "properties": { … } }, ... },
@@ -44,6 +46,11 @@ namespace rt {
 // style's; a style may start from another style the same way. The result is exactly
 // the format written out in full. An unknown style is reported once per symbol, and
 // its text is drawn in the placeholder colour (magenta).
+//
+// Style sheet: "styleSheet" names another layout file (by asset name, loaded before this
+// one) whose styles, as resolved there, stand for every style name this file does not
+// define itself; the file's own styles may start from them. A sheet that is not loaded is
+// reported once for the file, and the styles only it would give are then unknown.
 //
 // Templates: a sprite or component written once and made into symbols. A symbol with a
 // "template" is the template's type, children and properties, with its "children"
@@ -100,8 +107,12 @@ public:
     // The colour of a text whose style is unknown.
     static constexpr std::uint32_t kPlaceholderColor = 0xff00ff;
 
-    // Never throws; problems are logged (and kept in errors()).
-    static LayoutDocument parse(std::string_view text, std::string fileName);
+    // The layout file of an asset name, or null when none is loaded.
+    using SheetSource = std::function<const LayoutDocument*(std::string_view name)>;
+
+    // Never throws; problems are logged (and kept in errors()). `sheets` finds the file
+    // a "styleSheet" names.
+    static LayoutDocument parse(std::string_view text, std::string fileName, const SheetSource& sheets = {});
 
     const std::string& fileName() const { return file_; }
     bool parsed() const { return parsed_; }
@@ -109,7 +120,8 @@ public:
     const Symbol* symbol(std::string_view name) const;
     const std::map<std::string, Symbol, std::less<>>& symbols() const { return symbols_; }
     const std::vector<std::string>& errors() const { return errors_; }
-    // A named text style, resolved (null when the file has none of the name).
+    // A named text style, resolved: the file's own, else its style sheet's (null when
+    // neither has it).
     const LayoutTextFormat* style(std::string_view name) const;
 
     static const char* kindName(Kind k);
@@ -122,7 +134,10 @@ private:
     void errorAt(const std::string& place, const std::string& what);
     // An object of at most kMaxSymbols entries with valid names, or reported.
     bool namedSection(const nlohmann::json& section, const char* what);
+    void readStyleSheet(const nlohmann::json& name, const SheetSource& sheets);
     void readStyles(const nlohmann::json& styles);
+    // Defined here or in the sheet, readable or not.
+    bool knownStyle(std::string_view name) const;
     const LayoutTextFormat* resolveStyle(const std::string& name, std::vector<std::string>& chain);
     // Reads the fields of a format object over `tf`; a bad one is reported and left.
     void readFormat(const std::string& place, const std::string& where, const nlohmann::json& f,
@@ -147,6 +162,8 @@ private:
     std::vector<std::string> errors_;
     std::set<std::string, std::less<>> reported_;
     std::map<std::string, StyleEntry, std::less<>> styles_;
+    // The style sheet's styles, resolved, its own sheet's included.
+    std::map<std::string, LayoutTextFormat, std::less<>> sheetStyles_;
     std::map<std::string, nlohmann::json, std::less<>> templates_;
     // Unknown styles met while reading one symbol: style -> the children naming it.
     std::map<std::string, std::vector<std::string>> unknownStyles_;

@@ -42,8 +42,10 @@ struct TweenManager::DepthGuard {
 template <class F>
 void TweenManager::forEachOn(const detail::TweenAnchor* a, F&& f) const {
     if (!a) return;
+    // A target may carry tweens of several managers: each acts on its own only.
     for (const auto& e : a->tweens)
-        if (Tween* t = e.book->find(e.id)) f(*t);
+        if (e.book == book_.get())
+            if (Tween* t = e.book->find(e.id)) f(*t);
 }
 
 TweenManager::TweenManager() = default;

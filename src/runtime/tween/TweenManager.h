@@ -59,6 +59,8 @@ struct TweenOptions {
 // - Callbacks run guarded: an exception is logged on "Wrong" and the others go on.
 //   They may make, kill or pause tweens and destroy targets; not the manager itself.
 // - Tweens made during an update first move at the next update.
+// - Several managers may drive one target, each on its own time scale; pausing,
+//   cancelling and asking act on the manager's own tweens only.
 class TweenManager {
 public:
     // Moved on only by update().

@@ -113,6 +113,15 @@ TEST_F(BattleScreen, TheStatisticsCountFightsPerHourFromTheFightLength) {
     EXPECT_TRUE(panel->visible());
     EXPECT_EQ(screen.find<rt::TextField>("spr_fightStatistical/t_fightnum")->text(), "102/小时");
     EXPECT_EQ(screen.find<rt::TextField>("spr_fightStatistical/t_Equip")->text(), "25%/每场");
+    // Each number has its caption on its row, left of it.
+    for (const char* row : {"fightnum", "Equip", "exp", "money", "lv"}) {
+        auto* caption = screen.find<rt::TextField>(std::string("spr_fightStatistical/c_") + row);
+        auto* value = screen.find<rt::TextField>(std::string("spr_fightStatistical/t_") + row);
+        ASSERT_TRUE(caption && value) << row;
+        EXPECT_FALSE(caption->text().empty()) << row;
+        EXPECT_EQ(caption->y(), value->y()) << row;
+        EXPECT_LE(caption->x() + caption->width(), value->x()) << row;
+    }
     ASSERT_TRUE(tap("mapName"));  // a touch anywhere else closes it
     EXPECT_FALSE(panel->visible());
 }

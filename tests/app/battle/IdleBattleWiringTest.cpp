@@ -158,3 +158,29 @@ TEST_F(IdleBattleWiring, AResetToLoginStopsTheBattleAndItsReports) {
     settle();
     EXPECT_EQ(gateway.count<PveAward>(), 0u);
 }
+
+// One login, one report per win: neither a second data-finished message nor the command of
+// a login left by a return to login sends it again.
+TEST_F(IdleBattleWiring, EachWinIsReportedOnceAfterASecondDataFinishedAndAfterANewLogin) {
+    using DataFinished = GatewayClienAndGameData_Game2ClienDataFinished;
+    login();
+    auto winOnce = [&](testpeer::ScriptedPeer& gw) {
+        const auto before = gw.count<PveAward>();
+        fight().getAwardChange.dispatch(10011, 1001, false, true, 240, false);
+        ASSERT_TRUE(untilReal([&] { return gw.count<PveAward>() > before; }));
+        settle();
+        EXPECT_EQ(gw.count<PveAward>(), before + 1);
+    };
+    gateway.push(DataFinished::SNew(kMe));
+    settle();
+    EXPECT_TRUE(logs.contains("network", "21_5 again in one login"));
+    ASSERT_NO_FATAL_FAILURE(winOnce(gateway));
+
+    injector().getInstance<ResetToLoginSignal>().dispatch();
+    testpeer::ScriptedPeer gw2(peerNet, "gw2");
+    gw2.expect<GwLogin>().reply(PlayerInfo::SNew(kMe, std::int32_t(0), std::string("hero")));
+    gw2.expect<EnterGame>().loginSync(LoginSync::sample(kMe, "甲"));
+    service().ConnectServer("127.0.0.1", gw2.port());
+    ASSERT_TRUE(untilReal([&] { return fight().running(); }));
+    ASSERT_NO_FATAL_FAILURE(winOnce(gw2));
+}

@@ -5,11 +5,18 @@
 #include "game/command/audio/PlayGuideSoundSignal.h"
 #include "game/components/FendraButton.h"
 #include "game/manager/AudioManager.h"
+#include "game/manager/GameAssetManager.h"
+#include "game/model/csvData/Skill.h"
+#include "game/ui/other/GuideEffect.h"
+#include "runtime/particles/ParticleConfig.h"
 #include "game/manager/UIManager.h"
 #include "game/ui/Screen/login/LoginScreen.h"
 #include "runtime/audio/SilentAudioBackend.h"
 #include "runtime/display/Touch.h"
 #include "runtime/render/TtfFontProvider.h"
+
+#include <pugixml.hpp>
+#include <sstream>
 #include "BuildPaths.h"
 
 using namespace game;
@@ -88,4 +95,23 @@ TEST_F(DevTree, LoginMusicButtonClickAndPopUpSoundsPlayFromTheShippedSounds) {
     ASSERT_NE(guide, nullptr);
     EXPECT_TRUE(audio()->playing(guide->channel()));
     EXPECT_EQ(playing("LoginScreen"), music) << "the music goes on";
+}
+
+// What the development tables and the guide name is shipped: every skill's cast and hit
+// sound, and the guide highlight's particle description and texture.
+TEST_F(DevTree, TheSoundsOfTheSkillsAndTheGuideParticlesAreShipped) {
+    ASSERT_TRUE(startToLogin());
+    auto& assets = injector().getInstance<GameAssetManager>();
+    const auto skills = assets.csvManager().getAppointArrFun<Skill>([](const Skill&) { return true; });
+    ASSERT_FALSE(skills.empty());
+    for (const Skill* s : skills)
+        for (std::string_view sound : {s->CastinsSound(), s->HitSound()})
+            if (!sound.empty() && sound != "0")
+                EXPECT_NE(assets.getSound(sound), nullptr) << s->SkillId() << ": " << sound;
+    const pugi::xml_document* sun = assets.getXml(GuideEffect::kConfig);
+    ASSERT_NE(sun, nullptr);
+    std::ostringstream xml;
+    sun->save(xml);
+    EXPECT_TRUE(rt::ParticleConfig::parse(xml.str(), GuideEffect::kConfig).has_value());
+    EXPECT_TRUE(assets.getTexture(GuideEffect::kTexture));
 }

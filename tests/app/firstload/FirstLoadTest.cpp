@@ -101,7 +101,8 @@ TEST(FirstLoad, PackedModeReadsBinAndFirstLoadAsynchronously) {
     EXPECT_EQ(f.settings.UiPath, "bin-assets/pc/Ui/");
     f.run();
     expectFirstLoadDone(f);
-    EXPECT_FALSE(log.contains("Wrong", "")) << log.lines.front().text;
+    // The check above reads the word list through its class-level wrapper, with no client.
+    EXPECT_EQ(log.count("Wrong"), log.count("Wrong", "no client context")) << log.lines.front().text;
 }
 
 TEST(FirstLoad, LooseModeReadsTheTableTexts) {

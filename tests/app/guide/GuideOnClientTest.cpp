@@ -80,7 +80,8 @@ public:
 
 TEST_F(GuideOnClient, TheDevelopmentGuideWalksTheMenuByTouches) {
     testsupport::LogCapture log;
-    injector().getInstance<game::StartGuideSignal>().dispatch(0);
+    // Step 0 is the opening story; the menu walk follows it.
+    injector().getInstance<game::StartGuideSignal>().dispatch(1);
     expectStepOn("Btn_Maoxian", "点击“冒险”，开始挂机战斗。");
     EXPECT_TRUE(game::Config::isGuide());
     // Anything but the hole is blocked: the shop button does nothing.
@@ -106,7 +107,7 @@ TEST_F(GuideOnClient, TheDevelopmentGuideWalksTheMenuByTouches) {
     ASSERT_TRUE(untilReal([&] {
         return log.contains("devserver", "guide step " + std::to_string(game::GuideStep::kEndMarker));
     }));
-    for (int step : {0, 1, 2}) EXPECT_TRUE(log.contains("devserver", "guide step " + std::to_string(step))) << step;
+    for (int step : {1, 2, 3}) EXPECT_TRUE(log.contains("devserver", "guide step " + std::to_string(step))) << step;
 }
 
 TEST_F(GuideOnClient, TheOpeningStoryStopsTweensUntilItsLastLine) {

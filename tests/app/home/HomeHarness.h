@@ -15,6 +15,7 @@
 #include "runtime/layout/LayoutMovieClip.h"
 #include "game/manager/UIManager.h"
 #include "game/shell/Config.h"
+#include "game/ui/Dialog/FastFightDialog.h"
 #include "game/ui/Screen/GongGaoScreen/GongGaoScreen.h"
 #include "game/ui/Screen/IndexScreen/IndexScreen.h"
 #include "game/ui/Screen/MenuScreen/MenuScreen.h"
@@ -34,12 +35,16 @@ protected:
     }
     ~HomeHarness() override { game::Config::useGuide = true; }
 
-    void logIn() {
-        devserver::DevServer::Options o;
+    // Against an in-process development server (its default options unless given).
+    void logIn(devserver::DevServer::Options o = {}) {
         o.heartbeatMs = 0;
         dev = std::make_unique<devserver::DevServer>(peerNet, o);
         config->set("port", std::int64_t(dev->accountPort()));
         startReal();
+        toHome();
+    }
+    // From the login screen through the server choice and the notice to home.
+    void toHome() {
         auto login = [&] { return active<game::LoginScreen>(); };
         ASSERT_TRUE(within(5000, [&] { return login() && login()->isInitialized(); }));
         login()->userName->setText("homer");
@@ -55,10 +60,16 @@ protected:
             return notice() && notice()->isInitialized() && notice()->closeButton && uim().popUps().allPop().empty();
         }));
         tap(*notice()->closeButton);
-        ASSERT_TRUE(within(10000, [&] {
-            return home() && home()->isInitialized() && menu() && menu()->isInitialized() &&
-                   uim().popUps().allPop().empty();
-        }));
+        auto ready = [&] { return home() && home()->isInitialized() && menu() && menu()->isInitialized(); };
+        // Back after time away, the player meets the report of the offline fights; its button closes it.
+        auto report = [&]() -> game::BaseDialog* {
+            for (const auto& p : uim().popUps().allPop())
+                if (auto* d = dynamic_cast<game::FastFightDialog*>(p.get()); d && d->yesBtn()) return d;
+            return nullptr;
+        };
+        ASSERT_TRUE(within(10000, [&] { return ready() && (uim().popUps().allPop().empty() || report()); }));
+        if (report()) tap(*report()->yesBtn());
+        ASSERT_TRUE(within(10000, [&] { return ready() && uim().popUps().allPop().empty(); }));
         // The head bar has slid in (its buttons are those of the clip's last frame).
         ASSERT_TRUE(within(1000, [&] { return !menu()->headClip()->playing(); }));
     }

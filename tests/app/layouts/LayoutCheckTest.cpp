@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "game/manager/PopUpCatalogue.h"
-#include "game/manager/ScreenRegistry.h"
+#include "game/shell/PopUpCatalogue.h"
+#include "game/shell/ScreenRegistry.h"
 #include "game/ui/base/BaseScreen.h"
 #include "support/ClientHarness.h"
 #include "support/ScopedTempDir.h"
@@ -109,6 +109,10 @@ TEST(LayoutCheck, AFaultInACopyOfTheTreeFailsTheCheckNamingIt) {
          "unknown text style \"titel\""},
         {"a child of a clip frame misspelt", "Ui/FightScreen/fight.layout.json", "\"name\": \"load_icon\"",
          "\"name\": \"load_icno\"", "symbol \"spr_slot_stop\": no child \"avatar/load_icon\""},
+        {"the shared style sheet misspelt", "Ui/MenuScreen/Menu.layout.json", "\"styleSheet\": \"FirstLoad\"",
+         "\"styleSheet\": \"FirstLod\"", "Menu.layout.json: style sheet \"FirstLod\" is not loaded"},
+        {"a style of the sheet misspelt", "Ui/IndexScreen/Index.layout.json", "\"format\": \"fight\"",
+         "\"format\": \"fihgt\"", "unknown text style \"fihgt\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -247,6 +247,25 @@ TEST_F(GatewaySession, GatewayLossDuringTheSyncWaitEndsItAndItsWarningResetsToLo
     }
 }
 
+// Both connections failing at once: one warning, and its button still goes back to login.
+TEST_F(GatewaySession, BothConnectionsLostDuringTheSyncWaitWarnOnceAndTheWarningResets) {
+    startClient();
+    userData().isStartLogin = true;
+    chosen();
+    gateway.expect<GwLogin>().reply(playerInfo(0));
+    gateway.expect<EnterGame>();
+    connect();
+    ASSERT_TRUE(until([&] { return ui.hasModal(kSyncText); }));
+    gateway.resetConnection();
+    account.resetConnection();
+    ASSERT_TRUE(until([&] { return logs.contains("network", "Account server error") && !ui.prompts.empty(); }));
+    settle();
+    ASSERT_EQ(ui.prompts.size(), 1u);
+    EXPECT_EQ(ui.prompts[0].text, "当前无法连接到服务器。");
+    ui.pressPrompt();
+    EXPECT_EQ(ui.resets, 1);
+}
+
 TEST_F(GatewaySession, GatewayLossAfterLoginEndsWaitsWarnsAndItsButtonResetsToLogin) {
     struct Case {
         bool peerReset;

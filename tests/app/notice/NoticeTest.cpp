@@ -98,6 +98,24 @@ TEST_F(Notice, ThePictureShowsAtThePanelsWidthAndScrollsWhenTaller) {
     EXPECT_FLOAT_EQ(gg->panel->height(), 854);
     EXPECT_EQ(gg->panel->numContent(), 1);
     EXPECT_EQ(loadLines(), 0u);
+
+    // A finger dragging up inside the panel moves the picture up by as much.
+    auto* panel = gg->panel;
+    const auto at = panel->getBounds(nullptr);
+    const float x = at.x + at.width / 2, y = at.y + at.height / 2;
+    engine.pointer(1, rt::TouchPhase::Began, x, y, loop.now());
+    engine.pointer(1, rt::TouchPhase::Moved, x, y - 200, loop.now() + 20);
+    engine.pointer(1, rt::TouchPhase::Ended, x, y - 200, loop.now() + 40);
+    loop.advance(50);
+    EXPECT_NEAR(panel->verticalScrollPosition(), 200, 0.5f);
+    // The wheel takes it to the picture's end, whose last line is then inside the panel.
+    for (int notch = 0; notch < 10; ++notch) engine.wheel(x, y, 0, -1);
+    loop.advance(20);
+    EXPECT_FLOAT_EQ(panel->verticalScrollPosition(), 1200 - 854);
+    const auto picture = gg->loader()->getBounds(nullptr);
+    EXPECT_NEAR(picture.bottom(), at.bottom(), 0.5f);
+    for (int notch = 0; notch < 10; ++notch) engine.wheel(x, y, 0, 1);
+    EXPECT_FLOAT_EQ(panel->verticalScrollPosition(), 0);
     closeLeadsHome(gg);
 }
 

@@ -377,6 +377,7 @@ TEST_F(PlayerSync, TwoLevelPushesWithinTheDelayOpenOneLevelUpPopUpAndAGuideStepO
     LoginSync sync = LoginSync::sample(kGatewayId, "甲");
     sync.avatar.dwPlayerLevel = 10;
     sync.avatar.dwDescoverySurplus = 12;
+    sync.avatar.dwNewerGuideID = 1;  // past the opening story: its step is one on the menu
     login(sync);
     Config::isUpdate() = true;  // the home screen was reached once
     pushAll({AvatarUpdate::SNew(kGatewayId, SAvatarInfoToClient::ID_dwPlayerLevel, 11)});

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/manager/UIManager.h"
-#include "game/ui/Dialog/IBaseDialog.h"
+#include "game/ui/base/IBaseDialog.h"
 #include "game/ui/base/BaseScreen.h"
 #include "support/WindowClient.h"
 

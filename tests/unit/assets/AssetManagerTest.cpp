@@ -273,3 +273,26 @@ TEST(AssetManager, DamagedPackAndTablesAreLoadErrors) {
     EXPECT_EQ(p.ones(), 1);
     EXPECT_TRUE(log.contains("Wrong", "assets.pack"));
 }
+
+// A layout file's style sheet is a layout file loaded before it, here or in the root.
+TEST(AssetManager, ALayoutFindsItsStyleSheetInItsOwnManagerOrTheRoot) {
+    Tree t;
+    t.write("r/Sheet.layout.json", R"({"styles": {"title": {"size": 30}}, "symbols": {}})");
+    t.write("g/Own.layout.json", R"({"styleSheet": "Sheet", "symbols": {}})");
+    t.write("g/Lost.layout.json", R"({"styleSheet": "Elsewhere", "symbols": {}})");
+    testsupport::LogCapture log;
+    AssetManager root(t.loop), group(t.loop);
+    root.enqueue(t.path("r"));
+    root.loadQueue(nullptr);
+    runAll(t);
+    group.setRoot(&root);
+    group.enqueue(t.path("g"));
+    group.loadQueue(nullptr);
+    runAll(t);
+    ASSERT_NE(group.getLayout("Own"), nullptr);
+    ASSERT_NE((*group.getLayout("Own"))->style("title"), nullptr);
+    EXPECT_EQ((*group.getLayout("Own"))->style("title")->size, 30);
+    ASSERT_NE(group.getLayout("Lost"), nullptr);
+    EXPECT_EQ((*group.getLayout("Lost"))->errors(),
+              std::vector<std::string>{"layout Lost.layout.json: style sheet \"Elsewhere\" is not loaded"});
+}

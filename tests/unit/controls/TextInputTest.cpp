@@ -2,7 +2,6 @@
 
 #include "runtime/controls/FocusManager.h"
 #include "runtime/controls/TextInput.h"
-#include "runtime/controls/Utf16Count.h"
 #include "runtime/display/Quad.h"
 #include "TouchDriver.h"
 
@@ -15,19 +14,6 @@ struct FakeHost : TextInputHost {
     void stopTextInput() override { ++stops; }
 };
 }  // namespace
-
-TEST(Utf16Count, CountsUnitsNotBytes) {
-    struct Case {
-        const char* text;
-        std::size_t units;
-    } cases[] = {{"", 0}, {"abc", 3}, {"中文", 2}, {"\xF0\x9F\x98\x80", 2}, {"a\xF0\x9F\x98\x80" "b", 4}, {"\xFF", 1}};
-    for (auto& c : cases) EXPECT_EQ(utf16Length(c.text), c.units) << c.text;
-    EXPECT_EQ(utf16Prefix("ab\xF0\x9F\x98\x80", 3), "ab");  // never half a pair
-    EXPECT_EQ(utf16Prefix("ab\xF0\x9F\x98\x80", 4), "ab\xF0\x9F\x98\x80");
-    EXPECT_EQ(utf8Prefix("a中b", 3), "a");  // never half a character
-    EXPECT_EQ(utf8Prefix("a中b", 4), "a中");
-    EXPECT_EQ(utf8Prefix("a\xFF\xFF", 2), "a\xFF");  // a malformed byte counts one
-}
 
 TEST(TextInput, TypingStopsAtTheLimitInUtf16Units) {
     struct Case {

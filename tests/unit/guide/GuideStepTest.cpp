@@ -48,6 +48,11 @@ struct FakeScreen : game::BaseUI {
 
 struct FakePopUp : game::BaseUI {};
 
+// A screen that waits for its assets before it builds (the base builds on entering the stage).
+struct LoadingScreen : FakeScreen {
+    void addedToStage() override {}
+};
+
 class GuideStepTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -61,7 +66,7 @@ protected:
     void TearDown() override {
         game::Config::useGuide = true;
         game::Config::isGuide() = false;
-        game::Config::listCouldScroll = true;
+        game::Config::listCouldScroll() = true;
     }
     void rows(const std::string& body) { csv.analysisCsv("Guide", kHeader + body); }
     // The screen the guide changes to: on a navigator (whose transition the test reports)
@@ -70,6 +75,12 @@ protected:
         screen = std::make_shared<FakeScreen>();
         root->addChild(screen);
         onNavigator = onNav;
+        if (onNav && !nav.isTransitioning()) {
+            // A change whose transition the test ends (or never ends).
+            nav.setTransition([](rt::DisplayObject*, rt::DisplayObject*, std::function<void()>) {});
+            nav.addScreen("fake", std::make_shared<rt::Sprite>());
+            nav.showScreen("fake");
+        }
     }
     GuideStep::Links links() {
         GuideStep::Links l;
@@ -171,9 +182,9 @@ TEST_F(GuideStepTest, DrawnAfterTheNamedDelayOnANavigatorOrAPopUpScreen) {
         EXPECT_EQ(step->hole(), (rt::Rectangle{100, 200, 120, 60}));
         ASSERT_NE(overlay(), nullptr);
         EXPECT_EQ(overlay()->hole(), step->hole());
-        EXPECT_FALSE(game::Config::listCouldScroll);
+        EXPECT_FALSE(game::Config::listCouldScroll());
         popUps.removeAllPopUp();
-        game::Config::listCouldScroll = true;
+        game::Config::listCouldScroll() = true;
         root->removeChild(screen.get());
     }
 }
@@ -186,6 +197,20 @@ TEST_F(GuideStepTest, NavigatorTransitionDrawsAtOnce) {
     nav.onTransitionComplete().dispatch();
     ASSERT_NE(step->callout(), nullptr);
     EXPECT_FALSE(tweens.isActive(GuideStep::kDelayName));
+}
+
+TEST_F(GuideStepTest, ANavigatorThatChangedWithoutATransitionDrawsAtOnceWhileTweensAreStopped) {
+    rows("0,1,FakeScreen,0_2,press,,0,0,first,500,\r\n");
+    screen = std::make_shared<FakeScreen>();
+    root->addChild(screen);
+    onNavigator = true;  // on `nav`, which is not changing
+    tweens.setTimeScale(0);  // as while the opening story shows
+    start(0);
+    pass(50);
+    ASSERT_NE(step->callout(), nullptr);
+    EXPECT_TRUE(stage->touchable());
+    EXPECT_FALSE(tweens.isActive(GuideStep::kDelayName));
+    tweens.setTimeScale(1);
 }
 
 TEST_F(GuideStepTest, OnlyATapInTheHoleCompletesTheStep) {
@@ -203,7 +228,7 @@ TEST_F(GuideStepTest, OnlyATapInTheHoleCompletesTheStep) {
     EXPECT_EQ(pressed, 1);
     EXPECT_EQ(started, std::vector<std::int32_t>{1});
     EXPECT_TRUE(popUps.allPop().empty());
-    EXPECT_TRUE(game::Config::listCouldScroll);
+    EXPECT_TRUE(game::Config::listCouldScroll());
 
     // The last step (NextID 0) ends with the end marker.
     started.clear();
@@ -278,7 +303,7 @@ TEST_F(GuideStepTest, AMissingPathEndsTheGuideWithOneWrongLine) {
     pass(200);
     EXPECT_EQ(step->callout(), nullptr);
     EXPECT_EQ(overlay(), nullptr);
-    EXPECT_EQ(log.count("Wrong"), 1u);
+    EXPECT_EQ(log.count("Wrong", "新手引导"), 1u);
     EXPECT_EQ(started, std::vector<std::int32_t>{GuideStep::kEndMarker});
 }
 
@@ -306,4 +331,44 @@ TEST_F(GuideStepTest, AStepOnAPopUpFindsItByClassName) {
     start(0);
     pass(200);
     EXPECT_EQ(step->element(), pop->getChildAt(0));
+}
+
+TEST_F(GuideStepTest, AScreenWhoseAssetsFailEndsTheStepWithOneWrongLine) {
+    rows("0,1,LoadingScreen,0_2,press,,0,0,first,0,\r\n");
+    auto loading = std::make_shared<LoadingScreen>();
+    root->addChild(loading);
+    auto l = links();
+    l.changeUI = [&](const std::string&) -> game::BaseUI* { return loading.get(); };
+    testsupport::LogCapture log;
+    step = std::make_unique<GuideStep>(std::move(l), [this] { ++finished; });
+    step->start(0);
+    pass(5000);  // still building: the step waits, the stage untouchable
+    EXPECT_FALSE(stage->touchable());
+    EXPECT_EQ(finished, 0);
+    root->removeChild(loading.get());  // the load failed: the screen goes back
+    EXPECT_EQ(log.count("Wrong"), 1u);
+    EXPECT_TRUE(stage->touchable());
+    EXPECT_FALSE(game::Config::isGuide());
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(started.empty());
+}
+
+TEST_F(GuideStepTest, StoppedWhileDrawnItLeavesNothingAndStartsNoNextStep) {
+    rows("0,1,FakeScreen,0_2,press,,0,0,first,0,\r\n");
+    screenOnNavigator(false);
+    start(0);
+    pass(200);
+    ASSERT_NE(step->callout(), nullptr);
+    ASSERT_TRUE(game::Config::isGuide());
+    stage->setTouchable(false);  // as while a step waits for its screen
+    step->stop();
+    EXPECT_EQ(overlay(), nullptr);
+    EXPECT_TRUE(popUps.allPop().empty());
+    EXPECT_TRUE(stage->touchable());
+    EXPECT_FALSE(game::Config::isGuide());
+    EXPECT_TRUE(game::Config::listCouldScroll);
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(started.empty());
+    step->stop();
+    EXPECT_EQ(finished, 1);
 }

@@ -205,3 +205,62 @@ TEST(LayoutStyles, AnUnknownNameIsReportedOnceWithFileAndSymbolAndAPlaceholderSt
         }
     }
 }
+
+// A file with a "styleSheet" reads every style it lacks from the sheet, as resolved there;
+// its own styles win and may start from the sheet's. A sheet that is not there is said
+// once for the file, and then each style only the sheet would give is unknown as above.
+TEST(LayoutStyles, AStyleSheetGivesTheStylesAFileLacksAndAMissingSheetIsReportedOnce) {
+    const LayoutDocument sheet = LayoutDocument::parse(R"({ "styles": {
+        "text": { "font": "f", "size": 24, "color": "#ffffff", "align": "left" },
+        "centre": { "style": "text", "align": "center" },
+        "title": { "style": "centre", "size": 30 } }, "symbols": {} })",
+                                                       "Sheet.layout.json");
+    ASSERT_TRUE(sheet.errors().empty()) << sheet.errors().front();
+    const LayoutDocument::SheetSource sheets = [&](std::string_view name) {
+        return name == "Sheet" ? &sheet : nullptr;
+    };
+    const std::string symbols = R"("symbols": { "spr_a": { "type": "sprite", "children": [
+        { "name": "t1", "type": "text", "format": "title" },
+        { "name": "t2", "type": "text", "format": "centre" },
+        { "name": "t3", "type": "text", "format": { "style": "own", "color": "#ff0000" } } ] } } })";
+    const std::string styles = R"("styles": { "title": { "style": "text", "size": 40 }, "own": { "style": "centre", "size": 20 } },)";
+    struct Look {
+        int size;
+        std::uint32_t color;
+        std::string align;
+    };
+    struct Case {
+        const char* what;
+        std::string sheetName;
+        std::vector<Look> looks;        // t1, t2, t3
+        std::vector<std::string> lines;  // reported, in order
+    };
+    const std::uint32_t white = 0xffffff, red = 0xff0000, none = LayoutDocument::kPlaceholderColor;
+    const std::vector<Case> cases = {
+        {"the sheet is there", "Sheet", {{40, white, "left"}, {24, white, "center"}, {20, red, "center"}}, {}},
+        {"the sheet is misspelt", "Shet", {{40, none, ""}, {12, none, ""}, {20, red, ""}},
+         {"layout Test.layout.json: style sheet \"Shet\" is not loaded",
+          "layout Test.layout.json, style \"own\": unknown text style \"centre\"",
+          "layout Test.layout.json, style \"title\": unknown text style \"text\"",
+          "layout Test.layout.json, symbol \"spr_a\": unknown text style \"centre\" (children \"t2\")"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::LogCapture log;
+        const auto doc = LayoutDocument::parse("{ \"styleSheet\": \"" + c.sheetName + "\", " + styles + symbols,
+                                               "Test.layout.json", sheets);
+        EXPECT_EQ(doc.errors(), c.lines);
+        EXPECT_EQ(layoutLines(log), c.lines.size());
+        const auto& children = doc.symbol("spr_a")->children;
+        ASSERT_EQ(children.size(), c.looks.size());
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            const auto& f = children[i].info.defaultTextFormat;
+            EXPECT_EQ(f.size, c.looks[i].size) << i;
+            EXPECT_EQ(f.color, c.looks[i].color) << i;
+            if (!c.looks[i].align.empty()) {
+                EXPECT_EQ(f.align, c.looks[i].align) << i;
+            }
+        }
+        EXPECT_EQ(sheet.style("title")->size, 30) << "the sheet keeps its own";
+    }
+}

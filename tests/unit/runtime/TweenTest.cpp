@@ -333,6 +333,27 @@ TEST(Tween, CancelOfATargetLeavesOthers) {
     EXPECT_EQ(b.x, 100);
 }
 
+// One target, two managers (the story's pause stops one of them): each keeps to its own.
+TEST(Tween, TwoManagersOnOneTargetEachActOnTheirOwnTweens) {
+    TweenManager paused, steady;
+    Box box;
+    paused.to(box, 1, {{Prop::X, 100}});
+    steady.to(box, 1, {{Prop::Alpha, 0}});
+    paused.setTimeScale(0);
+    paused.update(500);
+    steady.update(500);
+    EXPECT_EQ(box.x, 0);
+    EXPECT_GT(box.alpha, 0);
+    EXPECT_LT(box.alpha, 1);
+    paused.cancel(box);
+    EXPECT_FALSE(paused.isActive(box));
+    EXPECT_TRUE(steady.isActive(box));
+    steady.update(500);
+    EXPECT_EQ(box.alpha, 0);
+    EXPECT_EQ(paused.size(), 0u);
+    EXPECT_EQ(steady.size(), 0u);
+}
+
 TEST(Tween, BoundPropertyAndUpdateCallback) {
     TweenManager tw;
     rt::TweenTarget counter;

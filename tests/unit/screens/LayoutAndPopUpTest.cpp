@@ -1,6 +1,6 @@
 #include "ScreenFixture.h"
 
-#include "game/manager/ScreenRegistry.h"
+#include "game/shell/ScreenRegistry.h"
 #include "game/network/packets/classes/SAvatarInfoToClient.h"
 #include "game/ui/Dialog/FastFightDialog.h"
 #include "game/ui/Dialog/PromptDialog.h"
@@ -148,7 +148,7 @@ TEST_F(DesignStage, DialogsByKey) {
 }
 
 TEST_F(DesignStage, WaitingMessagesStayUntilMovedOut) {
-    ModalMessage* m = ui->ShowMessage("通讯中。", UIManager::MODALMESSAGE);
+    auto* m = dynamic_cast<ModalMessage*>(ui->ShowMessage("通讯中。", UIManager::MODALMESSAGE));
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->text(), "通讯中。   ");
     loop.advance(10000);

@@ -15,7 +15,7 @@
 #include "game/components/FendraComponents.h"
 #include "game/manager/GameAssetManager.h"
 #include "game/manager/LocalAssetManager.h"
-#include "game/manager/ScreenRegistry.h"
+#include "game/shell/ScreenRegistry.h"
 #include "game/manager/UIManager.h"
 #include "game/manager/UIManagerMediator.h"
 #include "game/manager/ViewServices.h"

@@ -7,7 +7,7 @@
 #include "game/ui/base/FirstLoadLayout.h"
 #include "support/LogCapture.h"
 
-#include "game/manager/ScreenRegistry.h"
+#include "game/shell/ScreenRegistry.h"
 #include "game/ui/Dialog/BaseDialog.h"
 #include "game/ui/Dialog/PromptDialog.h"
 #include "game/model/csvData/Item.h"

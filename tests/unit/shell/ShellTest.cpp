@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "game/manager/UIManager.h"
+#include "game/shell/Config.h"
 #include "game/shell/FileManager.h"
+#include "game/shell/Game.h"
 #include "game/shell/KelConstant.h"
 #include "game/shell/Mobile.h"
 #include "runtime/storage/KeyValueStore.h"
@@ -145,6 +148,16 @@ TEST_F(FileManagerTest, PathsThatLeaveTheRootAreRefused) {
     for (const char* bad : {"../secret", "/etc/passwd", "bin-assets/../../x", "a\\b", "", ".."}) {
         EXPECT_TRUE(FileManager::getFile(bad).empty()) << bad;
     }
-    EXPECT_EQ(logs.count("Wrong"), 6u);
+    EXPECT_EQ(logs.count("Wrong", "asset path refused"), 6u);
     EXPECT_EQ(FileManager::getFile("bin-assets/pc/..x"), app.path() / "bin-assets/pc/..x");
+}
+
+// With no client running, a class-level wrapper has no client's state to give: it says so.
+TEST(ClassLevelWrappers, UsedWithNoClientTheyNameWhatTheyLackOnWrong) {
+    ASSERT_EQ(game::Game::gameContext, nullptr);
+    testsupport::LogCapture logs;
+    game::Config::isGuide() = false;
+    EXPECT_EQ(logs.count("Wrong", "no client context: game::ConfigState"), 1u);
+    EXPECT_EQ(game::UIManager::Instance(), nullptr);
+    EXPECT_EQ(logs.count("Wrong", "no client context: game::UIManager"), 1u);
 }

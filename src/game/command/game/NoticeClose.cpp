@@ -9,7 +9,7 @@
 #include "game/model/networkData/UserData.h"
 #include "game/share/FightReport.h"
 #include "game/skill/AutoFight.h"
-#include "game/ui/Dialog/IBaseDialog.h"
+#include "game/ui/base/IBaseDialog.h"
 #include "game/ui/base/BaseScreen.h"
 #include "game/shell/Config.h"
 #include "runtime/context/Injector.h"

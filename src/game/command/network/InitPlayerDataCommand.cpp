@@ -1,6 +1,7 @@
 #include "game/command/network/InitPlayerDataCommand.h"
 
 #include <charconv>
+#include <utility>
 
 #include "game/command/network/NetworkRequestContext.h"
 #include "game/command/network/PlayerLoginAllRightSignal.h"
@@ -625,6 +626,8 @@ void InitPlayerDataCommand::onBossOver(const GatewayClienAndGameBattle_GameNotif
 
 void InitPlayerDataCommand::GetFinished(const GatewayClienAndGameData_Game2ClienDataFinished&) {
     wait_.end();
+    // Once per login: a second command would report every later fight twice.
+    if (std::exchange(finished_, true)) return rt::log("network", "21_5 again in one login: ignored");
     in_.getInstance<PlayerLoginAllRightSignal>().dispatch();
     if (corvaneChannel() && userData_.AvatarInfo)
         corvaneSetUser(2, userData_.accountIDString, std::to_string(userData_.AvatarInfo->dwPlayerLevel),

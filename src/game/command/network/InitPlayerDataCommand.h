@@ -204,6 +204,7 @@ private:
     rt::TweenManager& tweens_;
     std::shared_ptr<State> state_;
     PlayerDataSyncWait wait_;
+    bool finished_ = false;  // this login's data-finished message came
 };
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "game/command/network/PlayerDataSyncWait.h"
 
-#include "game/command/network/ResetToLoginSignal.h"
-#include "game/command/network/SessionUi.h"
+#include "game/command/network/LostConnectionWarning.h"
 #include "game/command/network/SocketCloseSignal.h"
 #include "game/command/network/StartConnectNetServiceCommand.h"
 #include "game/model/networkData/UserData.h"
@@ -12,10 +11,9 @@ namespace game {
 
 PlayerDataSyncWait::PlayerDataSyncWait(rt::Injector& injector)
     : ui_(injector.getInstance<RequestUi>()),
-      session_(injector.getInstance<SessionUi>()),
       userData_(injector.getInstance<UserData>()),
       socketClose_(injector.getInstance<SocketCloseSignal>()),
-      resetToLogin_(injector.getInstance<ResetToLoginSignal>()),
+      warning_(injector.getInstance<LostConnectionWarning>()),
       net_(injector.getInstance<GNetService>()) {}
 
 PlayerDataSyncWait::~PlayerDataSyncWait() = default;
@@ -39,9 +37,7 @@ void PlayerDataSyncWait::onGatewayLost() {
     end();
     // As the other lost-connection dialogs: every request wait ends first.
     socketClose_.dispatch();
-    ResetToLoginSignal& reset = resetToLogin_;
-    session_.showPrompt(StartConnectNetServiceCommand::kWarningHead, StartConnectNetServiceCommand::kNoConnectionText,
-                        [&reset] { reset.dispatch(); });
+    warning_.show(StartConnectNetServiceCommand::kNoConnectionText, true);
 }
 
 }  // namespace game

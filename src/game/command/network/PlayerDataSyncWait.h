@@ -11,8 +11,7 @@ class Injector;
 namespace game {
 
 class GNetService;
-class ResetToLoginSignal;
-class SessionUi;
+class LostConnectionWarning;
 class SocketCloseSignal;
 class UserData;
 
@@ -41,10 +40,9 @@ private:
     void onGatewayLost();
 
     RequestUi& ui_;
-    SessionUi& session_;
     UserData& userData_;
     SocketCloseSignal& socketClose_;
-    ResetToLoginSignal& resetToLogin_;
+    LostConnectionWarning& warning_;
     GNetService& net_;
     std::optional<RequestUi::Handle> message_;
     rt::ConnectionBag watch_;

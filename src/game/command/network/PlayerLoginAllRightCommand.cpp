@@ -4,6 +4,7 @@
 
 #include "game/command/game/FirstScreens.h"
 #include "game/command/network/NetworkRequestContext.h"
+#include "game/command/network/SessionEndedSignal.h"
 #include "game/manager/GameAssetManager.h"
 #include "game/model/networkData/UserData.h"
 #include "game/network/packets/gateway/GatewayClienAndGameBattleFamily.h"
@@ -46,6 +47,8 @@ void PlayerLoginAllRightCommand::execute() {
         });
     connections() += fight_.startFightSignal.add([this](int kind, std::int32_t section) { onStartFight(kind, section); });
     auto& in = injector();
+    // The next login has a command of its own: this one's reports end with the session.
+    connections() += in.getInstance<SessionEndedSignal>().add([this] { release(); });
     fight_.init(userData_, in.getInstance<GameAssetManager>().csvManager(), in.getInstance<FightDamageSignal>(),
                 in.getInstance<SkillResultManager>());
     userData_.islogin = true;

@@ -14,7 +14,7 @@ class UserData;
 // server (fight start 28_46; PVE wins 28_1, arena 36_5, plunder 28_29, world-boss hits
 // 28_18, exploration runs 34_3), the battle starts, the login is complete, the role is
 // reported to the store channel that wants it, and the first screens open. It lives on
-// through its listeners on the battle's signals until the battle is stopped.
+// through its listeners on the battle's signals until the reset to login ends the session.
 class PlayerLoginAllRightCommand : public rt::Command, public NetworkCommand {
 public:
     explicit PlayerLoginAllRightCommand(rt::Injector& injector);

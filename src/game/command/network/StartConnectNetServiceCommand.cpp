@@ -6,8 +6,10 @@
 #include "game/command/network/GMSignal.h"
 #include "game/command/network/InitPlayerDataSignal.h"
 #include "game/command/network/InitPlayerDataCommand.h"
+#include "game/command/network/LostConnectionWarning.h"
 #include "game/command/network/NetworkRequestContext.h"
 #include "game/command/network/ResetToLoginSignal.h"
+#include "game/command/network/SessionEndedSignal.h"
 #include "game/command/network/SessionUi.h"
 #include "game/command/network/SocketCloseSignal.h"
 #include "game/command/system/StartStorySignal.h"
@@ -51,6 +53,8 @@ StartConnectNetServiceCommand::StartConnectNetServiceCommand(rt::Injector& injec
       startStory_(injector.getInstance<StartStorySignal>()),
       loginFromPlatform_(injector.getInstance<LoginFromPlatformSignal>()),
       resetToLogin_(injector.getInstance<ResetToLoginSignal>()),
+      sessionEnded_(injector.getInstance<SessionEndedSignal>()),
+      warning_(injector.getInstance<LostConnectionWarning>()),
       gm_(injector.getInstance<GMSignal>()),
       autoFight_([&injector]() -> AutoFight* {
           return injector.hasMapping<AutoFight>() ? &injector.getInstance<AutoFight>() : nullptr;
@@ -124,7 +128,7 @@ void StartConnectNetServiceCommand::onPlayerInfo(const PlayerInfo& msg) {
 void StartConnectNetServiceCommand::onAccountError() {
     if (!userData_.isStartLogin) return;
     socketClose_.dispatch();
-    ui_.showPrompt(kWarningHead, kNoConnectionText, nullptr);
+    warning_.show(kNoConnectionText, false);
 }
 
 void StartConnectNetServiceCommand::onGatewayLost(const char* text) {
@@ -132,7 +136,7 @@ void StartConnectNetServiceCommand::onGatewayLost(const char* text) {
     // (the sync's own wait answers a loss while it is up: PlayerDataSyncWait).
     if (!userData_.islogin) return;
     socketClose_.dispatch();
-    ui_.showPrompt(kWarningHead, text, [this] { Reset(); });
+    warning_.show(text, true);
 }
 
 void StartConnectNetServiceCommand::Reset() {
@@ -144,6 +148,7 @@ void StartConnectNetServiceCommand::Reset() {
     // connection adds them again. The sockets stay as they are.
     RemoveMessageListenerFunc();
     if (AutoFight* fight = autoFight_()) fight->stopFight();
+    sessionEnded_.dispatch();
 }
 
 void StartConnectNetServiceCommand::installConsoleCommands(bool addressCommands) {

@@ -15,7 +15,9 @@ class GNetPacketCreator;
 class GNetService;
 class InitPlayerDataSignal;
 class LoginFromPlatformSignal;
+class LostConnectionWarning;
 class ResetToLoginSignal;
+class SessionEndedSignal;
 class SessionUi;
 class SocketCloseSignal;
 class StartStorySignal;
@@ -56,6 +58,8 @@ private:
     StartStorySignal& startStory_;
     LoginFromPlatformSignal& loginFromPlatform_;
     ResetToLoginSignal& resetToLogin_;
+    SessionEndedSignal& sessionEnded_;
+    LostConnectionWarning& warning_;
     GMSignal& gm_;
     // The idle battle, looked up when a reset stops it (a context may have none).
     std::function<AutoFight*()> autoFight_;

@@ -126,6 +126,13 @@ void GuideStep::awaitScreen(BaseUI* screen) {
             waits_.clear();
             settle(screen);
         });
+        // A screen whose assets fail leaves without being built: the step cannot be shown.
+        waits_ += screen->onRemovedFromStage().addOnce([this] {
+            waits_.clear();
+            rt::log("Wrong", "新手引导" + std::to_string(id_) + "：界面" + std::string(row_->Screen()) + "没有建成");
+            release();
+            finish();
+        });
         return;
     }
     settle(screen);
@@ -142,6 +149,10 @@ void GuideStep::settle(BaseUI* screen) {
         waits_.clear();
         settled(screen);
     };
+    // A navigator that changed without a transition completed before the screen was built:
+    // that completion is past, so the step is drawn now rather than on a delay that a
+    // stopped tween clock (the opening story's) would never end, the stage untouchable.
+    if (nav && !nav->isTransitioning()) return fire();
     if (nav) waits_ += nav->onTransitionComplete().addOnce(fire);
     const int ms = (nav ? kNavigatorWaitMs : kPopUpWaitMs) + delay;
     if (links_.tweens)
@@ -197,7 +208,7 @@ void GuideStep::draw(rt::DisplayObject* screen) {
 }
 
 void GuideStep::showCallout(rt::DisplayObjectContainer& element) {
-    Config::listCouldScroll = false;
+    Config::listCouldScroll() = false;
     if (auto* c = dynamic_cast<rt::Control*>(&element)) c->validate();
     rt::Stage* stage = element.stage() ? element.stage() : links_.stage;
     hole_ = element.getBounds(stage);
@@ -236,9 +247,26 @@ void GuideStep::showCallout(rt::DisplayObjectContainer& element) {
     }
 }
 
+void GuideStep::stop() {
+    if (done_) return;
+    drawn_.clear();  // closing the callout now is no tap: no next step
+    if (links_.tweens) links_.tweens->cancel(kDelayName);
+    if (effect_) effect_->stop();
+    if (callout_ && links_.popUps && links_.popUps->isPopUp(callout_.get())) links_.popUps->removePopUp(callout_.get());
+    callout_.reset();
+    release();
+    finish();
+}
+
+void GuideStep::release() {
+    Config::isGuide() = false;
+    Config::listCouldScroll() = true;
+    if (links_.stage) links_.stage->setTouchable(true);
+}
+
 void GuideStep::end() {
     if (done_) return;
-    Config::listCouldScroll = true;
+    Config::listCouldScroll() = true;
     if (effect_) effect_->stop();
     drawn_.clear();
     auto next = nextId_ > 0 ? nextId_ : kEndMarker;

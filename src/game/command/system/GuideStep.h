@@ -64,6 +64,9 @@ public:
     GuideStep& operator=(const GuideStep&) = delete;
 
     void start(std::int32_t id);
+    // The session ended (the reset to login): the step goes with what it drew and held
+    // back (overlay, callout, untouchable stage, the guide flag); no next step starts.
+    void stop();
 
     // What a test looks at while the step is drawn.
     rt::Callout* callout() const { return callout_.get(); }
@@ -79,6 +82,8 @@ private:
     void showCallout(rt::DisplayObjectContainer& element);
     void end();
     void finish();
+    // The stage takes touches again and the guide no longer holds back pop-ups.
+    void release();
 
     Links links_;
     std::function<void()> finished_;

@@ -4,6 +4,7 @@
 
 #include "game/command/audio/PlayGuideSoundSignal.h"
 #include "game/command/network/NetworkRequestContext.h"
+#include "game/command/network/SessionEndedSignal.h"
 #include "game/command/system/GuideStep.h"
 #include "game/command/system/StartGuideSignal.h"
 #include "game/components/KiroSprite.h"
@@ -85,6 +86,8 @@ void StartGuideCommand::execute(std::int32_t id) {
     registerConsole(*signal);
     keepAlive();
     step_ = std::make_unique<GuideStep>(std::move(l), [this] { release(); });
+    if (auto* ended = in_.tryGetInstance<SessionEndedSignal>())
+        connections() += ended->add([this] { step_->stop(); });
     step_->start(id);
 }
 

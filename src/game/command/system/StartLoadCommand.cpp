@@ -102,8 +102,6 @@ void StartLoadCommand::finish() {
     auto* game = injector_.tryGetInstance<Game>();
     if (auto* ui = injector_.tryGetInstance<rt::DisplayObjectPtr>(kScreenManager); ui && *ui && game)
         game->addChild(*ui);
-    else
-        rt::log("start", "UIManager is not part of this build yet");
     // The board exists from here for the whole run (its console command with it).
     if (injector_.hasMapping<ModelData>()) injector_.getInstance<ModelData>();
     if (const auto& damaged = assets_.damagedPacks(); !damaged.empty()) {

@@ -24,7 +24,7 @@ void BaseDialog::initialize() {
     onTap(yesBtn_, [this] { onYes(); });
     onTap(noBtn_, [this] { onNo(); });
     setAlpha(0);
-    if (tweens()) tweens()->to(*this, 1, {{rt::Prop::Alpha, 1}});
+    if (steadyTweens()) steadyTweens()->to(*this, 1, {{rt::Prop::Alpha, 1}});
     else setAlpha(1);
 }
 

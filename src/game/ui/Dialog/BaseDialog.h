@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/ui/Dialog/IBaseDialog.h"
+#include "game/ui/base/IBaseDialog.h"
 #include "game/ui/base/BaseUI.h"
 
 namespace rt {

@@ -27,14 +27,14 @@ void BaseMessage::containText(const std::string& text) {
 
 void BaseMessage::MoveIn() {
     setAlpha(0);
-    if (!tweens()) return;
-    tweens()->to(*this, 1, {{rt::Prop::Alpha, 1}}, rt::TweenOptions().onComplete([this] { MoveOut(); }));
+    if (!steadyTweens()) return;
+    steadyTweens()->to(*this, 1, {{rt::Prop::Alpha, 1}}, rt::TweenOptions().onComplete([this] { MoveOut(); }));
 }
 
 void BaseMessage::MoveOut() {
-    if (!tweens()) return close();
-    tweens()->to(*this, 1, {{rt::Prop::Alpha, 0}},
-                 rt::TweenOptions().transition("easeinquad").onComplete([this] { close(); }));
+    if (!steadyTweens()) return close();
+    steadyTweens()->to(*this, 1, {{rt::Prop::Alpha, 0}},
+                       rt::TweenOptions().transition("easeinquad").onComplete([this] { close(); }));
 }
 
 void BaseMessage::close() { dispose(); }

@@ -7,7 +7,7 @@ namespace game {
 
 void ModalMessage::MoveIn() {
     setAlpha(0);
-    if (tweens()) tweens()->to(*this, 1, {{rt::Prop::Alpha, 1}});
+    if (steadyTweens()) steadyTweens()->to(*this, 1, {{rt::Prop::Alpha, 1}});
     else setAlpha(1);
 }
 

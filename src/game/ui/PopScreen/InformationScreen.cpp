@@ -26,6 +26,7 @@
 #include "runtime/controls/Button.h"
 #include "runtime/controls/ListCollection.h"
 #include "runtime/display/TextField.h"
+#include "runtime/log/Log.h"
 #include "runtime/tween/TweenManager.h"
 
 namespace game {
@@ -115,8 +116,13 @@ void InformationScreen::show(const std::shared_ptr<KiroSprite>& layout) {
     if (layout->parent() != this) addChild(layout);
 }
 
+void InformationScreen::closeEmpty(const std::string& what) {
+    rt::log("ui", "InformationScreen: no " + what + " to show; closed");
+    close();
+}
+
 void InformationScreen::setItem(const Item* item) {
-    if (!item) return;
+    if (!item) return closeEmpty("item");
     const CsvManager* csv = assetManager ? &assetManager->csvManager() : nullptr;
     std::int32_t type = item->Type();
     if (type == 4) {
@@ -126,24 +132,25 @@ void InformationScreen::setItem(const Item* item) {
         if (kind == '0') type = 1;
         else if (kind == '1') type = 2;
         else if (kind == '2') type = 3;
-        else return;
+        else return setOtherItem(*item);  // stands for nothing this pop-up knows: the plain layout
     }
     const CsvValue of(item->TypeValues());
     switch (type) {
         case 1:
+            // Without the row it names, the item's own name and description in the plain layout.
             if (const Hero* row = csv ? csv->getAppointData<Hero, "HeroID">(of) : nullptr)
-                setHero(HeroFightInfo::creatFromHero(*row, HeroFightInfo::HeroIds{}, csv, ofRunningClient<UserData>()));
-            return;
+                return setHero(HeroFightInfo::creatFromHero(*row, HeroFightInfo::HeroIds{}, csv, ofRunningClient<UserData>()));
+            return setOtherItem(*item);
         case 2:
             if (const Equipment* row = csv ? csv->getAppointData<Equipment, "ID">(of) : nullptr)
-                setEquip(EquipmentFightInfo::creatFromEquip(*row, csv));
-            return;
+                return setEquip(EquipmentFightInfo::creatFromEquip(*row, csv));
+            return setOtherItem(*item);
         case 3:
             if (const Treasure* row = csv ? csv->getAppointData<Treasure, "ID">(of) : nullptr)
-                setTreasure(TreasureFightInfo::creatFromEquip(*row, csv));
-            return;
+                return setTreasure(TreasureFightInfo::creatFromEquip(*row, csv));
+            return setOtherItem(*item);
         case 6: setOtherItem(*item); return;
-        default: close(); return;
+        default: return closeEmpty("entry of item type " + std::to_string(type));
     }
 }
 
@@ -188,32 +195,32 @@ void InformationScreen::fillStats(std::string_view attributes,
 }
 
 void InformationScreen::setOtherItem(const Item& item) {
-    if (!equip_) return;
+    if (!equip_) return closeEmpty("layout");
     fillEquipHead(item, item.Qual(), 0);
     fillStats({}, nullptr);
 }
 
 void InformationScreen::setEquip(std::shared_ptr<EquipmentFightInfo> equip) {
-    if (!equip_ || !equip || !equip->equipment()) return;
+    if (!equip_ || !equip || !equip->equipment()) return closeEmpty("equipment");
     const Equipment* row = equip->equipment();
     const Item* item = assetManager ? assetManager->csvManager().getAppointData<Item, "ItemID">(CsvValue(row->ItemID())) : nullptr;
-    if (!item) return;
+    if (!item) return closeEmpty("equipment item");
     fillEquipHead(*item, item->Qual(), refineOf(equip->sEquipmentInfoToClient->dwClass));
     setText(equip_->find<rt::TextField>("head/level"), std::to_string(equip->sEquipmentInfoToClient->dwLevel));
     fillStats(row->AttributeValue(), [equip](std::int32_t stat) { return equip->getValue(stat); });
 }
 
 void InformationScreen::setTreasure(std::shared_ptr<TreasureFightInfo> treasure) {
-    if (!equip_ || !treasure || !treasure->treasure) return;
+    if (!equip_ || !treasure || !treasure->treasure) return closeEmpty("treasure");
     const Treasure* row = treasure->treasure;
     const Item* item = assetManager ? assetManager->csvManager().getAppointData<Item, "ItemID">(CsvValue(row->ItemID())) : nullptr;
-    if (!item) return;
+    if (!item) return closeEmpty("treasure item");
     fillEquipHead(*item, item->Qual(), refineOf(treasure->sTquipmentInfoToClient->dwClass));
     fillStats(row->AttributeValue(), [treasure](std::int32_t stat) { return treasure->getValue(stat); });
 }
 
 void InformationScreen::setHero(std::shared_ptr<HeroFightInfo> hero) {
-    if (!hero_ || !hero || !hero->hero()) return;
+    if (!hero_ || !hero || !hero->hero()) return closeEmpty("hero");
     show(hero_);
     shownHero_ = hero;
     if (auto* tab = hero_->find<FendraTab>("tab")) tab->toggleGroup.setSelectedIndex(0);

@@ -50,6 +50,9 @@ protected:
 
 private:
     void show(const std::shared_ptr<KiroSprite>& layout);
+    // Nothing of this tap can be shown: the pop-up closes with one line rather than stand
+    // empty (or with an earlier entry) over every tap.
+    void closeEmpty(const std::string& what);
     // The plain part of the equipment layout: card, description, refine bar, stars.
     void fillEquipHead(const Item& item, std::int32_t quality, float refine);
     void fillStats(std::string_view attributes, const std::function<std::int32_t(std::int32_t)>& valueOf);

@@ -22,6 +22,7 @@ const ViewServices* BaseUI::services() const {
 rt::Loop* BaseUI::loop() const { return services() ? &services()->loop() : nullptr; }
 
 rt::TweenManager* BaseUI::tweens() const { return services() ? &services()->tweens() : nullptr; }
+rt::TweenManager* BaseUI::steadyTweens() const { return services() ? &services()->steadyTweens() : nullptr; }
 
 BaseUI::BaseUI() {
     backKeyAction = [] {};
@@ -120,6 +121,7 @@ void BaseUI::dispose() {
     initFunction_ = nullptr;
     RemoveAllSignals();
     if (auto* t = tweens()) t->cancel(*this);
+    if (auto* t = steadyTweens()) t->cancel(*this);
     auto keep = self();  // leaving the parent may drop the last owner
     removeFromParent();
     removeChildren();

@@ -39,6 +39,8 @@ public:
     const ViewServices* services() const;
     rt::Loop* loop() const;
     rt::TweenManager* tweens() const;
+    // The clock of dialogs, warnings and toasts (ViewServices::steadyTweens).
+    rt::TweenManager* steadyTweens() const;
 
     GameAssetManager* assetManager = nullptr;
     GameAssetManager* localAsset = nullptr;

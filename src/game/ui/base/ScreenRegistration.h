@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/base/PopUpKit.h"
+
 namespace rt {
 class MediatorMap;
 class ScreenNavigator;
@@ -42,8 +44,9 @@ struct ScreenRegistration {
     void set(Head h) { head = h; }
 };
 
-// What the screen manager is handed from the top of the game: every screen it shows, and
-// the routes that need a concrete screen (which nothing below the catalogue may know).
+// What the screen manager is handed from the top of the game: every screen it shows, the
+// routes that need a concrete screen and the pop-ups it makes (which nothing below the
+// catalogue may know).
 struct ScreenCatalogue {
     std::vector<ScreenRegistration> rows;
     // Screens only the developer console's "changeUI" opens: for the screen manager
@@ -53,6 +56,8 @@ struct ScreenCatalogue {
     std::function<void(UIManager&)> openRecharge;
     // Shows or hides the menu's head bar.
     std::function<void(UIManager&, bool)> headVisible;
+    // The pop-ups the manager opens itself.
+    PopUpKit popUps;
 };
 
 }  // namespace game

@@ -20,6 +20,8 @@ TurntableList::TurntableList(GameAssetManager* assets, rt::TweenManager* tweens,
     bindTweenProperty(kPos, pos);
     conns_ += onTouch().add([this](rt::TouchEvent& e) { touched(e); });
     conns_ += onEnterFrame().add([this](std::int64_t) { place(); });
+    // The return to login removes every tween: each show of the home screen starts the turn again.
+    conns_ += onAddedToStage().add([this] { scheduleAutoTurn(); });
     scheduleAutoTurn();
 }
 

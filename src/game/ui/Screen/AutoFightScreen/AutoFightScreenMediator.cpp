@@ -1,6 +1,7 @@
 #include "game/ui/Screen/AutoFightScreen/AutoFightScreenMediator.h"
 
 #include "game/manager/GameAssetManager.h"
+#include "game/manager/IntegrateManager.h"
 #include "game/manager/UIManager.h"
 #include "game/manager/VipManager.h"
 #include "game/manager/ViewServices.h"
@@ -16,7 +17,7 @@
 #include "game/skill/FightHP.h"
 #include "game/skill/effect/EffectRender.h"
 #include "game/ui/Dialog/FastFightDialog.h"
-#include "game/ui/Dialog/IBaseDialog.h"
+#include "game/ui/base/IBaseDialog.h"
 #include "game/ui/PopScreen/SteingSmeltingScreen.h"
 #include "game/ui/Screen/AutoFightScreen/AutoFightTexts.h"
 #include "game/ui/Screen/PveScreen/PveScreen.h"
@@ -35,13 +36,6 @@ using SetInfo = GatewayClienAndGameSet_Client2GameSetInfo;
 
 constexpr const char* kNoSmeltingText = "VIP-2 开启自动熔炼";
 
-constexpr const char* kQualColor[] = {"", "#E7E7E7", "#11D706", "#3077FC", "#E718E1",
-                                      "#FFD611", "#FF0000", "#FF990F", "#C0C0C0", "#FFFFFF"};
-
-std::string qualityText(const std::string& text, std::int32_t q) {
-    const char* c = q >= 0 && q < 10 ? kQualColor[q] : "";
-    return std::string("<font family=@FONTNAME color='") + c + "'>" + text + "</font>";
-}
 }  // namespace
 
 AutoFightScreenMediator::AutoFightScreenMediator(rt::Injector& injector)
@@ -258,7 +252,7 @@ void AutoFightScreenMediator::onFastFight(const FastRunReward& reply) {
             const Item* row = csv.getAppointData<Item, "ItemID">(id);
             return row ? row->Qual() : 0;
         },
-        qualityText);
+        [](const std::string& text, std::int32_t q) { return IntegrateManager::GetColorText(text, q); });
     auto* dialog = dynamic_cast<FastFightDialog*>(uiManager.ShowDialog(UIManager::FASTFIGHTDIALOG, true));
     if (!dialog) return;
     dialog->setheadText(1);

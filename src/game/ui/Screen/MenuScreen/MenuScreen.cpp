@@ -115,7 +115,18 @@ void MenuScreen::initialize() {
     setHeadVisible(true);
     if (userData) pushConn_ = userData->pushGdtChatInfoSignal.add([this] { addGDT(); });
     if (gdtLabel_) gdtLabel_->setText("");
+    // The return to login takes the menu off the stage and every tween with it: the notice
+    // under way goes rather than stand frozen, and the queue moves on when the menu is back.
+    listeners() += onRemovedFromStage().add([this] { stopTicker(); });
+    listeners() += onAddedToStage().add([this] { addGDT(); });
     tickerStep();
+}
+
+void MenuScreen::stopTicker() {
+    ticker_.kill();
+    if (gdt_) gdt_->setX(float(Config::stageW));
+    if (gdtLabel_) gdtLabel_->setText("");
+    if (ggback_) ggback_->setVisible(false);
 }
 
 KiroSprite* MenuScreen::head() const {

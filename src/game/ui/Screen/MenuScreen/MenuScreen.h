@@ -76,6 +76,7 @@ protected:
 
 private:
     void tickerStep();
+    void stopTicker();
     void playHead(const char* label);
 
     rt::LayoutMovieClip* headClip_ = nullptr;

@@ -4,16 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/base/PopUpKit.h"
+
 namespace game {
 
-class BaseDialog;
 class BaseUI;
-class GameAssetManager;
 class UIManager;
 
 // Every pop-up the screen manager shows, by key: the dialogs (ShowDialog), the
-// messages (ShowMessage) and the pop-up screens (ShowPopScreen). The manager makes its
-// dialogs from this table, so what it can show and what a check walks are one list.
+// messages (ShowMessage) and the pop-up screens (ShowPopScreen). It sits on top beside
+// the screen catalogue, which hands its kit to the manager: the manager makes its
+// dialogs and messages, and the drop list and the information pop-up are opened, from
+// here, so what it can show and what a check walks are one list.
 class PopUpCatalogue {
 public:
     enum class Kind { Dialog, Message, PopScreen };
@@ -27,8 +29,8 @@ public:
     PopUpCatalogue() = delete;
 
     static const std::vector<Row>& rows();
-    // A new dialog of that key, or null for a key that is none.
-    static std::shared_ptr<BaseDialog> makeDialog(const std::string& key, GameAssetManager* assets);
+    // What the screen manager and the tip bindings make their pop-ups with.
+    static PopUpKit kit();
 };
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "game/manager/ScreenRegistry.h"
+#include "game/shell/ScreenRegistry.h"
 
 #include "game/ui/Screen/MenuScreen/MenuScreenMediator.h"
 #include "game/ui/Screen/NoneScreen/NoneScreenMediator.h"
@@ -63,6 +63,7 @@
 #include "game/ui/Screen/GuildScreen/GuildScreenMediator.h"
 #include "game/ui/Screen/FightScreen/FightScreenMediator.h"
 #include "game/manager/UIManager.h"
+#include "game/shell/PopUpCatalogue.h"
 #include "runtime/context/MediatorMap.h"
 
 namespace game {
@@ -162,6 +163,7 @@ ScreenCatalogue ScreenRegistry::catalogue() {
             [](UIManager& ui, bool visible) {
                 if (auto* menu = dynamic_cast<MenuScreen*>(ui.getMainActive())) menu->setHeadVisible(visible);
             },
+        .popUps = PopUpCatalogue::kit(),
     };
 }
 

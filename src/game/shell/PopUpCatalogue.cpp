@@ -1,10 +1,11 @@
-#include "game/manager/PopUpCatalogue.h"
+#include "game/shell/PopUpCatalogue.h"
 
 #include "game/manager/UIManager.h"
 #include "game/ui/Dialog/FastFightDialog.h"
 #include "game/ui/Dialog/PromptDialog.h"
 #include "game/ui/Dialog/TextIntDialog.h"
 #include "game/ui/Dialog/YesOrNoDialog.h"
+#include "game/ui/Message/ListMessage.h"
 #include "game/ui/Message/ModalMessage.h"
 #include "game/ui/PopScreen/ContrastHeroScreen.h"
 #include "game/ui/PopScreen/DropItemScreen.h"
@@ -54,10 +55,53 @@ PopUpCatalogue::Row message(const char* kind) {
 
 }  // namespace
 
-std::shared_ptr<BaseDialog> PopUpCatalogue::makeDialog(const std::string& key, GameAssetManager* assets) {
-    for (const auto& d : kDialogs)
-        if (key == d.key) return d.make(assets);
-    return nullptr;
+PopUpKit PopUpCatalogue::kit() {
+    return PopUpKit{
+        .dialog = [](const std::string& key, GameAssetManager* assets) -> std::shared_ptr<BaseUI> {
+            for (const auto& d : kDialogs)
+                if (key == d.key) return d.make(assets);
+            return nullptr;
+        },
+        .message = [](const std::string& kind, const std::string& text,
+                      GameAssetManager* assets) -> std::shared_ptr<BaseUI> {
+            std::shared_ptr<BaseMessage> m;
+            if (kind == UIManager::BASEMESSAGE) m = std::make_shared<BaseMessage>(assets);
+            else if (kind == UIManager::MODALMESSAGE || kind == UIManager::STAYMESSAGE)
+                m = std::make_shared<ModalMessage>(assets);
+            if (m) m->containText(text);
+            return m;
+        },
+        .moveOut =
+            [](BaseUI& message) {
+                if (auto* m = dynamic_cast<ModalMessage*>(&message)) m->MoveOut();
+            },
+        .listLine = [](rt::DisplayObjectPtr content) -> std::shared_ptr<rt::Sprite> {
+            return std::make_shared<ListMessage>(std::move(content));
+        },
+        .showDrop =
+            [](UIManager& ui, const Item* item, std::int32_t count) {
+                if (!ui.dropItemScreen || !ui.popUps().isPopUp(ui.dropItemScreen.get()))
+                    ui.dropItemScreen = ui.ShowPopScreen<DropItemScreen>(PopUpInstance::Cached, PopUpMode::Modal);
+                ui.dropItemScreen->setCollection(item, count);
+            },
+        .closeDrop =
+            [](UIManager& ui) {
+                if (ui.dropItemScreen) ui.dropItemScreen->close();
+            },
+        .showTip =
+            [](UIManager& ui, const TipEntry& e) {
+                auto p = ui.ShowPopScreen<InformationScreen>(PopUpInstance::Cached, PopUpMode::Modal);
+                if (e.hero) {
+                    p->setHero(e.hero);
+                    if (e.fates) p->changeScreen("Screen_qy");
+                } else if (e.equip)
+                    p->setEquip(e.equip);
+                else if (e.treasure)
+                    p->setTreasure(e.treasure);
+                else
+                    p->setItem(e.item);
+            },
+    };
 }
 
 const std::vector<PopUpCatalogue::Row>& PopUpCatalogue::rows() {
