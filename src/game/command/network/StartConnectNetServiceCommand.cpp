@@ -132,7 +132,7 @@ void StartConnectNetServiceCommand::onGatewayLost(const char* text) {
     // (the sync's own wait answers a loss while it is up: PlayerDataSyncWait).
     if (!userData_.islogin) return;
     socketClose_.dispatch();
-    ui_.showPrompt(kWarningHead, text, [this] { Reset(); });
+    ui_.showPrompt(kWarningHead, text, life().bind([this] { Reset(); }, "the lost connection's warning"));
 }
 
 void StartConnectNetServiceCommand::Reset() {

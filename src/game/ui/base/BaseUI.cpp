@@ -59,6 +59,7 @@ void BaseUI::dispose() {
     if (disposed_) return;
     disposed_ = true;
     listeners_.clear();
+    life_.end();
     initHandler_.disconnect();
     initializeEvent_.removeAll();
     initFunction_ = nullptr;

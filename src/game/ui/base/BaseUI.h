@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/context/Lifetime.h"
 #include "runtime/controls/Control.h"
 #include "runtime/signal/Connection.h"
 #include "runtime/signal/Signal.h"
@@ -63,6 +64,9 @@ public:
     virtual void RemoveAllSignals();
     // Listeners, signals and children go; the view leaves its parent.
     virtual void dispose();
+    // The view's life: delayed calls, timers and handlers it registers through it go when
+    // it is disposed or destroyed (docs/screens.md).
+    rt::Lifetime& life() { return life_; }
 
     // The back key is kept from the system while a view is on the stage; it runs nothing.
     std::function<void()> backKeyAction;
@@ -87,6 +91,7 @@ private:
     rt::Connection addedConn_;
     std::vector<std::function<void()>> signalList_;
     rt::ConnectionBag listeners_;
+    rt::Lifetime life_{"a view"};
 };
 
 }  // namespace game
