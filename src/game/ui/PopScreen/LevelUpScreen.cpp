@@ -13,7 +13,10 @@
 
 namespace game {
 
-LevelUpScreen::LevelUpScreen() { closeSignal = creatSignal<>(); }
+LevelUpScreen::LevelUpScreen() {
+    closeSignal = creatSignal<>();
+    life().setOwner("LevelUpScreen");
+}
 
 void LevelUpScreen::initialize() {
     BaseUI::initialize();
@@ -34,10 +37,7 @@ void LevelUpScreen::setData(std::int32_t level, std::int32_t descovery, const SA
     if (auto* t = tweens()) {
         t->pause(kGuideDelay);
         t->cancel(kCloseDelay);
-        std::weak_ptr<rt::DisplayObject> weak = weak_from_this();
-        t->delayedCall(kCloseDelay, kCloseSec, [weak, this] {
-            if (!weak.expired()) close();
-        });
+        life().delayedCall(*t, kCloseDelay, kCloseSec, [this] { close(); });
     }
 }
 

@@ -38,6 +38,7 @@ const UserData* player() {
 PlayerInfoScreen::PlayerInfoScreen() {
     czSignal = creatSignal<std::string>();
     jhmSignal = creatSignal<std::string>();
+    life().setOwner("PlayerInfoScreen");
 }
 
 void PlayerInfoScreen::initialize() {
@@ -60,11 +61,9 @@ void PlayerInfoScreen::initialize() {
         if (!entry) return;
         entry->headText("礼包码");
         entry->setMaxChars(kCodeChars);
-        // The dialog passes on only a text that is not empty.
-        std::weak_ptr<rt::Signal<std::string>> signal = jhmSignal;
-        entry->yesTextFunction([signal](const std::string& code) {
-            if (auto s = signal.lock()) s->dispatch(code);
-        });
+        // The dialog passes on only a text that is not empty; it may outlive this pop-up.
+        entry->yesTextFunction(
+            life().bind([this](const std::string& code) { jhmSignal->dispatch(code); }, "the gift code's yes"));
     });
 }
 

@@ -30,6 +30,7 @@ BaseScreen::BaseScreen(std::string name, std::string useAsset)
     closeSignal = creatSignal<>();
     startLoadSignal = creatSignal<GameAssetManager*, Continuation>();
     changeUISignal = creatSignal<>();
+    life().setOwner(className);
     // A kept screen that leaves before its continuation runs would build itself off the
     // stage; its next show starts a continuation of its own.
     removedConn_ = onRemovedFromStage().add([this] { pending_ = {}; });

@@ -31,6 +31,8 @@ class loadOverSignal;
 // - they subscribe in subscribe() only, with on() for signals and listen<Msg>() for
 //   messages; everything they subscribed, and every reply they wait for, goes when the
 //   screen leaves, so they never override onRegister or onRemove;
+// - every other callback that captures the mediator (dialog and prompt handlers, tweens,
+//   delayed calls, timers) goes through life(), which ends when the screen leaves;
 // - they start their screen's work in onInit, once the view is built, with request<Reply>();
 // - they change screens by type: uiManager.ChangeUI<NextScreen>().
 class BaseScreenMediator : public rt::Mediator, public RequestHelper {
@@ -109,7 +111,6 @@ private:
     std::weak_ptr<const void> screenLife_;
     std::function<void()> onComplete_;
     rt::Connection initConn_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace game

@@ -116,6 +116,7 @@ void BaseUI::dispose() {
     disposed_ = true;
     listeners_.clear();
     releaseLayout();
+    life_.end();
     initHandler_.disconnect();
     initializeEvent_.removeAll();
     initFunction_ = nullptr;

@@ -6,6 +6,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "runtime/context/Lifetime.h"
 #include "runtime/controls/Control.h"
 #include "runtime/signal/Connection.h"
 #include "runtime/signal/Signal.h"
@@ -101,6 +102,9 @@ public:
     virtual void RemoveAllSignals();
     // Listeners, signals and children go; the view leaves its parent.
     virtual void dispose();
+    // The view's life: delayed calls, timers and handlers it registers through it go when
+    // it is disposed or destroyed (docs/screens.md).
+    rt::Lifetime& life() { return life_; }
 
     // The back key is kept from the system while a view is on the stage; it runs nothing.
     std::function<void()> backKeyAction;
@@ -137,6 +141,7 @@ private:
     rt::ConnectionBag listeners_;
     std::shared_ptr<KiroSprite> layout_;
     rt::ConnectionBag taps_;
+    rt::Lifetime life_{"a view"};
 };
 
 }  // namespace game
