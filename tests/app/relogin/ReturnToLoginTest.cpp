@@ -109,7 +109,7 @@ const Row kRows[] = {
     {"GuideStepUp", false,
      [](ReturnToLogin& t) {
          game::Config::useGuide = true;
-         t.injector().getInstance<game::StartGuideSignal>().dispatch(0);
+         t.injector().getInstance<game::StartGuideSignal>().dispatch(1);  // the first menu step (step 0 is the opening story)
          ASSERT_TRUE(t.within(3000, [&] { return t.guideDrawn(); }));
          ASSERT_TRUE(game::Config::isGuide());
      },

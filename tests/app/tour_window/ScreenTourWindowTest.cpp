@@ -26,6 +26,7 @@
 #include "game/components/FendraImageLoader.h"
 #include "game/components/FendraTextInput.h"
 #include "game/shell/PopUpCatalogue.h"
+#include "game/shell/Game.h"
 #include "game/manager/UIManager.h"
 #include "game/shell/Config.h"
 #include "game/ui/Dialog/FastFightDialog.h"
@@ -445,7 +446,7 @@ TEST(ScreenTour, DISABLED_ANewPlayerReachesEveryCataloguedScreenAndPopUpFromHome
     Tour t;
     ASSERT_TRUE(t.w.ready());
     UIManager* uiPtr = nullptr;
-    ASSERT_TRUE(t.pumpUntil([&] { return (uiPtr = UIManager::Instance()) && t.screenIs("LoginScreen"); }, 400));
+    ASSERT_TRUE(t.pumpUntil([&] { return game::Game::runningInjector() && (uiPtr = UIManager::Instance()) && t.screenIs("LoginScreen"); }, 400));
     UIManager& ui = *uiPtr;
 
     // The tour and the catalogues list the same names.

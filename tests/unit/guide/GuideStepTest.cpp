@@ -346,7 +346,7 @@ TEST_F(GuideStepTest, AScreenWhoseAssetsFailEndsTheStepWithOneWrongLine) {
     EXPECT_FALSE(stage->touchable());
     EXPECT_EQ(finished, 0);
     root->removeChild(loading.get());  // the load failed: the screen goes back
-    EXPECT_EQ(log.count("Wrong"), 1u);
+    EXPECT_EQ(log.count("Wrong", "没有建成"), 1u);
     EXPECT_TRUE(stage->touchable());
     EXPECT_FALSE(game::Config::isGuide());
     EXPECT_EQ(finished, 1);
