@@ -24,8 +24,6 @@ ModelData::ModelData(FightModel& model, rt::Loop& loop, rt::TweenManager& tweens
 
 ModelData::~ModelData() {
     roundClock_.disconnect();
-    tweens_.cancel(kGameStartCall);
-    tweens_.cancel(kAutoFightCall);
 #ifdef DEV_CONSOLE
     if (console_)
         if (auto* console = rt::Console::instance()) console->removeCommand("skip");
@@ -199,7 +197,7 @@ void ModelData::nextDrop() {
     }
     currentBest = *best;
     if (autoFight && couldTouch_)
-        tweens_.delayedCall(kAutoFightCall, kAutoFightTime, [this] { autoStep(); });
+        life_.delayedCall(tweens_, kAutoFightCall, kAutoFightTime, [this] { autoStep(); });
 }
 
 void ModelData::autoStep() {
@@ -306,7 +304,7 @@ void ModelData::gameStart() {
     nextDrop();
     couldTouch_ = false;
     tweens_.cancel(kGameStartCall);
-    tweens_.delayedCall(kGameStartCall, 1.5, [this] { setCouldTouch(true); });
+    life_.delayedCall(tweens_, kGameStartCall, 1.5, [this] { setCouldTouch(true); });
     roundRunning_ = false;
     roundClock_.disconnect();
     fightData.clearPinfen();

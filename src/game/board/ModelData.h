@@ -14,6 +14,7 @@
 #include "game/skill/RecycledObject.h"
 #include "game/skill/RecyledObjectManager.h"
 #include "runtime/display/Texture.h"
+#include "runtime/context/Lifetime.h"
 #include "runtime/signal/Connection.h"
 #include "runtime/signal/Signal.h"
 #include "runtime/tween/TweenTarget.h"
@@ -169,6 +170,7 @@ private:
     rt::Connection roundClock_;
     std::uint32_t comboFightId_ = 0;
     bool console_ = false;
+    rt::Lifetime life_{"ModelData"};  // its named delayed calls go with it
 };
 
 }  // namespace game

@@ -269,7 +269,7 @@ void UIManager::ShowListMessage() {
         // A line lets its content go as it leaves.
         auto finish = [this, weak] {
             if (auto l = std::static_pointer_cast<rt::Sprite>(weak.lock())) {
-                popUps_.removePopUp(l.get(), true);
+                popUps_.removePopUp(l.get());
                 l->removeChildren();
             }
         };
@@ -320,7 +320,7 @@ void UIManager::removeBlocker(Handle blocker) {
     auto it = handles_.find(blocker);
     if (it == handles_.end()) return;
     if (auto o = it->second.lock())
-        if (popUps_.isPopUp(o.get())) popUps_.removePopUp(o.get(), true);
+        if (popUps_.isPopUp(o.get())) popUps_.removePopUp(o.get());
     handles_.erase(it);
 }
 

@@ -34,6 +34,11 @@ class PlayEffectSoundSignal;
 class UserData;
 class ViewServices;
 
+// Which pop-up screen ShowPopScreen shows: a new instance, or the one kept for the class.
+enum class PopUpInstance { New, Cached };
+// Whether it is modal: over an overlay that takes every touch outside it.
+enum class PopUpMode { Modal, Modeless };
+
 // The root of the game's interface: the background, the content navigator and the menu
 // navigator, every screen of the catalogue it is given, screen changes behind the level
 // gate, pop-up screens, dialogs, toasts, waiting and list messages (made by the
@@ -76,19 +81,20 @@ public:
 
     // A new instance, or the one cached for the class, as a centred pop-up.
     template <class T>
-    std::shared_ptr<T> ShowPopScreen(bool useNew, bool model = true,
+    std::shared_ptr<T> ShowPopScreen(PopUpInstance instance, PopUpMode mode,
                                      rt::PopUpManager::OverlayFactory customOverlayFactory = nullptr) {
-        std::shared_ptr<T> view;
-        if (useNew) {
-            view = std::make_shared<T>();
-        } else {
-            auto& slot = popScreen[std::type_index(typeid(T))];
-            if (!slot) slot = std::make_shared<T>();
-            view = std::static_pointer_cast<T>(slot);
-        }
+        std::shared_ptr<T> view = instance == PopUpInstance::New ? std::make_shared<T>() : cachedPopScreen<T>();
         preparePopUp(*view);
-        popUps_.addPopUp(view, model, true, std::move(customOverlayFactory));
+        popUps_.addPopUp(view, mode == PopUpMode::Modal, true, std::move(customOverlayFactory));
         return view;
+    }
+    // The instance kept for the class, made (not shown) on the first call: its signals
+    // exist before it is ever shown, so a mediator subscribes to them in subscribe().
+    template <class T>
+    std::shared_ptr<T> cachedPopScreen() {
+        auto& slot = popScreen[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return std::static_pointer_cast<T>(slot);
     }
 
     void ShowDropItem(int itemID, int count);

@@ -32,8 +32,7 @@ GameMain::GameMain(StartupEnvironment env)
 
     // The font file arrives on a later turn; nothing waits for it.
     const auto path = FileManager::getFile(*state_, kFontFile);
-    loop_.post([this, alive = std::weak_ptr<bool>(alive_), path] {
-        if (alive.expired()) return;
+    life_.setTimeout(loop_, 0, [this, path] {
         std::string error;
         auto bytes = rt::AtomicFile::read(path, kMaxFontBytes, error);  // an empty path is no file
         if (!bytes) {

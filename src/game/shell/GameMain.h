@@ -5,6 +5,7 @@
 
 #include "game/shell/KelStarup.h"
 #include "game/shell/StartupEnvironment.h"
+#include "runtime/context/Lifetime.h"
 #include "runtime/signal/Connection.h"
 
 namespace game {
@@ -32,7 +33,7 @@ private:
     std::shared_ptr<ConfigState> state_;
     std::shared_ptr<Loading> loading_;
     rt::ConnectionBag connections_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    rt::Lifetime life_{"GameMain"};
 };
 
 }  // namespace game

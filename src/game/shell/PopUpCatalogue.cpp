@@ -39,7 +39,8 @@ const DialogRow kDialogs[] = {
 
 template <class T>
 PopUpCatalogue::Row popScreen() {
-    return {T::NAME, PopUpCatalogue::Kind::PopScreen, [](UIManager& ui) -> BaseUI* { return ui.ShowPopScreen<T>(true).get(); }};
+    return {T::NAME, PopUpCatalogue::Kind::PopScreen,
+            [](UIManager& ui) -> BaseUI* { return ui.ShowPopScreen<T>(PopUpInstance::New, PopUpMode::Modal).get(); }};
 }
 
 PopUpCatalogue::Row message(const char* kind) {
@@ -80,16 +81,16 @@ PopUpKit PopUpCatalogue::kit() {
         .showDrop =
             [](UIManager& ui, const Item* item, std::int32_t count) {
                 if (!ui.dropItemScreen || !ui.popUps().isPopUp(ui.dropItemScreen.get()))
-                    ui.dropItemScreen = ui.ShowPopScreen<DropItemScreen>(false);
+                    ui.dropItemScreen = ui.ShowPopScreen<DropItemScreen>(PopUpInstance::Cached, PopUpMode::Modal);
                 ui.dropItemScreen->setCollection(item, count);
             },
         .closeDrop =
             [](UIManager& ui) {
-                if (ui.dropItemScreen) ui.dropItemScreen->onClose();
+                if (ui.dropItemScreen) ui.dropItemScreen->close();
             },
         .showTip =
             [](UIManager& ui, const TipEntry& e) {
-                auto p = ui.ShowPopScreen<InformationScreen>(false, true);
+                auto p = ui.ShowPopScreen<InformationScreen>(PopUpInstance::Cached, PopUpMode::Modal);
                 if (e.hero) {
                     p->setHero(e.hero);
                     if (e.fates) p->changeScreen("Screen_qy");

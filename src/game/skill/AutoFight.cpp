@@ -271,9 +271,8 @@ void AutoFight::step(std::string_view side, std::int32_t position, Round round) 
                 nextCountdown();
                 return;
             }
-            std::weak_ptr<int> alive = life_;
-            tweens_.delayedCall(kNextFight, kRoundPause, [this, alive, number] {
-                if (!alive.expired() && number == fightNumber_) step(FightHP::TYPE_MINE, 1, Round::Active);
+            life_.delayedCall(tweens_, kNextFight, kRoundPause, [this, number] {
+                if (number == fightNumber_) step(FightHP::TYPE_MINE, 1, Round::Active);
             });
             return;
         }
@@ -297,9 +296,8 @@ void AutoFight::step(std::string_view side, std::int32_t position, Round round) 
         }
         if (!acted) continue;
         const double delay = round == Round::Active ? kActiveDelay : kPassiveDelay;
-        std::weak_ptr<int> alive = life_;
-        tweens_.delayedCall(kNextFight, delay, [this, alive, number, side, position, round] {
-            if (!alive.expired() && number == fightNumber_) step(side, position, round);
+        life_.delayedCall(tweens_, kNextFight, delay, [this, number, side, position, round] {
+            if (number == fightNumber_) step(side, position, round);
         });
         return;
     }
@@ -489,9 +487,8 @@ void AutoFight::startQY(std::int32_t count) {
 }
 
 void AutoFight::nextRun(double delay) {
-    std::weak_ptr<int> alive = life_;
-    tweens_.delayedCall(kNextQY, delay, [this, alive] {
-        if (!alive.expired() && QYNum > 0) getAwardChange.dispatch(0, 0, false, false, 0, false);
+    life_.delayedCall(tweens_, kNextQY, delay, [this] {
+        if (QYNum > 0) getAwardChange.dispatch(0, 0, false, false, 0, false);
     });
 }
 

@@ -13,6 +13,7 @@
 #include "game/network/packets/classes/SOfflinePlayerInfoPvpToClient.h"
 #include "game/skill/AutoFightData.h"
 #include "game/skill/FightHP.h"
+#include "runtime/context/Lifetime.h"
 #include "runtime/loop/Timer.h"
 #include "runtime/signal/Signal.h"
 
@@ -173,7 +174,7 @@ private:
     std::int32_t overTimer_ = 0;
     bool isGive_ = false;
     bool console_ = false;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+    rt::Lifetime life_{"AutoFight"};
 };
 
 }  // namespace game

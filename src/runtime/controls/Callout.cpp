@@ -35,7 +35,6 @@ std::shared_ptr<Callout> Callout::show(PopUpManager& popUps, DisplayObjectPtr co
     c->setContent(std::move(content));
     c->setOrigin(&origin);
     c->setSupportedDirection(direction);
-    c->popUps_ = &popUps;
     popUps.addPopUp(c, modal, false, std::move(overlay));
     c->positionRelativeToOrigin();
     return c;
@@ -97,8 +96,7 @@ void Callout::close() {
     auto keep = self();
     closed_ = true;
     stageTouch_.disconnect();
-    if (popUps_ && popUps_->isPopUp(this)) popUps_->removePopUp(this);
-    else removeFromParent();
+    removeFromParent();  // the pop-up layer lets go of a pop-up that leaves its parent
     close_.dispatch();
 }
 

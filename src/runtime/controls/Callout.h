@@ -52,7 +52,6 @@ private:
     DisplayObjectPtr arrows_[4];  // top, bottom, left, right
     std::weak_ptr<DisplayObject> origin_;
     CalloutDirection direction_ = CalloutDirection::Any, placed_ = CalloutDirection::Down;
-    PopUpManager* popUps_ = nullptr;
     bool closed_ = false;
     Connection stageTouch_, added_, removed_;
     Signal<> close_;

@@ -91,7 +91,7 @@ void PopUpManager::drop(std::size_t i, bool removePopUp) {
     removing_ = false;
 }
 
-void PopUpManager::removePopUp(DisplayObject* popUp, bool) {
+void PopUpManager::removePopUp(DisplayObject* popUp) {
     for (std::size_t i = 0; i < entries_.size(); ++i)
         if (entries_[i].popUp.get() == popUp) {
             drop(i, true);

@@ -34,9 +34,9 @@ public:
 
     DisplayObject* addPopUp(DisplayObjectPtr popUp, bool modal = true, bool centered = true,
                             OverlayFactory customOverlay = nullptr);
-    // Takes the pop-up and its overlay off the layer; the pop-up itself is kept by whoever
-    // holds it (`dispose` drops the layer's reference as well, which it always does).
-    void removePopUp(DisplayObject* popUp, bool dispose = false);
+    // Takes the pop-up and its overlay off the layer and drops the layer's reference; the
+    // pop-up itself is kept by whoever else holds it. Leaving its parent does the same.
+    void removePopUp(DisplayObject* popUp);
     bool isPopUp(const DisplayObject* o) const;
     bool isTopLevelPopUp(const DisplayObject* o) const;
     void centerPopUp(DisplayObject& popUp);

@@ -51,11 +51,16 @@ class BattleHarness : public LoginHarness {
 protected:
     BattleHarness() : LoginHarness(std::filesystem::path(DEFAULT_APP_DIR)) {}
 
+    // Whether the screen manager's waits, toasts and warnings are the recording fake's or
+    // the real ones (whose warning resets to login).
+    enum class Ui { Fake, Real };
     // Logs in with a seeded battle; the gateway then takes whatever the battle sends.
-    void login(LoginSync sync = LoginSync::sample(kMe, "甲")) {
-        start([this](rt::Injector& in) {
-            in.mapValue<RequestUi>(ui);
-            in.mapValue<SessionUi>(ui);
+    void login(LoginSync sync = LoginSync::sample(kMe, "甲"), Ui with = Ui::Fake) {
+        start([this, with](rt::Injector& in) {
+            if (with == Ui::Fake) {
+                in.mapValue<RequestUi>(ui);
+                in.mapValue<SessionUi>(ui);
+            }
             in.mapSingleton<FightRandom>([](rt::Injector&) { return std::make_unique<SeededFightRandom>(7); });
         });
         loop.advance(3000);

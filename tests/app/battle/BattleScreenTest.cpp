@@ -1,7 +1,10 @@
 // The battle screen in the headless client on the development layouts: floating numbers,
 // the statistics panel and fast fight, while the idle battle runs on the manual clock.
 #include "app/battle/BattleHarness.h"
+#include "game/command/network/StartConnectNetServiceCommand.h"
 #include "game/components/KiroSprite.h"
+#include "game/shell/Game.h"
+#include "game/shell/GameContext.h"
 #include "game/manager/UIManager.h"
 #include "game/skill/FightHP.h"
 #include "game/ui/Dialog/FastFightDialog.h"
@@ -150,6 +153,36 @@ TEST_F(BattleScreen, AFastFightNamesItsPriceAndWhatIsLeftAndReportsTheServersRun
     const std::string body = report->containField()->text();
     EXPECT_NE(body.find("战斗了<font family=@FONTNAME color='#11D706'>240</font>次"), std::string::npos) << body;
     EXPECT_NE(body.find("金币：<font family=@FONTNAME color='#FF990F'>5000</font>"), std::string::npos) << body;
+}
+
+// The fast-fight question outlives the screen's mediator: the lost gateway's warning
+// resets to login, which leaves pop-ups up, and the mediator is collected. Its "yes" then
+// does nothing (under the sanitizers: touches no freed memory) and sends nothing.
+TEST_F(BattleScreen, TheFastFightQuestionsYesAfterTheMediatorWentWithTheResetSendsNothing) {
+    LoginSync sync = LoginSync::sample(kMe, "甲");
+    sync.avatar.dwBuyFastFightCount = 1;
+    login(sync, Ui::Real);
+    auto& screen = show();
+    ASSERT_NE(Game::gameContext->mediatorMap().mediatorOf(screen), nullptr);
+    ASSERT_TRUE(tap("Btn_fastfight"));
+    auto* ask = popUp<YesOrNoDialog>();
+    ASSERT_TRUE(ask && ask->yesBtn());
+    gateway.closeConnection();
+    ASSERT_TRUE(within(3000, [&] { return prompts().size() == 1; }));
+    EXPECT_EQ(prompts()[0]->containField()->text(), StartConnectNetServiceCommand::kClosedText);
+    tap(*prompts()[0]->yesBtn());
+    ASSERT_TRUE(within(3000, [&] { return activeScreen() && activeScreen()->className == "LoginScreen"; }));
+    settle();
+    ASSERT_EQ(Game::gameContext->mediatorMap().mediatorOf(screen), nullptr);
+    ASSERT_EQ(popUp<YesOrNoDialog>(), ask);  // the question stays up
+    tap(*ask->yesBtn());
+    loop.advance(2000);
+    settle();
+    untilReal([&] { return gateway.count<FastRun>() > 0; }, std::chrono::milliseconds(300));
+    EXPECT_EQ(gateway.count<FastRun>(), 0u);
+    EXPECT_EQ(popUp<YesOrNoDialog>(), nullptr);  // the press still closed it
+    EXPECT_EQ(logs.count("lifetime"), 1u);
+    EXPECT_TRUE(logs.contains("lifetime", "came after AutoFightScreenMediator had left"));
 }
 
 // The settings button's panel starts from the player's mask; a changed mask is sent where

@@ -134,7 +134,7 @@ TEST_F(GuideOnClient, TheOpeningStoryStopsTweensUntilItsLastLine) {
 }
 
 TEST_F(GuideOnClient, TheSmeltPanelReportsItsCheckBoxesOnSave) {
-    auto panel = uim().ShowPopScreen<game::SteingSmeltingScreen>(false, true);
+    auto panel = uim().ShowPopScreen<game::SteingSmeltingScreen>(game::PopUpInstance::Cached, game::PopUpMode::Modal);
     panel->setMask(0);
     settle();
     std::vector<std::int32_t> saved;
@@ -162,7 +162,7 @@ TEST_F(GuideOnClient, TheSmeltPanelReportsItsCheckBoxesOnSave) {
     EXPECT_EQ(saved, std::vector<std::int32_t>{5});
     EXPECT_FALSE(uim().popUps().isPopUp(panel.get()));
     // Preset from a mask, saved unchanged: the same mask.
-    uim().ShowPopScreen<game::SteingSmeltingScreen>(false, true);
+    uim().ShowPopScreen<game::SteingSmeltingScreen>(game::PopUpInstance::Cached, game::PopUpMode::Modal);
     panel->setMask(15);
     settle();
     tap(*panel->kiro_index()->getButton("btn_bc"));
@@ -173,7 +173,7 @@ TEST_F(GuideOnClient, TheVipPopUpShowsTheWayToTheNextLevel) {
     auto& user = injector().getInstance<game::UserData>();
     user.AccountInfo->dwVIPLevel = 1;
     user.AccountInfo->dwTotalConsumption = 35;
-    auto vip = uim().ShowPopScreen<game::VipScreen>(false, true);
+    auto vip = uim().ShowPopScreen<game::VipScreen>(game::PopUpInstance::Cached, game::PopUpMode::Modal);
     settle();
     ASSERT_NE(vip->layout(), nullptr);
     EXPECT_EQ(vip->layout()->getTextField("label_money")->text(), "再充值6.5元，可享受vip-2特权");
@@ -205,7 +205,7 @@ TEST_F(GuideOnClient, TheVipPopUpShowsTheWayToTheNextLevel) {
     // Shown again at VIP 4: every row drawn anew, the list glides to the own row in 0.3 s.
     vip->close();
     user.AccountInfo->dwVIPLevel = 4;
-    uim().ShowPopScreen<game::VipScreen>(false, true);
+    uim().ShowPopScreen<game::VipScreen>(game::PopUpInstance::Cached, game::PopUpMode::Modal);
     settle();
     expectRow(0, false);
     expectRow(3, true);
@@ -225,7 +225,7 @@ TEST_F(GuideOnClient, ThePlayerPopUpShowsExperienceCurrenciesAndTheArenaRefill) 
     a.dwPlayerLevel = 2;  // the development table asks 400 at level 2
     a.dwExp = 100;
     a.dwPVPCount = 1;
-    auto player = uim().ShowPopScreen<game::PlayerInfoScreen>(false, true);
+    auto player = uim().ShowPopScreen<game::PlayerInfoScreen>(game::PopUpInstance::Cached, game::PopUpMode::Modal);
     settle();
     auto* layout = player->layout();
     ASSERT_NE(layout, nullptr);
@@ -250,7 +250,7 @@ TEST_F(GuideOnClient, ThePlayerPopUpShowsExperienceCurrenciesAndTheArenaRefill) 
     // Every show starts it again from the player's state: all 15 left, it stands at zero.
     player->close();
     a.dwPVPCount = 0;
-    uim().ShowPopScreen<game::PlayerInfoScreen>(false, true);
+    uim().ShowPopScreen<game::PlayerInfoScreen>(game::PopUpInstance::Cached, game::PopUpMode::Modal);
     settle();
     EXPECT_EQ(layout->getTextField("label_zb")->text(), "15/15");
     EXPECT_EQ(refill->text(), "00:00:00");
@@ -258,7 +258,7 @@ TEST_F(GuideOnClient, ThePlayerPopUpShowsExperienceCurrenciesAndTheArenaRefill) 
     EXPECT_FALSE(player->refillCountdown()->running());
     player->close();
     a.dwPVPCount = 3;
-    uim().ShowPopScreen<game::PlayerInfoScreen>(false, true);
+    uim().ShowPopScreen<game::PlayerInfoScreen>(game::PopUpInstance::Cached, game::PopUpMode::Modal);
     settle();
     EXPECT_TRUE(player->refillCountdown()->running());
 }

@@ -384,7 +384,7 @@ TEST_F(Home, ComparisonReportsTheChosenHeroOnceAndEachOpeningStartsWithoutListen
     const auto theirs = userData().getAllHero();
     ASSERT_GE(theirs.size(), 3u);
     auto open = [&] {
-        auto pop = uim().ShowPopScreen<ContrastHeroScreen>(false);
+        auto pop = uim().ShowPopScreen<ContrastHeroScreen>(PopUpInstance::Cached, PopUpMode::Modal);
         pop->setHeroInfo(userData(), rival, theirs);
         return pop;
     };

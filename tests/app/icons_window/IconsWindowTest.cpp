@@ -42,7 +42,7 @@ TEST(IconsWindow, DISABLED_DropListThenHeroInformation) {
     record->dwClass = 15;
     auto* csv = &ui.assetManager()->csvManager();
     auto hero = std::make_shared<HeroFightInfo>(record, std::nullopt, std::nullopt, HeroFightInfo::HeroIds{}, csv, nullptr);
-    auto info = ui.ShowPopScreen<InformationScreen>(false, true);
+    auto info = ui.ShowPopScreen<InformationScreen>(PopUpInstance::Cached, PopUpMode::Modal);
     info->setHero(hero);
     client.loop.advance(1100);
     shoot("2_hero.png", {{"stand of quality 4", 70, 380, 0x9040c0}, {"the pop-up's back", 60, 1000, 0x1e2838}});

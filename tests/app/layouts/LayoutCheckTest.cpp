@@ -107,6 +107,8 @@ TEST(LayoutCheck, AFaultInACopyOfTheTreeFailsTheCheckNamingIt) {
          "\"name\": \"Btn_k\"", "symbol \"spr_SelectServerScreen\": no child \"screen/server/Btn_ok\""},
         {"a style misspelt", "FirstLoad/FirstLoad.layout.json", "\"format\": \"title\"", "\"format\": \"titel\"",
          "unknown text style \"titel\""},
+        {"a child of a clip frame misspelt", "Ui/FightScreen/fight.layout.json", "\"name\": \"load_icon\"",
+         "\"name\": \"load_icno\"", "symbol \"spr_slot_stop\": no child \"avatar/load_icon\""},
         {"the shared style sheet misspelt", "Ui/MenuScreen/Menu.layout.json", "\"styleSheet\": \"FirstLoad\"",
          "\"styleSheet\": \"FirstLod\"", "Menu.layout.json: style sheet \"FirstLod\" is not loaded"},
         {"a style of the sheet misspelt", "Ui/IndexScreen/Index.layout.json", "\"format\": \"fight\"",

@@ -28,7 +28,9 @@
 #include "game/ui/base/BaseScreenMediatorOf.h"
 #include "game/skill/AutoFight.h"
 #include "runtime/context/MediatorMap.h"
+#include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
+#include "runtime/tween/TweenManager.h"
 #include "runtime/storage/KeyValueStore.h"
 #include "support/ScopedTempDir.h"
 #include "devserver/ServerInfos.h"
@@ -80,6 +82,24 @@ public:
                     makeListener<LoginReply>([](const LoginReply&) { ++heard; }), true);
         AddMessageListenerFunc(ListPart::SPacketKey(), makeListener<ListPart>([](const ListPart&) { ++heard; }));
     }
+};
+
+// A screen's mediator that starts a tween of an object that outlives it and a delayed call,
+// both writing into the mediator, and leaves before either is done.
+class AnimatingMediator : public BaseScreenMediatorOf<IndexScreen> {
+public:
+    using BaseScreenMediatorOf<IndexScreen>::BaseScreenMediatorOf;
+    static inline rt::DisplayObject* target = nullptr;
+    static inline int ran = 0;
+    void onInit() override {
+        BaseScreenMediatorOf<IndexScreen>::onInit();
+        auto& tweens = injector_.getInstance<rt::TweenManager>();
+        life().to(tweens, *target, 1.0, {{rt::Prop::X, 100}}, rt::TweenOptions().onComplete([this] { mine_ = ++ran; }));
+        life().delayedCall(tweens, "probe", 1.0, [this] { mine_ = ++ran; });
+    }
+
+private:
+    int mine_ = 0;
 };
 
 class LoginRoad : public LoginHarness {
@@ -430,4 +450,24 @@ TEST_F(LoginRoad, AReplyToAMediatorThatHasLeftDoesNothingAndIsLogged) {
     const auto late = std::count_if(logs.lines.begin(), logs.lines.end(),
                                     [](const rt::LogLine& l) { return l.text.find("had left") != std::string::npos; });
     EXPECT_EQ(late, 1);
+}
+
+TEST_F(LoginRoad, ATweenAndADelayedCallOfAMediatorThatLeftRunNothing) {
+    start();
+    ASSERT_TRUE(shown(false));
+    injector().getInstance<rt::MediatorMap>().map<IndexScreen, AnimatingMediator>();
+    auto target = std::make_shared<rt::Sprite>();
+    AnimatingMediator::target = target.get();
+    AnimatingMediator::ran = 0;
+    ASSERT_NE(uim().ChangeUI("IndexScreen"), nullptr);
+    ASSERT_TRUE(within(3000, [&] { return target->x() > 0; }));  // the tween runs
+    ASSERT_NE(uim().ChangeUI("MailScreen"), nullptr);
+    const float stoppedAt = target->x();
+    loop.advance(3000);
+    settle();
+    EXPECT_EQ(AnimatingMediator::ran, 0);
+    EXPECT_EQ(target->x(), stoppedAt);
+    EXPECT_FALSE(injector().getInstance<rt::TweenManager>().isActive("probe"));
+    EXPECT_EQ(logs.count("lifetime"), 0u);  // cancelled, not late
+    AnimatingMediator::target = nullptr;
 }

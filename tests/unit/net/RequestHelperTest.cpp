@@ -78,6 +78,16 @@ protected:
 std::shared_ptr<GwLogin> gwLogin() { return GwLogin::SNew(Uint64(0, 1)); }
 std::shared_ptr<PlayerInfo> info() { return PlayerInfo::SNew(Uint64(0, 1), 0, std::string("p")); }
 
+// The gateway answers the login 12 s late, after the 10 s time-out. The connection is not
+// quiet all along (a heartbeat at 5 s), so it stays open.
+void replyLate(testpeer::ScriptedPeer& gateway) {
+    gateway.expect<GwLogin>()
+        .delay(5000)
+        .reply(GatewayClienAndGatewayHeartBeat_Gateway2ClientHeartBeat::SNew())
+        .delay(7000)
+        .reply(info());
+}
+
 }  // namespace
 
 TEST_F(RequestFixture, AnsweredWithinASecondNeverShowsTheWaitingMessage) {
@@ -194,12 +204,7 @@ TEST_F(RequestFixture, LostConnectionEndsTheWaitWithoutToast) {
 }
 
 TEST_F(RequestFixture, TimeoutToastThenALateReplyStillReachesTheListener) {
-    // The connection is not quiet all along (a heartbeat at 5 s), so it stays open.
-    gateway.expect<GwLogin>()
-        .delay(5000)
-        .reply(GatewayClienAndGatewayHeartBeat_Gateway2ClientHeartBeat::SNew())
-        .delay(7000)
-        .reply(info());
+    replyLate(gateway);
     int replies = 0;
     helper.SendServer(gwLogin(), PlayerInfo::SPacketKey(), makeListener([&](const GNetPacket&) { ++replies; }), true);
     after(9990);
@@ -404,4 +409,55 @@ TEST_F(RequestFixture, AReplyKeptAfterLeavingIsHandledWhenItsOwnerIsGone) {
     EXPECT_TRUE(ui.blockers.empty());
     EXPECT_EQ(service.listeners().count(PlayerInfo::SPacketKey()), 0u);
     EXPECT_FALSE(logs.contains("network", "had left"));
+}
+
+// A typed request's failure: the owner hears why, and its reply listener goes with the
+// wait, so a reply after the time-out reaches nobody (one line), modal or not.
+TEST_F(RequestFixture, ATypedRequestThatTimesOutTellsItsOwnerAndItsLateReplyReachesNobody) {
+    for (const Wait wait : {Wait::None, Wait::Modal}) {
+        SCOPED_TRACE(wait == Wait::Modal ? "modal" : "not modal");
+        logs.lines.clear();
+        ui.toasts.clear();
+        replyLate(gateway);
+        int replies = 0;
+        std::vector<Failure> failures;
+        RequestHelper owner(ctx(), "PickerMediator");
+        owner.request<PlayerInfo>(
+            Session::Gateway, gwLogin(), wait, [&](const PlayerInfo&) { ++replies; },
+            [&](Failure why) { failures.push_back(why); });
+        after(9990);
+        EXPECT_TRUE(failures.empty());
+        after(20);
+        EXPECT_EQ(failures, std::vector<Failure>{Failure::TimedOut});
+        EXPECT_EQ(ui.toasts, std::vector<std::string>{"basemessage:当前网络不稳定，请稍后重试。"});
+        EXPECT_EQ(service.listeners().count(PlayerInfo::SPacketKey()), 0u);
+        EXPECT_EQ(counter.n, 0);
+        EXPECT_TRUE(ui.blockers.empty());
+        after(2100);
+        EXPECT_EQ(replies, 0);
+        EXPECT_TRUE(logs.contains("network", PlayerInfo::SPacketKey() + " came after PickerMediator had given up"));
+        EXPECT_EQ(failures.size(), 1u);
+    }
+}
+
+TEST_F(RequestFixture, ALostConnectionFailsATypedRequestOnceAndAnOwnerThatLeftHearsNoFailure) {
+    gateway.expect<GwLogin>();
+    gateway.expect<GwLogin>();
+    std::vector<Failure> failures;
+    helper.request<PlayerInfo>(
+        Session::Gateway, gwLogin(), Wait::Modal, [](const PlayerInfo&) {},
+        [&](Failure why) { failures.push_back(why); });
+    {
+        RequestHelper gone(ctx(), "GoneMediator");
+        gone.request<PlayerInfo>(
+            Session::Gateway, gwLogin(), Wait::None, [](const PlayerInfo&) {},
+            [&](Failure) { ADD_FAILURE() << "a failure reached an owner that had left"; });
+    }
+    socketClose.dispatch();
+    EXPECT_EQ(failures, std::vector<Failure>{Failure::ConnectionLost});
+    EXPECT_EQ(service.listeners().count(PlayerInfo::SPacketKey()), 0u);
+    EXPECT_EQ(counter.n, 0);
+    after(20000);
+    EXPECT_EQ(failures.size(), 1u);  // no time-out after the loss
+    EXPECT_EQ(socketClose.numListeners(), 0u);
 }

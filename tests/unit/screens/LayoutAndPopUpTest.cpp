@@ -208,7 +208,8 @@ TEST_F(DesignStage, LevelUpClosesOnceByButtonOrDelay) {
     avatar.dwPlayerLevel = 12;
     avatar.dwDescoverySurplus = 30;
     for (bool byButton : {false, true}) {
-        auto up = ui->ShowPopScreen<LevelUpScreen>(true, true, &rt::PopUpManager::defaultNoAlphaOverlayFactory);
+        auto up = ui->ShowPopScreen<LevelUpScreen>(PopUpInstance::New, PopUpMode::Modal,
+                                                   &rt::PopUpManager::defaultNoAlphaOverlayFactory);
         EXPECT_FALSE(up->okButton()->isEnabled());
         int closes = 0;
         conns += up->closeSignal->add([&] { ++closes; });
@@ -232,7 +233,7 @@ TEST_F(DesignStage, LoadingScreenErrorRunsTheCallerFirstAndNeverCompletes) {
     uiFile("Good", "a.txt");
     group->enqueue(app.path() / "bin-assets" / "Ui" / "Good");
     std::vector<std::string> order;
-    auto loading = ui->ShowPopScreen<LoadingScreen>(true);
+    auto loading = ui->ShowPopScreen<LoadingScreen>(PopUpInstance::New, PopUpMode::Modal);
     std::weak_ptr<rt::DisplayObject> weak = loading;
     loading->startLoading(group.get(), [&] { order.push_back("complete"); }, [&] {
         order.push_back(std::string("error, on layer ") + (ui->popUps().isPopUp(weak.lock().get()) ? "yes" : "no"));
@@ -248,7 +249,7 @@ TEST_F(DesignStage, LoadingScreenErrorRunsTheCallerFirstAndNeverCompletes) {
     // A load that ends well removes its error listeners too.
     auto ok = std::make_unique<GameAssetManager>(loop);
     ok->enqueue(app.path() / "bin-assets" / "Ui" / "Good");
-    auto second = ui->ShowPopScreen<LoadingScreen>(true);
+    auto second = ui->ShowPopScreen<LoadingScreen>(PopUpInstance::New, PopUpMode::Modal);
     second->startLoading(ok.get(), [&] { order.push_back("complete"); }, [&] { order.push_back("error"); });
     EXPECT_EQ(ok->loadErrorSignal.numListeners(), 2u);
     second.reset();

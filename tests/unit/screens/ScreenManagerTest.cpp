@@ -13,13 +13,14 @@
 #include "game/model/csvData/Item.h"
 #include "game/ui/PopScreen/DropItemScreen.h"
 #include "game/ui/PopScreen/LoadingScreen.h"
+#include "game/ui/PopScreen/RecordUpScreen.h"
 #include "game/ui/Screen/BossListScreen/BossListScreen.h"
 #include "game/ui/Screen/HeroLevelUpScreen/HeroLevelUpScreen.h"
 #include "game/ui/Screen/HerosScreen/HerosScreen.h"
 #include "game/ui/Screen/IndexScreen/IndexScreen.h"
 #include "game/ui/Screen/ShopScreen/ShopScreen.h"
 #include "game/ui/Screen/WorldBossScreen/WorldBossScreen.h"
-#include "game/ui/base/BaseScreenMediator.h"
+#include "game/ui/base/BaseScreenMediatorOf.h"
 #include "runtime/controls/Button.h"
 #include "runtime/controls/ScreenNavigator.h"
 #include "runtime/display/TextField.h"
@@ -320,10 +321,10 @@ TEST_F(ScreenManagerTest, FailedGroupLoadToastsAndLeavesTheScreen) {
 }
 
 TEST_F(ScreenManagerTest, PopScreensCachedOrNewAndTheDropList) {
-    auto a = ui->ShowPopScreen<BossListScreen>(false);
-    auto b = ui->ShowPopScreen<BossListScreen>(false);
+    auto a = ui->ShowPopScreen<BossListScreen>(PopUpInstance::Cached, PopUpMode::Modal);
+    auto b = ui->ShowPopScreen<BossListScreen>(PopUpInstance::Cached, PopUpMode::Modal);
     EXPECT_EQ(a, b);
-    EXPECT_NE(ui->ShowPopScreen<BossListScreen>(true), a);
+    EXPECT_NE(ui->ShowPopScreen<BossListScreen>(PopUpInstance::New, PopUpMode::Modal), a);
     EXPECT_NE(a.get(), ui->uiSingletonDic["BossListScreen"].get());
 
     ui->ShowDropItem(90001, 2);
@@ -392,6 +393,63 @@ TEST_F(ScreenManagerTest, InitFunctionRunsOnceAfterInitOrAtOnce) {
     EXPECT_EQ(second, 1);
     index->setInitFunction([&] { ++first; });
     EXPECT_EQ(first, 1);
+}
+
+// A mediator that notes each hook it runs and whether its view was built by then.
+struct HookProbe : BaseScreenMediatorOf<HerosScreen> {
+    using BaseScreenMediatorOf::BaseScreenMediatorOf;
+    static inline std::vector<std::string> hooks;
+    void note(const char* hook) { hooks.push_back(std::string(hook) + (view().isInitialized() ? " built" : "")); }
+    // The fixture's end takes the view down under a leaving mediator: it is not asked.
+    void prepare() override { note("prepare"); }
+    void subscribe() override { note("subscribe"); }
+    void onInit() override {
+        BaseScreenMediatorOf::onInit();
+        note("onInit");
+    }
+    void onChangeUI() override { note("onChangeUI"); }
+    void onLeave() override { hooks.push_back("onLeave"); }
+};
+
+TEST_F(ScreenManagerTest, MediatorHooksRunInOneOrderOnTheFirstShowAndOnLaterOnes) {
+    context->mediatorMap().map<HerosScreen, HookProbe>();
+    HookProbe::hooks.clear();
+    auto* heros = ui->ChangeUI("HerosScreen");
+    loop.advance(300);
+    ASSERT_TRUE(heros->isInitialized());
+    ui->ChangeUI("IndexScreen");
+    loop.advance(100);
+    ui->ChangeUI("HerosScreen");
+    loop.advance(300);
+    const std::vector<std::string> expected = {"prepare",         "subscribe",    "onInit built",
+                                               "onChangeUI built", "onLeave",      "prepare built",
+                                               "subscribe built",  "onInit built", "onChangeUI built"};
+    // The screen's becoming the active one runs the change hook again after that.
+    ASSERT_GE(HookProbe::hooks.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(HookProbe::hooks.begin(), HookProbe::hooks.begin() + expected.size()), expected);
+    for (std::size_t i = expected.size(); i < HookProbe::hooks.size(); ++i)
+        EXPECT_EQ(HookProbe::hooks[i], "onChangeUI built");
+}
+
+// A kept pop-up closes by leaving its parent: off the layer with its overlay, and whole
+// for its next show.
+TEST_F(ScreenManagerTest, AKeptPopUpClosesOffTheLayerAndComesBackWhole) {
+    rt::DisplayObjectContainer& root = *ui->popUps().root();
+    const int before = root.numChildren();
+    auto record = ui->ShowPopScreen<RecordUpScreen>(PopUpInstance::Cached, PopUpMode::Modal);
+    EXPECT_EQ(root.numChildren(), before + 2) << "the pop-up over its overlay";
+    ASSERT_NE(record->closeButton(), nullptr);
+    record->closeButton()->onTriggered().dispatch();
+    EXPECT_FALSE(ui->popUps().isPopUp(record.get()));
+    EXPECT_EQ(root.numChildren(), before);
+    EXPECT_FALSE(record->isDisposed());
+
+    EXPECT_EQ(ui->ShowPopScreen<RecordUpScreen>(PopUpInstance::Cached, PopUpMode::Modal), record);
+    record->setDate(120, 90);
+    ASSERT_NE(record->text("Award"), nullptr);
+    EXPECT_EQ(record->text("Award")->text(), std::to_string(RecordUpScreen::award(120, 90)));
+    record->closeButton()->onTriggered().dispatch();
+    EXPECT_EQ(ui->popUps().numPopUps(), 0);
 }
 
 TEST_F(ScreenManagerTest, KeptScreenSignalsHaveNoListenersOffStage) {

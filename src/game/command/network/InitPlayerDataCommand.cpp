@@ -123,10 +123,7 @@ void InitPlayerDataCommand::execute(bool isDel) {
 
 template <class M>
 void InitPlayerDataCommand::install(void (InitPlayerDataCommand::*handler)(const M&)) {
-    std::weak_ptr<State> alive = state_;
-    auto listener = makeListener<M>([this, alive, handler](const M& m) {
-        if (!alive.expired()) (this->*handler)(m);
-    });
+    auto listener = makeListener<M>([this, handler](const M& m) { (this->*handler)(m); });
     AddMessageListenerFunc(M::SPacketKey(), listener);
     registrations_.list.emplace_back(M::SPacketKey(), listener);
 }
@@ -196,9 +193,8 @@ std::vector<std::string> InitPlayerDataCommand::installedKeys(rt::Injector& inje
 void InitPlayerDataCommand::end() {
     wait_.end();
     state_->connections.clear();
-    // Delayed pop-ups of this login go with it.
-    tweens_.cancel(kLevelUpDelay);
-    tweens_.cancel(kRecordUpDelay);
+    // Its listeners and the delayed pop-ups of this login go with it.
+    leave();
     state_.reset();
     release();
 }
@@ -440,10 +436,8 @@ void InitPlayerDataCommand::UpdateAvatarInfo(const GatewayClienAndGameData_Game2
     } else if (field == SAvatarInfoToClient::ID_dwPVP_MIN_Record) {
         if (avatar->dwPVP_MIN_Record <= UserData::MaxPvpScore) {
             const std::int32_t previous = avatar->dwPVP_MIN_Record, now = m.dwValue;
-            std::weak_ptr<State> alive = state_;
-            tweens_.delayedCall(kRecordUpDelay, kPopUpDelaySec, [this, alive, previous, now] {
-                if (!alive.expired()) showRecordUp(previous, now);
-            });
+            life().delayedCall(tweens_, kRecordUpDelay, kPopUpDelaySec,
+                               [this, previous, now] { showRecordUp(previous, now); });
         }
     } else if (field == SAvatarInfoToClient::ID_dwMapID || field == SAvatarInfoToClient::ID_dwOfflineSectionID) {
         avatar->SetValue(field, m.dwValue);
@@ -459,23 +453,23 @@ void InitPlayerDataCommand::levelUpStep() {
         auto& ui = in_.getInstance<UIManager>();
         ui.popUps().removeAllPopUp();
         state_->levelUpPending = true;
-        std::weak_ptr<State> alive = state_;
-        tweens_.delayedCall(kLevelUpDelay, kPopUpDelaySec, [this, alive] {
-            if (!alive.expired()) showLevelUp();
-        });
+        life().delayedCall(tweens_, kLevelUpDelay, kPopUpDelaySec, [this] { showLevelUp(); });
     }
     in_.getInstance<StopExploreAutoSignal>().dispatch();
 }
 
 void InitPlayerDataCommand::showLevelUp() {
     auto& ui = in_.getInstance<UIManager>();
-    auto screen = ui.ShowPopScreen<LevelUpScreen>(true, true, rt::PopUpManager::defaultNoAlphaOverlayFactory);
+    auto screen = ui.ShowPopScreen<LevelUpScreen>(PopUpInstance::New, PopUpMode::Modal,
+                                                  rt::PopUpManager::defaultNoAlphaOverlayFactory);
     const std::int32_t level = state_->oldLevel, descovery = state_->oldDescovery;
     std::weak_ptr<LevelUpScreen> weak = screen;
-    screen->setInitFunction([this, weak, level, descovery] {
-        auto s = weak.lock();
-        if (s && userData_.AvatarInfo) s->setData(level, descovery, *userData_.AvatarInfo);
-    });
+    screen->setInitFunction(life().bind(
+        [this, weak, level, descovery] {
+            auto s = weak.lock();
+            if (s && userData_.AvatarInfo) s->setData(level, descovery, *userData_.AvatarInfo);
+        },
+        "the level-up pop-up's fill"));
     state_->connections += screen->closeSignal->addOnce([this] {
         state_->levelUpPending = false;
         if (userData_.AvatarInfo) in_.getInstance<StartGuideSignal>().dispatch(userData_.AvatarInfo->dwNewerGuideID);
@@ -483,7 +477,7 @@ void InitPlayerDataCommand::showLevelUp() {
 }
 
 void InitPlayerDataCommand::showRecordUp(std::int32_t previous, std::int32_t now) {
-    auto screen = in_.getInstance<UIManager>().ShowPopScreen<RecordUpScreen>(false, true);
+    auto screen = in_.getInstance<UIManager>().ShowPopScreen<RecordUpScreen>(PopUpInstance::Cached, PopUpMode::Modal);
     std::weak_ptr<RecordUpScreen> weak = screen;
     screen->setInitFunction([weak, previous, now] {
         if (auto s = weak.lock()) s->setDate(previous, now);

@@ -156,7 +156,7 @@ void GuideStep::settle(BaseUI* screen) {
     if (nav) waits_ += nav->onTransitionComplete().addOnce(fire);
     const int ms = (nav ? kNavigatorWaitMs : kPopUpWaitMs) + delay;
     if (links_.tweens)
-        links_.tweens->delayedCall(kDelayName, ms / 1000.0, fire);
+        life_.delayedCall(*links_.tweens, kDelayName, ms / 1000.0, fire);
     else
         fire();
 }
@@ -236,7 +236,7 @@ void GuideStep::showCallout(rt::DisplayObjectContainer& element) {
     callout_->positionRelativeToOrigin();
     if (auto* button = dynamic_cast<rt::Button*>(&element)) {
         if (!button->isEnabled()) {
-            if (links_.tweens) links_.tweens->delayedCall(kDelayName, kDisabledButtonSeconds, [this] {
+            if (links_.tweens) life_.delayedCall(*links_.tweens, kDelayName, kDisabledButtonSeconds, [this] {
                 if (callout_) callout_->close();
             });
         } else {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "runtime/context/Lifetime.h"
 #include "runtime/display/Geometry.h"
 #include "runtime/signal/Connection.h"
 
@@ -99,6 +100,7 @@ private:
     bool done_ = false;
     rt::ConnectionBag waits_;    // screen creation, transition, no pending request
     rt::ConnectionBag drawn_;    // the element's tap, the callout's close
+    rt::Lifetime life_{"GuideStep"};  // its delays go with it
 };
 
 }  // namespace game

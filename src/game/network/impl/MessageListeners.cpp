@@ -27,10 +27,10 @@ bool MessageListeners::remove(const std::string& key, const MessageListener& lis
     return was;
 }
 
-void MessageListeners::noteLeft(const std::string& key, std::string owner) {
+void MessageListeners::noteLeft(const std::string& key, const std::string& owner, std::string_view why) {
     // Left while its own message is being handled: that message has come.
     if (dispatching_ && *dispatching_ == key) return;
-    left_[key] = std::move(owner);
+    left_[key] = owner + " " + std::string(why);
 }
 
 bool MessageListeners::dispatch(const GNetPacket& msg) {
@@ -40,7 +40,7 @@ bool MessageListeners::dispatch(const GNetPacket& msg) {
     Entry& e = *it->second;
     if (auto left = left_.find(key); left != left_.end()) {
         if (e.signal.numListeners() == 0)
-            rt::log("network", key + " came after " + left->second + " had left: dropped", 5);
+            rt::log("network", key + " came after " + left->second + ": dropped", 5);
         left_.erase(left);
     }
     const std::string* outer = dispatching_;

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -23,10 +24,10 @@ public:
     std::size_t count(const std::string& key) const;
     bool hasKey(const std::string& key) const { return table_.count(key) != 0; }
 
-    // `owner` left while it still awaited a message of `key`: the next message of the key
-    // is dropped with one log line naming the owner when no listener takes it. One note
-    // per key; the next message of the key ends it either way.
-    void noteLeft(const std::string& key, std::string owner);
+    // `owner` left (or, as `why` says, gave up) while it still awaited a message of `key`:
+    // the next message of the key is dropped with one log line naming the owner when no
+    // listener takes it. One note per key; the next message of the key ends it either way.
+    void noteLeft(const std::string& key, const std::string& owner, std::string_view why = "had left");
 
 private:
     struct Entry {

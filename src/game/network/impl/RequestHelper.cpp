@@ -23,18 +23,23 @@ struct RequestHelper::Owner {
 
 struct RequestHelper::Pending {
     bool ended = false;
+    bool modal = false;
     std::string key;
+    std::string owner;  // the name the late reply's log line gives
     Scope scope = Scope::Owner;
+    bool dropOnFailure = false;
+    std::weak_ptr<const MessageListenerFn> reply, waitEnd;
+    FailureHandler onFailure;
     std::optional<RequestUi::Handle> blocker;
     rt::Connection onSocketClose;
     rt::TweenHandle timeout;
 };
 
 RequestHelper::RequestHelper(RequestContext ctx, std::string owner)
-    : name_(std::move(owner)), owner_(std::make_shared<Owner>(std::move(ctx))) {}
+    : name_(std::move(owner)), owner_(std::make_shared<Owner>(std::move(ctx))), life_(name_) {}
 
 RequestHelper::RequestHelper(std::function<RequestContext()> context, std::string owner)
-    : context_(std::move(context)), name_(std::move(owner)) {}
+    : context_(std::move(context)), name_(std::move(owner)), life_(name_) {}
 
 RequestHelper::~RequestHelper() { leave(); }
 
@@ -45,9 +50,23 @@ RequestHelper::Owner& RequestHelper::own() {
 
 void RequestHelper::send(Session to, GNetPacketPtr msg, const std::string& replyKey, const MessageListener& listener,
                          Wait wait, Replies replies, Scope scope) {
+    if (sent(to, std::move(msg))) await(replyKey, listener, wait, replies, scope, {}, false);
+}
+
+void RequestHelper::sendTyped(Session to, GNetPacketPtr msg, const std::string& replyKey,
+                              const MessageListener& listener, Wait wait, Replies replies, Scope scope,
+                              FailureHandler onFailure) {
+    if (sent(to, std::move(msg))) await(replyKey, listener, wait, replies, scope, std::move(onFailure), true);
+}
+
+bool RequestHelper::sent(Session to, GNetPacketPtr msg) {
     GNetService& net = own().ctx.net;
-    if (refused(to == Session::Account ? net.SendAccount(std::move(msg)) : net.SendServer(std::move(msg)))) return;
-    expect(replyKey, listener, wait, replies, scope);
+    return !refused(to == Session::Account ? net.SendAccount(std::move(msg)) : net.SendServer(std::move(msg)));
+}
+
+void RequestHelper::expect(const std::string& replyKey, const MessageListener& listener, Wait wait, Replies replies,
+                           Scope scope) {
+    await(replyKey, listener, wait, replies, scope, {}, false);
 }
 
 bool RequestHelper::refused(GNetService::SendResult result) {
@@ -58,40 +77,67 @@ bool RequestHelper::refused(GNetService::SendResult result) {
     return true;
 }
 
-void RequestHelper::expect(const std::string& replyKey, const MessageListener& listener, Wait wait, Replies replies,
-                           Scope scope) {
+void RequestHelper::await(const std::string& replyKey, const MessageListener& listener, Wait wait, Replies replies,
+                          Scope scope, FailureHandler onFailure, bool typed) {
     if (replyKey.empty()) return;
     if (listener) listen(replyKey, listener, replies, scope);
-    if (wait != Wait::Modal) return;
+    if (wait != Wait::Modal && !onFailure) return;
 
     own();
     auto o = owner_;
     auto& ctx = o->ctx;
     auto w = std::make_shared<Pending>();
+    w->modal = wait == Wait::Modal;
     w->key = replyKey;
+    w->owner = name_;
     w->scope = scope;
+    w->dropOnFailure = typed && replies == Replies::Once;
+    w->reply = listener;
+    w->onFailure = std::move(onFailure);
     std::erase_if(o->waits, [](const std::weak_ptr<Pending>& x) { return x.expired(); });
     o->waits.push_back(w);
-    ctx.counter.raise();
-    w->blocker = ctx.ui.showBlocker();
-    ctx.tweens.delayedCall(kDelayName, 1.0, [o, w] {
-        if (w->blocker) {
-            o->ctx.ui.removeBlocker(*w->blocker);
-            w->blocker.reset();
-        }
-        // One waiting message per owner: a second would have no one left to take it away.
-        if (!o->waitingMessage) o->waitingMessage = o->ctx.ui.showModalMessage(kWaitingText);
-    });
+    if (w->modal) {
+        ctx.counter.raise();
+        w->blocker = ctx.ui.showBlocker();
+        ctx.tweens.delayedCall(kDelayName, 1.0, [o, w] {
+            if (w->blocker) {
+                o->ctx.ui.removeBlocker(*w->blocker);
+                w->blocker.reset();
+            }
+            // One waiting message per owner: a second would have no one left to take it away.
+            if (!o->waitingMessage) o->waitingMessage = o->ctx.ui.showModalMessage(kWaitingText);
+        });
+    }
     w->timeout = ctx.tweens.delayedCall("request:" + replyKey, ctx.timeoutSeconds(), [o, w] {
         endWait(*o, *w);
         rt::log("NetWorks", "协议：" + w->key + "没有收到", 10);
         o->ctx.ui.showMessage(kTimeoutText, "basemessage");
+        fail(*o, *w, Failure::TimedOut);
         // A connection quiet all this while is dead, not slow: the next request reconnects.
         o->ctx.net.CloseSilent(static_cast<std::int64_t>(o->ctx.timeoutSeconds() * 1000));
     });
     // After the caller's listener, so that it runs first when the reply comes.
-    listen(replyKey, makeListener([o, w](const GNetPacket&) { endWait(*o, *w); }), replies, scope);
-    w->onSocketClose = ctx.socketCloseSignal.addOnce([o, w] { endWait(*o, *w); });
+    auto waitEnd = makeListener([o, w](const GNetPacket&) { endWait(*o, *w); });
+    w->waitEnd = waitEnd;
+    listen(replyKey, waitEnd, replies, scope);
+    w->onSocketClose = ctx.socketCloseSignal.addOnce([o, w] {
+        endWait(*o, *w);
+        fail(*o, *w, Failure::ConnectionLost);
+    });
+}
+
+void RequestHelper::fail(Owner& o, Pending& w, Failure why) {
+    if (w.dropOnFailure) {
+        // Its reply would now reach a handler that has heard it failed.
+        MessageListeners& table = o.ctx.net.listeners();
+        bool removed = false;
+        for (auto* weak : {&w.reply, &w.waitEnd})
+            if (auto l = weak->lock()) removed = table.remove(w.key, l) || removed;
+        if (removed) table.noteLeft(w.key, w.owner, "had given up");
+    }
+    auto onFailure = std::move(w.onFailure);
+    w.onFailure = nullptr;
+    if (onFailure) onFailure(why);
 }
 
 void RequestHelper::endWait(Owner& o, Pending& w) {
@@ -99,6 +145,9 @@ void RequestHelper::endWait(Owner& o, Pending& w) {
     // count of other requests' waits.
     if (w.ended) return;
     w.ended = true;
+    w.timeout.kill();
+    w.onSocketClose.disconnect();
+    if (!w.modal) return;
     o.ctx.counter.lower();
     if (w.blocker) {
         o.ctx.ui.removeBlocker(*w.blocker);
@@ -106,12 +155,10 @@ void RequestHelper::endWait(Owner& o, Pending& w) {
     }
     // Every request's pending waiting message goes, not only this one's.
     o.ctx.tweens.cancel(kDelayName);
-    w.onSocketClose.disconnect();
     if (o.waitingMessage) {
         o.ctx.ui.moveOutModalMessage(*o.waitingMessage);
         o.waitingMessage.reset();
     }
-    w.timeout.kill();
 }
 
 bool RequestHelper::IsRightResCode(int code) {
@@ -136,7 +183,10 @@ void RequestHelper::listen(const std::string& key, const MessageListener& listen
     o.added.push_back(Owner::Added{key, listener, replies, scope});
 }
 
-void RequestHelper::leave() { removeListeners(true); }
+void RequestHelper::leave() {
+    removeListeners(true);
+    life_.end();
+}
 
 void RequestHelper::removeListeners(bool leaving) {
     if (!owner_) return;

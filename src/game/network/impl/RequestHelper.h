@@ -1,4 +1,5 @@
 #pragma once
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "game/network/impl/GNetService.h"
 #include "game/network/impl/MessageListener.h"
 #include "game/network/impl/RequestUi.h"
+#include "runtime/context/Lifetime.h"
 #include "runtime/signal/Signal.h"
 #include "runtime/tween/TweenManager.h"
 
@@ -34,6 +36,9 @@ enum class Replies { Once, Every };
 // stays until its message comes (or for good, with Replies::Every); it runs when its
 // owner is gone, so it must capture nothing of the owner.
 enum class Scope { Owner, KeptAfterLeaving };
+// Why a request's wait ended without its reply.
+enum class Failure { TimedOut, ConnectionLost };
+using FailureHandler = std::function<void(Failure)>;
 
 // Sends a request, listens for its reply key, optionally blocks input while the reply is
 // awaited, gives up with a toast after the time-out and checks result codes. One per owner:
@@ -42,6 +47,11 @@ enum class Scope { Owner, KeptAfterLeaving };
 // from the service's table and their waits end, unless kept after leaving; a reply one of
 // them still awaited is then dropped with one log line. A request the service refuses
 // shows a toast instead and waits for nothing.
+// A request that waits (modal, or given a failure handler) fails on the time-out or a lost
+// connection: its wait ends; for the typed call its once reply listener goes too (a later
+// reply reaches nobody, with one log line) and the failure handler runs.
+// The owner's other callbacks (dialog handlers, tweens, timers) go through life(): it
+// ends when the owner leaves.
 class RequestHelper {
 public:
     static constexpr const char* kDelayName = "delayModel";
@@ -63,8 +73,19 @@ public:
     template <class Reply, class Fn>
     void request(Session to, GNetPacketPtr msg, Wait wait, Fn&& onReply, Replies replies = Replies::Once,
                  Scope scope = Scope::Owner) {
-        send(to, std::move(msg), Reply::SPacketKey(),
-             makeListener<Reply>(std::function<void(const Reply&)>(std::forward<Fn>(onReply))), wait, replies, scope);
+        sendTyped(to, std::move(msg), Reply::SPacketKey(),
+                  makeListener<Reply>(std::function<void(const Reply&)>(std::forward<Fn>(onReply))), wait, replies,
+                  scope, {});
+    }
+    // The same with a failure handler: `onFailure` runs when the wait times out or the
+    // connection is lost, and the reply listener goes.
+    template <class Reply, class Fn, class Fail>
+        requires std::invocable<Fail&, Failure>
+    void request(Session to, GNetPacketPtr msg, Wait wait, Fn&& onReply, Fail&& onFailure,
+                 Replies replies = Replies::Once, Scope scope = Scope::Owner) {
+        sendTyped(to, std::move(msg), Reply::SPacketKey(),
+                  makeListener<Reply>(std::function<void(const Reply&)>(std::forward<Fn>(onReply))), wait, replies,
+                  scope, FailureHandler(std::forward<Fail>(onFailure)));
     }
     // The same with a member function of the owner as the handler: its parameter names
     // the reply, `request(Session::Account, msg, Wait::Modal, &MyMediator::onReply)`. Such a
@@ -74,6 +95,15 @@ public:
                  Replies replies = Replies::Once) {
         C* self = static_cast<C*>(this);
         request<Reply>(to, std::move(msg), wait, [self, onReply](const Reply& r) { (self->*onReply)(r); }, replies);
+    }
+    template <class Reply, class C, class Fail>
+        requires std::invocable<Fail&, Failure>
+    void request(Session to, GNetPacketPtr msg, Wait wait, void (C::*onReply)(const Reply&), Fail&& onFailure,
+                 Replies replies = Replies::Once) {
+        C* self = static_cast<C*>(this);
+        request<Reply>(
+            to, std::move(msg), wait, [self, onReply](const Reply& r) { (self->*onReply)(r); },
+            std::forward<Fail>(onFailure), replies);
     }
     // A message that awaits no reply.
     void request(Session to, GNetPacketPtr msg) { send(to, std::move(msg), {}, {}, Wait::None, Replies::Once); }
@@ -85,6 +115,7 @@ public:
     }
 
     // The untyped forms the typed ones are made of.
+    // Their waits end on a failure, but their listeners stay: a late reply still reaches them.
     void send(Session to, GNetPacketPtr msg, const std::string& replyKey, const MessageListener& listener, Wait wait,
               Replies replies, Scope scope = Scope::Owner);
     // The reply handling alone, for a message already handed to the service.
@@ -94,8 +125,11 @@ public:
                 Scope scope = Scope::Owner);
 
     // The owner leaves: every listener it added but those kept after leaving goes, and
-    // their waits end. The helper still serves requests made after it.
+    // their waits end; so does everything registered through life(). The helper still
+    // serves requests made after it.
     void leave();
+    // The owner's life: its dialog handlers, tweens, timers and connections go with it.
+    rt::Lifetime& life() { return life_; }
 
     // The specified forms, over the typed call's parts.
     void SendServer(GNetPacketPtr msg, const std::string& replyKey = {}, const MessageListener& listener = {},
@@ -122,14 +156,26 @@ public:
     static std::string resultText(int code);
 
 protected:
-    void setOwnerName(std::string owner) { name_ = std::move(owner); }
+    void setOwnerName(std::string owner) {
+        life_.setOwner(owner);
+        name_ = std::move(owner);
+    }
 
 private:
     struct Owner;
     struct Pending;  // one modal wait
     static void endWait(Owner& o, Pending& w);
+    // The wait's request failed: its reply listeners go and the owner hears why.
+    static void fail(Owner& o, Pending& w, Failure why);
+    // The typed call's: a failure takes its once listeners away.
+    void sendTyped(Session to, GNetPacketPtr msg, const std::string& replyKey, const MessageListener& listener,
+                   Wait wait, Replies replies, Scope scope, FailureHandler onFailure);
+    void await(const std::string& replyKey, const MessageListener& listener, Wait wait, Replies replies, Scope scope,
+               FailureHandler onFailure, bool typed);
     static constexpr Wait waitOf(bool modal) { return modal ? Wait::Modal : Wait::None; }
     static constexpr Replies repliesOf(bool once) { return once ? Replies::Once : Replies::Every; }
+    // False (and the toast shown) when the service refused the message.
+    bool sent(Session to, GNetPacketPtr msg);
     // True (and the toast shown) when the service refused the message.
     bool refused(GNetService::SendResult result);
     void removeListeners(bool leaving);
@@ -138,6 +184,7 @@ private:
     std::function<RequestContext()> context_;
     std::string name_;
     std::shared_ptr<Owner> owner_;
+    rt::Lifetime life_;
 };
 
 }  // namespace game

@@ -73,9 +73,7 @@ int EffectFiles::uses(const std::string& key) const {
 
 void EffectFiles::upload(const std::string& key, EffectSource source) {
     ++uploads_;
-    std::weak_ptr<int> alive = life_;
-    loop_.post([this, alive, key, source = std::move(source)] {
-        if (alive.expired()) return;
+    life_.setTimeout(loop_, 0, [this, key, source = std::move(source)] {
         if (!source.bytes.empty()) return finish(key, source.bytes);
         auto cached = fileBytes_.find(source.path);
         if (cached != fileBytes_.end()) return finish(key, cached->second);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/assets/AssetBytes.h"
+#include "runtime/context/Lifetime.h"
 #include "runtime/display/Texture.h"
 #include "runtime/display/TextureAtlas.h"
 #include "runtime/signal/Signal.h"
@@ -67,7 +68,7 @@ private:
     std::map<std::string, std::unique_ptr<Entry>> entries_;
     std::map<std::string, rt::AssetBytes> fileBytes_;
     std::size_t uploads_ = 0;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+    rt::Lifetime life_{"EffectFiles"};
 };
 
 }  // namespace game

@@ -12,31 +12,20 @@ BaseDialog::BaseDialog(GameAssetManager* assets, std::string symbol) : symbol_(s
     assetManager = assets;
 }
 
-void BaseDialog::buildLayout() {
-    spr_ = FirstLoadLayout::build(assetManager, symbol_);
-    addChild(spr_);
-    rt::Rectangle b = spr_->getBounds(this);
-    setSize(b.width, b.height);
-    head_ = hasHeadAndNo() ? spr_->getTextField("head") : nullptr;
-    contain_ = spr_->getTextField("contain");
-    yesBtn_ = spr_->getChild<rt::Button>("yes");
-    noBtn_ = hasHeadAndNo() ? spr_->getChild<rt::Button>("no") : nullptr;
-    if (yesBtn_) {
-        yesBtn_->setLabel("确定");
-        listeners() += yesBtn_->onTriggered().add([this] { onYes(); });
-    }
-    if (noBtn_) {
-        noBtn_->setLabel("取消");
-        listeners() += noBtn_->onTriggered().add([this] { onNo(); });
-    }
+void BaseDialog::initialize() {
+    BaseUI::initialize();
+    buildLayout(FirstLoadLayout::kLibrary, symbol_);
+    head_ = hasHeadAndNo() ? find<rt::TextField>("head") : nullptr;
+    contain_ = find<rt::TextField>("contain");
+    yesBtn_ = find<rt::Button>("yes");
+    noBtn_ = hasHeadAndNo() ? find<rt::Button>("no") : nullptr;
+    if (yesBtn_) yesBtn_->setLabel("确定");
+    if (noBtn_) noBtn_->setLabel("取消");
+    onTap(yesBtn_, [this] { onYes(); });
+    onTap(noBtn_, [this] { onNo(); });
     setAlpha(0);
     if (steadyTweens()) steadyTweens()->to(*this, 1, {{rt::Prop::Alpha, 1}});
     else setAlpha(1);
-}
-
-void BaseDialog::initialize() {
-    BaseUI::initialize();
-    buildLayout();
 }
 
 void BaseDialog::containText(const std::string& text) {
@@ -49,18 +38,19 @@ void BaseDialog::headText(const std::string& text) {
 void BaseDialog::onYes() {
     auto keep = self();
     if (yes_) yes_();
-    MoveOut();
+    close();
 }
 
 void BaseDialog::onNo() {
     auto keep = self();
     if (no_) no_();
-    MoveOut();
+    close();
 }
 
-void BaseDialog::MoveOut() {
+void BaseDialog::close() {
     auto keep = self();
-    dispose();  // leaving its parent takes it off the pop-up layer
+    BaseUI::close();
+    dispose();  // used once
 }
 
 }  // namespace game

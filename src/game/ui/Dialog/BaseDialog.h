@@ -28,24 +28,22 @@ public:
 
     rt::Button* yesBtn() const { return yesBtn_; }
     rt::Button* noBtn() const { return noBtn_; }
-    KiroSprite* layout() const { return spr_.get(); }
     rt::TextField* headField() const { return head_; }
     rt::TextField* containField() const { return contain_; }
 
     // Off the pop-up layer, then disposed.
-    void MoveOut();
+    void close() override;
+    void MoveOut() { close(); }
 
 protected:
-    void initialize() override;
     virtual void onYes();
     virtual void onNo();
     // Builds the layout and finds the shared children; the dialog fades in.
-    void buildLayout();
+    void initialize() override;
     // Whether the dialog's layout has the "head" title and the "no" button (a missing
     // one is then a layout fault, reported).
     virtual bool hasHeadAndNo() const { return true; }
     std::function<void()> yes_, no_;
-    std::shared_ptr<KiroSprite> spr_;
     rt::TextField* head_ = nullptr;
     rt::TextField* contain_ = nullptr;
     rt::Button* yesBtn_ = nullptr;

@@ -7,7 +7,7 @@ namespace game {
 
 void FastFightDialog::initialize() {
     BaseDialog::initialize();
-    title_ = spr_->getTextField("Pane_name");
+    title_ = find<rt::TextField>("Pane_name");
     if (title_) title_->setText(kFastTitle);
 }
 

@@ -8,13 +8,7 @@ namespace game {
 
 void TextIntDialog::initialize() {
     BaseDialog::initialize();
-    input_ = spr_->getChild<rt::TextInput>("input");
-    if (!input_) {
-        // A layout input component wraps the control one level down.
-        if (auto* holder = dynamic_cast<rt::DisplayObjectContainer*>(spr_->getChildByName("input")))
-            for (const auto& c : holder->children())
-                if ((input_ = dynamic_cast<rt::TextInput*>(c.get()))) break;
-    }
+    input_ = find<rt::TextInput>("input");
     if (input_ && pendingMax_ >= 0) input_->setMaxChars(pendingMax_);
 }
 
@@ -33,7 +27,7 @@ void TextIntDialog::onYes() {
     if (!yesText_ || !input_ || !StringUtils::NotEmpty(input_->text())) return;  // stays open
     auto keep = self();
     yesText_(input_->text());
-    MoveOut();
+    close();
 }
 
 }  // namespace game

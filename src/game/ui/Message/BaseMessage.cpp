@@ -14,11 +14,8 @@ BaseMessage::BaseMessage(GameAssetManager* assets, std::string symbol) : symbol_
 
 void BaseMessage::initialize() {
     BaseUI::initialize();
-    spr_ = FirstLoadLayout::build(assetManager, symbol_);
-    addChild(spr_);
-    rt::Rectangle b = spr_->getBounds(this);
-    setSize(b.width, b.height);
-    label_ = spr_->getTextField("label_text");
+    buildLayout(FirstLoadLayout::kLibrary, symbol_);
+    label_ = find<rt::TextField>("label_text");
     if (label_) label_->setText(text_);
     MoveIn();
 }
@@ -35,10 +32,12 @@ void BaseMessage::MoveIn() {
 }
 
 void BaseMessage::MoveOut() {
-    if (!steadyTweens()) return dispose();
+    if (!steadyTweens()) return close();
     steadyTweens()->to(*this, 1, {{rt::Prop::Alpha, 0}},
-                 rt::TweenOptions().transition("easeinquad").onComplete([this] { dispose(); }));
+                       rt::TweenOptions().transition("easeinquad").onComplete([this] { close(); }));
 }
+
+void BaseMessage::close() { dispose(); }
 
 void BaseMessage::dispose() {
     if (isDisposed()) return;

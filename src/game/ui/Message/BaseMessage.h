@@ -21,11 +21,12 @@ public:
     const std::string& text() const { return text_; }
     virtual void MoveIn();
     virtual void MoveOut();
+    // Shown once: it leaves and is disposed.
+    void close() override;
     void dispose() override;
 
 protected:
     void initialize() override;
-    std::shared_ptr<KiroSprite> spr_;
     rt::TextField* label_ = nullptr;
     std::string text_;
     std::string symbol_;

@@ -12,11 +12,8 @@ void ModalMessage::MoveIn() {
 }
 
 void ModalMessage::MoveOut() {
-    auto keep = self();
-    if (spr_) spr_->removeFromParent();
-    spr_.reset();
     label_ = nullptr;
-    dispose();
+    close();
 }
 
 }  // namespace game

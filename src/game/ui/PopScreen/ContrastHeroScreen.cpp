@@ -7,17 +7,14 @@
 #include "game/components/FendraButton.h"
 #include "game/components/FendraImageLoader.h"
 #include "game/components/FendraList.h"
-#include "game/components/KiroLibrary.h"
 #include "game/components/KiroSprite.h"
 #include "game/manager/GameAssetManager.h"
 #include "game/manager/IntegrateManager.h"
-#include "game/manager/ViewServices.h"
 #include "game/model/game/HeroFightInfo.h"
 #include "game/model/networkData/UserData.h"
 #include "game/network/packets/classes/SOfflinePlayerInfoPvpToClient.h"
 #include "game/ui/base/FirstLoadLayout.h"
 #include "runtime/controls/ListCollection.h"
-#include "runtime/controls/PopUpManager.h"
 #include "runtime/display/TextField.h"
 
 namespace game {
@@ -38,12 +35,11 @@ void ContrastHeroScreen::initialize() {
 }
 
 void ContrastHeroScreen::build() {
-    if (spr_) return;
-    spr_ = FirstLoadLayout::buildInto(*this, assetManager, "spr_contrastHero");
-    if (auto* b = spr_->getButton("Btn_close")) listeners() += b->onTriggered().add([this] { close(); });
+    if (layout()) return;
+    buildLayout(FirstLoadLayout::kLibrary, "spr_contrastHero");
+    onTap(find<FendraButton>("Btn_close"), [this] { close(); });
     for (std::int32_t s = 0; s < 2; ++s) {
-        auto* box = side(s);
-        auto* list = box ? box->getList("HeroList") : nullptr;
+        auto* list = find<FendraList>(std::string(kSides[s]) + "/HeroList");
         if (!list) continue;
         list->iconFactory = [this](const std::any& data, const std::string& symbol) -> rt::DisplayObjectPtr {
             const auto* row = std::any_cast<RowRef>(&data);
@@ -54,9 +50,7 @@ void ContrastHeroScreen::build() {
     }
 }
 
-KiroSprite* ContrastHeroScreen::side(std::int32_t s) const {
-    return spr_ ? spr_->getSprite(kSides[s ? 1 : 0]) : nullptr;
-}
+KiroSprite* ContrastHeroScreen::side(std::int32_t s) const { return find<KiroSprite>(kSides[s ? 1 : 0]); }
 
 void ContrastHeroScreen::setHeroInfo(const UserData& user, const SOfflinePlayerInfoPvpToClient& opponent,
                                      const std::vector<HeroPtr>& heroes) {
@@ -68,10 +62,9 @@ void ContrastHeroScreen::setHeroInfo(const UserData& user, const SOfflinePlayerI
     const std::int32_t fights[2] = {user.getAllFight(), opponent.dwMight};
     rowLinks_.clear();
     for (std::int32_t s = 0; s < 2; ++s) {
-        if (auto* box = side(s)) {
-            if (auto* t = box->getTextField("PlayerName")) t->setText(names[s]);
-            if (auto* t = box->getTextField("PlayerFighting")) t->setText(std::to_string(fights[s]));
-        }
+        const std::string box = kSides[s];
+        if (auto* t = find<rt::TextField>(box + "/PlayerName")) t->setText(names[s]);
+        if (auto* t = find<rt::TextField>(box + "/PlayerFighting")) t->setText(std::to_string(fights[s]));
         data_[s]->removeAll();
         for (std::size_t i = 0; i < heroes_[s].size(); ++i) data_[s]->addItem(RowRef{s, i});
     }
@@ -79,11 +72,10 @@ void ContrastHeroScreen::setHeroInfo(const UserData& user, const SOfflinePlayerI
 
 std::shared_ptr<rt::DisplayObject> ContrastHeroScreen::drawRow(std::int32_t s, std::size_t index,
                                                                const std::string& symbol) {
-    KiroLibrary* lib = assetManager ? assetManager->getKiro(FirstLoadLayout::kLibrary) : nullptr;
-    if (!lib || index >= heroes_[s].size() || !heroes_[s][index]) return nullptr;
+    if (index >= heroes_[s].size() || !heroes_[s][index]) return nullptr;
     const auto& hero = *heroes_[s][index];
     const auto& rec = *hero.sHeroInfoToClient;
-    auto spr = lib->buildSprite(symbol);
+    auto spr = layoutSprite(FirstLoadLayout::kLibrary, symbol);
     if (auto* img = spr->getImageLoader("img"))
         if (auto icon = IntegrateManager::getIcon(hero.hero())) img->addChild(icon);
     if (auto* t = spr->getTextField("Hname"))
@@ -103,7 +95,7 @@ void ContrastHeroScreen::choose(std::int32_t s, std::size_t index) {
 
 void ContrastHeroScreen::close() {
     ckSignal->removeAll();
-    if (auto* s = services(); s && s->popUps().isPopUp(this)) s->popUps().removePopUp(this, false);
+    BaseUI::close();
 }
 
 }  // namespace game

@@ -35,9 +35,8 @@ public:
                      const std::vector<HeroPtr>& heroes);
     // What "chakan" on row `index` of a side does.
     void choose(std::int32_t side, std::size_t index);
-    void close();
+    void close() override;
 
-    KiroSprite* layout() const { return spr_.get(); }
     KiroSprite* side(std::int32_t s) const;
     const std::vector<HeroPtr>& heroes(std::int32_t s) const { return heroes_[s ? 1 : 0]; }
 
@@ -48,7 +47,6 @@ private:
     void build();
     std::shared_ptr<rt::DisplayObject> drawRow(std::int32_t side, std::size_t index, const std::string& symbol);
 
-    std::shared_ptr<KiroSprite> spr_;
     std::vector<HeroPtr> heroes_[2];
     std::shared_ptr<rt::ListCollection> data_[2];
     std::vector<rt::Connection> rowLinks_;

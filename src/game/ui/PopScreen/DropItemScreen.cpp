@@ -6,7 +6,6 @@
 #include "game/command/audio/PlayEffectSoundSignal.h"
 #include "game/components/FendraImageLoader.h"
 #include "game/components/FendraList.h"
-#include "game/components/KiroLibrary.h"
 #include "game/components/KiroSprite.h"
 #include "game/manager/GameAssetManager.h"
 #include "game/manager/IntegrateManager.h"
@@ -16,7 +15,6 @@
 #include "game/ui/base/FirstLoadLayout.h"
 #include "runtime/controls/Button.h"
 #include "runtime/controls/ListCollection.h"
-#include "runtime/controls/PopUpManager.h"
 #include "runtime/display/TextField.h"
 #include "runtime/tween/TweenManager.h"
 
@@ -30,13 +28,13 @@ DropItemScreen::DropItemScreen() : data_(std::make_shared<rt::ListCollection>())
 
 void DropItemScreen::initialize() {
     BaseUI::initialize();
-    spr_ = FirstLoadLayout::buildInto(*this, assetManager, "spr_DropItemScreen");
-    rt::Rectangle b = spr_->getBounds(this);
+    KiroSprite& spr = buildLayout(FirstLoadLayout::kLibrary, "spr_DropItemScreen");
+    rt::Rectangle b = spr.getBounds(this);
     setPivotX(b.width / 2);
     setPivotY(b.height / 2);
-    ok_ = spr_->getChild<rt::Button>("btn_queding");
-    if (ok_) listeners() += ok_->onTriggered().add([this] { onClose(); });
-    list_ = spr_->getList("list");
+    ok_ = find<rt::Button>("btn_queding");
+    onTap(ok_, [this] { close(); });
+    list_ = find<FendraList>("list");
     if (list_) {
         list_->iconFactory = [this](const std::any& data, const std::string& symbol) -> rt::DisplayObjectPtr {
             const auto* row = std::any_cast<RowPtr>(&data);
@@ -49,9 +47,8 @@ void DropItemScreen::initialize() {
 }
 
 std::shared_ptr<rt::DisplayObject> DropItemScreen::drawRow(Row& row, const std::string& symbol) {
-    KiroLibrary* lib = assetManager ? assetManager->getKiro(FirstLoadLayout::kLibrary) : nullptr;
-    if (!lib || !row.item) return nullptr;
-    auto spr = lib->buildSprite(symbol);
+    if (!row.item) return nullptr;
+    auto spr = layoutSprite(FirstLoadLayout::kLibrary, symbol);
     if (auto* icon = spr->getImageLoader("icon")) {
         icon->addChild(IntegrateManager::getIcon(row.item));
         ShowTipManager::setItem(*icon, row.item);
@@ -98,10 +95,9 @@ void DropItemScreen::setCollection(const Item* item, std::int32_t count) {
     if (list_) list_->scrollToDisplayIndex(data_->length() - 1, kScrollSec);
 }
 
-void DropItemScreen::onClose() {
+void DropItemScreen::close() {
     auto keep = self();
-    if (auto* s = services(); s && s->popUps().isPopUp(this)) s->popUps().removePopUp(this, false);
-    else removeFromParent();  // off the pop-up layer; kept for the next drop
+    BaseUI::close();  // kept for the next drop
     data_->removeAll();
     if (tweens()) tweens()->resume(kResumeDelay);
 }

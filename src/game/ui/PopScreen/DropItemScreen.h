@@ -36,7 +36,7 @@ public:
     // Merges the record into the list: an item listed already adds to its count.
     void setCollection(const Item* item, std::int32_t count);
     // Off the pop-up layer (it stays cached), every row removed, "tongguan" resumed.
-    void onClose();
+    void close() override;
 
     std::vector<Row> rows() const;
     rt::Button* okButton() const { return ok_; }
@@ -48,7 +48,6 @@ protected:
 
 private:
     std::shared_ptr<rt::DisplayObject> drawRow(Row& row, const std::string& symbol);
-    std::shared_ptr<KiroSprite> spr_;
     FendraList* list_ = nullptr;
     rt::Button* ok_ = nullptr;
     std::shared_ptr<rt::ListCollection> data_;

@@ -8,12 +8,10 @@
 #include "game/components/FendraProgressBar.h"
 #include "game/components/FendraScreenNavigator.h"
 #include "game/components/FendraTab.h"
-#include "game/components/KiroLibrary.h"
 #include "game/components/KiroSprite.h"
 #include "game/components/MaskClip.h"
 #include "game/manager/GameAssetManager.h"
 #include "game/manager/IntegrateManager.h"
-#include "game/manager/ViewServices.h"
 #include "game/model/csvData/Equipment.h"
 #include "game/model/csvData/Hero.h"
 #include "game/model/csvData/Item.h"
@@ -27,7 +25,6 @@
 #include "game/ui/base/FirstLoadLayout.h"
 #include "runtime/controls/Button.h"
 #include "runtime/controls/ListCollection.h"
-#include "runtime/controls/PopUpManager.h"
 #include "runtime/display/TextField.h"
 #include "runtime/log/Log.h"
 #include "runtime/tween/TweenManager.h"
@@ -56,21 +53,20 @@ InformationScreen::InformationScreen() = default;
 
 void InformationScreen::initialize() {
     BaseUI::initialize();
-    hero_ = FirstLoadLayout::build(assetManager, kHeroLayout);
-    equip_ = FirstLoadLayout::build(assetManager, kEquipLayout);
+    // Two layouts, one shown at a time: both are built here, and show() swaps them.
+    hero_ = layoutSprite(FirstLoadLayout::kLibrary, kHeroLayout);
+    equip_ = layoutSprite(FirstLoadLayout::kLibrary, kEquipLayout);
     const rt::Rectangle b = hero_->getBounds(hero_.get());
     setSize(b.width, b.height);
     setPivotX(b.width / 2);
     setPivotY(b.height / 2);
-    for (auto* layout : {hero_.get(), equip_.get()})
-        if (auto* close = layout->getChild<rt::Button>("Btn_close"))
-            listeners() += close->onTriggered().add([this] { this->close(); });
+    for (auto* layout : {hero_.get(), equip_.get()}) onTap(layout->find<rt::Button>("Btn_close"), [this] { close(); });
+    if (auto* tab = hero_->find<FendraTab>("tab")) listeners() += tab->toggleGroup.onChange().add([this] { onTab(); });
     if (auto* jn = hero_->find<FendraList>("screen/Screen_jn/list")) {
-        jn->iconFactory = [lib = assetManager ? assetManager->getKiro(FirstLoadLayout::kLibrary) : nullptr](
-                              const std::any& data, const std::string& symbol) -> rt::DisplayObjectPtr {
+        jn->iconFactory = [this](const std::any& data, const std::string& symbol) -> rt::DisplayObjectPtr {
             const auto* row = std::any_cast<SkillRow>(&data);
-            if (!row || !lib) return nullptr;
-            auto spr = lib->buildSprite(symbol);
+            if (!row) return nullptr;
+            auto spr = layoutSprite(FirstLoadLayout::kLibrary, symbol);
             for (const char* name : {"skillName", "skillMS"})
                 if (auto* t = spr->getTextField(name)) {
                     t->setText(std::string(name == std::string_view("skillName") ? row->skill->SkillName()
@@ -82,11 +78,10 @@ void InformationScreen::initialize() {
         jn->resetItemRendererFactory();
     }
     if (auto* qy = hero_->find<FendraList>("screen/Screen_qy/list")) {
-        qy->iconFactory = [lib = assetManager ? assetManager->getKiro(FirstLoadLayout::kLibrary) : nullptr](
-                              const std::any& data, const std::string& symbol) -> rt::DisplayObjectPtr {
+        qy->iconFactory = [this](const std::any& data, const std::string& symbol) -> rt::DisplayObjectPtr {
             const auto* row = std::any_cast<FateType>(&data);
-            if (!row || !row->fate || !lib) return nullptr;
-            auto spr = lib->buildSprite(symbol);
+            if (!row || !row->fate) return nullptr;
+            auto spr = layoutSprite(FirstLoadLayout::kLibrary, symbol);
             const std::string_view texts[] = {row->fate->NameOfFate(), row->fate->BonusDescribe(),
                                               row->fate->PiecesDescribe()};
             const char* names[] = {"text1", "text2", "text3"};
@@ -119,11 +114,6 @@ void InformationScreen::show(const std::shared_ptr<KiroSprite>& layout) {
     const auto& other = layout == hero_ ? equip_ : hero_;
     if (other) other->removeFromParent();
     if (layout->parent() != this) addChild(layout);
-}
-
-void InformationScreen::close() {
-    if (auto* s = services(); s && s->popUps().isPopUp(this)) s->popUps().removePopUp(this, false);
-    else removeFromParent();
 }
 
 void InformationScreen::closeEmpty(const std::string& what) {
@@ -174,7 +164,7 @@ void InformationScreen::fillEquipHead(const Item& item, std::int32_t quality, fl
         }
         model->addChild(IntegrateManager::getCard(item));
     }
-    setText(equip_->getTextField("label_text"), std::string(item.Describe()));
+    setText(equip_->find<rt::TextField>("label_text"), std::string(item.Describe()));
     // Only equipment has a strengthen level; a treasure or plain item shows none rather
     // than the last piece's.
     setText(equip_->find<rt::TextField>("head/level"), "");
@@ -185,11 +175,9 @@ void InformationScreen::fillEquipHead(const Item& item, std::int32_t quality, fl
 void InformationScreen::fillStats(std::string_view attributes,
                                   const std::function<std::int32_t(std::int32_t)>& valueOf) {
     const auto cells = IntegrateManager::splitCells(attributes, "$");
-    KiroSprite* head = equip_->getSprite("head");
-    if (!head) return;
     for (int k = 1; k <= kStatSlots; ++k) {
-        auto* icon = head->getImageLoader("load_equip" + std::to_string(k));
-        auto* text = head->getTextField("t_equip" + std::to_string(k));
+        auto* icon = equip_->find<FendraImageLoader>("head/load_equip" + std::to_string(k));
+        auto* text = equip_->find<rt::TextField>("head/t_equip" + std::to_string(k));
         const std::string_view cell = std::size_t(k - 1) < cells.size() ? cells[std::size_t(k - 1)] : std::string_view{};
         const std::size_t tilde = cell.find('~');
         if (cell.empty() || !valueOf) {
@@ -235,14 +223,7 @@ void InformationScreen::setHero(std::shared_ptr<HeroFightInfo> hero) {
     if (!hero_ || !hero || !hero->hero()) return closeEmpty("hero");
     show(hero_);
     shownHero_ = hero;
-    auto* tab = hero_->getTab("tab");
-    if (tab) {
-        tab->toggleGroup.setSelectedIndex(0);
-        if (!tabListening_) {
-            tabListening_ = true;
-            listeners() += tab->toggleGroup.onChange().add([this] { onTab(); });
-        }
-    }
+    if (auto* tab = hero_->find<FendraTab>("tab")) tab->toggleGroup.setSelectedIndex(0);
     fighter_ = Fighter{};
     if (hero->csvManager) fighter_.SetHeroData(*hero->csvManager, hero.get());
     const Hero& row = *hero->hero();
@@ -251,11 +232,12 @@ void InformationScreen::setHero(std::shared_ptr<HeroFightInfo> hero) {
     // The big card: the class rule here marks only the breakthroughs 10 and 20 with the
     // clip, and shows the class backing above quality 3 (the hero card's rule differs).
     if (auto* big = hero_->find<KiroSprite>("head/bighero")) {
-        if (auto* icon = big->getImageLoader("icon")) IntegrateManager::load(*icon, IntegrateManager::getModel(row.Model()));
-        if (auto* star = big->getMaskClip("star")) star->setValue(row.Qual());
-        auto* sheng = big->getMovie("sheng_mc");
-        auto* classBg = big->getImage("classBg");
-        auto* label = big->getTextField("label_Class");
+        if (auto* icon = big->find<FendraImageLoader>("icon"))
+            IntegrateManager::load(*icon, IntegrateManager::getModel(row.Model()));
+        if (auto* star = big->find<MaskClip>("star")) star->setValue(row.Qual());
+        auto* sheng = big->find<rt::LayoutMovieClip>("sheng_mc");
+        auto* classBg = big->find<rt::Image>("classBg");
+        auto* label = big->find<rt::TextField>("label_Class");
         if (sheng) sheng->setVisible(false);
         if (classBg) classBg->setVisible(false);
         setText(label, "");
@@ -270,7 +252,7 @@ void InformationScreen::setHero(std::shared_ptr<HeroFightInfo> hero) {
             setText(label, "+" + std::to_string(cls % 10));
             if (classBg && row.Qual() > 3) classBg->setVisible(true);
         }
-        if (auto* dizuo = big->getImageLoader("dizuo"))
+        if (auto* dizuo = big->find<FendraImageLoader>("dizuo"))
             if (GameAssetManager* a = assetManager) dizuo->setSource(a->getTexture("img_dizuo_" + std::to_string(stand)));
     }
     setText(hero_->find<rt::TextField>("head/level"), std::to_string(hero->sHeroInfoToClient->dwLevel));
@@ -320,19 +302,19 @@ void InformationScreen::changeScreen(const std::string& page) {
     if (!hero_) return;
     const std::size_t cut = page.find('_');
     const std::string key = cut == std::string::npos ? page : page.substr(cut + 1);
-    if (auto* nav = hero_->getScreenNavigator("screen")) nav->showScreen("Screen_" + key);
-    if (auto* tab = hero_->getTab("tab"))
+    if (auto* nav = hero_->find<FendraScreenNavigator>("screen")) nav->showScreen("Screen_" + key);
+    if (auto* tab = hero_->find<FendraTab>("tab"))
         for (int i = 0; i < tab->toggleGroup.numItems(); ++i)
             if (tab->toggleGroup.getItemAt(i)->name() == "Btn_" + key) tab->toggleGroup.setSelectedIndex(i);
 }
 
 void InformationScreen::onTab() {
-    auto* tab = hero_ ? hero_->getTab("tab") : nullptr;
+    auto* tab = hero_ ? hero_->find<FendraTab>("tab") : nullptr;
     rt::Button* chosen = tab ? tab->toggleGroup.selectedItem() : nullptr;
     if (!chosen) return;
     const std::string& name = chosen->name();
     if (name.rfind("Btn_", 0) != 0) return;
-    if (auto* nav = hero_->getScreenNavigator("screen")) {
+    if (auto* nav = hero_->find<FendraScreenNavigator>("screen")) {
         const std::string id = "Screen_" + name.substr(4);
         if (nav->activeScreenID() != id) nav->showScreen(id);
     }

@@ -50,7 +50,6 @@ protected:
 
 private:
     void show(const std::shared_ptr<KiroSprite>& layout);
-    void close();
     // Nothing of this tap can be shown: the pop-up closes with one line rather than stand
     // empty (or with an earlier entry) over every tap.
     void closeEmpty(const std::string& what);
@@ -65,7 +64,6 @@ private:
     std::shared_ptr<KiroSprite> hero_, equip_;
     std::shared_ptr<HeroFightInfo> shownHero_;
     Fighter fighter_;
-    bool tabListening_ = false;
 };
 
 }  // namespace game

@@ -13,20 +13,19 @@
 
 namespace game {
 
-LevelUpScreen::LevelUpScreen() { closeSignal = creatSignal<>(); }
+LevelUpScreen::LevelUpScreen() {
+    closeSignal = creatSignal<>();
+    life().setOwner("LevelUpScreen");
+}
 
 void LevelUpScreen::initialize() {
     BaseUI::initialize();
-    spr_ = FirstLoadLayout::buildInto(*this, assetManager, "spr_LevelUpScreen");
-    ok_ = spr_->getChild<rt::Button>("Btn_ok");
-    if (auto* c = spr_->getSprite("contain")) {
-        level_ = c->getTextField("label_level");
-        count_ = c->getTextField("label_ts");
-    }
-    if (ok_) {
-        ok_->setEnabled(false);
-        listeners() += ok_->onTriggered().add([this] { close(); });
-    }
+    buildLayout(FirstLoadLayout::kLibrary, "spr_LevelUpScreen");
+    ok_ = find<rt::Button>("Btn_ok");
+    level_ = find<rt::TextField>("contain/label_level");
+    count_ = find<rt::TextField>("contain/label_ts");
+    if (ok_) ok_->setEnabled(false);
+    onTap(ok_, [this] { close(); });
     if (services())
         if (auto* s = services()->effectSignal()) s->dispatch(NAME);
 }
@@ -38,10 +37,7 @@ void LevelUpScreen::setData(std::int32_t level, std::int32_t descovery, const SA
     if (auto* t = tweens()) {
         t->pause(kGuideDelay);
         t->cancel(kCloseDelay);
-        std::weak_ptr<rt::DisplayObject> weak = weak_from_this();
-        t->delayedCall(kCloseDelay, kCloseSec, [weak, this] {
-            if (!weak.expired()) close();
-        });
+        life().delayedCall(*t, kCloseDelay, kCloseSec, [this] { close(); });
     }
 }
 
@@ -51,7 +47,8 @@ void LevelUpScreen::close() {
     auto keep = self();
     if (auto* t = tweens()) t->cancel(kCloseDelay);
     closeSignal->dispatch();
-    dispose();  // leaving its parent takes it off the pop-up layer
+    BaseUI::close();
+    dispose();  // shown once
 }
 
 }  // namespace game

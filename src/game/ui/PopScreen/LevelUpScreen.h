@@ -11,7 +11,6 @@ class TextField;
 
 namespace game {
 
-class KiroSprite;
 class SAvatarInfoToClient;
 
 // The new-level notice: old -> new level and exploration count; closes on its button or
@@ -30,13 +29,13 @@ public:
     rt::Button* okButton() const { return ok_; }
     rt::TextField* levelText() const { return level_; }
     rt::TextField* countText() const { return count_; }
-    void close();
+    // Once: closeSignal, then it leaves and is disposed.
+    void close() override;
 
 protected:
     void initialize() override;
 
 private:
-    std::shared_ptr<KiroSprite> spr_;
     rt::Button* ok_ = nullptr;
     rt::TextField* level_ = nullptr;
     rt::TextField* count_ = nullptr;

@@ -15,7 +15,7 @@ std::shared_ptr<rt::Image> image(GameAssetManager* assets, const char* name) {
 }
 }  // namespace
 
-LoadingScreen::LoadingScreen() = default;
+LoadingScreen::LoadingScreen() { life().setOwner("LoadingScreen"); }
 
 LoadingScreen::~LoadingScreen() {
     if (loading_) Config::isLoad() = false;
@@ -43,18 +43,14 @@ void LoadingScreen::startLoading(GameAssetManager* assets, std::function<void()>
     loading_ = true;
     onComplete_ = std::move(onComplete);
     if (!assets) return;
-    std::weak_ptr<rt::DisplayObject> weak = weak_from_this();
-    errors_ += assets->loadErrorSignal.addOnce([weak, onError] {
-        if (weak.expired()) return;
+    // The caller first; both go with the pop-up (the error handler may take it away).
+    errors_ += assets->loadErrorSignal.addOnce([onError] {
         if (onError) onError();
     });
-    errors_ += assets->loadErrorSignal.addOnce([weak, this] {
-        if (weak.expired() || !loading_) return;
-        end();
+    errors_ += assets->loadErrorSignal.addOnce([this] {
+        if (loading_) end();
     });
-    assets->loadQueue([weak, this](double r) {
-        if (!weak.expired()) progress(r);
-    });
+    assets->loadQueue(life().bind([this](double r) { progress(r); }, "a load's progress"));
 }
 
 void LoadingScreen::progress(double r) {

@@ -6,13 +6,11 @@
 #include "game/components/FendraImageLoader.h"
 #include "game/components/FendraList.h"
 #include "game/components/FendraProgressBar.h"
-#include "game/components/KiroLibrary.h"
 #include "game/components/KiroSprite.h"
 #include "game/manager/GameAssetManager.h"
 #include "game/manager/IntegrateManager.h"
 #include "game/manager/UIManager.h"
 #include "game/manager/VipManager.h"
-#include "game/manager/ViewServices.h"
 #include "game/model/csvData/Vip.h"
 #include "game/model/networkData/UserData.h"
 #include "game/ui/Dialog/TextIntDialog.h"
@@ -22,7 +20,6 @@
 #include "game/utils/TimeLabel.h"
 #include "runtime/context/Injector.h"
 #include "runtime/controls/ListCollection.h"
-#include "runtime/controls/PopUpManager.h"
 #include "runtime/display/TextField.h"
 
 namespace game {
@@ -30,15 +27,6 @@ namespace game {
 namespace {
 
 constexpr const char* kRecharge = "Btn_YuanbaoAdd";
-
-void removeFromLayer(BaseUI& view) {
-    if (auto* s = view.services(); s && s->popUps().isPopUp(&view)) s->popUps().removePopUp(&view, false);
-}
-
-// Taps of the layout's button go to `fn` for as long as the pop-up lives.
-void onButton(KiroSprite& spr, const char* name, rt::ConnectionBag& bag, std::function<void()> fn) {
-    if (auto* b = spr.getButton(name)) bag += b->onTriggered().add(std::move(fn));
-}
 
 const UserData* player() {
     auto* ui = UIManager::Instance();
@@ -50,34 +38,32 @@ const UserData* player() {
 PlayerInfoScreen::PlayerInfoScreen() {
     czSignal = creatSignal<std::string>();
     jhmSignal = creatSignal<std::string>();
+    life().setOwner("PlayerInfoScreen");
 }
-
-void PlayerInfoScreen::close() { removeFromLayer(*this); }
 
 void PlayerInfoScreen::initialize() {
     BaseUI::initialize();
-    spr_ = FirstLoadLayout::buildInto(*this, assetManager, "spr_playerInfo");
-    onButton(*spr_, "Btn_CZ", listeners(), [this] {
+    buildLayout(FirstLoadLayout::kLibrary, "spr_playerInfo");
+    onTap(find<FendraButton>("Btn_CZ"), [this] {
         czSignal->dispatch(kRecharge);
         close();
     });
-    onButton(*spr_, "Btn_close", listeners(), [this] { close(); });
+    onTap(find<FendraButton>("Btn_close"), [this] { close(); });
     for (auto [loader, texture] : {std::pair{"icon_zs", "img_currency1"}, std::pair{"icon_jb", "img_currency2"},
                                    std::pair{"icon_sw", "img_sw"}})
-        if (auto* icon = spr_->getImageLoader(loader); icon && assetManager) icon->setSource(assetManager->getTexture(texture));
-    if (auto* t = spr_->getTextField("label_zbhf"))
-        countdown_ = TimeLabel::add(std::dynamic_pointer_cast<rt::TextField>(t->self()));
-    onButton(*spr_, "Btn_lpm", listeners(), [this] {
+        if (auto* icon = find<FendraImageLoader>(loader); icon && assetManager)
+            icon->setSource(assetManager->getTexture(texture));
+    if (auto* t = find<rt::TextField>("label_zbhf"))
+        countdown_ = TimeLabel::add(std::static_pointer_cast<rt::TextField>(t->self()));
+    onTap(find<FendraButton>("Btn_lpm"), [this] {
         auto* ui = UIManager::Instance();
         auto* entry = ui ? dynamic_cast<TextIntDialog*>(ui->ShowDialog(UIManager::TEXTINTDIALOG)) : nullptr;
         if (!entry) return;
         entry->headText("礼包码");
         entry->setMaxChars(kCodeChars);
-        // The dialog passes on only a text that is not empty.
-        std::weak_ptr<rt::Signal<std::string>> signal = jhmSignal;
-        entry->yesTextFunction([signal](const std::string& code) {
-            if (auto s = signal.lock()) s->dispatch(code);
-        });
+        // The dialog passes on only a text that is not empty; it may outlive this pop-up.
+        entry->yesTextFunction(
+            life().bind([this](const std::string& code) { jhmSignal->dispatch(code); }, "the gift code's yes"));
     });
 }
 
@@ -88,18 +74,19 @@ void PlayerInfoScreen::addedToStage() {
 
 void PlayerInfoScreen::refill() {
     const UserData* user = player();
-    if (!spr_ || !user || !user->AvatarInfo) return;
-    if (auto* t = spr_->getTextField("label_name")) t->setText(user->AvatarInfo->szPlayerName);
-    if (auto* t = spr_->getTextField("label_lv")) t->setText("Lv." + std::to_string(user->AvatarInfo->dwPlayerLevel));
+    if (!layout() || !user || !user->AvatarInfo) return;
     const auto& a = *user->AvatarInfo;
     auto set = [this](const char* name, const std::string& text) {
-        if (auto* t = spr_->getTextField(name)) t->setText(text);
+        if (auto* t = find<rt::TextField>(name)) t->setText(text);
     };
+    set("label_name", a.szPlayerName);
+    set("label_lv", "Lv." + std::to_string(a.dwPlayerLevel));
     auto* ui = UIManager::Instance();
     if (ui && ui->assetManager()) {
         const CsvManager& csv = ui->assetManager()->csvManager();
         set("label_ch", playerTitle(csv, a.dwPlayerLevel, a.dwPVPScore));
-        if (auto* bar = spr_->getProgressBar("exp")) bar->setValue(float(experienceFill(csv, a.dwPlayerLevel, a.dwExp)));
+        if (auto* bar = find<FendraProgressBar>("exp"))
+            bar->setValue(float(experienceFill(csv, a.dwPlayerLevel, a.dwExp)));
     }
     set("label_dj", std::to_string(a.dwPlayerLevel));
     set("label_jy", std::to_string(a.dwExp));
@@ -118,17 +105,15 @@ void PlayerInfoScreen::refill() {
 
 VipScreen::VipScreen() : rows_(std::make_shared<rt::ListCollection>()) { czSignal = creatSignal<std::string>(); }
 
-void VipScreen::close() { removeFromLayer(*this); }
-
 void VipScreen::initialize() {
     BaseUI::initialize();
-    spr_ = FirstLoadLayout::buildInto(*this, assetManager, "spr_vip");
-    onButton(*spr_, "Btn_CZ", listeners(), [this] {
+    buildLayout(FirstLoadLayout::kLibrary, "spr_vip");
+    onTap(find<FendraButton>("Btn_CZ"), [this] {
         czSignal->dispatch(kRecharge);
         close();
     });
-    onButton(*spr_, "Btn_close", listeners(), [this] { close(); });
-    list_ = spr_->getList("list");
+    onTap(find<FendraButton>("Btn_close"), [this] { close(); });
+    list_ = find<FendraList>("list");
     if (list_) {
         list_->iconFactory = [this](const std::any& data, const std::string& symbol) -> rt::DisplayObjectPtr {
             const auto* row = std::any_cast<const Vip*>(&data);
@@ -146,17 +131,20 @@ void VipScreen::addedToStage() {
 
 void VipScreen::refill() {
     const UserData* user = player();
-    if (!spr_ || !user || !user->AccountInfo) return;
+    if (!layout() || !user || !user->AccountInfo) return;
     auto* ui = UIManager::Instance();
     auto* vip = ui ? ui->injector().tryGetInstance<VipManager>() : nullptr;
     const Vip* next = vip ? vip->getNextVip() : nullptr;  // raises a VIP level of 0 to 1 first
-    if (auto* t = spr_->getTextField("label_vip")) t->setText("VIP " + std::to_string(user->AccountInfo->dwVIPLevel));
+    auto set = [this](const char* name, const std::string& text) {
+        if (auto* t = find<rt::TextField>(name)) t->setText(text);
+    };
+    set("label_vip", "VIP " + std::to_string(user->AccountInfo->dwVIPLevel));
     const auto progress = VipProgress::of(user->AccountInfo->dwVIPLevel, user->AccountInfo->dwTotalConsumption, next);
-    if (auto* t = spr_->getTextField("label_money")) t->setText(progress.text);
-    if (auto* bar = spr_->getProgressBar("bar")) bar->setValue(float(progress.bar));
+    set("label_money", progress.text);
+    if (auto* bar = find<FendraProgressBar>("bar")) bar->setValue(float(progress.bar));
     if (user->AvatarInfo) {
-        if (auto* t = spr_->getTextField("label_name")) t->setText(user->AvatarInfo->szPlayerName);
-        if (auto* t = spr_->getTextField("label_lv")) t->setText("Lv." + std::to_string(user->AvatarInfo->dwPlayerLevel));
+        set("label_name", user->AvatarInfo->szPlayerName);
+        set("label_lv", "Lv." + std::to_string(user->AvatarInfo->dwPlayerLevel));
     }
     // Every row is drawn anew, so the mark follows the level the player has now.
     ownLevel_ = user->AccountInfo->dwVIPLevel;
@@ -171,9 +159,7 @@ void VipScreen::refill() {
 }
 
 std::shared_ptr<rt::DisplayObject> VipScreen::drawRow(const Vip& row, const std::string& symbol) const {
-    KiroLibrary* lib = assetManager ? assetManager->getKiro(FirstLoadLayout::kLibrary) : nullptr;
-    if (!lib) return nullptr;
-    auto spr = lib->buildSprite(symbol);
+    auto spr = layoutSprite(FirstLoadLayout::kLibrary, symbol);
     const bool own = row.VipLv() == ownLevel_;
     const std::string top = "VIP-" + std::to_string(row.VipLv());
     if (auto* t = spr->getTextField("label_top")) {

@@ -33,8 +33,6 @@ public:
     std::shared_ptr<rt::Signal<std::string>> czSignal;
     std::shared_ptr<rt::Signal<std::string>> jhmSignal;
 
-    void close();
-    KiroSprite* layout() const { return spr_.get(); }
     TimeLabel* refillCountdown() const { return countdown_.get(); }
 
 protected:
@@ -43,7 +41,6 @@ protected:
 
 private:
     void refill();
-    std::shared_ptr<KiroSprite> spr_;
     std::shared_ptr<TimeLabel> countdown_;
 };
 
@@ -60,8 +57,6 @@ public:
     static constexpr double kScrollSec = 0.3;
     static constexpr int kOwnQuality = 4;
 
-    void close();
-    KiroSprite* layout() const { return spr_.get(); }
     FendraList* list() const { return list_; }
 
 protected:
@@ -71,7 +66,6 @@ protected:
 private:
     void refill();
     std::shared_ptr<rt::DisplayObject> drawRow(const Vip& row, const std::string& symbol) const;
-    std::shared_ptr<KiroSprite> spr_;
     FendraList* list_ = nullptr;
     std::shared_ptr<rt::ListCollection> rows_;
     std::int32_t ownLevel_ = 0;

@@ -4,25 +4,20 @@
 #include <string>
 
 #include "game/components/KiroSprite.h"
-#include "game/manager/ViewServices.h"
 #include "game/ui/base/FirstLoadLayout.h"
 #include "runtime/controls/Button.h"
-#include "runtime/controls/PopUpManager.h"
 #include "runtime/display/TextField.h"
 
 namespace game {
 
 void RecordUpScreen::initialize() {
     BaseUI::initialize();
-    spr_ = FirstLoadLayout::buildInto(*this, assetManager, "spr_RecordUP");
-    close_ = spr_->getChild<rt::Button>("btn_Close");
-    if (close_)
-        listeners() += close_->onTriggered().add([this] {
-            if (auto* s = services(); s && s->popUps().isPopUp(this)) s->popUps().removePopUp(this, false);
-        });
+    buildLayout(FirstLoadLayout::kLibrary, "spr_RecordUP");
+    close_ = find<rt::Button>("btn_Close");
+    onTap(close_, [this] { close(); });
 }
 
-rt::TextField* RecordUpScreen::text(const char* name) const { return spr_ ? spr_->getTextField(name) : nullptr; }
+rt::TextField* RecordUpScreen::text(const char* name) const { return find<rt::TextField>(name); }
 
 std::int32_t RecordUpScreen::award(std::int32_t previous, std::int32_t now) {
     std::int64_t a = 0, b = 0;

@@ -11,8 +11,6 @@ class TextField;
 
 namespace game {
 
-class KiroSprite;
-
 // The arena's best-rank pop-up: the previous and the new best rank, the places gained and
 // the diamond award. One kept instance, refilled on each show; it sends nothing.
 class RecordUpScreen : public BaseUI {
@@ -33,7 +31,6 @@ protected:
     void initialize() override;
 
 private:
-    std::shared_ptr<KiroSprite> spr_;
     rt::Button* close_ = nullptr;
 };
 

@@ -3,11 +3,9 @@
 #include <string>
 
 #include "game/components/FendraCheck.h"
-#include "game/components/KiroSprite.h"
-#include "game/manager/ViewServices.h"
+#include "game/components/FendraButton.h"
 #include "game/ui/PopScreen/VipProgress.h"
 #include "game/ui/base/FirstLoadLayout.h"
-#include "runtime/controls/PopUpManager.h"
 
 namespace game {
 
@@ -19,18 +17,15 @@ void SteingSmeltingScreen::initialize() {
 }
 
 void SteingSmeltingScreen::build() {
-    if (spr_) return;
-    spr_ = FirstLoadLayout::buildInto(*this, assetManager, "spr_SetingPanel");
-    if (auto* save = spr_->getButton("btn_bc"))
-        listeners() += save->onTriggered().add([this] {
-            bcSignal->dispatch(mask());
-            if (auto* s = services(); s && s->popUps().isPopUp(this)) s->popUps().removePopUp(this, false);
-        });
+    if (layout()) return;
+    buildLayout(FirstLoadLayout::kLibrary, "spr_SetingPanel");
+    onTap(find<FendraButton>("btn_bc"), [this] {
+        bcSignal->dispatch(mask());
+        close();
+    });
 }
 
-FendraCheck* SteingSmeltingScreen::check(int k) const {
-    return spr_ ? spr_->getButton<FendraCheck>("Check_" + std::to_string(k)) : nullptr;
-}
+FendraCheck* SteingSmeltingScreen::check(int k) const { return find<FendraCheck>("Check_" + std::to_string(k)); }
 
 void SteingSmeltingScreen::setMask(std::int32_t value) {
     build();

@@ -9,7 +9,6 @@
 namespace game {
 
 class FendraCheck;
-class KiroSprite;
 
 // The auto-smelt settings ("spr_SetingPanel"): four check boxes "Check_0".."Check_3" and
 // the save button "btn_bc", which reports the mask on bcSignal and closes; saving is the
@@ -26,14 +25,13 @@ public:
     void setMask(std::int32_t mask);
     std::int32_t mask() const;
     FendraCheck* check(int k) const;
-    KiroSprite* kiro_index() const { return spr_.get(); }
+    KiroSprite* kiro_index() const { return layout(); }
 
 protected:
     void initialize() override;
 
 private:
     void build();
-    std::shared_ptr<KiroSprite> spr_;
 };
 
 }  // namespace game

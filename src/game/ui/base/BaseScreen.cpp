@@ -6,7 +6,6 @@
 #include "game/shell/Config.h"
 #include "game/shell/FileManager.h"
 #include "game/shell/KelConstant.h"
-#include "game/ui/base/FirstLoadLayout.h"
 #include "runtime/controls/ChildPath.h"
 #include "runtime/controls/Button.h"
 #include "runtime/controls/List.h"
@@ -31,6 +30,7 @@ BaseScreen::BaseScreen(std::string name, std::string useAsset)
     closeSignal = creatSignal<>();
     startLoadSignal = creatSignal<GameAssetManager*, Continuation>();
     changeUISignal = creatSignal<>();
+    life().setOwner(className);
     // A kept screen that leaves before its continuation runs would build itself off the
     // stage; its next show starts a continuation of its own.
     removedConn_ = onRemovedFromStage().add([this] { pending_ = {}; });
@@ -122,13 +122,9 @@ void BaseScreen::addContainChild(const rt::DisplayObjectPtr& object, const std::
 }
 
 KiroSprite& BaseScreen::buildLayout(const std::string& library, const std::string& symbol, const std::string& mode) {
-    layout_ = layoutSprite(library, symbol);
-    addContainChild(layout_, mode);
-    return *layout_;
-}
-
-std::shared_ptr<KiroSprite> BaseScreen::layoutSprite(const std::string& library, const std::string& symbol) const {
-    return FirstLoadLayout::build({localAsset, assetManager}, library, symbol, className);
+    KiroSprite& built = adoptLayout(layoutSprite(library, symbol));
+    addContainChild(built.self(), mode);
+    return built;
 }
 
 // Vertical lists and panels take the extra height; inside a sub-navigator every
@@ -166,16 +162,11 @@ void BaseScreen::setCloseBtn(rt::Button& btn) {
     onTap(&btn, [this] { closeSignal->dispatch(); });
 }
 
-void BaseScreen::onTap(rt::Button* button, std::function<void()> fn) {
-    if (button) buttons_ += button->onTriggered().add(std::move(fn));
-}
-
 void BaseScreen::dispose() {
     pending_ = {};
     removedConn_ = {};
     transitionConn_ = {};
-    buttons_.clear();
-    layout_.reset();
+    releaseLayout();
     if (!lockLoaclAssetNotDispose && groupRegistered_) LocalAssetManager::distoryLoaclAsset(uiname, className);
     groupRegistered_ = false;
     BaseUI::dispose();

@@ -56,25 +56,12 @@ public:
     std::vector<std::filesystem::path> addAssetArr;
 
     rt::Sprite& contain() { return *_contain; }
-    // Builds `symbol` of the layout library `library` (from the screen's group when it has
-    // that library, else from the main asset manager), adds it to the content in `mode`
-    // and returns it. A library neither has is one "Wrong" line and an empty sprite.
+    // The view's buildLayout (BaseUI), with the layout put into the content in `mode`.
     KiroSprite& buildLayout(const std::string& library, const std::string& symbol, const std::string& mode = LAYOUT_NONE);
-    // A new sprite of `symbol` from the same libraries, not added anywhere (list rows, icons).
-    std::shared_ptr<KiroSprite> layoutSprite(const std::string& library, const std::string& symbol) const;
-    // The object of type T at a path of instance names below the layout last built, through
-    // nested sprites and sub-navigator pages ("screen/server/Btn_ok"); null when missing or
-    // of another type, which the layout's library reports.
-    template <class T = rt::DisplayObject>
-    T* find(std::string_view path) const {
-        return layout_ ? layout_->find<T>(path) : nullptr;
-    }
     // Puts `object` into the content container and moves its children for the mode.
     void addContainChild(const rt::DisplayObjectPtr& object, const std::string& ifAutoLayout = LAYOUT_NONE);
     // The button's trigger raises closeSignal.
     void setCloseBtn(rt::Button& btn);
-    // `fn` runs on each tap of the button, for as long as the screen lives; no button, nothing.
-    void onTap(rt::Button* button, std::function<void()> fn);
     // The navigator that shows this screen (its transition start raises changeUISignal).
     void setOwnerNavigator(rt::ScreenNavigator* nav) { navigator_ = nav; }
     rt::ScreenNavigator* ownerNavigator() const { return navigator_; }
@@ -84,6 +71,7 @@ public:
 protected:
     void initialize() override;
     void addedToStage() override;
+    std::string layoutOwner() const override { return className; }
     // The continuation of the first show: the group is ready.
     void initialize_addedToStage();
 
@@ -95,11 +83,9 @@ private:
     bool containStretched_ = false;
     bool groupRegistered_ = false;
     rt::ScreenNavigator* navigator_ = nullptr;
-    std::shared_ptr<KiroSprite> layout_;
     rt::Connection pending_;
     rt::Connection removedConn_;
     rt::Connection transitionConn_;
-    rt::ConnectionBag buttons_;
 };
 
 }  // namespace game

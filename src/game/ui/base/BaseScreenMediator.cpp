@@ -24,7 +24,7 @@ BaseScreenMediator::BaseScreenMediator(rt::Injector& injector)
     assetManager = uiManager.assetManager();
 }
 
-BaseScreenMediator::~BaseScreenMediator() { *alive_ = false; }
+BaseScreenMediator::~BaseScreenMediator() = default;
 
 void BaseScreenMediator::onRegister() {
     BaseScreen& s = mediated();
@@ -34,12 +34,18 @@ void BaseScreenMediator::onRegister() {
     on(s.closeSignal, [this] { onClose(); });
     on(s.startLoadSignal, [this](GameAssetManager* group, BaseScreen::Continuation next) { onLoad(group, std::move(next)); });
     on(s.changeUISignal, [this] { changeHook(); });
+    prepare();
     subscribe();
-    if (s.isInitialized())
+    uiManager.applyHeadBar(s.className);
+    // onInit and onChangeUI follow the build, which a first show waits for.
+    auto started = [this] {
         onInit();
+        onChangeUI();
+    };
+    if (s.isInitialized())
+        started();
     else
-        initConn_ = s.initializeEvent().add([this] { onInit(); });
-    changeHook();
+        initConn_ = s.initializeEvent().add(started);
 }
 
 void BaseScreenMediator::changeHook() {
@@ -54,28 +60,28 @@ void BaseScreenMediator::onInit() {
 
 void BaseScreenMediator::onLoad(GameAssetManager* localAsset, std::function<void()> onComplete) {
     onComplete_ = std::move(onComplete);
-    auto loading = uiManager.ShowPopScreen<LoadingScreen>(true);
+    auto loading = uiManager.ShowPopScreen<LoadingScreen>(PopUpInstance::New, PopUpMode::Modal);
     // The end of the load is told to the game even when the screen has left meanwhile;
     // only the continuation and the back action belong to this mediator.
-    std::weak_ptr<bool> alive = alive_;
-    auto live = [alive] { auto a = alive.lock(); return a && *a; };
     loadOverSignal* over = loadoverSignal;
     UIManager* ui = &uiManager;
     loading->startLoading(
         localAsset,
-        [this, live, over] {
+        [over, next = life().bind([this] {
+             auto next = std::move(onComplete_);
+             onComplete_ = nullptr;
+             if (next) next();
+         }, "the end of a load")]() mutable {
             if (over) over->dispatch();
-            if (!live()) return;
-            auto next = std::move(onComplete_);
-            onComplete_ = nullptr;
-            if (next) next();
+            next();
         },
-        [this, live, over, ui] {
+        [over, ui, back = life().bind([this] {
+             onComplete_ = nullptr;
+             onClose();
+         }, "a failed load")]() mutable {
             if (over) over->dispatch();
             ui->ShowMessage(kLoadFailText, UIManager::BASEMESSAGE);
-            if (!live()) return;
-            onComplete_ = nullptr;
-            onClose();
+            back();
         });
 }
 
@@ -125,7 +131,6 @@ void BaseScreenMediator::onRemove() {
     leave();
     RemoveAllSignals();
     initConn_.disconnect();
-    *alive_ = false;
 }
 
 }  // namespace game

@@ -26,9 +26,13 @@ class loadOverSignal;
 // music, the group load with the loading pop-up, the back action, requests (it is the
 // screen's request helper), result codes and the price check. Subclasses mediate their
 // own view type through BaseScreenMediatorOf and keep one rule (docs/screens.md):
+// - the hooks run in the order prepare, subscribe, (the view's first build), onInit,
+//   onChangeUI, and onLeave when the screen goes;
 // - they subscribe in subscribe() only, with on() for signals and listen<Msg>() for
 //   messages; everything they subscribed, and every reply they wait for, goes when the
 //   screen leaves, so they never override onRegister or onRemove;
+// - every other callback that captures the mediator (dialog and prompt handlers, tweens,
+//   delayed calls, timers) goes through life(), which ends when the screen leaves;
 // - they start their screen's work in onInit, once the view is built, with request<Reply>();
 // - they change screens by type: uiManager.ChangeUI<NextScreen>().
 class BaseScreenMediator : public rt::Mediator, public RequestHelper {
@@ -38,15 +42,16 @@ public:
     explicit BaseScreenMediator(rt::Injector& injector);
     ~BaseScreenMediator() override;
 
-    // The framework's hooks. Registration wires the base, runs subscribe(), then onInit
-    // (at once when the view is built, else when it is) and onChangeUI; removal drops
-    // every listener and reply listener of the mediator, after onLeave.
+    // The framework's hooks. Registration wires the base, runs prepare() and subscribe(),
+    // sets the head bar, then onInit and onChangeUI (at once when the view is built, else
+    // when it is); removal drops every listener and reply listener of the mediator, after
+    // onLeave.
     void onRegister() final;
     void onRemove() final;
 
     virtual void onInit();
-    // The change hook: runs at registration and whenever the screen becomes the active
-    // one, after the head bar was set as the screen's catalogue row says.
+    // The change hook: runs after onInit at registration and whenever the screen becomes
+    // the active one, after the head bar was set as the screen's catalogue row says.
     virtual void onChangeUI() {}
     virtual void onLoad(GameAssetManager* localAsset, std::function<void()> onComplete);
     // The back action: to the back link, or to IndexScreen when there is none.
@@ -64,6 +69,9 @@ public:
     BaseScreen* screen() const { return screenLife_.expired() ? nullptr : screen_; }
 
 protected:
+    // Runs first at registration, so on the first show before the view builds itself: what
+    // the build reads is handed to the view here.
+    virtual void prepare() {}
     // The one place a mediator subscribes.
     virtual void subscribe() {}
     // What a leaving screen must undo beyond its subscriptions (rarely anything).
@@ -103,7 +111,6 @@ private:
     std::weak_ptr<const void> screenLife_;
     std::function<void()> onComplete_;
     rt::Connection initConn_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace game

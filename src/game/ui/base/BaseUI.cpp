@@ -1,6 +1,13 @@
 #include "game/ui/base/BaseUI.h"
 
+#include <string>
+
+#include "game/components/KiroSprite.h"
 #include "game/manager/ViewServices.h"
+#include "game/ui/base/FirstLoadLayout.h"
+#include "runtime/controls/Button.h"
+#include "runtime/controls/ChildPath.h"
+#include "runtime/display/MovieClip.h"
 #include "runtime/tween/TweenManager.h"
 
 namespace game {
@@ -47,6 +54,54 @@ void BaseUI::setInitFunction(std::function<void()> fn) {
     initFunction_ = std::move(fn);
 }
 
+KiroSprite& BaseUI::buildLayout(const std::string& library, const std::string& symbol) {
+    KiroSprite& built = adoptLayout(layoutSprite(library, symbol));
+    addChild(layout_);
+    const rt::Rectangle b = built.getBounds(this);
+    setSize(b.width, b.height);
+    return built;
+}
+
+std::shared_ptr<KiroSprite> BaseUI::layoutSprite(const std::string& library, const std::string& symbol) const {
+    const std::string owner = layoutOwner();
+    return FirstLoadLayout::build({localAsset, assetManager}, library, symbol, owner.empty() ? symbol : owner);
+}
+
+KiroSprite& BaseUI::adoptLayout(std::shared_ptr<KiroSprite> layout) {
+    layout_ = std::move(layout);
+    return *layout_;
+}
+
+void BaseUI::releaseLayout() {
+    taps_.clear();
+    layout_.reset();
+}
+
+rt::DisplayObject* BaseUI::objectAt(std::string_view path) const {
+    return layout_ ? rt::findPath(*layout_, path) : nullptr;
+}
+
+void BaseUI::reportMiss(std::string_view path, const rt::DisplayObject* found, const std::type_info& wanted) const {
+    if (layout_) layout_->reportMissing(path, found, wanted);
+}
+
+KiroSprite* BaseUI::frameSprite(rt::MovieClip* clip, int frame) const {
+    if (!clip) return nullptr;
+    rt::DisplayObject* content = clip->frameContent(frame);
+    auto* sprite = dynamic_cast<KiroSprite*>(content);
+    if (!sprite) reportMiss(clip->name() + " frame " + std::to_string(frame), content, typeid(KiroSprite));
+    return sprite;
+}
+
+void BaseUI::onTap(rt::Button* button, std::function<void()> fn) {
+    if (button) taps_ += button->onTriggered().add(std::move(fn));
+}
+
+void BaseUI::close() {
+    auto keep = self();  // leaving the parent may drop the last owner
+    removeFromParent();
+}
+
 void BaseUI::clearSignalListeners() {
     for (auto& clear : signalList_) clear();
 }
@@ -60,6 +115,8 @@ void BaseUI::dispose() {
     if (disposed_) return;
     disposed_ = true;
     listeners_.clear();
+    releaseLayout();
+    life_.end();
     initHandler_.disconnect();
     initializeEvent_.removeAll();
     initFunction_ = nullptr;

@@ -4,7 +4,6 @@
 #include "game/components/KiroSprite.h"
 #include "game/manager/GameAssetManager.h"
 #include "runtime/log/Log.h"
-#include "runtime/controls/Control.h"
 
 namespace game {
 
@@ -20,15 +19,6 @@ std::shared_ptr<KiroSprite> FirstLoadLayout::build(std::initializer_list<GameAss
     rt::log("Wrong", who + ": layout library \"" + library + "\" is not loaded; " + symbol + " stays empty",
             rt::kWrongPriority);
     return std::make_shared<KiroSprite>(symbol);
-}
-
-std::shared_ptr<KiroSprite> FirstLoadLayout::buildInto(rt::Control& view, GameAssetManager* assets,
-                                                       const std::string& symbol) {
-    auto spr = build(assets, symbol);
-    view.addChild(spr);
-    rt::Rectangle b = spr->getBounds(&view);
-    view.setSize(b.width, b.height);
-    return spr;
 }
 
 }  // namespace game

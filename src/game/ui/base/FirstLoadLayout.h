@@ -3,10 +3,6 @@
 #include <memory>
 #include <string>
 
-namespace rt {
-class Control;
-}
-
 namespace game {
 
 class GameAssetManager;
@@ -25,8 +21,6 @@ public:
     static std::shared_ptr<KiroSprite> build(std::initializer_list<GameAssetManager*> sources,
                                              const std::string& library, const std::string& symbol,
                                              const std::string& who);
-    // Builds the symbol as the view's content and sizes the view to it.
-    static std::shared_ptr<KiroSprite> buildInto(rt::Control& view, GameAssetManager* assets, const std::string& symbol);
 };
 
 }  // namespace game

@@ -64,10 +64,8 @@ void GuideEffect::runLeg(int leg) {
     const double length = across ? rect_.width : rect_.height;
     const rt::Prop prop = across ? rt::ParticleSystem::kEmitterX : rt::ParticleSystem::kEmitterY;
     const double to = (leg == 0 || leg == 1) ? length : 0;
-    leg_ = tweens_->to(*emitter_, length / speed_, {{prop, to}},
-                       rt::TweenOptions().transition("linear").onComplete([this, leg, self = weak_from_this()] {
-                           if (!self.expired()) runLeg((leg + 1) % 4);
-                       }));
+    leg_ = life_.to(*tweens_, *emitter_, length / speed_, {{prop, to}},
+                    rt::TweenOptions().transition("linear").onComplete([this, leg] { runLeg((leg + 1) % 4); }));
 }
 
 void GuideEffect::stop() {

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "runtime/display/Geometry.h"
+#include "runtime/context/Lifetime.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/tween/TweenHandle.h"
 
@@ -48,6 +49,8 @@ private:
     rt::Rectangle rect_;
     double speed_ = 500;
     rt::TweenHandle leg_;
+    // The emitter is pooled and outlives the effect; its legs go with the effect.
+    rt::Lifetime life_{"GuideEffect"};
 };
 
 }  // namespace game

@@ -79,11 +79,8 @@ void TurntableList::place() {
 void TurntableList::scheduleAutoTurn() {
     if (!tweens_) return;
     tweens_->cancel(kDelayName);
-    // The tweens may outlive the carousel (and it them): the call checks it is still there.
-    std::weak_ptr<bool> alive = alive_;
-    tweens_->delayedCall(kDelayName, kAutoTurnSeconds, [this, alive] {
-        if (!alive.expired()) autoTurn();
-    });
+    // The tweens may outlive the carousel: the call goes with it.
+    life_.delayedCall(*tweens_, kDelayName, kAutoTurnSeconds, [this] { autoTurn(); });
 }
 
 void TurntableList::autoTurn() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/display/Sprite.h"
+#include "runtime/context/Lifetime.h"
 #include "runtime/signal/Connection.h"
 #include "runtime/signal/Signal.h"
 #include "runtime/tween/TweenHandle.h"
@@ -72,7 +73,7 @@ private:
     rt::TweenHandle posTween_;
     rt::ConnectionBag conns_;
     // Checked by the pending turn, which may outlive the carousel (made before it is shared).
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    rt::Lifetime life_{"TurntableList"};
 };
 
 }  // namespace game

@@ -9,7 +9,6 @@
 #include "game/components/KiroSprite.h"
 #include "game/manager/GameAssetManager.h"
 #include "game/ui/Screen/AutoFightScreen/FightAssets.h"
-#include "runtime/controls/ChildPath.h"
 #include "runtime/controls/ListCollection.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Stage.h"
@@ -65,14 +64,12 @@ void AutoFightScreen::initialize() {
             if (!slot.clip) continue;
             slot.clip->stop();
             for (int f = 0; f < slot.clip->totalFrames(); ++f) {
-                auto* frame = slot.clip->frameContent(f);
+                KiroSprite* frame = frameSprite(slot.clip, f);
                 if (!frame) continue;
-                Slot::Avatar a;
-                a.icon = dynamic_cast<FendraImageLoader*>(rt::findPath(*frame, "avatar/load_icon"));
-                a.kuang = dynamic_cast<FendraImageLoader*>(rt::findPath(*frame, "avatar/load_kuang"));
-                a.hp = dynamic_cast<rt::Sprite*>(rt::findPath(*frame, "avatar/spr_hp"));
-                a.nq = dynamic_cast<rt::Sprite*>(rt::findPath(*frame, "avatar/spr_nq"));
-                slot.avatars.push_back(a);
+                slot.avatars.push_back({frame->find<FendraImageLoader>("avatar/load_icon"),
+                                        frame->find<FendraImageLoader>("avatar/load_kuang"),
+                                        frame->find<rt::Sprite>("avatar/spr_hp"),
+                                        frame->find<rt::Sprite>("avatar/spr_nq")});
             }
             // A label's frames end where the next label begins.
             listeners() += slot.clip->onFrame().add([this, &slot](int) {

@@ -1,5 +1,7 @@
 #include "game/ui/Screen/AutoFightScreen/AutoFightScreenMediator.h"
 
+#include <algorithm>
+
 #include "game/manager/GameAssetManager.h"
 #include "game/manager/IntegrateManager.h"
 #include "game/manager/UIManager.h"
@@ -54,6 +56,8 @@ void AutoFightScreenMediator::subscribe() {
     on(fight_.testChangeSignal, [this] { view().setdata({fight_.FightInfo.begin(), fight_.FightInfo.end()}); });
     on(fight_.startFightSignal, [this](int, std::int32_t) { buildSlots(); });
     on(fight_.timerChange, &AutoFightScreenMediator::onTimer);
+    // Saving is the kept panel's only way out, so each opening brings exactly one mask.
+    on(uiManager.cachedPopScreen<SteingSmeltingScreen>()->bcSignal, &AutoFightScreenMediator::onSmelting);
 }
 
 void AutoFightScreenMediator::onInit() {
@@ -80,19 +84,16 @@ void AutoFightScreenMediator::onChangeUI() {
 void AutoFightScreenMediator::onLeave() {
     view().hideSlots();
     disposeLayers();
-    // The labels stay with the kept view, their tweens would finish into this mediator.
-    auto* tweens = view().tweens();
-    while (!flying_.empty()) {
-        auto l = flying_.back();
-        if (tweens) tweens->cancel(*l);
-        land(l);
-    }
+    // Their flights go with this mediator; the kept view keeps none of its labels.
+    for (auto& l : flying_) l->removeFromParent();
 }
 
-void AutoFightScreenMediator::land(const std::shared_ptr<rt::TextField>& label) {
+void AutoFightScreenMediator::land(rt::TextField* label) {
+    auto it = std::find_if(flying_.begin(), flying_.end(), [label](const auto& l) { return l.get() == label; });
+    if (it == flying_.end()) return;
     label->removeFromParent();
-    std::erase(flying_, label);
-    numbers_.push_back(label);
+    numbers_.push_back(std::move(*it));
+    flying_.erase(it);
 }
 
 void AutoFightScreenMediator::disposeLayers() {
@@ -182,12 +183,9 @@ void AutoFightScreenMediator::onDamage(FightHP& f, std::int32_t change, std::str
     label->setAlpha(1);
     slot->number->addChild(label);
     if (auto* tweens = view().tweens()) {
-        std::weak_ptr<rt::TextField> weak = label;
         flying_.push_back(label);
-        tweens->to(*label, 0.7, {{rt::Prop::Y, -200.0}, {rt::Prop::Alpha, 0.0}},
-                   rt::TweenOptions().delay(0.5).onComplete([this, weak] {
-                       if (auto l = weak.lock()) land(l);
-                   }));
+        life().to(*tweens, *label, 0.7, {{rt::Prop::Y, -200.0}, {rt::Prop::Alpha, 0.0}},
+                  rt::TweenOptions().delay(0.5).onComplete([this, l = label.get()] { land(l); }));
     }
     view().setBar(*slot, false, f.fighter().HP > 0 ? f.hp() / f.fighter().HP : 0);
 }
@@ -205,10 +203,8 @@ void AutoFightScreenMediator::onBtn(const std::string& name) {
 }
 
 void AutoFightScreenMediator::openSmelting() {
-    auto panel = uiManager.ShowPopScreen<SteingSmeltingScreen>(false, true);
+    auto panel = uiManager.ShowPopScreen<SteingSmeltingScreen>(PopUpInstance::Cached, PopUpMode::Modal);
     panel->setMask(userData && userData->AvatarInfo ? userData->AvatarInfo->dwAutoSmelting : 0);
-    // Saving is the panel's only way out, so each opening hears exactly one mask.
-    smeltLink_ = panel->bcSignal->addOnce([this](std::int32_t mask) { onSmelting(mask); });
 }
 
 void AutoFightScreenMediator::fillStatistics() {
@@ -234,12 +230,15 @@ void AutoFightScreenMediator::askFastFight() {
     dialog->headText("快速战斗");
     dialog->containText(text);
     if (canBuy) {
-        dialog->yesFunction([this] {
-            request<FastRunReward>(Session::Gateway, FastRun::SNew(userData->accountID, std::int32_t(7200)),
-                                   Wait::Modal, &AutoFightScreenMediator::onFastFight);
-        });
+        dialog->yesFunction(life().bind(
+            [this] {
+                request<FastRunReward>(Session::Gateway, FastRun::SNew(userData->accountID, std::int32_t(7200)),
+                                       Wait::Modal, &AutoFightScreenMediator::onFastFight);
+            },
+            "the fast-fight question's yes"));
     } else {
-        dialog->yesFunction([this] { uiManager.openRecharge(); });
+        UIManager* ui = &uiManager;
+        dialog->yesFunction([ui] { ui->openRecharge(); });
     }
 }
 

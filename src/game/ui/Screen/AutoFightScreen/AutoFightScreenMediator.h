@@ -61,10 +61,9 @@ private:
     std::vector<Layer> layerLinks_;
     std::vector<std::shared_ptr<EffectRender>> layers_;
     // A damage label back from its flight goes to the idle ones.
-    void land(const std::shared_ptr<rt::TextField>& label);
+    void land(rt::TextField* label);
     std::vector<std::shared_ptr<rt::TextField>> numbers_;  // idle damage labels
     std::vector<std::shared_ptr<rt::TextField>> flying_;   // damage labels in the air
-    rt::Connection smeltLink_;
 };
 
 }  // namespace game

@@ -28,12 +28,9 @@ void CreatHeroScreenMediator::onChoose(const std::string& buttonName) {
     request<FirstHeroReply>(Session::Gateway, FirstHero::SNew(account, heroOf(buttonName)), Wait::Modal,
                             [this](const FirstHeroReply& reply) {
                                 if (!IsRightResCode(reply.dwResult)) return;
-                                // The screen change may take this mediator away.
-                                UIManager& ui = uiManager;
-                                AutoFight* fight = injector_.tryGetInstance<AutoFight>();
-                                ui.ChangeUI<GongGaoScreen>();
-                                ui.closeDropItem();
-                                if (fight) fight->getMineInfo(true);
+                                uiManager.ChangeUI<GongGaoScreen>();
+                                uiManager.closeDropItem();
+                                if (auto* fight = injector_.tryGetInstance<AutoFight>()) fight->getMineInfo(true);
                             });
 }
 

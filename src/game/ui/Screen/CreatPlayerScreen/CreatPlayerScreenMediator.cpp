@@ -18,13 +18,14 @@ using CreateReply = GatewayClienAndGatewayLogin_Gateway2ClientCreatePlayer;
 static_assert(CreatPlayerScreenMediator::kMaxWidth * 2 <= 37 - 1, "a name of the widest kind must fit the field");
 }  // namespace
 
-void CreatPlayerScreenMediator::subscribe() {
-    // The view reads its name lists when it is built, which comes after this.
+void CreatPlayerScreenMediator::prepare() {
+    // The view reads its name lists when it is built.
     auto* random = injector_.tryGetInstance<RandomSource>();
     view().setSources(assetManager ? &assetManager->csvManager() : nullptr,
                       random ? ArrayUtils::Random([random] { return random->next(); }) : ArrayUtils::Random());
-    on(view().creatPlayerSignal, &CreatPlayerScreenMediator::onCreate);
 }
+
+void CreatPlayerScreenMediator::subscribe() { on(view().creatPlayerSignal, &CreatPlayerScreenMediator::onCreate); }
 
 void CreatPlayerScreenMediator::onCreate(const std::string& name) {
     if (SensitiveWordFilter::containsBadWords(name)) {

@@ -21,6 +21,7 @@ public:
     using BaseScreenMediatorOf::BaseScreenMediatorOf;
 
 private:
+    void prepare() override;
     void subscribe() override;
     void onCreate(const std::string& name);
 };

@@ -182,12 +182,12 @@ void FightScreen::pushInBlack(const rt::DisplayObjectPtr& piece, bool noShake, c
         backing_->setColor(colours->front());
         blackquad_->setVisible(true);
         blackquad_->setAlpha(1);
-        tweens.repeatCall(kBlackCall, 0, int(colours->size()), 1, [this, colours] {
+        life().hold(tweens.repeatCall(kBlackCall, 0, int(colours->size()), 1, [this, colours] {
             if (colours->empty()) return;
             backing_->setColor(colours->back());
             colours->pop_back();
-        });
-        tweens.delayedCall(kBlackCall, 1, [this] { endBlack(); });
+        }));
+        life().delayedCall(tweens, kBlackCall, 1, [this] { endBlack(); });
     }
 }
 
@@ -278,10 +278,10 @@ void FightScreen::sharkScreen() {
     auto& tweens = services()->tweens();
     if (tweens.isActive(kShakeCall)) return;
     shakeFrom_ = {fightContain_->x(), fightContain_->y()};
-    tweens.repeatCall(kShakeCall, 0, 100, 0.8, [this] {
+    life().hold(tweens.repeatCall(kShakeCall, 0, 100, 0.8, [this] {
         fightContain_->setPosition(shakeFrom_.x + float(draw() * 14 - 7), shakeFrom_.y + float(draw() * 14 - 7));
-    });
-    tweens.delayedCall(kShakeCall, 0.8, [this] { fightContain_->setPosition(shakeFrom_.x, shakeFrom_.y); });
+    }));
+    life().delayedCall(tweens, kShakeCall, 0.8, [this] { fightContain_->setPosition(shakeFrom_.x, shakeFrom_.y); });
 }
 
 void FightScreen::dispose() {

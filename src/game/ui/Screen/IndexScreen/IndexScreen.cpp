@@ -10,7 +10,10 @@
 
 namespace game {
 
-IndexScreen::IndexScreen() : BaseScreen(NAME) { btnSignal = creatSignal<std::string>(); }
+IndexScreen::IndexScreen() : BaseScreen(NAME) {
+    btnSignal = creatSignal<std::string>();
+    heroSignal = creatSignal<std::shared_ptr<HeroFightInfo>>();
+}
 
 IndexScreen::~IndexScreen() = default;
 
@@ -33,6 +36,7 @@ void IndexScreen::initialize() {
         assetManager, tweens(), [this](const HeroFightInfo& h) { return heroCard(h); }, kTurnWidth, kTurnHeight);
     turntableList->setX(kTurnX);
     turntableList->setY(kTurnY + float(_autoHeight / 1.5));
+    listeners() += turntableList->touchSignal.add([this](TurntableList::Hero hero) { heroSignal->dispatch(hero); });
     if (auto* empty = find<KiroSprite>("empty")) empty->addChild(turntableList);
     Label_fight = find<rt::TextField>("label_fight");
     auto wire = [this](KiroSprite& parent) {

@@ -21,7 +21,7 @@ class TurntableList;
 // award and fortune buttons of "huodong" (lit while something can be had), the bag, mail
 // and chat buttons with their badges, and the buttons to the other areas. Layout "Index",
 // symbol "spr_index". A tap on a button of the content or of "huodong" raises btnSignal
-// with its name.
+// with its name; a tap on a carousel card raises heroSignal with its hero.
 //
 // Its first build raises initializeEvent() (the "initialize" event): the hook the notice
 // screen that closes onto it after login waits on to decide on the new-player guide.
@@ -36,6 +36,7 @@ public:
     ~IndexScreen() override;
 
     std::shared_ptr<rt::Signal<std::string>> btnSignal;
+    std::shared_ptr<rt::Signal<std::shared_ptr<HeroFightInfo>>> heroSignal;
     std::shared_ptr<TurntableList> turntableList;
     std::vector<std::shared_ptr<HeroFightInfo>> activeHero;
     rt::TextField* Label_fight = nullptr;

@@ -37,6 +37,7 @@ namespace game {
 
 void IndexScreenMediator::subscribe() {
     on(view().btnSignal, &IndexScreenMediator::onButton);
+    on(view().heroSignal, &IndexScreenMediator::onHero);
     if (auto* update = injector_.tryGetInstance<UpdateDataSignal>()) on(*update, [this] { refresh(); });
 }
 
@@ -46,7 +47,6 @@ void IndexScreenMediator::onInit() {
     bindBadges();
     if (!v.turntableList) return;
     v.turntableList->clear();
-    on(v.turntableList->touchSignal, &IndexScreenMediator::onHero);
     v.activeHero = userData ? userData->getActiveHero() : UserData::HeroViews{};
     for (const auto& hero : v.activeHero) v.turntableList->add(hero);
     refresh();
@@ -117,29 +117,31 @@ void IndexScreenMediator::onHero(const std::shared_ptr<HeroFightInfo>& hero) {
 }
 
 void IndexScreenMediator::onButton(const std::string& name) {
-    UIManager& ui = uiManager;
-    if (name == "Btn_hero") ui.ChangeUI<HerosListScreen>();
-    else if (name == "Btn_equip") ui.ChangeUI<EquipListScreen>();
-    else if (name == "Btn_treasure") ui.ChangeUI<TreasureListScreen>();
-    else if (name == "Btn_bag") ui.ChangeUI<BagListScreen>();
-    else if (name == "Btn_handbook") ui.ChangeUI<HandBookScreen>();
-    else if (name == "Btn_loginAward") ui.ChangeUI<LoginAwardScreen>();
-    else if (name == "Btn_salary") ui.ChangeUI<SalaryAwardScreen>();
-    else if (name == "Btn_Level") ui.ChangeUI<LevelAwardScreen>();
-    else if (name == "Btn_mail") ui.ChangeUI<MailScreen>();
-    else if (name == "Btn_liaotian") ui.ChangeUI<ChatScreen>();
-    else if (name == "btn_gh") ui.ChangeUI<GuildScreen>();
-    else if (name == "Btn_shouban") ui.ChangeUI<SongShouBanScreen>();
+    if (name == "Btn_hero") uiManager.ChangeUI<HerosListScreen>();
+    else if (name == "Btn_equip") uiManager.ChangeUI<EquipListScreen>();
+    else if (name == "Btn_treasure") uiManager.ChangeUI<TreasureListScreen>();
+    else if (name == "Btn_bag") uiManager.ChangeUI<BagListScreen>();
+    else if (name == "Btn_handbook") uiManager.ChangeUI<HandBookScreen>();
+    else if (name == "Btn_loginAward") uiManager.ChangeUI<LoginAwardScreen>();
+    else if (name == "Btn_salary") uiManager.ChangeUI<SalaryAwardScreen>();
+    else if (name == "Btn_Level") uiManager.ChangeUI<LevelAwardScreen>();
+    else if (name == "Btn_mail") uiManager.ChangeUI<MailScreen>();
+    else if (name == "Btn_liaotian") uiManager.ChangeUI<ChatScreen>();
+    else if (name == "btn_gh") uiManager.ChangeUI<GuildScreen>();
+    else if (name == "Btn_shouban") uiManager.ChangeUI<SongShouBanScreen>();
     else if (name == "Btn_Money") {
-        if (auto* active = ui.ChangeUI<ActiveScreen>()) active->setInitFunction([active] { active->gotoScreen("ZhaocaiScreen"); });
+        if (auto* active = uiManager.ChangeUI<ActiveScreen>())
+            active->setInitFunction([active] { active->gotoScreen("ZhaocaiScreen"); });
     } else if (name == "Btn_shouchong") {
-        if (auto* active = ui.ChangeUI<ActiveScreen>()) active->setInitFunction([active] { active->gotoScreenByOperaitonID(1002); });
+        if (auto* active = uiManager.ChangeUI<ActiveScreen>())
+            active->setInitFunction([active] { active->gotoScreenByOperaitonID(1002); });
     } else if (name == "Btn_smsd") {
-        if (auto* shop = ui.ChangeUI<HappyShopScreen>()) shop->setInitFunction([shop] { shop->selectShopTab(1); });
+        if (auto* shop = uiManager.ChangeUI<HappyShopScreen>())
+            shop->setInitFunction([shop] { shop->selectShopTab(1); });
     } else if (name == "btn_rl") {
-        if (auto* smelt = ui.ChangeUI<EquipSmeltScreen>()) smelt->previousScreen = IndexScreen::NAME;
+        if (auto* smelt = uiManager.ChangeUI<EquipSmeltScreen>()) smelt->previousScreen = IndexScreen::NAME;
     } else if (name == "Btn_gam") {
-        ui.ShowMessage(kNotOpenText, UIManager::BASEMESSAGE);
+        uiManager.ShowMessage(kNotOpenText, UIManager::BASEMESSAGE);
     } else if (name == "Btn_shezhi") {
         askSound();
     }

@@ -85,7 +85,7 @@ void MenuScreen::initialize() {
         headClip_->setLoop(false);
         headClip_->stop();
         for (int f = 0; f < headClip_->totalFrames(); ++f)
-            if (auto* frame = dynamic_cast<KiroSprite*>(headClip_->frameContent(f)))
+            if (auto* frame = frameSprite(headClip_, f))
                 if (auto* bar = frame->getSprite("head")) heads_.push_back(bar);
         // A segment runs from its label to the frame before the next label.
         listeners() += headClip_->onFrame().add([this](int frame) {
@@ -131,7 +131,7 @@ void MenuScreen::stopTicker() {
 
 KiroSprite* MenuScreen::head() const {
     if (!headClip_ || heads_.empty()) return nullptr;
-    auto* frame = dynamic_cast<KiroSprite*>(headClip_->frameContent(headClip_->currentFrame()));
+    auto* frame = frameSprite(headClip_, headClip_->currentFrame());
     return frame ? frame->optionalChild<KiroSprite>("head") : heads_.front();
 }
 

@@ -25,6 +25,11 @@ using GiftCodeReply = GatewayClienAndGameAllWorld_Game2ClienAllWorldGetGiftCode;
 
 void MenuScreenMediator::subscribe() {
     on(view().btnSignal, &MenuScreenMediator::onButton);
+    // The pop-ups the menu opens are kept for the run: their signals are heard from here.
+    on(uiManager.cachedPopScreen<VipScreen>()->czSignal, &MenuScreenMediator::onButton);
+    auto player = uiManager.cachedPopScreen<PlayerInfoScreen>();
+    on(player->czSignal, &MenuScreenMediator::onButton);
+    on(player->jhmSignal, &MenuScreenMediator::sendGiftCode);
     if (auto* update = injector_.tryGetInstance<UpdateDataSignal>()) on(*update, [this] { refresh(); });
 }
 
@@ -72,18 +77,9 @@ void MenuScreenMediator::onButton(const std::string& name) {
     } else if (name == "Btn_YuanbaoAdd") {
         if (auto* shop = uiManager.ChangeUI<ShopScreen>()) shop->setInitFunction([shop] { shop->showScreen("Btn_chongzhi"); });
     } else if (name == "Btn_Vip") {
-        auto vip = uiManager.ShowPopScreen<VipScreen>(false, true);
-        if (!vipWired_) {
-            vipWired_ = true;
-            on(vip->czSignal, &MenuScreenMediator::onButton);
-        }
+        uiManager.ShowPopScreen<VipScreen>(PopUpInstance::Cached, PopUpMode::Modal);
     } else if (name == "Btn_lv") {
-        auto player = uiManager.ShowPopScreen<PlayerInfoScreen>(false, true);
-        if (!playerWired_) {
-            playerWired_ = true;
-            on(player->czSignal, &MenuScreenMediator::onButton);
-            on(player->jhmSignal, &MenuScreenMediator::sendGiftCode);
-        }
+        uiManager.ShowPopScreen<PlayerInfoScreen>(PopUpInstance::Cached, PopUpMode::Modal);
     } else if (name == "Btn_TiliAdd") {
         if (auto* buy = injector_.tryGetInstance<BuySysSignal>()) buy->dispatch("tili");
     }

@@ -22,8 +22,6 @@ public:
 private:
     void subscribe() override;
     void refresh();
-
-    bool vipWired_ = false, playerWired_ = false;
 };
 
 }  // namespace game
