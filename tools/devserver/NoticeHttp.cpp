@@ -8,6 +8,7 @@
 
 #include "runtime/assets/AtomicFile.h"
 #include "runtime/display/DisplayEngine.h"
+#include "runtime/display/FontProvider.h"
 #include "runtime/display/Quad.h"
 #include "runtime/display/TextField.h"
 #include "runtime/log/Log.h"
@@ -19,7 +20,20 @@ namespace devserver {
 
 namespace {
 std::atomic<int> servedCount{0};
-}
+
+// The picture is drawn with fonts of its own; whatever provider the process had (a client
+// running in the same process) is back afterwards, however the drawing ends.
+class FontsWhileDrawing {
+public:
+    explicit FontsWhileDrawing(rt::FontProvider& fonts) : before_(rt::setFontProvider(&fonts)) {}
+    ~FontsWhileDrawing() { rt::setFontProvider(before_); }
+    FontsWhileDrawing(const FontsWhileDrawing&) = delete;
+    FontsWhileDrawing& operator=(const FontsWhileDrawing&) = delete;
+
+private:
+    rt::FontProvider* before_;
+};
+}  // namespace
 
 NoticeHttp::NoticeHttp(const std::string& host, std::uint16_t port, std::vector<std::uint8_t> picture,
                        const std::function<void(httplib::Server&)>& routes)
@@ -58,7 +72,7 @@ int NoticeHttp::served() const { return servedCount.load(); }
 std::vector<std::uint8_t> drawNoticePicture(const std::vector<std::string>& lines) {
     constexpr int kWidth = 600, kHeight = 1100;
     rt::TtfFontProvider fonts;
-    rt::setFontProvider(&fonts);
+    const FontsWhileDrawing drawing(fonts);
     rt::DisplayEngine engine{float(kWidth), float(kHeight)};
     engine.start(rt::StageFit::compute(float(kWidth), float(kHeight), float(kWidth), float(kHeight)), 0x000000);
     rt::HeadlessRenderBackend backend(true);
@@ -87,7 +101,6 @@ std::vector<std::uint8_t> drawNoticePicture(const std::vector<std::string>& line
     end->setHAlign(rt::HAlign::Center);
     add(end, 0, float(kHeight - 90));
     engine.frame(0);
-    rt::setFontProvider(nullptr);
 
     const auto tmp = std::filesystem::temp_directory_path() / ("devserver-notice-" + std::to_string(::getpid()) + ".png");
     std::vector<std::uint8_t> bytes;

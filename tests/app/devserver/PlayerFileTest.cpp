@@ -19,6 +19,7 @@
 #include "game/network/packets/gateway/GatewayClienAndGameDataFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGatewayLoginFamily.h"
 #include "game/network/packets/gateway/GatewayClientAndGameHeroFamily.h"
+#include "runtime/display/FontProvider.h"
 #include "runtime/loop/Clock.h"
 #include "runtime/loop/Loop.h"
 #include "runtime/net/NetContext.h"
@@ -214,4 +215,18 @@ TEST(DevServerWeb, ASecondServiceCannotTakeAPortAnotherHolds) {
     ASSERT_NE(first.port(), 0);
     devserver::NoticeHttp second("127.0.0.1", first.port(), {}, nullptr);
     EXPECT_EQ(second.port(), 0);
+}
+
+// `make run` and the window tests draw the notice inside the client's process: the client's
+// text stays drawn by the client's fonts.
+TEST(DevServerWeb, DrawingTheNoticeLeavesTheProcessItsFontProvider) {
+    struct ClientFonts : rt::FontProvider {
+        rt::FontMetrics metrics(const std::string&, int size) override { return {float(size), 0, float(size)}; }
+        const rt::Glyph* glyph(const std::string&, int, char32_t) override { return nullptr; }
+    } client;
+    rt::FontProvider* before = rt::setFontProvider(&client);
+    const auto picture = devserver::drawNoticePicture({"欢迎"});
+    EXPECT_EQ(&rt::fontProvider(), &client);
+    rt::setFontProvider(before);
+    EXPECT_FALSE(picture.empty());
 }

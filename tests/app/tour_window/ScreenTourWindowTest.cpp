@@ -71,6 +71,7 @@ struct Tap {
 enum class Way {
     Login,   // on the new player's way in, before home
     Taps,    // from home, by the taps given
+    Then,    // by the taps given from where the stop before it left off
     ByName,  // the console's "changeUI": nothing in the client opens it but its name
     From,    // opened only from the screen the note names, a placeholder today: not reachable yet
     None,    // no opener reachable from home today (the note says why)
@@ -137,8 +138,11 @@ const std::vector<Stop>& tour() {
         {"PveScreen", Way::Taps, {{In::Menu, "Btn_Maoxian"}, {In::Screen, "Btn_worldmap"}}, "", kPlaceholder},
         {"SteingSmeltingScreen", Way::Taps, {{In::Menu, "Btn_Maoxian"}, {In::Screen, "btn_Seting"}}, "", false,
          popUp<SteingSmeltingScreen>()},
-        {"fastfightdialog", Way::Taps, {{In::Menu, "Btn_Maoxian"}, {In::Screen, "Btn_fastfight"}, {In::PopUp, "yes"}}, "",
-         false, popUp<FastFightDialog>()},
+        // A new player's first fast fight raises the level: the level-up pop-up shows over the
+        // report, which is seen once it is closed.
+        {"LevelUpScreen", Way::Taps, {{In::Menu, "Btn_Maoxian"}, {In::Screen, "Btn_fastfight"}, {In::PopUp, "yes"}}, "",
+         false, popUp<LevelUpScreen>()},
+        {"fastfightdialog", Way::Then, {{In::PopUp, "Btn_ok"}}, "", false, popUp<FastFightDialog>()},
         // Behind screens that are placeholders today.
         {"HeroLevelUpScreen", Way::From, {}, "HerosScreen", kPlaceholder},
         {"HeroAdvancedScreen", Way::From, {}, "HerosScreen", kPlaceholder},
@@ -178,8 +182,6 @@ const std::vector<Stop>& tour() {
          false, popUp<DropItemScreen>()},
         {"InformationScreen", Way::None, {}, "opened by a tap on an icon of the reward pop-up, which is not reachable",
          false, popUp<InformationScreen>()},
-        {"LevelUpScreen", Way::None, {}, "the development server does not raise the player's level yet",
-         false, popUp<LevelUpScreen>()},
         {"pdialog", Way::None, {}, "the coin prompt comes from the placeholders' purchases, the warning from a lost connection",
          false, popUp<PromptDialog>()},
         {"modalmessage", Way::None, {}, "the development server answers every request from home within the second the waiting message waits"},
@@ -234,8 +236,6 @@ public:
         w.client.config.set("port", std::int64_t(dev->accountPort()));
         // The notice picture, as `make run` serves it.
         notice = std::make_unique<devserver::NoticeHttp>("127.0.0.1", 0, devserver::drawNoticePicture({"欢迎来到开发服！"}));
-        // Drawing the picture leaves the process without a font provider: the client's again.
-        rt::setFontProvider(&w.client.fonts);
         w.client.config.set("apache", "http://127.0.0.1:" + std::to_string(notice->port()) + devserver::NoticeHttp::kBasePath);
         if (const char* d = std::getenv(kShotDir)) std::filesystem::create_directories(d);
     }
@@ -549,7 +549,9 @@ TEST(ScreenTour, DISABLED_ANewPlayerReachesEveryCataloguedScreenAndPopUpFromHome
         }
         if (s.way == Way::None) continue;
         SCOPED_TRACE(s.name);
-        ASSERT_TRUE(t.goHome(s.name)) << "home is not reached again before " << s.name;
+        if (s.way != Way::Then) {
+            ASSERT_TRUE(t.goHome(s.name)) << "home is not reached again before " << s.name;
+        }
         t.startStop(s.name);
         rt::DisplayObject* view = nullptr;
         if (s.way == Way::ByName) {
@@ -559,16 +561,17 @@ TEST(ScreenTour, DISABLED_ANewPlayerReachesEveryCataloguedScreenAndPopUpFromHome
                 ASSERT_TRUE(t.tap(s.taps[i])) << s.name << ": no button " << s.taps[i].button;
         }
         if (s.is) {
+            // Judged on top: one under another pop-up is not what the person sees.
             const bool shown = t.pumpUntil([&] {
-                for (const auto& p : ui.popUps().allPop())
-                    if (s.is(*p) && dynamic_cast<BaseUI*>(p.get()) && dynamic_cast<BaseUI*>(p.get())->isInitialized()) {
-                        view = p.get();
-                        // A fading pop-up is shot when it is fully in; the loading one while it is up.
-                        return view->alpha() >= 1 || dynamic_cast<LoadingScreen*>(view);
-                    }
-                return false;
+                const auto all = ui.popUps().allPop();
+                if (all.empty()) return false;
+                auto* top = dynamic_cast<BaseUI*>(all.back().get());
+                if (!top || !s.is(*top) || !top->isInitialized()) return false;
+                view = top;
+                // A fading pop-up is shot when it is fully in; the loading one while it is up.
+                return view->alpha() >= 1 || dynamic_cast<LoadingScreen*>(view);
             });
-            ASSERT_TRUE(shown && view) << s.name << " never shows";
+            ASSERT_TRUE(shown && view) << s.name << " never shows on top of the pop-ups";
         } else {
             view = t.screenShown(s.name);
             ASSERT_NE(view, nullptr) << s.name << " never shows; shown: "
