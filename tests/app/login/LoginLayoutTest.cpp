@@ -275,6 +275,20 @@ TEST_F(LoginKeys, EnterSendsTheLoginExactlyAsTheButtonDoes) {
     EXPECT_TRUE(account.problems().empty()) << account.problems()[0];
 }
 
+TEST_F(LoginKeys, EnterConfirmsTheDialogOnTopAndNotTheScreenBeneath) {
+    ASSERT_NO_FATAL_FAILURE(typeLogin());
+    int yes = 0;
+    uim().showPrompt("警告", "连接已断开", [&] { ++yes; });
+    settle();
+    loop.advance(1000);  // faded in
+    settle();
+    key(rt::FocusManager::kReturn);
+    EXPECT_TRUE(within(2000, [&] { return yes == 1; }));
+    EXPECT_TRUE(noPopUps());
+    settle();
+    EXPECT_EQ(account.count<Login>(), 0) << "the login button under the dialog is not pressed";
+}
+
 TEST_F(LoginKeys, EnterOnTheServerChoiceConfirmsTheChosenServerOnce) {
     ASSERT_NO_FATAL_FAILURE(toServerChoice());
     account.expect<Select>();

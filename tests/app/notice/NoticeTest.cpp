@@ -48,6 +48,8 @@ protected:
         auto gg = [&] { return active<GongGaoScreen>(); };
         if (!within(3000, [&] { return gg() && gg()->isInitialized() && gg()->loader(); })) return nullptr;
         auto* loader = gg()->loader();
+        // A window draws the empty panel before the picture arrives: measured at that size.
+        if (gg()->panel) gg()->panel->maxVerticalScrollPosition();
         // The outcome: the picture, or the one line that tells of the failure.
         auto settled = [&] { return loader->isLoaded() || loadLines() > 0; };
         within(500, settled);

@@ -21,10 +21,13 @@ void GongGaoScreen::initialize() {
     loader_ = std::make_shared<FendraImageLoader>();
     if (const ViewServices* s = services(); s && s->fetcher()) loader_->setFetcher(s->fetcher());
     // The picture keeps its proportions at the panel's width.
+    // The panel has measured its content before the picture came, so it measures again.
     FendraImageLoader* loader = loader_.get();
-    listeners() += loader_->onComplete().add([loader] {
+    FendraPanel* p = panel;
+    listeners() += loader_->onComplete().add([loader, p] {
         const auto& t = loader->texture();
         if (t.valid() && t.width() > 0) loader->setSize(kPanelWidth, kPanelWidth * t.height() / t.width());
+        p->invalidate();
     });
     loader_->setSource(Config::GGURL());
     panel->addContent(loader_);
