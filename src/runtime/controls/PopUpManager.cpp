@@ -89,6 +89,13 @@ void PopUpManager::drop(std::size_t i, bool removePopUp) {
     if (e.overlay) e.overlay->removeFromParent();
     if (removePopUp) e.popUp->removeFromParent();
     removing_ = false;
+    removed_.dispatch();
+}
+
+bool PopUpManager::hasModalPopUp() const {
+    for (auto& e : entries_)
+        if (e.overlay) return true;
+    return false;
 }
 
 void PopUpManager::removePopUp(DisplayObject* popUp) {

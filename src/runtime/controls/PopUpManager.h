@@ -5,6 +5,7 @@
 
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/signal/Connection.h"
+#include "runtime/signal/Signal.h"
 
 namespace rt {
 
@@ -46,6 +47,10 @@ public:
     // Takes every shown pop-up off the layer, with its overlay.
     void removeAllPopUp();
     int numPopUps() const { return int(entries_.size()); }
+    // Whether a shown pop-up is modal (its overlay takes every touch outside it).
+    bool hasModalPopUp() const;
+    // Raised after a pop-up has left the layer.
+    Signal<>& onRemoved() { return removed_; }
 
 private:
     struct Entry {
@@ -60,6 +65,7 @@ private:
     OverlayFactory overlayFactory_;
     std::vector<Entry> entries_;
     bool removing_ = false;
+    Signal<> removed_;
 };
 
 }  // namespace rt

@@ -4,6 +4,7 @@
 #include "app/home/HomeHarness.h"
 #include "game/board/FightModel.h"
 #include "game/model/csvData/Map.h"
+#include "game/model/networkData/UserData.h"
 #include "game/ui/Screen/CreatHeroScreen/CreatHeroScreen.h"
 #include "game/ui/Screen/CreatPlayerScreen/CreatPlayerScreen.h"
 #include "game/ui/Screen/IndexScreen/IndexScreen.h"
@@ -84,6 +85,8 @@ TEST_F(OpeningStory, ANewPlayerMeetsTheOpeningStoryAndThenTheFirstBattle) {
     // the server told the guide has moved on (so the next login shows no story).
     EXPECT_TRUE(within(5000, [&] { return active<IndexScreen>() != nullptr; }));
     EXPECT_TRUE(untilReal([&] { return log.contains("devserver", "guide step 1"); }));
+    ASSERT_NE(injector().getInstance<UserData>().AvatarInfo, nullptr);
+    EXPECT_EQ(injector().getInstance<UserData>().AvatarInfo->dwNewerGuideID, 1) << "a later level-up resumes step 1";
     EXPECT_TRUE(within(5000, [&] {
         for (auto& p : uim().popUps().allPop())
             if (dynamic_cast<rt::Callout*>(p.get())) return true;

@@ -213,6 +213,21 @@ TEST_F(GuideStepTest, ANavigatorThatChangedWithoutATransitionDrawsAtOnceWhileTwe
     tweens.setTimeScale(1);
 }
 
+TEST_F(GuideStepTest, AModalPopUpOverTheScreenHoldsTheStepUntilItCloses) {
+    rows("0,1,FakeScreen,0_2,press,,0,0,first,0,\r\n");
+    screenOnNavigator(false);
+    auto report = std::make_shared<rt::Quad>(300, 200);
+    popUps.addPopUp(report, true);
+    start(0);
+    pass(2000);
+    EXPECT_EQ(step->callout(), nullptr) << "nothing points past the report's overlay";
+    EXPECT_TRUE(stage->touchable()) << "the report takes its own tap";
+    popUps.removePopUp(report.get());
+    pass(200);
+    ASSERT_NE(step->callout(), nullptr);
+    EXPECT_EQ(step->element(), screen->button.get());
+}
+
 TEST_F(GuideStepTest, OnlyATapInTheHoleCompletesTheStep) {
     rows("0,1,FakeScreen,0_2,press,,0,0,first,0,\r\n1,0,FakeScreen,0_2,again,,1,0,second,0,\r\n");
     screenOnNavigator(false);

@@ -171,6 +171,21 @@ void GuideStep::settled(BaseUI* screen) {
         });
         return;
     }
+    // A modal pop-up over the screen (a fight report, say) would take the touches the hole
+    // lets through while the guide's overlay takes its own: the player could press
+    // neither. The step waits until no modal pop-up is left, then settles again.
+    if (screen && links_.popUps && links_.popUps->hasModalPopUp()) {
+        if (links_.stage) links_.stage->setTouchable(true);
+        waits_ += links_.popUps->onRemoved().add([this, screen] {
+            if (links_.popUps->hasModalPopUp()) return;
+            waits_.clear();
+            settledOnce_ = false;
+            if (!links_.tweens) return settled(screen);
+            // Not inside the pop-up layer's own removal.
+            life_.delayedCall(*links_.tweens, kDelayName, kPopUpWaitMs / 1000.0, [this, screen] { settled(screen); });
+        });
+        return;
+    }
     rt::DisplayObject* target = screen;
     if (!target && links_.popUps && row_) {
         for (const auto& p : links_.popUps->allPop())

@@ -59,6 +59,9 @@ void StartGuideCommand::execute(std::int32_t id) {
     l.send = [this](std::int32_t step) {
         auto* user = in_.tryGetInstance<UserData>();
         if (!user || !in_.hasMapping<GNetService>()) return;
+        // The player's record keeps what the server is told, so a later level-up resumes
+        // this step (or, after the end marker, nothing) instead of the one of the login.
+        if (user->AvatarInfo) user->AvatarInfo->dwNewerGuideID = step;
         SendServer(GatewayClienAndGameData_Clien2GameUpdateNewerGuideID::SNew(user->accountID, step));
     };
     l.startStep = [signal](std::int32_t step) { signal->dispatch(step); };

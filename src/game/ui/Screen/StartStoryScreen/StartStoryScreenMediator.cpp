@@ -40,7 +40,6 @@ void StartStoryScreenMediator::goOnWithoutBoard() {
         row = assetManager->csvManager().getAppointData<Guide, "ID">(userData->AvatarInfo->dwNewerGuideID);
     uiManager.ChangeUI<IndexScreen>();
     if (!row || row->Screen() != StartStoryScreen::NAME) return;
-    userData->AvatarInfo->dwNewerGuideID = row->Goto();
     if (row->NextID() > 0)
         if (auto* guide = injector_.tryGetInstance<StartGuideSignal>()) guide->dispatch(row->NextID());
 }
