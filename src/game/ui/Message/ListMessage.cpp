@@ -7,10 +7,4 @@ ListMessage::ListMessage(rt::DisplayObjectPtr contain) {
     if (contain) addChild(std::move(contain));
 }
 
-void ListMessage::dispose() {
-    auto keep = self();
-    removeFromParent();
-    removeChildren();
-}
-
 }  // namespace game

@@ -7,7 +7,6 @@ namespace game {
 class ListMessage : public rt::Sprite {
 public:
     explicit ListMessage(rt::DisplayObjectPtr contain);
-    void dispose();
 };
 
 }  // namespace game
