@@ -228,6 +228,24 @@ TEST_F(GuideStepTest, AModalPopUpOverTheScreenHoldsTheStepUntilItCloses) {
     EXPECT_EQ(step->element(), screen->button.get());
 }
 
+TEST_F(GuideStepTest, StoppedWhileHeldByAModalPopUpItDrawsNothingWhenThePopUpCloses) {
+    rows("0,1,FakeScreen,0_2,press,,0,0,first,0,\r\n");
+    screenOnNavigator(false);
+    auto report = std::make_shared<rt::Quad>(300, 200);
+    popUps.addPopUp(report, true);
+    start(0);
+    pass(500);
+    step->stop();  // the session ended under the report
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(game::Config::isGuide());
+    popUps.removePopUp(report.get());
+    pass(500);
+    EXPECT_EQ(step->callout(), nullptr);
+    EXPECT_EQ(popUps.numPopUps(), 0);
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(started.empty());
+}
+
 TEST_F(GuideStepTest, OnlyATapInTheHoleCompletesTheStep) {
     rows("0,1,FakeScreen,0_2,press,,0,0,first,0,\r\n1,0,FakeScreen,0_2,again,,1,0,second,0,\r\n");
     screenOnNavigator(false);
