@@ -15,6 +15,8 @@ void installAreas(DevServer& server) {
     installPaymentArea(server);
     installSetArea(server);
     installGmArea(server);
+    installMailArea(server);
+    installChatArea(server);
 }
 
 }  // namespace devserver

@@ -27,5 +27,9 @@ void installPaymentArea(DevServer& server);
 void installSetArea(DevServer& server);
 // Family 33: the testers' GM requests.
 void installGmArea(DevServer& server);
+// Family 31: mail claims.
+void installMailArea(DevServer& server);
+// Family 46: world chat and the lines every login hears.
+void installChatArea(DevServer& server);
 
 }  // namespace devserver

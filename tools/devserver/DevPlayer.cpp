@@ -30,6 +30,35 @@ SBattleDropItemToClient drop(std::int32_t id, std::int32_t count) {
 
 bool isCurrency(std::int32_t id) { return id >= kCoins && id <= 90009; }
 
+// Two system mails: a welcome with coins and an item of the tables, and a notice without
+// attachments.
+std::vector<SMailInfoToClient> developmentMails(const CsvManager& tables, std::int32_t now) {
+    SMailInfoToClient gift;
+    gift.dwKey = 1;
+    gift.szSendName = "系统";
+    gift.dwCreateTime = now - 3600;
+    gift.szTextFile = "欢迎来到开发服！附上一份见面礼。";
+    SMailAccessoriesInfo coins;
+    coins.dwAccessoriesID = kCoins;
+    coins.dwAccessoriesNum = 5000;
+    gift.listAccessories.push_back(coins);
+    if (const auto* items = tables.getTargetArr<Item>())
+        for (const Item& row : *items)
+            if (row.Type() == 6 && !isCurrency(row.ItemID())) {
+                SMailAccessoriesInfo item;
+                item.dwAccessoriesID = row.ItemID();
+                item.dwAccessoriesNum = 2;
+                gift.listAccessories.push_back(item);
+                break;
+            }
+    SMailInfoToClient notice;
+    notice.dwKey = 2;
+    notice.szSendName = "系统";
+    notice.dwCreateTime = now - 86400;
+    notice.szTextFile = "服务器维护已完成，感谢您的耐心等待。";
+    return {gift, notice};
+}
+
 }  // namespace
 
 void loadTables(CsvManager& tables, const std::string& folder) {
@@ -101,6 +130,9 @@ LoginSync newPlayer(const CsvManager& tables, const std::string& name, std::int3
             s.items.push_back(it);
             if (!firstItem) firstItem = row.ItemID();
         }
+
+    s.mails = developmentMails(tables, now);
+    a.dwIsCosePointOut = 1;
 
     s.offlineFights = 6;
     s.offlineDrops = mapDrops(tables, a.dwMapID, s.offlineFights);

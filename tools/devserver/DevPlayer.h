@@ -21,8 +21,9 @@ inline constexpr std::int32_t kExperience = 90005;
 inline constexpr std::int32_t kFirstHeroes[] = {9001, 9007, 9012};
 
 // A new character: level 1 in the first chapter, no first hero yet, the first pieces,
-// treasure, items and fragments of the tables in the bags, and an offline-reward record so
-// the first notice close shows the summary. `now` is the server clock in seconds.
+// treasure, items and fragments of the tables in the bags, two system mails (one with
+// attachments), the chat notice switched on, and an offline-reward record so the first
+// notice close shows the summary. `now` is the server clock in seconds.
 LoginSync newPlayer(const game::CsvManager& tables, const std::string& name, std::int32_t headPic, std::int32_t now);
 
 // What the idle battle wins in `fights` fights on the map: its coins and experience

@@ -285,6 +285,7 @@ void DevServer::sendSync(Exchange& ex) {
         // included, with what it changed since.
         for (const auto& m : p->messages()) ex.reply(*m);
         ex.conn->inGame = true;
+        for (const auto& f : afterSync_) f(ex);
         return;
     }
     settleOffline(*p);
@@ -296,6 +297,14 @@ void DevServer::sendSync(Exchange& ex) {
     p->offlineDrops.clear();
     players_.save(ex.account);
     ex.conn->inGame = true;
+    for (const auto& f : afterSync_) f(ex);
+}
+
+void DevServer::broadcast(const GNetPacket& msg) {
+    // A copy: a failed write may close a connection and change the list.
+    const auto conns = conns_;
+    for (const auto& c : conns)
+        if (c->gateway && c->open && c->inGame) send(*c, msg);
 }
 
 }  // namespace devserver

@@ -111,6 +111,10 @@ public:
     // 11_2: the account's player sync (nothing when it has no character yet).
     void sendSync(Exchange& ex);
     void countHeartbeatAnswer() { ++heartbeatAnswers_; }
+    // Runs after each login's sync, on its connection (what an area pushes at every login).
+    void afterSync(std::function<void(Exchange&)> fn) { afterSync_.push_back(std::move(fn)); }
+    // Sends the message to every gateway connection whose player is in the game.
+    void broadcast(const game::GNetPacket& msg);
     // True while new accounts create characters (a data folder is given).
     bool createsPlayers() const { return !options_.dataFolder.empty(); }
 
@@ -152,6 +156,7 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     int heartbeatAnswers_ = 0;
     std::unordered_map<int, Handler> handlers_;
+    std::vector<std::function<void(Exchange&)>> afterSync_;
     std::set<std::string> unanswered_;  // logged once each
 };
 

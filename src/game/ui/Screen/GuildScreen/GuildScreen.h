@@ -1,13 +1,25 @@
 #pragma once
-#include "game/ui/base/PlaceholderScreen.h"
+#include <memory>
+#include <string>
+
+#include "game/ui/base/BaseScreen.h"
+#include "runtime/signal/Signal.h"
 
 namespace game {
 
-// Registered under its id; until its own screen is built it only shows its name.
-class GuildScreen : public PlaceholderScreen {
+// The guild stub: "spr_GuildScreen" of the library "Guild"; every button raises btnSignal
+// with its name. No close button: the back key or the main menu leaves it.
+class GuildScreen : public BaseScreen {
 public:
     static constexpr const char* NAME = "GuildScreen";
-    GuildScreen() : PlaceholderScreen(NAME, "") {}
+    static constexpr const char* kLayout = "Guild";
+
+    GuildScreen();
+
+    std::shared_ptr<rt::Signal<std::string>> btnSignal;
+
+protected:
+    void initialize() override;
 };
 
 }  // namespace game

@@ -4,9 +4,11 @@
 
 namespace game {
 
+// The giveaway page keeps whatever music was playing: its showing asks for none.
 class SongShouBanScreenMediator : public BaseScreenMediatorOf<SongShouBanScreen> {
 public:
-    using BaseScreenMediatorOf<SongShouBanScreen>::BaseScreenMediatorOf;
+    using BaseScreenMediatorOf::BaseScreenMediatorOf;
+    void onInit() override {}
 };
 
 }  // namespace game

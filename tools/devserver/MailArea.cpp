@@ -1,0 +1,77 @@
+// Mail claims (31_3): the mail's attachments go to the player (currencies as field pushes,
+// items as bag pushes), the mail is deleted (31_2), then the reply (31_4). A key the
+// player has no mail of is refused with the mail's result code.
+#include <algorithm>
+
+#include "devserver/Areas.h"
+#include "devserver/DevPlayer.h"
+#include "game/network/packets/gateway/GatewayClienAndGameItemFamily.h"
+#include "game/network/packets/gateway/GatewayClienAndGameMailFamily.h"
+#include "game/network/packets/resultCode/ErrorCode.h"
+
+namespace devserver {
+
+using namespace game;
+
+namespace {
+
+using Claim = GatewayClienAndGameMail_Clien2GameAttachmentMail;
+using Claimed = GatewayClienAndGameMail_Game2ClienAttachmentMail;
+using Deleted = GatewayClienAndGameMail_GameNotifyClientDeleteMail;
+using CreateItem = GatewayClienAndGameItem_Game2ClienCreateItem;
+using UpdateItem = GatewayClienAndGameItem_Game2ClienUpdateItem;
+
+bool isCurrency(std::int32_t id) { return id == kCoins || id == kDiamonds || id == kPrestige || id == kExperience; }
+
+// Adds `count` of the item to the bag: onto its stack, or as a new one in the first free slot.
+void giveItem(DevServer::Exchange& ex, std::int32_t id, std::int32_t count) {
+    auto& items = ex.player->items;
+    for (auto& it : items)
+        if (it.dwItemID == id) {
+            it.dwNum = std::int32_t(std::min<std::int64_t>(std::int64_t(it.dwNum) + count, INT32_MAX));
+            ex.reply(*UpdateItem::SNew(ex.account, it.dwPos, std::int32_t(SItemInfoToClient::ID_dwNum), it.dwNum));
+            return;
+        }
+    std::int32_t pos = 1;
+    while (std::any_of(items.begin(), items.end(), [pos](const auto& it) { return it.dwPos == pos; })) ++pos;
+    SItemInfoToClient stack;
+    stack.dwItemID = id;
+    stack.dwPos = pos;
+    stack.dwNum = count;
+    items.push_back(stack);
+    ex.reply(*CreateItem::SNew(ex.account, stack));
+}
+
+}  // namespace
+
+void installMailArea(DevServer& server) {
+    server.on<Claim>([&server](DevServer::Exchange& ex, const Claim& m) {
+        auto* mails = ex.player ? &ex.player->mails : nullptr;
+        auto found = mails ? std::find_if(mails->begin(), mails->end(), [&](const auto& mail) { return mail.dwKey == m.dwKey; })
+                           : decltype(mails->begin()){};
+        if (!mails || found == mails->end()) {
+            ex.reply(*Claimed::SNew(ex.account, std::int32_t(ErrorCode::MAIL_NO_EXIST)));
+            return;
+        }
+        const SMailInfoToClient mail = *found;
+        mails->erase(found);
+        std::vector<SBattleDropItemToClient> currencies;
+        for (const auto& a : mail.listAccessories) {
+            if (a.dwAccessoriesNum <= 0) continue;
+            if (isCurrency(a.dwAccessoriesID)) {
+                SBattleDropItemToClient d;
+                d.dwItemID = a.dwAccessoriesID;
+                d.dwItemCnt = a.dwAccessoriesNum;
+                currencies.push_back(d);
+            } else {
+                giveItem(ex, a.dwAccessoriesID, a.dwAccessoriesNum);
+            }
+        }
+        grant(server.tables(), ex, currencies);
+        ex.save();
+        ex.reply(*Deleted::SNew(ex.account, mail.dwKey));
+        ex.reply(*Claimed::SNew(ex.account, std::int32_t(0)));
+    });
+}
+
+}  // namespace devserver
