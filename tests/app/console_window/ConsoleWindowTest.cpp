@@ -61,10 +61,10 @@ TEST(ConsoleWindow, DISABLED_TheConsoleKeyOpensItAndChangeUIChangesTheScreen) {
     ASSERT_NO_FATAL_FAILURE(client.shoot("2_closed.png", "CONSOLE_SHOT_DIR"));
     EXPECT_GT(channelDiff(client.at(barX, barY), kBar), 40) << "the console is gone";
     EXPECT_GT(channelDiff(client.at(260, 920), kLoginButton), 40) << "the login screen is gone";
-    // The placeholder screen's white name, centred at y 600 to 680.
+    // The chat's white "设置" label on its button at the top right.
     bool ink = false;
-    for (float x = 250; x < 470 && !ink; x += 1)
-        for (float y = 600; y < 680 && !ink; y += 1) ink = channelDiff(client.at(x, y), 0xffffff) < 60;
-    EXPECT_TRUE(ink) << "no screen name drawn";
+    for (float x = 560; x < 660 && !ink; x += 1)
+        for (float y = 170; y < 206 && !ink; y += 1) ink = channelDiff(client.at(x, y), 0xffffff) < 60;
+    EXPECT_TRUE(ink) << "the chat screen is not drawn";
 }
 #endif  // DEV_CONSOLE

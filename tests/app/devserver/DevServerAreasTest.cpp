@@ -105,6 +105,9 @@ protected:
             sync.push_back(m);
             if (dynamic_cast<const DataFinished*>(m.get())) break;
         }
+        // The world-chat lines every login hears come after the sync.
+        loginLines.clear();
+        for (int i = 0; i < 3; ++i) loginLines.push_back(c->nextAny());
         return c;
     }
     // Everything the server sends up to and including the first message of type T.
@@ -141,6 +144,7 @@ protected:
     rt::NetContext net{loop};
     std::unique_ptr<devserver::DevServer> server;
     std::vector<GNetPacketPtr> sync;
+    std::vector<GNetPacketPtr> loginLines;
 };
 
 }  // namespace
@@ -329,7 +333,7 @@ TEST_F(DevServerAreas, ASecondLoginOfAnAccountClosesTheFirstConnection) {
     ASSERT_FALSE(sync.empty());
     EXPECT_TRUE(dynamic_cast<const DataFinished*>(sync.back().get()));
     for (const auto& m : sync) EXPECT_EQ(dynamic_cast<const OfflineReward*>(m.get()), nullptr);
-    EXPECT_EQ(first->nextAny(), nullptr);
+    for (auto m = first->nextAny(); m; m = first->nextAny()) ADD_FAILURE() << "after the second login: " << m->toString();
     EXPECT_TRUE(first->closed);
     second->send(*CheckMight::SNew(kAccount, 1, 500));
     EXPECT_TRUE(second->next<MightResult>());
