@@ -1,7 +1,8 @@
 // The development server's feature areas against a scripted client over loopback, the
 // server on a manual clock in this process: every request today's client sends gets its
 // answer, an unanswered one is logged once by name, it charges and pays what the client is
-// told, keeps what it must across restarts, closes a connection its account left for
+// told, pays mail attachments and spreads world-chat lines in the order the client relies
+// on, keeps what it must across restarts, closes a connection its account left for
 // another, and one whose frame stops coming.
 #include <gtest/gtest.h>
 
@@ -19,7 +20,11 @@
 #include "devserver/LoginSync.h"
 #include "game/network/packets/account/AccountClientAndAccountLoginFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameAllWorldFamily.h"
+#include "game/model/csvData/Item.h"
 #include "game/network/packets/gateway/GatewayClienAndGameBattleFamily.h"
+#include "game/network/packets/gateway/GatewayClienAndGameCoseFamily.h"
+#include "game/network/packets/gateway/GatewayClienAndGameItemFamily.h"
+#include "game/network/packets/gateway/GatewayClienAndGameMailFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameDataFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameDescoveryFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameGMFamily.h"
@@ -57,6 +62,14 @@ using MightResult = GatewayClienAndGameBattle_Game2ClientCheckMight;
 using GiftCode = GatewayClienAndGameAllWorld_Clien2GameAllWorldGetGiftCode;
 using GiftCodeReply = GatewayClienAndGameAllWorld_Game2ClienAllWorldGetGiftCode;
 using BeginFight = GatewayClienAndGameBattle_Game2ClientBeginFight;
+using MailPush = GatewayClienAndGameMail_Game2ClientMailInfo;
+using MailDeleted = GatewayClienAndGameMail_GameNotifyClientDeleteMail;
+using Claim = GatewayClienAndGameMail_Clien2GameAttachmentMail;
+using Claimed = GatewayClienAndGameMail_Game2ClienAttachmentMail;
+using ItemCreated = GatewayClienAndGameItem_Game2ClienCreateItem;
+using Say = GatewayClienAndGameCose_Client2GameCoseWorld;
+using Said = GatewayClienAndGameCose_Game2ClientCoseWorldAck;
+using ChatLine = GatewayClienAndGameCose_Game2ClientCoseWorld;
 
 const Uint64 kAccount(2, 4242);
 constexpr std::int32_t kNow = 1767225600;  // 2026-01-01, the server clock of these tests
@@ -87,16 +100,16 @@ protected:
         server.reset();
         start();
     }
-    void seed(const devserver::LoginSync& p) {
-        std::ofstream(dir.path() / "player-2-4242.json", std::ios::binary) << p.toJson().dump(1);
+    void seed(const devserver::LoginSync& p, const std::string& file = "player-2-4242.json") {
+        std::ofstream(dir.path() / file, std::ios::binary) << p.toJson().dump(1);
     }
     std::unique_ptr<devtest::DevGameClient> client(std::uint16_t port = 0) {
         return std::make_unique<devtest::DevGameClient>(port ? port : server->gatewayPort(), [this] { loop.turn(); });
     }
     // Gateway login and sync; the messages of the sync are kept in `sync`.
-    std::unique_ptr<devtest::DevGameClient> enter() {
+    std::unique_ptr<devtest::DevGameClient> enter(const Uint64& account = kAccount) {
         auto c = client();
-        c->send(*GwLogin::SNew(kAccount));
+        c->send(*GwLogin::SNew(account));
         auto info = c->next<PlayerInfo>();
         EXPECT_TRUE(info && info->NeedCreate == 0);
         c->send(*EnterGame::SNew());
@@ -337,6 +350,103 @@ TEST_F(DevServerAreas, ASecondLoginOfAnAccountClosesTheFirstConnection) {
     EXPECT_TRUE(first->closed);
     second->send(*CheckMight::SNew(kAccount, 1, 500));
     EXPECT_TRUE(second->next<MightResult>());
+}
+
+// A claim pays the mail's attachments (a currency as its field, an item onto its stack),
+// deletes the mail and then replies; a mail it no longer has is refused, and the next
+// login's sync leaves it out.
+TEST_F(DevServerAreas, AMailClaimPushesTheAttachmentsAndTheDeleteBeforeItsReply) {
+    auto p = seeded();
+    SMailInfoToClient mail;
+    mail.dwKey = 5;
+    mail.szTextFile = "礼物";
+    for (auto [id, n] : {std::pair{90001, 300}, std::pair{60001, 2}}) {
+        SMailAccessoriesInfo a;
+        a.dwAccessoriesID = id;
+        a.dwAccessoriesNum = n;
+        mail.listAccessories.push_back(a);
+    }
+    p.mails = {mail};
+    p.items = {};
+    const std::int32_t coins = p.avatar.dwMoney;
+    seed(p);
+    auto c = enter();
+    EXPECT_EQ(std::count_if(sync.begin(), sync.end(), [](auto& m) { return dynamic_cast<const MailPush*>(m.get()); }), 1);
+    c->send(*Claim::SNew(kAccount, 5));
+    const auto got = until<Claimed>(*c);
+    ASSERT_GE(got.size(), 4u);
+    EXPECT_EQ(dynamic_cast<const Claimed&>(*got.back()).dwResult, 0);
+    auto* deleted = dynamic_cast<const MailDeleted*>(got[got.size() - 2].get());
+    ASSERT_NE(deleted, nullptr) << "the delete push comes right before the reply";
+    EXPECT_EQ(deleted->dwKey, 5);
+    EXPECT_EQ(fields(got, SAvatarInfoToClient::ID_dwMoney), (std::vector<std::int32_t>{coins + 300}));
+    const ItemCreated* item = nullptr;
+    for (const auto& m : got)
+        if (auto* i = dynamic_cast<const ItemCreated*>(m.get())) item = i;
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->pItemInfoToClient->dwItemID, 60001);
+    EXPECT_EQ(item->pItemInfoToClient->dwNum, 2);
+    c->send(*Claim::SNew(kAccount, 5));
+    const auto again = c->next<Claimed>();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->dwResult, ErrorCode::MAIL_NO_EXIST);
+    auto next = enter();
+    EXPECT_EQ(std::count_if(sync.begin(), sync.end(), [](auto& m) { return dynamic_cast<const MailPush*>(m.get()); }), 0);
+}
+
+// A new character has a mail with two attachments of the tables and one without, and the
+// chat notice on.
+TEST_F(DevServerAreas, ANewCharacterHasTwoMailsAndTheChatNoticeOn) {
+    const auto p = devserver::newPlayer(server->tables(), "新人", 101, kNow);
+    ASSERT_EQ(p.mails.size(), 2u);
+    EXPECT_EQ(p.mails[0].listAccessories.size(), 2u);
+    for (const auto& a : p.mails[0].listAccessories)
+        EXPECT_NE((server->tables().getAppointData<Item, "ItemID">(CsvValue(a.dwAccessoriesID))), nullptr) << a.dwAccessoriesID;
+    EXPECT_TRUE(p.mails[1].listAccessories.empty());
+    EXPECT_NE(p.mails[0].dwKey, p.mails[1].dwKey);
+    EXPECT_EQ(p.avatar.dwIsCosePointOut, 1);
+}
+
+// Every login hears three lines, one of them holding markup; a line goes to every player
+// in the game, the writer too, before its acknowledgement; a line of blanks is refused and
+// goes to nobody.
+TEST_F(DevServerAreas, AWorldChatLineGoesToEveryPlayerInTheGameThenItsAck) {
+    const Uint64 other(2, 4243);
+    seed(seeded());
+    auto q = devserver::LoginSync::sample(other, "旁听者");
+    q.offlineDrops.clear();
+    seed(q, "player-2-4243.json");
+    auto a = enter();
+    ASSERT_EQ(loginLines.size(), 3u);
+    bool markup = false;
+    for (const auto& m : loginLines) {
+        auto* l = dynamic_cast<const ChatLine*>(m.get());
+        ASSERT_NE(l, nullptr);
+        markup = markup || (l->szName + l->szMessage).find('<') != std::string::npos;
+    }
+    EXPECT_TRUE(markup);
+    auto b = enter(other);
+    a->send(*Say::SNew(kAccount, std::string("大家好")));
+    const auto own = until<Said>(*a);
+    ASSERT_EQ(own.size(), 2u);
+    auto* line = dynamic_cast<const ChatLine*>(own[0].get());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->szName, "测试者");
+    EXPECT_EQ(line->szMessage, "大家好");
+    EXPECT_EQ(dynamic_cast<const Said&>(*own[1]).dwResult, 0);
+    auto heard = b->next<ChatLine>();
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(heard->szMessage, "大家好");
+    a->send(*Say::SNew(kAccount, std::string("   ")));
+    const auto refused = a->nextAny();
+    ASSERT_TRUE(refused);
+    auto* ack = dynamic_cast<const Said*>(refused.get());
+    ASSERT_NE(ack, nullptr) << "no line before the refusal";
+    EXPECT_NE(ack->dwResult, 0);
+    a->send(*Say::SNew(kAccount, std::string("再见")));
+    heard = b->next<ChatLine>();
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(heard->szMessage, "再见") << "the refused line reached nobody";
 }
 
 // A header that promises more than ever comes: the connection is closed once the frame has
