@@ -27,5 +27,7 @@ void installPaymentArea(DevServer& server);
 void installSetArea(DevServer& server);
 // Family 33: the testers' GM requests.
 void installGmArea(DevServer& server);
+// Family 23: hero level-up, advance, deify, breakthrough and sanctify.
+void installHeroGrowArea(DevServer& server);
 
 }  // namespace devserver
