@@ -176,13 +176,15 @@ void HeroLevelUpScreen::autoAdd() {
         if (const HeroLevelup* r = levelRow(lv)) need += r->ExpReq();
     addheros.clear();
     notActiveHeros = candidates();
+    // The need is looked at after each hero: one is taken even when nothing is needed.
     for (const auto& h : notActiveHeros) {
-        if (addheros.size() >= kFeedSlots || need <= 0) break;
+        if (addheros.size() >= kFeedSlots) break;
         const Hero* r = h->hero();
         if (!r || (r->Qual() != 1 && r->Qual() != 2)) continue;
         addheros.push_back(h->sHeroInfoToClient->dwPos);
         if (const HeroLevelup* e = IntegrateManager::getHeroLevelExp(h->sHeroInfoToClient->dwLevel, r->Qual()))
             need -= e->ExpPro();
+        if (need <= 0) break;
     }
     if (addheros.empty()) toast(kNoFoodText);
     updateHeros();
