@@ -1,12 +1,13 @@
 // The hero level-up and advance screens in the real client, logged in at a scripted
 // gateway with a player made for each case: what the previews show, the exact bytes of
 // 23_7 and 23_9, and what the screens show once the server's pushes and reply are in.
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "app/battle/BattleHarness.h"
+#include "app/heroes/HeroHarness.h"
 #include "game/components/FendraButton.h"
 #include "game/components/FendraImageLoader.h"
 #include "game/components/FendraProgressBar.h"
@@ -14,6 +15,8 @@
 #include "game/model/networkData/UserData.h"
 #include "game/network/packets/gateway/GatewayClientAndGameHeroFamily.h"
 #include "game/network/packets/resultCode/ErrorCode.h"
+#include "game/ui/Screen/ChooseScreen/ChooseScreen.h"
+#include "game/ui/Screen/ChoosesScreen/ChoosesScreen.h"
 #include "game/ui/Screen/HeroAdvancedScreen/HeroAdvancedScreen.h"
 #include "game/ui/Screen/HeroLevelUpScreen/HeroLevelUpScreen.h"
 #include "runtime/display/TextField.h"
@@ -56,16 +59,14 @@ LoginSync playerWith(std::vector<SHeroInfoToClient> heroes, std::int32_t level) 
     return s;
 }
 
-class HeroGrow : public BattleHarness {
+class HeroGrow : public herotest::HeroHarness {
 protected:
-    HeroGrow() {
-        game::Config::useGuide = false;
-        runFrames();
-    }
+    HeroGrow() { game::Config::useGuide = false; }
     ~HeroGrow() override { game::Config::useGuide = true; }
 
+    // Logged in with the idle battle stopped, so the gateway hears only the screens.
     void enter(const LoginSync& sync) {
-        ASSERT_NO_FATAL_FAILURE(login(sync, Ui::Real));
+        ASSERT_NO_FATAL_FAILURE(HeroHarness::enter(sync));
         fight().stopFight();
         within(500, [] { return false; });
         uim().popUps().removeAllPopUp();
@@ -141,11 +142,11 @@ TEST_P(Preview, StopsAtThePlayersLevelAndTheLastRowWhileTheTotalShowsAllThatIsFe
     } else {
         ASSERT_TRUE(tap("Btn_auto"));
         EXPECT_EQ(toasts(), std::vector<std::string>{HeroLevelUpScreen::kAtPlayerLevelText});
-        s->addheros = {c.food.dwPos};
+        *s->addheros = {c.food.dwPos};
         s->updateHeros();
     }
     within(400, [] { return false; });
-    EXPECT_EQ(s->addheros, std::vector<std::int32_t>{c.food.dwPos});
+    EXPECT_EQ(*s->addheros, std::vector<std::int32_t>{c.food.dwPos});
     EXPECT_EQ(text("t_lv"), c.lv);
     EXPECT_EQ(text("label_exp"), c.total);
     EXPECT_EQ(text("label_nextexp"), c.next);
@@ -174,13 +175,13 @@ TEST_F(HeroGrow, ALevelUpSendsTheFeedArrayAndRedrawsFromThePushesAfterOneFillPer
     HeroLevelUpScreen* s = levelUp(0);
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(tap("Btn_auto"));
-    ASSERT_EQ(s->addheros, std::vector<std::int32_t>{12});
+    ASSERT_EQ(*s->addheros, std::vector<std::int32_t>{12});
     // A refusal leaves the feed and the preview as they were.
     gateway.expect<Uplevel>().reply(UplevelReply::SNew(kMe, std::int32_t(ErrorCode::RESULTCODE_HERO_UPLEVEL_OVERPLAYER)));
     ASSERT_TRUE(tap("Btn_levelUp"));
     EXPECT_EQ(sent<Uplevel>(1), hex(std::string(kMeHex) + "00 00 00 00  01 00 00 00  0c 00 00 00"));
     ASSERT_TRUE(until([&] { return !toasts().empty(); }));
-    EXPECT_EQ(s->addheros, std::vector<std::int32_t>{12});
+    EXPECT_EQ(*s->addheros, std::vector<std::int32_t>{12});
     EXPECT_EQ(text("t_lv"), "1-->3");
 
     gateway.expect<Uplevel>()
@@ -195,13 +196,48 @@ TEST_F(HeroGrow, ALevelUpSendsTheFeedArrayAndRedrawsFromThePushesAfterOneFillPer
     // Two levels: two fills 0.3 s apart, then the redraw at 0.6 s gives touches back.
     loop.advance(500);
     EXPECT_FALSE(s->touchable());
-    EXPECT_EQ(s->addheros, std::vector<std::int32_t>{12});
+    EXPECT_EQ(*s->addheros, std::vector<std::int32_t>{12});
     within(200, [&] { return s->touchable(); });
     EXPECT_TRUE(s->touchable());
-    EXPECT_TRUE(s->addheros.empty());
+    EXPECT_TRUE(s->addheros->empty());
     EXPECT_EQ(text("t_lv"), "3-->3");
     EXPECT_EQ(text("label_exp"), "899");
     EXPECT_TRUE(gateway.problems().empty()) << gateway.problems().front();
+}
+
+// The feed slots open the multi-select picker on the feed array; coming back redraws, and a
+// fed position whose hero went meanwhile is dropped.
+TEST_F(HeroGrow, ThePickerFillsTheFeedArrayAndAPositionWithoutAHeroIsDropped) {
+    ASSERT_NO_FATAL_FAILURE(
+        enter(playerWith({hero(9001, 0, 1), hero(9010, 12, 6), hero(9004, 13, 1), hero(9008, 14, 1)}, 10)));
+    HeroLevelUpScreen* s = levelUp(0);
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(tap("hero_3"));
+    ChoosesScreen* picker = nullptr;
+    ASSERT_TRUE(within(3000, [&] { return (picker = active<ChoosesScreen>()) && picker->isInitialized() && picker->rowView(2); }));
+    frames();
+    // The bag heroes, never the hero itself.
+    const auto rows = picker->positions();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), 0), 0);
+    ASSERT_TRUE(press(picker->rowView(0), "Btn_xz"));
+    ASSERT_TRUE(press(picker->rowView(1), "Btn_xz"));
+    // The first one chosen goes before the picker is left.
+    gateway.push(DeleteHero::SNew(kMe, rows[0]));
+    ASSERT_TRUE(until([&] { return !userData().getHeroFromPos(rows[0]); }));
+    ASSERT_TRUE(press(picker->layout(), "Btn_queding"));
+    ASSERT_TRUE(within(2000, [&] { return active<HeroLevelUpScreen>() && s->isInitialized(); }));
+    settle();
+    EXPECT_EQ(*s->addheros, std::vector<std::int32_t>{rows[1]});
+    auto* first = dynamic_cast<rt::DisplayObjectContainer*>(s->slot(0)->currentIcon());
+    auto* second = dynamic_cast<rt::DisplayObjectContainer*>(s->slot(1)->currentIcon());
+    ASSERT_TRUE(first && second);
+    auto shows = [](rt::DisplayObjectContainer* slot) {
+        auto* k = slot->numChildren() ? dynamic_cast<KiroSprite*>(slot->getChildAt(0)) : nullptr;
+        return k ? k->spriteName : std::string("?");
+    };
+    EXPECT_EQ(shows(first), "spr_iconContain");  // the fed hero's icon
+    EXPECT_EQ(shows(second), "spr_tianjia");
 }
 
 // Duplicates of the line-up hero 9001: bag copies at classes 2, 0 and 1 (slots 12 to 14)
@@ -230,13 +266,20 @@ TEST_F(HeroGrow, TheLowestClassDuplicateIsEatenAndAfterAnAdvanceTheLowestLeft) {
     EXPECT_TRUE(find("pj_up"));
     EXPECT_FALSE(find("advancedHero")) << "hidden while the advance plays";
     within(2000, [&] { return find("advancedHero") != nullptr; });
-    // A refresh on the next show keeps the lowest left and shows the mark no more.
-    uim().ChangeUI("IndexScreen");
-    within(500, [] { return false; });
-    uim().ChangeUI<HeroAdvancedScreen>();
-    within(500, [&] { return active<HeroAdvancedScreen>() != nullptr; });
-    EXPECT_EQ(s->targetPos, 14);
+    // The picker offers the duplicates left, lowest class first; the one chosen there is in
+    // force when the screen shows again and is the one the next advance eats.
+    ASSERT_TRUE(tap("advancedHero"));
+    auto* picker = active<ChooseScreen>();
+    ASSERT_TRUE(within(3000, [&] { return (picker = active<ChooseScreen>()) && picker->isInitialized() && picker->rowView(1); }));
+    frames();
+    EXPECT_EQ(picker->positions(), (std::vector<std::int32_t>{14, 12}));
+    ASSERT_TRUE(press(picker->rowView(1), "Btn_xz"));
+    ASSERT_TRUE(within(2000, [&] { return active<HeroAdvancedScreen>() && active<HeroAdvancedScreen>()->isInitialized(); }));
+    EXPECT_EQ(s->targetPos, 12);
     EXPECT_FALSE(find("pj_up"));
+    gateway.expect<Upclass>().reply(UpclassReply::SNew(kMe, std::int32_t(ErrorCode::RESULTCODE_HERO_UPCLASS_MISSIONMONEY)));
+    ASSERT_TRUE(tap("Btn_Advanced"));
+    EXPECT_EQ(sent<Upclass>(2), hex(std::string(kMeHex) + "00 00 00 00  0c 00 00 00"));
     EXPECT_TRUE(gateway.problems().empty()) << gateway.problems().front();
 }
 

@@ -4,6 +4,7 @@
 #include "game/model/game/HeroFightInfo.h"
 #include "game/model/networkData/UserData.h"
 #include "game/network/packets/gateway/GatewayClientAndGameHeroFamily.h"
+#include "game/ui/Screen/ChooseScreen/ChooseScreen.h"
 #include "game/ui/Screen/HeroAdvancedScreen/HeroAdvancedHighScreen.h"
 
 namespace game {
@@ -44,6 +45,25 @@ void HeroAdvancedScreenMediator::onAdvanced(std::int32_t heroPos, std::int32_t t
                           });
 }
 
-void HeroAdvancedScreenMediator::onChange() {}
+void HeroAdvancedScreenMediator::onChange() {
+    HeroAdvancedScreen* advance = &view();
+    if (!advance->hero) return;
+    auto* picker = uiManager.ChangeUI<ChooseScreen>();
+    if (!picker) return;
+    picker->previousScreen = HeroAdvancedScreen::NAME;
+    UIManager* ui = &uiManager;
+    // The choice arrives once this mediator has left: the handler holds only the kept
+    // screen and the screen manager.
+    picker->setInitFunction([picker, advance, ui] {
+        picker->pos = advance->hero ? advance->hero->sHeroInfoToClient->dwPos : 0;
+        picker->setHeroCollection(advance->heroFromIdVectory, ChooseScreen::heroAdvancedRenderer);
+        picker->changePosSignal
+            ->addOnce([advance, ui](std::int32_t, std::int32_t chosen) {
+                advance->targetPos = chosen;
+                ui->ChangeUI<HeroAdvancedScreen>();
+            })
+            .release();
+    });
+}
 
 }  // namespace game

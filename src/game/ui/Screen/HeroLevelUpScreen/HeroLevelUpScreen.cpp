@@ -69,7 +69,7 @@ FendraButton* HeroLevelUpScreen::slot(std::size_t i) const { return i < slots_.s
 
 void HeroLevelUpScreen::setLevelUpHero(std::shared_ptr<HeroFightInfo> h) {
     hero = std::move(h);
-    addheros.clear();
+    addheros->clear();
     const Hero* row = hero ? hero->hero() : nullptr;
     const auto& rec = hero ? *hero->sHeroInfoToClient : SHeroInfoToClient();
     if (heroName_)
@@ -117,7 +117,7 @@ void HeroLevelUpScreen::updateHeros() {
     }
     const auto& rec = *hero->sHeroInfoToClient;
     // A fed position that lost its hero (eaten, moved) is no food any more.
-    std::erase_if(addheros, [this](std::int32_t pos) { return !userData->getHeroFromPos(pos); });
+    std::erase_if(*addheros, [this](std::int32_t pos) { return !userData->getHeroFromPos(pos); });
     const HeroLevelup* now = levelRow(rec.dwLevel);
     // Without a row for this level the bar is full and nothing is needed.
     moveBar(now && now->ExpReq() > 0 ? double(rec.dwExp) / now->ExpReq() : 1.0, kBarSeconds);
@@ -126,7 +126,7 @@ void HeroLevelUpScreen::updateHeros() {
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         auto* icon = slots_[i] ? dynamic_cast<rt::DisplayObjectContainer*>(slots_[i]->currentIcon()) : nullptr;
         if (icon) icon->removeChildren();
-        std::shared_ptr<HeroFightInfo> fed = i < addheros.size() ? userData->getHeroFromPos(addheros[i]) : nullptr;
+        std::shared_ptr<HeroFightInfo> fed = i < addheros->size() ? userData->getHeroFromPos((*addheros)[i]) : nullptr;
         if (fed) {
             const auto& f = *fed->sHeroInfoToClient;
             if (icon) icon->addChild(IntegrateManager::getIcon(fed->hero(), 0, 0, 0));
@@ -174,19 +174,19 @@ void HeroLevelUpScreen::autoAdd() {
     std::int64_t need = -std::int64_t(rec.dwExp);
     for (std::int32_t lv = rec.dwLevel; lv < playerLevel; ++lv)
         if (const HeroLevelup* r = levelRow(lv)) need += r->ExpReq();
-    addheros.clear();
+    addheros->clear();
     notActiveHeros = candidates();
     // The need is looked at after each hero: one is taken even when nothing is needed.
     for (const auto& h : notActiveHeros) {
-        if (addheros.size() >= kFeedSlots) break;
+        if (addheros->size() >= kFeedSlots) break;
         const Hero* r = h->hero();
         if (!r || (r->Qual() != 1 && r->Qual() != 2)) continue;
-        addheros.push_back(h->sHeroInfoToClient->dwPos);
+        addheros->push_back(h->sHeroInfoToClient->dwPos);
         if (const HeroLevelup* e = IntegrateManager::getHeroLevelExp(h->sHeroInfoToClient->dwLevel, r->Qual()))
             need -= e->ExpPro();
         if (need <= 0) break;
     }
-    if (addheros.empty()) toast(kNoFoodText);
+    if (addheros->empty()) toast(kNoFoodText);
     updateHeros();
 }
 
@@ -209,7 +209,7 @@ void HeroLevelUpScreen::moveBar(double to, double seconds, std::function<void()>
 void HeroLevelUpScreen::pdStart(std::int32_t levels) {
     setTouchable(false);
     rt::TweenManager* t = tweens();
-    for (std::size_t i = 0; i < addheros.size() && i < slotBursts_.size(); ++i) {
+    for (std::size_t i = 0; i < addheros->size() && i < slotBursts_.size(); ++i) {
         QorpaPDParticleSystem* p = slotBursts_[i];
         if (!p || !p->pd || !holder_) continue;
         rt::ParticleSystem& pd = *p->pd;
@@ -222,7 +222,7 @@ void HeroLevelUpScreen::pdStart(std::int32_t levels) {
         if (t) life().to(*t, pd, kBurstSeconds, {{rt::ParticleSystem::kEmitterX, centre.x}, {rt::ParticleSystem::kEmitterY, centre.y}});
     }
     auto finish = [this] {
-        addheros.clear();
+        addheros->clear();
         updateHeros();
     };
     if (levels <= 0 || !t) {

@@ -45,8 +45,8 @@ public:
     std::shared_ptr<rt::Signal<>> levelUpSiganl;
 
     std::shared_ptr<HeroFightInfo> hero;
-    // Positions of the heroes to eat, in the order chosen.
-    std::vector<std::int32_t> addheros;
+    // Positions of the heroes to eat, in the order chosen: the array the picker fills in place.
+    std::shared_ptr<std::vector<std::int32_t>> addheros = std::make_shared<std::vector<std::int32_t>>();
     std::vector<std::shared_ptr<HeroFightInfo>> notActiveHeros;
     // What the last redraw showed.
     std::int32_t totalExp = 0;
