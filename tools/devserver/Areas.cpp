@@ -17,6 +17,7 @@ void installAreas(DevServer& server) {
     installGmArea(server);
     installMailArea(server);
     installChatArea(server);
+    installHeroGrowArea(server);
 }
 
 }  // namespace devserver

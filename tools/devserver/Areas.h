@@ -31,5 +31,7 @@ void installGmArea(DevServer& server);
 void installMailArea(DevServer& server);
 // Family 46: world chat and the lines every login hears.
 void installChatArea(DevServer& server);
+// Family 23: hero level-up, advance, deify, breakthrough and sanctify.
+void installHeroGrowArea(DevServer& server);
 
 }  // namespace devserver

@@ -62,7 +62,7 @@ std::vector<SMailInfoToClient> developmentMails(const CsvManager& tables, std::i
 }  // namespace
 
 void loadTables(CsvManager& tables, const std::string& folder) {
-    for (const char* name : {"Hero", "Equipment", "Treasure", "Item", "Map", "Pve", "Levelup"}) {
+    for (const char* name : {"Hero", "Equipment", "Treasure", "Item", "Map", "Pve", "Levelup", "HeroLevelup", "Fate"}) {
         const auto file = std::filesystem::path(folder) / (std::string(name) + ".csv");
         std::ifstream in(file, std::ios::binary);
         if (!in) {
@@ -138,6 +138,7 @@ LoginSync newPlayer(const CsvManager& tables, const std::string& name, std::int3
     s.offlineDrops = mapDrops(tables, a.dwMapID, s.offlineFights);
     if (firstItem) s.offlineDrops.push_back(drop(firstItem, 1));
     a.dwLeaveTime = now - (2 * 3600 + 5 * 60 + 30);
+    addGrowthHeroes(tables, s);
     return s;
 }
 

@@ -26,6 +26,11 @@ inline constexpr std::int32_t kFirstHeroes[] = {9001, 9007, 9012};
 // notice close shows the summary. `now` is the server clock in seconds.
 LoginSync newPlayer(const game::CsvManager& tables, const std::string& name, std::int32_t headPic, std::int32_t now);
 
+// The heroes and materials the growth screens need, added to a new character: one- and
+// two-star heroes to feed, copies of each first hero at several classes and a class-9
+// four-star hero with what its breakthrough takes, and coins for advances (HeroGrowArea).
+void addGrowthHeroes(const game::CsvManager& tables, LoginSync& player);
+
 // What the idle battle wins in `fights` fights on the map: its coins and experience
 // (currencies 90001 and 90005), nothing for an unknown map.
 std::vector<game::SBattleDropItemToClient> mapDrops(const game::CsvManager& tables, std::int32_t mapID, std::int32_t fights);

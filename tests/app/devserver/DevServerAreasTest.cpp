@@ -29,6 +29,7 @@
 #include "game/network/packets/gateway/GatewayClienAndGameDescoveryFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameGMFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameItemFamily.h"
+#include "game/network/packets/gateway/GatewayClientAndGameHeroFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGamePVPFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGamePayFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameSetFamily.h"
@@ -184,6 +185,12 @@ TEST_F(DevServerAreas, EveryRequestTheClientSendsIsAnswered) {
         {PveAward::SNew(me, 10101, 3, 1001, 80), PveResult::SPacketKey()},
         {FastRun::SNew(me, 7200), FastReward::SPacketKey()},
         {GatewayClienAndGameSet_Client2GameSetInfo::SNew(me, 1, 3), GatewayClienAndGameSet_Game2ClientSetAck::SPacketKey()},
+        {GatewayClientAndGameHero_Client2GameUplevelHero::SNew(me, 0, std::vector<std::int32_t>{13}),
+         GatewayClientAndGameHero_Game2ClientUplevelHero::SPacketKey()},
+        {GatewayClientAndGameHero_Client2GameUpclassHero::SNew(me, 0, 12),
+         GatewayClientAndGameHero_Game2ClientUpclassHero::SPacketKey()},
+        {GatewayClientAndGameHero_Client2GameUpsoaringHero::SNew(me, 0),
+         GatewayClientAndGameHero_Game2ClientUpsoaringHero::SPacketKey()},
         {GatewayClienAndGameBattle_Clien2GameCutBossHP::SNew(me, 0),
          GatewayClienAndGameBattle_CLIENT2GAME_BATTLE_GAME_ACK_CLIENT_BOSS_CD::SPacketKey()},
         {GatewayClienAndGameDescovery_Clien2GameDescoveryRun::SNew(me),
@@ -468,4 +475,61 @@ TEST_F(DevServerAreas, AFrameThatStopsComingIsClosedAfterTheTimeOut) {
     for (int i = 0; i < 20 && !c->closedNow(); ++i) loop.turn();
     EXPECT_TRUE(c->closed);
     EXPECT_TRUE(logs.contains("devserver", "stalled"));
+}
+
+// Hero growth on the logged-in account, whatever account the body names: the pushes of
+// the change (deletions first), then the reply; a request the client would not send is
+// refused with its code and changes nothing. 9001 has three stars, 9007 four (class 9
+// breaks through into 9107 for two of item 60008); 9010 at level 6 gives 300, 9004 at 5
+// gives 500, and 9001 needs 300 at level 1 and 600 at level 2.
+TEST_F(DevServerAreas, HeroGrowthPushesTheChangeBeforeTheReplyAndRefusesWhatTheClientWouldNot) {
+    using H = SHeroInfoToClient;
+    using Hero23 = GatewayClientAndGameHero_GameNotifyClientUpdateHero;
+    auto p = seeded();
+    p.heroes = {devserver::record<H>({9001, 0, 1, 0, 0, 1}), devserver::record<H>({9010, 12, 6, 0, 0, 1}),
+                devserver::record<H>({9004, 13, 5, 0, 0, 1}), devserver::record<H>({9001, 14, 1, 0, 0, 1}),
+                devserver::record<H>({9007, 15, 10, 9, 0, 1}), devserver::record<H>({9007, 1, 10, 0, 0, 1})};
+    p.items.push_back(devserver::record<SItemInfoToClient>({60008, 9, 2}));
+    seed(p);
+    auto c = enter();
+    // What came for one request, one entry a message.
+    auto said = [&](const GNetPacket& request, auto reply) {
+        c->send(request);
+        std::vector<std::string> out;
+        for (const auto& m : until<std::decay_t<decltype(*reply)>>(*c)) {
+            std::string s = std::to_string(m->FamilyID()) + "_" + std::to_string(m->PacketID());
+            if (auto* u = dynamic_cast<const Hero23*>(m.get()))
+                s += " " + std::to_string(u->dwHeroPos) + "." + std::to_string(u->byType) + "=" + std::to_string(u->dwValue);
+            if (auto* d = dynamic_cast<const GatewayClientAndGameHero_GameNotifyClientDeleteHero*>(m.get()))
+                s += " " + std::to_string(d->dwHeroPos);
+            if (auto* d = dynamic_cast<const GatewayClienAndGameItem_Game2ClienDeleteItem*>(m.get())) s += " " + std::to_string(d->dwPos);
+            if (auto* a = dynamic_cast<const AvatarField*>(m.get())) s += " " + std::to_string(a->byType) + "=" + std::to_string(a->dwValue);
+            if (auto* r = dynamic_cast<const std::decay_t<decltype(*reply)>*>(m.get())) {
+                s += " " + std::to_string(r->dwResult);
+                EXPECT_EQ(r->llAccountID, kAccount);
+            }
+            out.push_back(s);
+        }
+        return out;
+    };
+    using Up = GatewayClientAndGameHero_Client2GameUplevelHero;
+    using UpR = GatewayClientAndGameHero_Game2ClientUplevelHero;
+    using Cls = GatewayClientAndGameHero_Client2GameUpclassHero;
+    using ClsR = GatewayClientAndGameHero_Game2ClientUpclassHero;
+    using Soar = GatewayClientAndGameHero_Client2GameUpsoaringHero;
+    using SoarR = GatewayClientAndGameHero_Game2ClientUpsoaringHero;
+    using V = std::vector<std::string>;
+    const Uint64 other(9, 9);
+    EXPECT_EQ(said(*Up::SNew(kAccount, 0, std::vector<std::int32_t>{}), (UpR*)nullptr), V{"23_8 111"});
+    EXPECT_EQ(said(*Up::SNew(kAccount, 0, std::vector<std::int32_t>{1}), (UpR*)nullptr), V{"23_8 104"});  // the line-up
+    EXPECT_EQ(said(*Up::SNew(other, 0, std::vector<std::int32_t>{12, 13}), (UpR*)nullptr),
+              (V{"23_13 12", "23_13 13", "23_12 0.3=2", "23_12 0.5=500", "23_8 0"}));
+    EXPECT_EQ(said(*Cls::SNew(kAccount, 0, 15), (ClsR*)nullptr), V{"23_10 114"});  // another hero
+    EXPECT_EQ(said(*Cls::SNew(kAccount, 0, 0), (ClsR*)nullptr), V{"23_10 113"});
+    EXPECT_EQ(said(*Cls::SNew(other, 0, 14), (ClsR*)nullptr),
+              (V{"23_13 14", "23_12 0.4=1", "21_2 " + std::to_string(SAvatarInfoToClient::ID_dwMoney) + "=155000", "23_10 0"}));
+    EXPECT_EQ(said(*Cls::SNew(kAccount, 15, 1), (ClsR*)nullptr), V{"23_10 115"});  // class 9 goes on by materials
+    EXPECT_EQ(said(*Soar::SNew(kAccount, 0), (SoarR*)nullptr), V{"23_17 121"});
+    EXPECT_EQ(said(*Soar::SNew(other, 15), (SoarR*)nullptr), (V{"22_3 9", "23_12 15.1=9107", "23_12 15.4=0", "23_17 0"}));
+    EXPECT_EQ(said(*Soar::SNew(kAccount, 15), (SoarR*)nullptr), V{"23_17 121"});
 }

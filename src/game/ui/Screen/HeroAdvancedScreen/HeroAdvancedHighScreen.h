@@ -1,13 +1,66 @@
 #pragma once
-#include "game/ui/base/PlaceholderScreen.h"
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "game/ui/base/BaseScreen.h"
+#include "runtime/signal/Connection.h"
+#include "runtime/signal/Signal.h"
+
+namespace rt {
+class LayoutMovieClip;
+class TextField;
+}  // namespace rt
 
 namespace game {
 
-// Registered under its id; until its own screen is built it only shows its name.
-class HeroAdvancedHighScreen : public PlaceholderScreen {
+class FendraButton;
+class FendraProgressBar;
+class HeroFightInfo;
+class MaskClip;
+
+// Deify (class 9, five stars), breakthrough (class 9, three or four stars) and sanctify
+// (class 19) of a hero, each paying fixed amounts of material items. Opened from the
+// advance screen only. Layout "HeroGrow" of the group "HerosScreen", symbol
+// "spr_HeroAdvancedHighScreen".
+class HeroAdvancedHighScreen : public BaseScreen {
 public:
     static constexpr const char* NAME = "HeroAdvancedHighScreen";
-    HeroAdvancedHighScreen() : PlaceholderScreen(NAME, "HerosScreen") {}
+    static constexpr const char* kGroup = "HerosScreen";
+    static constexpr const char* kLayout = "HeroGrow";
+    static constexpr std::size_t kMaterialSlots = 4;
+    static constexpr std::uint32_t kShortTint = 0xA20000;
+    static constexpr std::uint32_t kWhite = 0xFFFFFF;
+
+    HeroAdvancedHighScreen();
+    ~HeroAdvancedHighScreen() override;
+
+    std::shared_ptr<rt::Signal<std::int32_t>> advancedSiganl;
+    std::shared_ptr<HeroFightInfo> hero;
+
+    void setAdvancedHero(std::shared_ptr<HeroFightInfo> h);
+    void showMc(std::function<void()> onEnd);
+
+    FendraButton* actionButton() const { return action_; }
+    FendraButton* material(std::size_t i) const { return i < items_.size() ? items_[i] : nullptr; }
+    rt::LayoutMovieClip* resultClip() const { return mc_; }
+
+protected:
+    void initialize() override;
+
+private:
+    FendraButton* action_ = nullptr;
+    std::vector<FendraButton*> items_;
+    rt::TextField *title_ = nullptr, *name_ = nullptr, *atk_ = nullptr, *hp_ = nullptr;
+    KiroSprite* heroImg_ = nullptr;
+    FendraProgressBar* pj_ = nullptr;
+    MaskClip* stars_ = nullptr;
+    rt::DisplayObject *pjUp_ = nullptr, *xxUp_ = nullptr, *atkUp_ = nullptr, *hpUp_ = nullptr;
+    rt::LayoutMovieClip* mc_ = nullptr;
+    std::function<void()> onEnd_;
+    rt::ConnectionBag starFrames_;
 };
 
 }  // namespace game
