@@ -25,6 +25,10 @@ inline constexpr std::int32_t kFirstHeroes[] = {9001, 9007, 9012};
 // the first notice close shows the summary. `now` is the server clock in seconds.
 LoginSync newPlayer(const game::CsvManager& tables, const std::string& name, std::int32_t headPic, std::int32_t now);
 
+// What the hero list and the handbook work on (ComposeArea.cpp): fragment stacks short and
+// complete, universal fragments, duplicates in and out of the line-up, heroes to break down.
+void addComposeStock(const game::CsvManager& tables, LoginSync& s);
+
 // What the idle battle wins in `fights` fights on the map: its coins and experience
 // (currencies 90001 and 90005), nothing for an unknown map.
 std::vector<game::SBattleDropItemToClient> mapDrops(const game::CsvManager& tables, std::int32_t mapID, std::int32_t fights);
