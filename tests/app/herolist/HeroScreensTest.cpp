@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,8 @@ struct DragCase {
     const char* sent;  // the move's positions on the wire; empty: nothing is sent
 };
 
+void PrintTo(const DragCase& c, std::ostream* os) { *os << c.what; }
+
 class FormationDrag : public HeroScreens, public ::testing::WithParamInterface<DragCase> {};
 
 TEST_P(FormationDrag, SendsTheMoveOfTheTwoPositionsUnlessBothAreEmpty) {
@@ -154,6 +157,8 @@ struct ChipCase {
     const char* asks;              // the dialog's text; empty: the request goes at once
     const char* heroID;            // 23_3's hero id on the wire; empty: nothing is sent
 };
+
+void PrintTo(const ChipCase& c, std::ostream* os) { *os << c.what; }
 
 class FragmentRow : public HeroScreens, public ::testing::WithParamInterface<ChipCase> {};
 
