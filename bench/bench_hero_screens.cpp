@@ -42,12 +42,8 @@ void BM_HeroListShown(benchmark::State& state) {
     if (!list || list->chips().size() != 100 || list->heroes().size() != 106)
         return state.SkipWithError("the hero list did not come up with every hero and stack (its layout missing?)");
     for (auto _ : state) {
-        // What the mediator does on every show, then the frame that draws the rows.
-        list->setHeroCollection(user.getAllHero());
-        auto chips = user.getBebrisInfo("40");
-        list->sortChips(chips);
-        list->setHeroChipCollection(std::move(chips));
-        list->updata();
+        // What every show does, then the frame that draws the rows.
+        list->fill();
         client.loop.advance(16);
         benchmark::DoNotOptimize(client.backend.triangles());
     }

@@ -86,17 +86,6 @@ struct Reader {
     }
 };
 
-template <class R>
-R record(std::initializer_list<std::int32_t> values) {
-    R r;
-    auto it = values.begin();
-    wire::forEachField<R>([&](const auto& fd) {
-        if constexpr (std::is_same_v<typename std::decay_t<decltype(fd)>::Member, std::int32_t>)
-            if (it != values.end()) r.*(fd.member) = *it++;
-    });
-    return r;
-}
-
 }  // namespace
 
 std::vector<GNetPacketPtr> LoginSync::messages() const {

@@ -5,6 +5,8 @@
 // development server sends it, and so do the test peers; tests compare the store with it.
 // Its JSON form (records by field name) is how the development server keeps a player.
 #include <cstdint>
+#include <initializer_list>
+#include <type_traits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/network/api/Uint64.h"
+#include "game/network/api/WireTypes.h"
 #include "game/network/impl/GNetPacket.h"
 #include "game/network/packets/classes/SAccountInfoToClient.h"
 #include "game/network/packets/classes/SAvatarInfoToClient.h"
@@ -29,6 +32,18 @@
 #include "game/network/packets/classes/STreasureInfoToClient.h"
 
 namespace devserver {
+
+// A record from its 32-bit fields in wire order (the others keep their defaults).
+template <class R>
+R record(std::initializer_list<std::int32_t> values) {
+    R r;
+    auto it = values.begin();
+    game::wire::forEachField<R>([&](const auto& fd) {
+        if constexpr (std::is_same_v<typename std::decay_t<decltype(fd)>::Member, std::int32_t>)
+            if (it != values.end()) r.*(fd.member) = *it++;
+    });
+    return r;
+}
 
 struct LoginSync {
     game::Uint64 account;       // the gateway's id of the account

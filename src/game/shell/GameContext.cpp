@@ -10,6 +10,7 @@
 #include "game/board/ModelData.h"
 #include "game/command/game/EnterBattleCommand.h"
 #include "game/command/game/EnterBattleSignal.h"
+#include "game/command/game/PickerMoveCommand.h"
 #include "game/command/game/EnterBossBattleCommand.h"
 #include "game/command/game/EnterBossBattleSignal.h"
 #include "game/command/game/EnterFirstBattleCommand.h"
@@ -258,6 +259,7 @@ void GameContext::mapSignalCommands() {
     m.map<StopExploreAutoSignal, StopExploreAutoCommand>();
     m.map<InitSDKSignal, InitSDKCommand>();
     m.map<PlayGuideSoundSignal, PlayGuideSoundCommand>();
+    m.map<PickerMoveSignal, PickerMoveCommand>();
     StartGuideCommand::registerConsole(injector().getInstance<StartGuideSignal>());
     StartStoryCommand::registerConsole(injector().getInstance<StartStorySignal>());
 }

@@ -8,21 +8,23 @@
 #include <string>
 #include <vector>
 
-#include "app/battle/BattleHarness.h"
+#include "app/heroes/HeroHarness.h"
 #include "game/components/FendraButton.h"
 #include "game/components/FendraList.h"
 #include "game/components/KiroSprite.h"
+#include "game/model/game/HeroFightInfo.h"
 #include "game/ui/Dialog/YesOrNoDialog.h"
+#include "game/ui/Screen/ChoosesScreen/ChoosesScreen.h"
 #include "game/ui/Screen/DoubtfulScreen/DoubtfulScreen.h"
 #include "game/ui/Screen/HerosListScreen/HerosListScreen.h"
 #include "game/network/packets/gateway/GatewayClientAndGameHeroFamily.h"
 #include "runtime/display/TextField.h"
-#include "runtime/render/HeadlessRenderBackend.h"
 #include "support/Hex.h"
 
 namespace {
 
 using namespace battletest;
+using namespace herotest;
 using Move = GatewayClientAndGameHero_Client2GameMoveHero;
 using MoveReply = GatewayClientAndGameHero_Game2ClientMoveHero;
 using Compose = GatewayClientAndGameHero_Client2GameCompoundHero;
@@ -51,24 +53,21 @@ void collect(rt::DisplayObject& root, const std::string& name, std::vector<rt::D
     }
 }
 
-class HeroScreens : public BattleHarness {
+class HeroScreens : public HeroHarness {
 protected:
     // Logged in with `sync` at level 12 and the idle battle stopped, so the gateway hears
     // only what the screens send.
     void enter(LoginSync sync) {
-        // Drawn without pixels: controls lay themselves out as they are drawn.
-        engine.setBackend(&quiet);
         sync.avatar.dwPlayerLevel = 12;
-        ASSERT_NO_FATAL_FAILURE(login(std::move(sync), Ui::Real));
+        ASSERT_NO_FATAL_FAILURE(HeroHarness::enter(std::move(sync)));
         fight().stopFight();
-        runFrames();
     }
     template <class S>
     S* show() {
         uim().ChangeUI<S>();
         S* s = nullptr;
         within(3000, [&] { return (s = active<S>()) && s->isInitialized(); });
-        frames();
+        frames(15);
         return s;
     }
     // The body of the i-th frame the gateway heard of that message.
@@ -79,8 +78,6 @@ protected:
             if (f.family == M::SFamilyID && f.packet == M::SPacketID && n++ == i) return f.body;
         return {};
     }
-    // Game time for the frames in which lists lay out and make their rows.
-    void frames() { within(300, [] { return false; }); }
     void drag(rt::DisplayObject& from, rt::DisplayObject& to) {
         const auto a = from.getBounds(nullptr), b = to.getBounds(nullptr);
         const float ax = a.x + a.width / 2, ay = a.y + a.height / 2, bx = b.x + b.width / 2, by = b.y + b.height / 2;
@@ -90,9 +87,6 @@ protected:
         engine.pointer(1, rt::TouchPhase::Ended, bx, by, loop.now() + 60);
         loop.advance(60);
     }
-    void TearDown() override { engine.setBackend(nullptr); }
-    rt::HeadlessRenderBackend quiet{false};
-
     game::YesOrNoDialog* dialog() {
         for (const auto& p : uim().popUps().allPop())
             if (auto* d = dynamic_cast<game::YesOrNoDialog*>(p.get())) return d;
@@ -178,7 +172,7 @@ TEST_P(FragmentRow, NoteButtonAndDialogFollowTheShortfall) {
     auto* list = show<HerosListScreen>();
     ASSERT_NE(list, nullptr);
     list->selectTab(1);
-    frames();
+    frames(15);
     std::vector<rt::DisplayObject*> notes, buttons;
     collect(*list->chipList(), "Label_WNcount", notes);
     collect(*list->chipList(), "Btn_hc", buttons);
@@ -265,6 +259,60 @@ TEST_F(HeroScreens, AnAdvanceWhoseOnlyDuplicateStandsInTheLineUpIsRefusedWithIts
         return std::find(t.begin(), t.end(), "目标参战中,无法做为进阶材料。") != t.end();
     }));
     EXPECT_NE(active<HerosListScreen>(), nullptr) << "the advance screen stays closed";
+}
+
+// The decompose picker over the heroes outside the line-up: back sends nothing and leaves
+// no selection; the quick-select of three-star heroes and confirm sends their positions,
+// and the reply, which comes while the hero list shows again, takes them off its list.
+TEST_F(HeroScreens, DecomposeSendsThePickedPositionsAndItsReplyRefillsTheShownList) {
+    using Decompose = GatewayClientAndGameHero_Client2GameHeroDecompose;
+    using DecomposeReply = GatewayClientAndGameHero_Game2ClientHeroDecompose;
+    using Gone = GatewayClientAndGameHero_GameNotifyClientDeleteHero;
+    LoginSync sync = LoginSync::sample(kMe, "甲");
+    // Three-star 9002 and 9009 in the bag, four-star 9003 beside them.
+    sync.heroes = {hero(9001, 0), hero(9002, 12), hero(9003, 13), hero(9009, 14)};
+    ASSERT_NO_FATAL_FAILURE(enter(sync));
+    auto* list = show<HerosListScreen>();
+    ASSERT_NE(list, nullptr);
+    auto openPicker = [&]() -> ChoosesScreen* {
+        if (!press(list->layout(), "screen/spr_HeroList/Btn_fj")) return nullptr;
+        ChoosesScreen* picker = nullptr;
+        within(3000, [&] { return (picker = active<ChoosesScreen>()) && picker->isInitialized(); });
+        frames(15);
+        return picker;
+    };
+    auto slots = [&] {
+        std::vector<std::int32_t> out;
+        for (const auto& h : list->heroes()) out.push_back(h->sHeroInfoToClient->dwPos);
+        return out;
+    };
+    auto* picker = openPicker();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(press(picker->layout(), "Btn_all"));
+    ASSERT_TRUE(press(picker->layout(), "Btn_fanhui"));
+    ASSERT_TRUE(within(3000, [&] { return active<HerosListScreen>() == list; }));
+    frames(15);
+    EXPECT_TRUE(list->addFjheros->empty());
+    EXPECT_EQ(gateway.count<Decompose>(), 0u);
+
+    picker = openPicker();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(press(picker->layout(), "Btn_all"));
+    gateway.expect<Decompose>()
+        .delay(1000)
+        .reply(Gone::SNew(kMe, std::int32_t(12)))
+        .reply(Gone::SNew(kMe, std::int32_t(14)))
+        .reply(DecomposeReply::SNew(kMe, std::int32_t(0), std::int32_t(500), std::vector<std::int32_t>{}));
+    ASSERT_TRUE(press(picker->layout(), "Btn_queding"));
+    ASSERT_TRUE(within(500, [&] { return gateway.count<Decompose>() == 1; }));
+    EXPECT_EQ(body<Decompose>(), cat({hex(kMeBytes), hex("02 00 00 00 0c 00 00 00 0e 00 00 00")}));
+    frames(15);
+    ASSERT_EQ(active<HerosListScreen>(), list) << "back on the hero list before the reply";
+    EXPECT_EQ(slots().size(), 4u);
+    ASSERT_TRUE(within(2000, [&] { return gateway.scriptDone(); }));
+    frames(15);
+    EXPECT_EQ(slots(), (std::vector<std::int32_t>{0, 13})) << "the decomposed heroes left the shown list";
+    EXPECT_TRUE(gateway.problems().empty()) << gateway.problems().front();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "game/ui/Screen/ChooseScreen/ChooseScreen.h"
 #include "game/ui/Screen/DoubtfulScreen/DoubtfulScreen.h"
 #include "game/ui/base/BaseScreenMediatorOf.h"
 
@@ -17,12 +18,16 @@ public:
 
     void onInit() override;
     void move(std::int32_t source, std::int32_t destination);
+    // The heroes an empty position may take: none whose base form a line-up hero has.
+    static ChooseScreen::HeroList offered(const UserData& user);
 
 private:
     void subscribe() override;
     void fill();
     void pick(std::int32_t pos);
     void showHero(std::int32_t pos);
+    // After a move's reply, whatever its result: filled again from the store and shown.
+    static void moved(DoubtfulScreen& formation, UIManager& ui);
 };
 
 }  // namespace game

@@ -73,6 +73,15 @@ void HerosListScreen::setHeroCollection(std::vector<HeroPtr> list) {
     showCount();
 }
 
+void HerosListScreen::fill() {
+    if (!userData) return;
+    setHeroCollection(userData->getAllHero());
+    auto chips = userData->getBebrisInfo("40");
+    sortChips(chips);
+    setHeroChipCollection(std::move(chips));
+    updata();
+}
+
 void HerosListScreen::setHeroChipCollection(std::vector<ChipPtr> list) {
     chips_ = std::move(list);
     updata();

@@ -62,8 +62,12 @@ public:
     // The positions chosen for decomposition (the multi-select picker fills it in place) and
     // the heroes offered for it; the view keeps them, as the picker reports after the
     // mediator has left.
-    std::vector<std::int32_t> addFjheros;
+    std::shared_ptr<std::vector<std::int32_t>> addFjheros = std::make_shared<std::vector<std::int32_t>>();
     std::vector<HeroPtr> notActiveHeros;
+
+    // Both lists from the store (the stacks sorted), ending on the hero tab: what every
+    // show does, and the decompose reply.
+    void fill();
 
     const std::vector<HeroPtr>& heroes() const { return heroes_; }
     const std::vector<ChipPtr>& chips() const { return chips_; }

@@ -24,7 +24,6 @@ public:
 
 private:
     void subscribe() override;
-    void fill();
     void advance(const HerosListScreen::HeroPtr& hero);
     void decompose();
 };

@@ -1,0 +1,30 @@
+#include "game/ui/Screen/ChooseScreen/ChooseScreenMediator.h"
+
+#include "game/manager/UIManager.h"
+#include "game/model/networkData/UserData.h"
+#include "game/ui/Screen/EquipAdvancedScreen/EquipAdvancedScreen.h"
+#include "game/ui/Screen/EquipLevelUpScreen/EquipLevelUpScreen.h"
+#include "game/ui/Screen/TreasureAdvancedScreen/TreasureAdvancedScreen.h"
+
+namespace game {
+
+void ChooseScreenMediator::subscribe() { on(view().pressBtnSignal, &ChooseScreenMediator::onPress); }
+
+void ChooseScreenMediator::onInit() {
+    BaseScreenMediatorOf::onInit();
+    if (userData) view().updata(*userData);
+}
+
+// Back from the refining and strengthening screens leads here. Those screens still stand in
+// for themselves, so they are opened without the row.
+void ChooseScreenMediator::onPress(const PickerRow& row, const std::string& button) {
+    if (button == "Btn_jl" && row.treasure) {
+        if (auto* next = uiManager.ChangeUI<TreasureAdvancedScreen>()) next->previousScreen = ChooseScreen::NAME;
+    } else if (button == "Btn_jl" && row.equip) {
+        uiManager.ChangeUI<EquipAdvancedScreen>();
+    } else if (button == "Btn_qh" && row.equip) {
+        uiManager.ChangeUI<EquipLevelUpScreen>();
+    }
+}
+
+}  // namespace game
