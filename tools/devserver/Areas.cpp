@@ -18,6 +18,7 @@ void installAreas(DevServer& server) {
     installMailArea(server);
     installChatArea(server);
     installHeroGrowArea(server);
+    installComposeArea(server);
 }
 
 }  // namespace devserver

@@ -25,6 +25,8 @@ void installGiftCodeArea(DevServer& server);
 void installPaymentArea(DevServer& server);
 // Family 47: the automatic-smelting settings.
 void installSetArea(DevServer& server);
+// Composing heroes and pieces from fragments (23_3, 24_3) and decomposing heroes (23_14).
+void installComposeArea(DevServer& server);
 // Family 33: the testers' GM requests.
 void installGmArea(DevServer& server);
 // Family 31: mail claims.

@@ -134,6 +134,7 @@ LoginSync newPlayer(const CsvManager& tables, const std::string& name, std::int3
     s.mails = developmentMails(tables, now);
     a.dwIsCosePointOut = 1;
 
+    addComposeStock(tables, s);
     s.offlineFights = 6;
     s.offlineDrops = mapDrops(tables, a.dwMapID, s.offlineFights);
     if (firstItem) s.offlineDrops.push_back(drop(firstItem, 1));

@@ -30,6 +30,9 @@ LoginSync newPlayer(const game::CsvManager& tables, const std::string& name, std
 // two-star heroes to feed, copies of each first hero at several classes and a class-9
 // four-star hero with what its breakthrough takes, and coins for advances (HeroGrowArea).
 void addGrowthHeroes(const game::CsvManager& tables, LoginSync& player);
+// What the hero list and the handbook work on (ComposeArea.cpp): fragment stacks short and
+// complete, universal fragments, duplicates in and out of the line-up, heroes to break down.
+void addComposeStock(const game::CsvManager& tables, LoginSync& s);
 
 // What the idle battle wins in `fights` fights on the map: its coins and experience
 // (currencies 90001 and 90005), nothing for an unknown map.

@@ -42,7 +42,7 @@ void QuadBatch::render(Painter& painter, const Matrix& m, float alpha, BlendMode
         const float sx = q.rect.width / t.width(), sy = q.rect.height / t.height();
         const Rectangle place = t.placement();
         const Rectangle local{q.rect.x + place.x * sx, q.rect.y + place.y * sy, place.width * sx, place.height * sy};
-        painter.drawQuad(m, local, t.data(), t.uv(), 0xffffff, alpha, blend);
+        painter.drawQuad(m, local, t.data(), t.uv(), color_, alpha, blend);
     }
 }
 

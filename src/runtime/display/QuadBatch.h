@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "runtime/display/DisplayObject.h"
@@ -21,6 +22,9 @@ public:
     void add(Texture texture, float x, float y);
     void add(Texture texture, Rectangle rect);
     void clear();
+    // The tint of every quad (white shows the textures as they are).
+    std::uint32_t color() const { return color_; }
+    void setColor(std::uint32_t c) { assign(color_, std::uint32_t(c & 0xffffff)); }
 
     int numQuads() const { return int(quads_.size()); }
     const Quad& quadAt(int i) const { return quads_[std::size_t(i)]; }
@@ -30,6 +34,7 @@ public:
 
 private:
     std::vector<Quad> quads_;
+    std::uint32_t color_ = 0xffffff;
 };
 
 }  // namespace rt

@@ -35,6 +35,9 @@
 #include "game/network/packets/gateway/GatewayClienAndGameSetFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGatewayHeartBeatFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGatewayLoginFamily.h"
+#include "game/network/packets/gateway/GatewayClientAndGameBebrisInfoFamily.h"
+#include "game/network/packets/gateway/GatewayClientAndGameEquipmentFamily.h"
+#include "game/network/packets/gateway/GatewayClientAndGameHeroFamily.h"
 #include "game/network/packets/resultCode/ErrorCode.h"
 #include "runtime/loop/Clock.h"
 #include "runtime/loop/Loop.h"
@@ -71,6 +74,12 @@ using ItemCreated = GatewayClienAndGameItem_Game2ClienCreateItem;
 using Say = GatewayClienAndGameCose_Client2GameCoseWorld;
 using Said = GatewayClienAndGameCose_Game2ClientCoseWorldAck;
 using ChatLine = GatewayClienAndGameCose_Game2ClientCoseWorld;
+using ComposeHero = GatewayClientAndGameHero_Client2GameCompoundHero;
+using ComposeHeroReply = GatewayClientAndGameHero_Game2ClientCompoundHero;
+using ComposeEquip = GatewayClientAndGameEquipment_Client2GameCompoundEquipment;
+using ComposeEquipReply = GatewayClientAndGameEquipment_Game2ClientCompoundEquipment;
+using Decompose = GatewayClientAndGameHero_Client2GameHeroDecompose;
+using DecomposeReply = GatewayClientAndGameHero_Game2ClientHeroDecompose;
 
 const Uint64 kAccount(2, 4242);
 constexpr std::int32_t kNow = 1767225600;  // 2026-01-01, the server clock of these tests
@@ -213,6 +222,9 @@ TEST_F(DevServerAreas, EveryRequestTheClientSendsIsAnswered) {
         {GatewayClienAndGameGM_Clien2GameGMUpdateAccount::SNew(me, SAccountInfoToClient::ID_dwVIPLevel, 2),
          AccountField::SPacketKey()},
         {GatewayClienAndGatewayHeartBeat_Client2GatewayHeartBeat::SNew(), ""},
+        {ComposeHero::SNew(me, 9012), ComposeHeroReply::SPacketKey()},
+        {ComposeEquip::SNew(me, 1001), ComposeEquipReply::SPacketKey()},
+        {Decompose::SNew(me, std::vector<std::int32_t>{12}), DecomposeReply::SPacketKey()},
     };
     for (const auto& row : gateway) {
         SCOPED_TRACE(row.request->ClassName());
@@ -532,4 +544,73 @@ TEST_F(DevServerAreas, HeroGrowthPushesTheChangeBeforeTheReplyAndRefusesWhatTheC
     EXPECT_EQ(said(*Soar::SNew(kAccount, 0), (SoarR*)nullptr), V{"23_17 121"});
     EXPECT_EQ(said(*Soar::SNew(other, 15), (SoarR*)nullptr), (V{"22_3 9", "23_12 15.1=9107", "23_12 15.4=0", "23_17 0"}));
     EXPECT_EQ(said(*Soar::SNew(kAccount, 15), (SoarR*)nullptr), V{"23_17 121"});
+// A compose takes the stack's own fragments, then the universal ones of the fragment item's
+// quality; what it changes is pushed before the reply, the new hero in the first free bag
+// slot. A compose the fragments cannot pay for, and a decompose of a line-up position or of
+// a slot twice, is refused and changes nothing.
+TEST_F(DevServerAreas, ComposeAndDecomposePushTheirChangesBeforeTheReplyOrRefuse) {
+    auto p = seeded();
+    auto chip = [](std::int32_t id, std::int32_t n) {
+        SBebrisInfoToClient c;
+        c.dwBebrisID = id;
+        c.dwNum = n;
+        return c;
+    };
+    auto hero = [](std::int32_t id, std::int32_t pos) {
+        SHeroInfoToClient h;
+        h.dwHeroID = id;
+        h.dwPos = pos;
+        return h;
+    };
+    p.fragments = {chip(40003, 45), chip(40004, 8)};
+    SItemInfoToClient wn;
+    wn.dwItemID = 60994;
+    wn.dwPos = 4;
+    wn.dwNum = 6;
+    p.items = {wn};
+    p.heroes = {hero(9001, 0), hero(9002, 12), hero(9003, 13)};
+    seed(p);
+    auto c = enter();
+    using Chip = GatewayClientAndGameBebrisInfo_GameNotifyClientUpdateBebris;
+    using ChipGone = GatewayClientAndGameBebrisInfo_GameNotifyClientDeleteBebris;
+    using ItemField = GatewayClienAndGameItem_Game2ClienUpdateItem;
+    using NewHero = GatewayClientAndGameHero_GameNotifyClientCreateHero;
+    using GoneHero = GatewayClientAndGameHero_GameNotifyClientDeleteHero;
+    // The messages before the reply, named, then the reply's result.
+    auto names = [](const std::vector<GNetPacketPtr>& got) {
+        std::vector<std::string> out;
+        for (const auto& m : got) {
+            if (auto* f = dynamic_cast<const Chip*>(m.get())) out.push_back("chip " + std::to_string(f->dwBebrisID) + "=" + std::to_string(f->dwValue));
+            else if (auto* f = dynamic_cast<const ChipGone*>(m.get())) out.push_back("chip " + std::to_string(f->dwBebrisID) + " gone");
+            else if (auto* f = dynamic_cast<const ItemField*>(m.get())) out.push_back("item@" + std::to_string(f->dwPos) + "=" + std::to_string(f->dwValue));
+            else if (auto* f = dynamic_cast<const NewHero*>(m.get())) out.push_back("hero " + std::to_string(f->pHeroInfoToClient->dwHeroID) + "@" + std::to_string(f->pHeroInfoToClient->dwPos));
+            else if (auto* f = dynamic_cast<const GoneHero*>(m.get())) out.push_back("hero@" + std::to_string(f->dwHeroPos) + " gone");
+            else if (auto* f = dynamic_cast<const AvatarField*>(m.get()); f && f->byType == SAvatarInfoToClient::ID_dwMoney) out.push_back("coins");
+            else if (auto* r = dynamic_cast<const ComposeHeroReply*>(m.get())) out.push_back("result " + std::to_string(r->dwResult));
+            else if (auto* r = dynamic_cast<const DecomposeReply*>(m.get())) out.push_back("result " + std::to_string(r->dwResult));
+        }
+        return out;
+    };
+    using V = std::vector<std::string>;
+    // 9003 needs 50: the 45 own, then 5 of the 6 four-star universal fragments.
+    ASSERT_TRUE(c->send(*ComposeHero::SNew(kAccount, 9003)));
+    EXPECT_EQ(names(until<ComposeHeroReply>(*c)), (V{"chip 40003 gone", "item@4=1", "hero 9003@14", "result 0"}));
+    // 9004 (two stars, 20 needed) has no universal fragment: 8 do not do.
+    ASSERT_TRUE(c->send(*ComposeHero::SNew(kAccount, 9004)));
+    EXPECT_EQ(names(until<ComposeHeroReply>(*c)),
+              (V{"result " + std::to_string(ErrorCode::RESULTCODE_HERO_CREATE_MISSINGBEBRIS)}));
+    // The line-up is not broken down, nor a slot twice: nothing goes.
+    const std::string refused = "result " + std::to_string(ErrorCode::RESULTCODE_HERO_ABNORMAL_POS);
+    ASSERT_TRUE(c->send(*Decompose::SNew(kAccount, std::vector<std::int32_t>{12, 0})));
+    EXPECT_EQ(names(until<DecomposeReply>(*c)), (V{refused}));
+    ASSERT_TRUE(c->send(*Decompose::SNew(kAccount, std::vector<std::int32_t>{12, 12})));
+    EXPECT_EQ(names(until<DecomposeReply>(*c)), (V{refused}));
+    ASSERT_TRUE(c->send(*Decompose::SNew(kAccount, std::vector<std::int32_t>{12, 14})));
+    EXPECT_EQ(names(until<DecomposeReply>(*c)), (V{"hero@12 gone", "hero@14 gone", "coins", "result 0"}));
+    restart();
+    auto c2 = enter();
+    const auto* kept = server->players().find(kAccount);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->heroes.size(), 2u);
+    EXPECT_EQ(kept->fragments.size(), 1u);
 }

@@ -1,0 +1,10 @@
+# The hero screens' tests play the real client on the development tree.
+include(${CMAKE_SOURCE_DIR}/cmake/scripts/TestHelpers.cmake)
+if(BUILD_TESTS AND TARGET app_herolist)
+  needs_dev_tree(app_herolist)
+endif()
+find_program(XDOTOOL xdotool)
+if(BUILD_TESTS AND DEV_CONSOLE AND TARGET app_herolist_window AND XDOTOOL)
+  needs_dev_tree(app_herolist_window)
+  add_window_test(xvfb_herolist app_herolist_window 240 "HEROLIST_SHOT_DIR=${CMAKE_BINARY_DIR}/herolist_shots")
+endif()
