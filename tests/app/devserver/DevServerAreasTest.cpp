@@ -544,6 +544,8 @@ TEST_F(DevServerAreas, HeroGrowthPushesTheChangeBeforeTheReplyAndRefusesWhatTheC
     EXPECT_EQ(said(*Soar::SNew(kAccount, 0), (SoarR*)nullptr), V{"23_17 121"});
     EXPECT_EQ(said(*Soar::SNew(other, 15), (SoarR*)nullptr), (V{"22_3 9", "23_12 15.1=9107", "23_12 15.4=0", "23_17 0"}));
     EXPECT_EQ(said(*Soar::SNew(kAccount, 15), (SoarR*)nullptr), V{"23_17 121"});
+}
+
 // A compose takes the stack's own fragments, then the universal ones of the fragment item's
 // quality; what it changes is pushed before the reply, the new hero in the first free bag
 // slot. A compose the fragments cannot pay for, and a decompose of a line-up position or of

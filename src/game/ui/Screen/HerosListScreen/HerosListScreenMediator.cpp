@@ -37,8 +37,12 @@ void HerosListScreenMediator::onHero(const HerosListScreen::HeroPtr& hero, const
     if (button == "Btn_fj") return decompose();
     if (!hero) return;
     if (button == "Btn_jj") return advance(hero);
-    if (button == "Btn_sj")
-        if (auto* up = uiManager.ChangeUI<HeroLevelUpScreen>()) up->previousScreen = HerosListScreen::NAME;
+    if (button == "Btn_sj") {
+        auto* up = uiManager.ChangeUI<HeroLevelUpScreen>();
+        if (!up) return;
+        up->previousScreen = HerosListScreen::NAME;
+        up->setInitFunction([up, hero] { up->setLevelUpHero(hero); });
+    }
 }
 
 void HerosListScreenMediator::advance(const HerosListScreen::HeroPtr& hero) {
@@ -53,7 +57,20 @@ void HerosListScreenMediator::advance(const HerosListScreen::HeroPtr& hero) {
         uiManager.ShowMessage(kInBattleText, UIManager::BASEMESSAGE);
         return;
     }
-    if (auto* next = uiManager.ChangeUI<HeroAdvancedScreen>()) next->previousScreen = HerosListScreen::NAME;
+    // The line-up in slot order; a hero from the bag goes first.
+    auto lineup = userData->getActiveHero();
+    int index = 0;
+    const auto at = std::find_if(lineup.begin(), lineup.end(), [&hero](const HerosListScreen::HeroPtr& h) {
+        return h->sHeroInfoToClient == hero->sHeroInfoToClient;
+    });
+    if (at == lineup.end()) lineup.insert(lineup.begin(), hero);
+    else index = int(at - lineup.begin());
+    auto* next = uiManager.ChangeUI<HeroAdvancedScreen>();
+    if (!next) return;
+    next->setInitFunction([next, lineup, index] {
+        next->setAdvancedHero(lineup, index);
+        next->previousScreen = HerosListScreen::NAME;
+    });
 }
 
 void HerosListScreenMediator::decompose() {
