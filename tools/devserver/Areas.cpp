@@ -15,6 +15,8 @@ void installAreas(DevServer& server) {
     installPaymentArea(server);
     installSetArea(server);
     installGmArea(server);
+    installPurchaseArea(server);
+    installChapterArea(server);
 }
 
 }  // namespace devserver

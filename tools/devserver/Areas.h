@@ -27,5 +27,10 @@ void installPaymentArea(DevServer& server);
 void installSetArea(DevServer& server);
 // Family 33: the testers' GM requests.
 void installGmArea(DevServer& server);
+// Families 41, 34 and 28: purchases of stamina, exploration tries, arena fights, plunder
+// tries and boss fights, priced by the purchases made.
+void installPurchaseArea(DevServer& server);
+// Families 28 and 45: the idle battle's chapter and the boss tickets.
+void installChapterArea(DevServer& server);
 
 }  // namespace devserver

@@ -33,7 +33,7 @@ bool isCurrency(std::int32_t id) { return id >= kCoins && id <= 90009; }
 }  // namespace
 
 void loadTables(CsvManager& tables, const std::string& folder) {
-    for (const char* name : {"Hero", "Equipment", "Treasure", "Item", "Map", "Pve", "Levelup"}) {
+    for (const char* name : {"Hero", "Equipment", "Treasure", "Item", "Map", "Pve", "Levelup", "Vip"}) {
         const auto file = std::filesystem::path(folder) / (std::string(name) + ".csv");
         std::ifstream in(file, std::ios::binary);
         if (!in) {
@@ -101,6 +101,15 @@ LoginSync newPlayer(const CsvManager& tables, const std::string& name, std::int3
             s.items.push_back(it);
             if (!firstItem) firstItem = row.ItemID();
         }
+
+    // Boss tickets, so the chapter screen's ticket is there to use.
+    if (tables.getAppointData<Item, "ItemID">(kBossTicket)) {
+        SItemInfoToClient it;
+        it.dwItemID = kBossTicket;
+        it.dwPos = std::int32_t(s.items.size()) + 1;
+        it.dwNum = 2;
+        s.items.push_back(it);
+    }
 
     s.offlineFights = 6;
     s.offlineDrops = mapDrops(tables, a.dwMapID, s.offlineFights);

@@ -16,13 +16,16 @@ inline constexpr std::int32_t kCoins = 90001;
 inline constexpr std::int32_t kDiamonds = 90002;
 inline constexpr std::int32_t kPrestige = 90003;
 inline constexpr std::int32_t kExperience = 90005;
+// The item that stands for one chapter-boss fight.
+inline constexpr std::int32_t kBossTicket = 80001;
 
 // The three first heroes a new character chooses from.
 inline constexpr std::int32_t kFirstHeroes[] = {9001, 9007, 9012};
 
 // A new character: level 1 in the first chapter, no first hero yet, the first pieces,
-// treasure, items and fragments of the tables in the bags, and an offline-reward record so
-// the first notice close shows the summary. `now` is the server clock in seconds.
+// treasure, items (two boss tickets among them) and fragments of the tables in the bags,
+// and an offline-reward record so the first notice close shows the summary. `now` is the
+// server clock in seconds.
 LoginSync newPlayer(const game::CsvManager& tables, const std::string& name, std::int32_t headPic, std::int32_t now);
 
 // What the idle battle wins in `fights` fights on the map: its coins and experience

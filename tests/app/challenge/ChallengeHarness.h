@@ -11,6 +11,7 @@
 #include "game/ui/Dialog/YesOrNoDialog.h"
 #include "runtime/controls/Button.h"
 #include "runtime/display/TextField.h"
+#include "runtime/render/HeadlessRenderBackend.h"
 
 namespace challengetest {
 
@@ -29,6 +30,22 @@ inline std::ostream& operator<<(std::ostream& o, const Shown& s) {
 
 class ChallengeHarness : public BattleHarness {
 protected:
+    // Frames are drawn (into nothing), so lists lay out their rows.
+    ChallengeHarness() {
+        engine.setBackend(&quiet);
+        runFrames();
+    }
+    ~ChallengeHarness() override {
+        stop();
+        engine.setBackend(nullptr);
+    }
+    // Lets the frames run: lists lay out, tweens go on.
+    void frames(int ms) {
+        for (int t = 0; t < ms; t += 20) {
+            loop.advance(20);
+            settle(2);
+        }
+    }
     // The sample player with the given diamonds and VIP level, logged in with the real UI.
     void enter(LoginSync sync) {
         login(std::move(sync), Ui::Real);
@@ -68,6 +85,7 @@ protected:
         tap(yes ? *d->yesBtn() : *d->noBtn());
         settle();
     }
+    rt::HeadlessRenderBackend quiet{false};
     // A field push of the avatar record, as the server sends one.
     void pushAvatar(int field, std::int32_t value) {
         gateway.push(AvatarPush::SNew(kMe, std::int32_t(field), value));
