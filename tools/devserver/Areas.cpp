@@ -19,6 +19,8 @@ void installAreas(DevServer& server) {
     installChatArea(server);
     installHeroGrowArea(server);
     installComposeArea(server);
+    installPurchaseArea(server);
+    installChapterArea(server);
 }
 
 }  // namespace devserver

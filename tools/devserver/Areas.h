@@ -35,5 +35,10 @@ void installMailArea(DevServer& server);
 void installChatArea(DevServer& server);
 // Family 23: hero level-up, advance, deify, breakthrough and sanctify.
 void installHeroGrowArea(DevServer& server);
+// Families 41, 34 and 28: purchases of stamina, exploration tries, arena fights, plunder
+// tries and boss fights, priced by the purchases made.
+void installPurchaseArea(DevServer& server);
+// Families 28 and 45: the idle battle's chapter and the boss tickets.
+void installChapterArea(DevServer& server);
 
 }  // namespace devserver

@@ -63,6 +63,7 @@ std::vector<SMailInfoToClient> developmentMails(const CsvManager& tables, std::i
 
 void loadTables(CsvManager& tables, const std::string& folder) {
     for (const char* name : {"Hero", "Equipment", "Treasure", "Item", "Map", "Pve", "Levelup", "HeroLevelup", "Fate"}) {
+    for (const char* name : {"Hero", "Equipment", "Treasure", "Item", "Map", "Pve", "Levelup", "Vip"}) {
         const auto file = std::filesystem::path(folder) / (std::string(name) + ".csv");
         std::ifstream in(file, std::ios::binary);
         if (!in) {
@@ -135,6 +136,15 @@ LoginSync newPlayer(const CsvManager& tables, const std::string& name, std::int3
     a.dwIsCosePointOut = 1;
 
     addComposeStock(tables, s);
+    // Boss tickets, so the chapter screen's ticket is there to use.
+    if (tables.getAppointData<Item, "ItemID">(kBossTicket)) {
+        SItemInfoToClient it;
+        it.dwItemID = kBossTicket;
+        it.dwPos = std::int32_t(s.items.size()) + 1;
+        it.dwNum = 2;
+        s.items.push_back(it);
+    }
+
     s.offlineFights = 6;
     s.offlineDrops = mapDrops(tables, a.dwMapID, s.offlineFights);
     if (firstItem) s.offlineDrops.push_back(drop(firstItem, 1));

@@ -16,6 +16,8 @@ inline constexpr std::int32_t kCoins = 90001;
 inline constexpr std::int32_t kDiamonds = 90002;
 inline constexpr std::int32_t kPrestige = 90003;
 inline constexpr std::int32_t kExperience = 90005;
+// The item that stands for one chapter-boss fight.
+inline constexpr std::int32_t kBossTicket = 80001;
 
 // The three first heroes a new character chooses from.
 inline constexpr std::int32_t kFirstHeroes[] = {9001, 9007, 9012};
@@ -24,6 +26,9 @@ inline constexpr std::int32_t kFirstHeroes[] = {9001, 9007, 9012};
 // treasure, items and fragments of the tables in the bags, two system mails (one with
 // attachments), the chat notice switched on, and an offline-reward record so the first
 // notice close shows the summary. `now` is the server clock in seconds.
+// treasure, items (two boss tickets among them) and fragments of the tables in the bags,
+// and an offline-reward record so the first notice close shows the summary. `now` is the
+// server clock in seconds.
 LoginSync newPlayer(const game::CsvManager& tables, const std::string& name, std::int32_t headPic, std::int32_t now);
 
 // The heroes and materials the growth screens need, added to a new character: one- and

@@ -17,6 +17,11 @@ public:
     void setEditableProperties(const EditableProperties& values) override;
     const std::string& name() const override { return rt::ImageLoader::name(); }
     void setName(std::string n) override { rt::ImageLoader::setName(std::move(n)); }
+    // Whether it shows that texture (the same region of the same picture).
+    bool shows(const rt::Texture& t) const {
+        const rt::Texture& mine = texture();
+        return t && t.base() == mine.base() && t.region().x == mine.region().x && t.region().y == mine.region().y;
+    }
 };
 
 }  // namespace game

@@ -53,9 +53,9 @@
 #include "game/command/system/EndStorySignal.h"
 #include "game/command/system/InitSDKCommand.h"
 #include "game/command/system/InitSDKSignal.h"
+#include "game/command/system/BuySysCommand.h"
 #include "game/command/system/BuySysSignal.h"
 #include "game/command/system/ShowCountSignal.h"
-#include "game/command/system/StandInCommand.h"
 #include "game/command/system/StartGuideCommand.h"
 #include "game/command/system/StartGuideSignal.h"
 #include "game/command/system/StartLoadCommand.h"
@@ -229,10 +229,7 @@ void GameContext::mapSingletons() {
 void GameContext::mapSignalCommands() {
     rt::log("start", "GameContext: signals to commands");
     auto& m = commandMap();
-    // In mapping order. Signals whose commands belong to later modules run a stand-in
-    // that logs the dispatch; those whose payload types do not exist yet (fight damage,
-    // arena and exploration entries, payment, boss hits, sweeps, storehouse fights,
-    // purchases) are mapped by their modules.
+    // In mapping order.
     m.map<StartLoadSignal, StartLoadCommand>();
     m.map<StartConnectNetServiceSignal, StartConnectNetServiceCommand>();
     m.map<PlayerLoginAllRightSignal, PlayerLoginAllRightCommand>();
@@ -250,7 +247,7 @@ void GameContext::mapSignalCommands() {
     m.map<EnterFirstBattleSignal, EnterFirstBattleCommand>();
     m.map<LoginFromPlatformSignal, LoginFromPlatformCommand>();
     m.map<BuyFromPlatformSignal, BuyFromPlatformCommand>();
-    m.map<BuySysSignal, StandInCommand<BuySysSignal>>();
+    m.map<BuySysSignal, BuySysCommand>();
     m.map<EnterGreatWayBattleSignal, EnterGreatWayBattleCommand>();
     m.map<EnterSaodangBattleSignal, EnterSaodangBattleCommand>();
     m.map<EnterTeshuBattleSignal, EnterTeshuBattleCommand>();

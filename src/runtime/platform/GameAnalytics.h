@@ -37,6 +37,10 @@ public:
         record("onChargeRequest " + orderId + " " + iapId + " " + number(amount) + " " + currency + " " +
                number(virtualAmount) + " " + paymentType);
     }
+    // An item bought with virtual currency: its name, the quantity and the price.
+    void onPurchase(const std::string& item, std::int32_t quantity, double price) {
+        record("onPurchase " + item + " " + std::to_string(quantity) + " " + number(price));
+    }
     // A recharge the store credited (virtual currency).
     void onChargeSuccess(const std::string& orderId) { record("onChargeSuccess " + orderId); }
 

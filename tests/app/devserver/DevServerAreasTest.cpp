@@ -25,6 +25,8 @@
 #include "game/network/packets/gateway/GatewayClienAndGameCoseFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameItemFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameMailFamily.h"
+#include "game/network/packets/gateway/GatewayClienAndGameBuyCountFamily.h"
+#include "game/network/packets/gateway/GatewayClienAndGameUseFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameDataFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameDescoveryFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameGMFamily.h"
@@ -80,9 +82,20 @@ using ComposeEquip = GatewayClientAndGameEquipment_Client2GameCompoundEquipment;
 using ComposeEquipReply = GatewayClientAndGameEquipment_Game2ClientCompoundEquipment;
 using Decompose = GatewayClientAndGameHero_Client2GameHeroDecompose;
 using DecomposeReply = GatewayClientAndGameHero_Game2ClientHeroDecompose;
+using SelectSection = GatewayClienAndGameBattle_Client2GameSelectSectionID;
+using SectionSet = GatewayClienAndGameBattle_Game2ClientSelectSectionID;
+using UseItem = GatewayClienAndGameUse_Clien2GameUseItemNew;
+using ItemUsed = GatewayClienAndGameUse_Game2ClienUseReturn;
 
 const Uint64 kAccount(2, 4242);
 constexpr std::int32_t kNow = 1767225600;  // 2026-01-01, the server clock of these tests
+
+// The result code of a reply of that class; -1 for any other message.
+template <class Reply>
+std::int32_t resultOf(const GNetPacket& m) {
+    const auto* r = dynamic_cast<const Reply*>(&m);
+    return r ? std::int32_t(r->dwResult) : -1;
+}
 
 // A player of the development tables' first chapter, in the data folder.
 devserver::LoginSync seeded() {
@@ -225,6 +238,18 @@ TEST_F(DevServerAreas, EveryRequestTheClientSendsIsAnswered) {
         {ComposeHero::SNew(me, 9012), ComposeHeroReply::SPacketKey()},
         {ComposeEquip::SNew(me, 1001), ComposeEquipReply::SPacketKey()},
         {Decompose::SNew(me, std::vector<std::int32_t>{12}), DecomposeReply::SPacketKey()},
+        {GatewayClienAndGameBuyCount_Clien2GameBuyPower::SNew(me),
+         GatewayClienAndGameBuyCount_Game2ClienBuyPower::SPacketKey()},
+        {GatewayClienAndGameBuyCount_Clien2GameBuyPVPCount::SNew(me),
+         GatewayClienAndGameBuyCount_Game2ClienBuyPVPCount::SPacketKey()},
+        {GatewayClienAndGameDescovery_Clien2GameDescoveryAddCount::SNew(me),
+         GatewayClienAndGameDescovery_Game2ClienDescoveryAddCount::SPacketKey()},
+        {GatewayClienAndGameBattle_Clien2GameGrabAddCount::SNew(me),
+         GatewayClienAndGameBattle_Game2ClienGrabAddCount::SPacketKey()},
+        {GatewayClienAndGameBattle_Client2GameBuyBossCount::SNew(me, 1),
+         GatewayClienAndGameBattle_Game2ClientBuyBossCount::SPacketKey()},
+        {SelectSection::SNew(me, 1001), SectionSet::SPacketKey()},
+        {UseItem::SNew(me, 80001, 1), ItemUsed::SPacketKey()},
     };
     for (const auto& row : gateway) {
         SCOPED_TRACE(row.request->ClassName());
@@ -615,4 +640,101 @@ TEST_F(DevServerAreas, ComposeAndDecomposePushTheirChangesBeforeTheReplyOrRefuse
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->heroes.size(), 2u);
     EXPECT_EQ(kept->fragments.size(), 1u);
+// The five purchases cost (bought + 1) x their step, as the client prices them: the new
+// diamonds, what was bought and the count are pushed before the reply; one the diamonds do
+// not cover, or beyond the VIP level's purchases, takes nothing.
+TEST_F(DevServerAreas, APurchaseIsPricedByThePurchasesMadeAndRefusedWhenShort) {
+    using Av = SAvatarInfoToClient;
+    using Power = GatewayClienAndGameBuyCount_Clien2GameBuyPower;
+    using Pvp = GatewayClienAndGameBuyCount_Clien2GameBuyPVPCount;
+    using Tries = GatewayClienAndGameDescovery_Clien2GameDescoveryAddCount;
+    using Grab = GatewayClienAndGameBattle_Clien2GameGrabAddCount;
+    using Boss = GatewayClienAndGameBattle_Client2GameBuyBossCount;
+    using PowerReply = GatewayClienAndGameBuyCount_Game2ClienBuyPower;
+    using PvpReply = GatewayClienAndGameBuyCount_Game2ClienBuyPVPCount;
+    using TriesReply = GatewayClienAndGameDescovery_Game2ClienDescoveryAddCount;
+    using GrabReply = GatewayClienAndGameBattle_Game2ClienGrabAddCount;
+    using BossReply = GatewayClienAndGameBattle_Game2ClientBuyBossCount;
+    auto p = seeded();
+    p.accountInfo.dwGold = 160;
+    p.accountInfo.dwVIPLevel = 1;
+    p.avatar.dwPower = 5;
+    p.avatar.dwPVPCount = 15;
+    p.avatar.dwDescoverySurplus = 0;
+    p.avatar.dwGrabSurplus = 0;
+    p.avatar.dwBossSurplus = 0;
+    seed(p);
+    auto c = enter();
+    const std::int32_t shortOf = ErrorCode::RESULTCODE_COMMON_MISSING_GOLD;
+    const std::int32_t used = ErrorCode::RESULTCODE_COMMON_PARAMETER_ERROR;
+    struct Step {
+        GNetPacketPtr request;
+        std::int32_t (*result)(const GNetPacket&);
+        std::int32_t gold;  // set before the request
+        std::int32_t code;
+        std::vector<std::int32_t> diamonds;
+        int field;
+        std::vector<std::int32_t> values;  // pushed for the field
+    };
+    const Step steps[] = {
+        {Power::SNew(kAccount), resultOf<PowerReply>, 160, 0, {110}, Av::ID_dwPower, {15}},
+        {Power::SNew(kAccount), resultOf<PowerReply>, 110, 0, {10}, Av::ID_dwBuyPowerCount, {2}},
+        {Power::SNew(kAccount), resultOf<PowerReply>, 10, shortOf, {}, Av::ID_dwPower, {}},  // 150 asked
+        {Pvp::SNew(kAccount), resultOf<PvpReply>, 19, shortOf, {}, Av::ID_dwPVPCount, {}},
+        {Pvp::SNew(kAccount), resultOf<PvpReply>, 20, 0, {0}, Av::ID_dwPVPCount, {11}},  // 4 of the 15 used back
+        {Pvp::SNew(kAccount), resultOf<PvpReply>, 500, used, {}, Av::ID_dwPVPCount, {}},  // VIP 1: one a day
+        {Tries::SNew(kAccount), resultOf<TriesReply>, 40, 0, {0}, Av::ID_dwDescoverySurplus, {20}},
+        {Grab::SNew(kAccount), resultOf<GrabReply>, 20, 0, {0}, Av::ID_dwGrabSurplus, {4}},
+        {Boss::SNew(kAccount, 1), resultOf<BossReply>, 50, 0, {0}, Av::ID_dwBossSurplus, {1}},
+        {Boss::SNew(kAccount, 1), resultOf<BossReply>, 500, used, {}, Av::ID_dwBossSurplus, {}},  // as many as the VIP level
+    };
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.request->ClassName() + " with " + std::to_string(st.gold));
+        server->players().find(kAccount)->accountInfo.dwGold = st.gold;
+        c->send(*st.request);
+        std::vector<GNetPacketPtr> got;
+        for (auto m = c->nextAny(); m; m = c->nextAny()) {
+            got.push_back(m);
+            if (st.result(*m) != -1) break;
+        }
+        ASSERT_FALSE(got.empty());
+        const std::int32_t code = st.result(*got.back());
+        EXPECT_EQ(code, st.code);
+        EXPECT_EQ(fields(got, SAccountInfoToClient::ID_dwGold, true), st.diamonds);
+        EXPECT_EQ(fields(got, st.field), st.values);
+    }
+}
+
+// The idle chapter moves to a chapter reached (its first map pushed with it), never past
+// the furthest; a boss ticket used is a boss fight, and no ticket is refused.
+TEST_F(DevServerAreas, TheChapterMovesWithinTheChaptersReachedAndATicketIsABossFight) {
+    using Av = SAvatarInfoToClient;
+    auto p = seeded();
+    p.avatar.dwSectionID = 1002;
+    p.avatar.dwBossSurplus = 0;
+    p.items = {};
+    SItemInfoToClient ticket;
+    ticket.dwItemID = 80001;
+    ticket.dwPos = 4;
+    ticket.dwNum = 1;
+    p.items.push_back(ticket);
+    seed(p);
+    auto c = enter();
+    for (auto [section, code] : {std::pair{1002, 0}, std::pair{1003, int(ErrorCode::RESULTCODE_COMMON_PARAMETER_ERROR)}}) {
+        c->send(*SelectSection::SNew(kAccount, section));
+        const auto got = until<SectionSet>(*c);
+        ASSERT_FALSE(got.empty());
+        EXPECT_EQ(dynamic_cast<const SectionSet*>(got.back().get())->dwResult, code) << section;
+        EXPECT_EQ(fields(got, Av::ID_dwOfflineSectionID),
+                  code == 0 ? std::vector<std::int32_t>{section} : std::vector<std::int32_t>{});
+    }
+    EXPECT_EQ(server->players().find(kAccount)->avatar.dwMapID, 10201);
+    for (std::int32_t code : {0, int(ErrorCode::RESULTCODE_COMMON_PARAMETER_ERROR)}) {
+        c->send(*UseItem::SNew(kAccount, 80001, 1));
+        const auto got = until<ItemUsed>(*c);
+        ASSERT_FALSE(got.empty());
+        EXPECT_EQ(dynamic_cast<const ItemUsed*>(got.back().get())->dwResult, code);
+        EXPECT_EQ(fields(got, Av::ID_dwBossSurplus), code == 0 ? std::vector<std::int32_t>{1} : std::vector<std::int32_t>{});
+    }
+    EXPECT_TRUE(server->players().find(kAccount)->items.empty());
 }

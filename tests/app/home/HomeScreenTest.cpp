@@ -125,7 +125,10 @@ TEST_F(Home, EveryButtonLeadsWhereItShould) {
         {At::Head, "Btn_Vip", "MailScreen", {}, [](Home& t) { return t.popUp<VipScreen>() != nullptr; }},
         {At::Head, "Btn_lv", "MailScreen", {}, [](Home& t) { return t.popUp<PlayerInfoScreen>() != nullptr; }},
         {At::Head, "Btn_TiliAdd", "MailScreen", {},
-         [](Home& t) { return t.logs.contains("start", "BuySysSignal dispatched"); }},
+         [](Home& t) {
+             auto* d = t.popUp<BaseDialog>();
+             return d && d->headField()->text() == "补充体力";
+         }},
         {At::Home, "Btn_hero", "HerosListScreen", true, {}},
         {At::Home, "Btn_equip", "EquipListScreen", true, {}},
         {At::Home, "Btn_treasure", "TreasureListScreen", true, {}},

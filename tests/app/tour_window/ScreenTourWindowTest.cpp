@@ -40,6 +40,7 @@
 #include "game/ui/PopScreen/LoadingScreen.h"
 #include "game/ui/PopScreen/PlayerInfoScreen.h"
 #include "game/ui/PopScreen/SteingSmeltingScreen.h"
+#include "game/ui/Screen/BossListScreen/BossListScreen.h"
 #include "game/ui/Screen/CreatHeroScreen/CreatHeroScreen.h"
 #include "game/ui/Screen/CreatPlayerScreen/CreatPlayerScreen.h"
 #include "game/ui/Screen/GongGaoScreen/GongGaoScreen.h"
@@ -127,7 +128,7 @@ const std::vector<Stop>& tour() {
         // The menu's buttons.
         {"HerosScreen", Way::Taps, {{In::Menu, "Btn_Duiwu"}}, "", kPlaceholder},
         {"ShopScreen", Way::Taps, {{In::Menu, "Btn_Shangcheng"}}, "", kPlaceholder},
-        {"TiaozhanScreen", Way::Taps, {{In::Menu, "Btn_Zhengba"}}, "", kPlaceholder},
+        {"TiaozhanScreen", Way::Taps, {{In::Menu, "Btn_Zhengba"}}},
         {"ActiveScreen", Way::Taps, {{In::Menu, "Btn_Huodong"}}, "", kPlaceholder},
         {"PlayerInfoScreen", Way::Taps, {{In::Menu, "Btn_lv"}}, "", false, popUp<PlayerInfoScreen>()},
         {"textintdialog", Way::Taps, {{In::Menu, "Btn_lv"}, {In::PopUp, "Btn_lpm"}}, "", false, popUp<TextIntDialog>()},
@@ -136,7 +137,7 @@ const std::vector<Stop>& tour() {
         // loading pop-up.
         {"LoadingScreen", Way::Taps, {{In::Menu, "Btn_Maoxian"}}, "", false, popUp<LoadingScreen>()},
         {"AutoFightScreen", Way::Taps, {{In::Menu, "Btn_Maoxian"}}},
-        {"PveScreen", Way::Taps, {{In::Menu, "Btn_Maoxian"}, {In::Screen, "Btn_worldmap"}}, "", kPlaceholder},
+        {"PveScreen", Way::Taps, {{In::Menu, "Btn_Maoxian"}, {In::Screen, "Btn_worldmap"}}},
         {"SteingSmeltingScreen", Way::Taps, {{In::Menu, "Btn_Maoxian"}, {In::Screen, "btn_Seting"}}, "", false,
          popUp<SteingSmeltingScreen>()},
         // A new player's first fast fight raises the level: the level-up pop-up shows over the
@@ -155,10 +156,11 @@ const std::vector<Stop>& tour() {
         {"EquipAdvancedHighScreen", Way::From, {}, "EquipAdvancedScreen", kPlaceholder},
         {"TreasureAdvancedScreen", Way::From, {}, "TreasureListScreen", kPlaceholder},
         {"DianjiangScreen", Way::From, {}, "ShopScreen", kPlaceholder},
-        {"ExploreScreen", Way::From, {}, "TiaozhanScreen", kPlaceholder},
-        {"PvpScreen", Way::From, {}, "TiaozhanScreen", kPlaceholder},
-        {"PlunderedScreen", Way::From, {}, "TiaozhanScreen", kPlaceholder},
-        {"BossListScreen", Way::From, {}, "TiaozhanScreen", kPlaceholder},
+        {"ExploreScreen", Way::Taps, {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_qy"}}, "", kPlaceholder},
+        {"PvpScreen", Way::Taps, {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_zb"}}, "", kPlaceholder},
+        {"PlunderedScreen", Way::Taps, {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_db"}}, "", kPlaceholder},
+        {"BossListScreen", Way::None, {}, "the hub's boss tile shows it as a pop-up, which as a placeholder has no way out",
+         kPlaceholder, popUp<BossListScreen>()},
         {"RoberScreen", Way::From, {}, "PlunderedScreen", kPlaceholder},
         {"WorldBossScreen", Way::From, {}, "BossListScreen", kPlaceholder},
         {"NowDamageScreen", Way::From, {}, "WorldBossScreen", kPlaceholder},

@@ -75,13 +75,13 @@ void MenuScreenMediator::onButton(const std::string& name) {
     } else if (name == "Btn_Huodong") {
         uiManager.ChangeUI<ActiveScreen>();
     } else if (name == "Btn_YuanbaoAdd") {
-        if (auto* shop = uiManager.ChangeUI<ShopScreen>()) shop->setInitFunction([shop] { shop->showScreen("Btn_chongzhi"); });
+        uiManager.openRecharge();
     } else if (name == "Btn_Vip") {
         uiManager.ShowPopScreen<VipScreen>(PopUpInstance::Cached, PopUpMode::Modal);
     } else if (name == "Btn_lv") {
         uiManager.ShowPopScreen<PlayerInfoScreen>(PopUpInstance::Cached, PopUpMode::Modal);
     } else if (name == "Btn_TiliAdd") {
-        if (auto* buy = injector_.tryGetInstance<BuySysSignal>()) buy->dispatch("tili");
+        if (auto* buy = injector_.tryGetInstance<BuySysSignal>()) buy->dispatch(BuySysSignal::TILI);
     }
 }
 
