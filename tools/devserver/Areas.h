@@ -27,5 +27,7 @@ void installPaymentArea(DevServer& server);
 void installSetArea(DevServer& server);
 // Family 33: the testers' GM requests.
 void installGmArea(DevServer& server);
+// Families 24 and 25: refining and star-up of equipment, smelting, refining of treasures.
+void installForgeArea(DevServer& server);
 
 }  // namespace devserver

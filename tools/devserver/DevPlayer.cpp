@@ -106,6 +106,7 @@ LoginSync newPlayer(const CsvManager& tables, const std::string& name, std::int3
     s.offlineDrops = mapDrops(tables, a.dwMapID, s.offlineFights);
     if (firstItem) s.offlineDrops.push_back(drop(firstItem, 1));
     a.dwLeaveTime = now - (2 * 3600 + 5 * 60 + 30);
+    addForgeThings(tables, s);
     return s;
 }
 

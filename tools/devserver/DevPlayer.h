@@ -25,6 +25,11 @@ inline constexpr std::int32_t kFirstHeroes[] = {9001, 9007, 9012};
 // the first notice close shows the summary. `now` is the server clock in seconds.
 LoginSync newPlayer(const game::CsvManager& tables, const std::string& name, std::int32_t headPic, std::int32_t now);
 
+// What the refining and smelting screens need, added to a new character: duplicates of a
+// piece in and out of the formation, a class-9 four-star piece with its star-up materials,
+// five-star pieces, class-0 treasures, and coins for refining (ForgeArea).
+void addForgeThings(const game::CsvManager& tables, LoginSync& player);
+
 // What the idle battle wins in `fights` fights on the map: its coins and experience
 // (currencies 90001 and 90005), nothing for an unknown map.
 std::vector<game::SBattleDropItemToClient> mapDrops(const game::CsvManager& tables, std::int32_t mapID, std::int32_t fights);

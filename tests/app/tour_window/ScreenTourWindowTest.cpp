@@ -120,7 +120,8 @@ const std::vector<Stop>& tour() {
         {"ChatScreen", Way::Taps, {{In::Screen, "Btn_liaotian"}}, "", kPlaceholder},
         {"GuildScreen", Way::Taps, {{In::Screen, "btn_gh"}}, "", kPlaceholder},
         {"HappyShopScreen", Way::Taps, {{In::Screen, "Btn_smsd"}}, "", kPlaceholder},
-        {"EquipSmeltScreen", Way::Taps, {{In::Screen, "btn_rl"}}, "", kPlaceholder},
+        {"EquipSmeltScreen", Way::Taps, {{In::Screen, "btn_rl"}}, ""},
+        {"ChoosesScreen", Way::Taps, {{In::Screen, "btn_rl"}, {In::Screen, "Equip_0"}}, ""},
         {"yndialog", Way::Taps, {{In::Screen, "Btn_shezhi"}}, "", false, popUp<YesOrNoDialog>()},
         {"basemessage", Way::Taps, {{In::Screen, "Btn_gam"}}, "", false, popUp<BaseMessage>()},
         // The menu's buttons.
@@ -149,10 +150,7 @@ const std::vector<Stop>& tour() {
         {"HeroAdvancedHighScreen", Way::From, {}, "HeroAdvancedScreen", kPlaceholder},
         {"DoubtfulScreen", Way::From, {}, "HerosScreen", kPlaceholder},
         {"ChooseScreen", Way::From, {}, "HerosScreen"},
-        {"ChoosesScreen", Way::From, {}, "EquipSmeltScreen"},
         {"EquipLevelUpScreen", Way::From, {}, "EquipListScreen", kPlaceholder},
-        {"EquipAdvancedScreen", Way::From, {}, "EquipListScreen", kPlaceholder},
-        {"EquipAdvancedHighScreen", Way::From, {}, "EquipAdvancedScreen", kPlaceholder},
         {"TreasureAdvancedScreen", Way::From, {}, "TreasureListScreen", kPlaceholder},
         {"DianjiangScreen", Way::From, {}, "ShopScreen", kPlaceholder},
         {"ExploreScreen", Way::From, {}, "TiaozhanScreen", kPlaceholder},
@@ -193,6 +191,9 @@ const std::vector<Stop>& tour() {
         {"SpecialPveScreen", Way::ByName, {}, "the storehouse dungeon list opens by a guide step or the console only", kPlaceholder},
         {"GreatWaterWayScreen", Way::ByName, {}, "the voyage screens open by a guide step or the console only", kPlaceholder},
         {"HappyShopIIScreen", Way::ByName, {}, "registered so it opens by name; no screen opens it", kPlaceholder},
+        // Opened from the equipment list ("Btn_jl"), a placeholder on this branch.
+        {"EquipAdvancedScreen", Way::ByName, {}, "the equipment list that opens it is a placeholder here"},
+        {"EquipAdvancedHighScreen", Way::ByName, {}, "opened from the refining screen, reached here by name"},
         {"FightScreen", Way::ByName, {}, "the board battle is the testers' screen of the console"},
         {"StartStoryScreen", Way::ByName, {}, "the opening story opens by a guide row or the console only"},
     };
