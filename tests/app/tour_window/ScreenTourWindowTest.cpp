@@ -110,7 +110,8 @@ const std::vector<Stop>& tour() {
         // Home's buttons.
         {"HerosListScreen", Way::Taps, {{In::Screen, "Btn_hero"}}, "", kPlaceholder},
         {"EquipListScreen", Way::Taps, {{In::Screen, "Btn_equip"}}, "", kPlaceholder},
-        {"TreasureListScreen", Way::Taps, {{In::Screen, "Btn_treasure"}}, "", kPlaceholder},
+        {"TreasureListScreen", Way::Taps, {{In::Screen, "Btn_treasure"}}, ""},
+        {"TreasureAdvancedScreen", Way::Taps, {{In::Screen, "Btn_treasure"}, {In::Screen, "Btn_jl"}}, ""},
         {"BagListScreen", Way::Taps, {{In::Screen, "Btn_bag"}}, "", kPlaceholder},
         {"HandBookScreen", Way::Taps, {{In::Screen, "Btn_handbook"}}, "", kPlaceholder},
         {"LoginAwardScreen", Way::Taps, {{In::Screen, "Btn_loginAward"}}, "", kPlaceholder},
@@ -151,7 +152,6 @@ const std::vector<Stop>& tour() {
         {"DoubtfulScreen", Way::From, {}, "HerosScreen", kPlaceholder},
         {"ChooseScreen", Way::From, {}, "HerosScreen"},
         {"EquipLevelUpScreen", Way::From, {}, "EquipListScreen", kPlaceholder},
-        {"TreasureAdvancedScreen", Way::From, {}, "TreasureListScreen", kPlaceholder},
         {"DianjiangScreen", Way::From, {}, "ShopScreen", kPlaceholder},
         {"ExploreScreen", Way::From, {}, "TiaozhanScreen", kPlaceholder},
         {"PvpScreen", Way::From, {}, "TiaozhanScreen", kPlaceholder},

@@ -19,7 +19,10 @@ void ChooseScreenMediator::onInit() {
 // still stands in for itself, so it is opened without the row.
 void ChooseScreenMediator::onPress(const PickerRow& row, const std::string& button) {
     if (button == "Btn_jl" && row.treasure) {
-        if (auto* next = uiManager.ChangeUI<TreasureAdvancedScreen>()) next->previousScreen = ChooseScreen::NAME;
+        if (auto* next = uiManager.ChangeUI<TreasureAdvancedScreen>()) {
+            next->previousScreen = ChooseScreen::NAME;
+            next->setInitFunction([next, t = row.treasure] { next->setAdvancedTreasure(t); });
+        }
     } else if (button == "Btn_jl" && row.equip) {
         if (auto* refine = uiManager.ChangeUI<EquipAdvancedScreen>())
             refine->setInitFunction([refine, piece = row.equip] { refine->setAdvancedEquip(piece); });
