@@ -21,6 +21,7 @@ void installAreas(DevServer& server) {
     installComposeArea(server);
     installPurchaseArea(server);
     installChapterArea(server);
+    installForgeArea(server);
 }
 
 }  // namespace devserver

@@ -40,5 +40,7 @@ void installHeroGrowArea(DevServer& server);
 void installPurchaseArea(DevServer& server);
 // Families 28 and 45: the idle battle's chapter and the boss tickets.
 void installChapterArea(DevServer& server);
+// Families 24 and 25: refining and star-up of equipment, smelting, refining of treasures.
+void installForgeArea(DevServer& server);
 
 }  // namespace devserver

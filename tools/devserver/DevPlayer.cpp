@@ -150,6 +150,7 @@ LoginSync newPlayer(const CsvManager& tables, const std::string& name, std::int3
     if (firstItem) s.offlineDrops.push_back(drop(firstItem, 1));
     a.dwLeaveTime = now - (2 * 3600 + 5 * 60 + 30);
     addGrowthHeroes(tables, s);
+    addForgeThings(tables, s);
     return s;
 }
 

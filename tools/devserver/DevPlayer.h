@@ -38,6 +38,10 @@ void addGrowthHeroes(const game::CsvManager& tables, LoginSync& player);
 // What the hero list and the handbook work on (ComposeArea.cpp): fragment stacks short and
 // complete, universal fragments, duplicates in and out of the line-up, heroes to break down.
 void addComposeStock(const game::CsvManager& tables, LoginSync& s);
+// What the refining and smelting screens need, added to a new character: duplicates of a
+// piece in and out of the formation, a class-9 four-star piece with its star-up materials,
+// five-star pieces, class-0 treasures, and coins for refining (ForgeArea).
+void addForgeThings(const game::CsvManager& tables, LoginSync& player);
 
 // What the idle battle wins in `fights` fights on the map: its coins and experience
 // (currencies 90001 and 90005), nothing for an unknown map.

@@ -40,6 +40,8 @@
 #include "game/network/packets/gateway/GatewayClientAndGameBebrisInfoFamily.h"
 #include "game/network/packets/gateway/GatewayClientAndGameEquipmentFamily.h"
 #include "game/network/packets/gateway/GatewayClientAndGameHeroFamily.h"
+#include "game/network/packets/gateway/GatewayClientAndGameEquipmentFamily.h"
+#include "game/network/packets/gateway/GatewayClientAndGameTreasureFamily.h"
 #include "game/network/packets/resultCode/ErrorCode.h"
 #include "runtime/loop/Clock.h"
 #include "runtime/loop/Loop.h"
@@ -640,6 +642,8 @@ TEST_F(DevServerAreas, ComposeAndDecomposePushTheirChangesBeforeTheReplyOrRefuse
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->heroes.size(), 2u);
     EXPECT_EQ(kept->fragments.size(), 1u);
+}
+
 // The five purchases cost (bought + 1) x their step, as the client prices them: the new
 // diamonds, what was bought and the count are pushed before the reply; one the diamonds do
 // not cover, or beyond the VIP level's purchases, takes nothing.
@@ -737,4 +741,104 @@ TEST_F(DevServerAreas, TheChapterMovesWithinTheChaptersReachedAndATicketIsABossF
         EXPECT_EQ(fields(got, Av::ID_dwBossSurplus), code == 0 ? std::vector<std::int32_t>{1} : std::vector<std::int32_t>{});
     }
     EXPECT_TRUE(server->players().find(kAccount)->items.empty());
+}
+// Refining, star-up, smelting and treasure refining: the changes are pushed before the
+// reply, on the logged-in player whatever account the body names, and a request the client
+// would not send is refused with its code and changes nothing.
+TEST_F(DevServerAreas, TheForgePushesItsChangesBeforeTheReplyAndRefusesWhatTheClientWouldNotSend) {
+    using UpEquip = GatewayClientAndGameEquipment_Client2GameUpclassEquipment;
+    using UpEquipReply = GatewayClientAndGameEquipment_Game2ClientUpclassEquipment;
+    using Smelt = GatewayClientAndGameEquipment_Client2GameEquipmentDecompose;
+    using SmeltReply = GatewayClientAndGameEquipment_Game2ClientEquipmentDecompose;
+    using UpTreasure = GatewayClientAndGameTreasure_Client2GameUpclassTreasure;
+    using UpTreasureReply = GatewayClientAndGameTreasure_Game2ClientUpclassTreasure;
+    using EquipField = GatewayClientAndGameEquipment_GameNotifyClientUpdateEquipment;
+    using EquipGone = GatewayClientAndGameEquipment_GameNotifyClientDeleteEquipment;
+    using TreasureField = GatewayClientAndGameTreasure_GameNotifyClientUpdateTreasure;
+    using TreasureGone = GatewayClientAndGameTreasure_GameNotifyClientDeleteTreasure;
+    using ItemField = GatewayClienAndGameItem_Game2ClienUpdateItem;
+    using ItemGone = GatewayClienAndGameItem_Game2ClienDeleteItem;
+    // What a reply or push says, in short.
+    auto said = [](const GNetPacketPtr& m) -> std::string {
+        const GNetPacket* p = m.get();
+        auto n = [](std::int32_t v) { return std::to_string(v); };
+        if (auto* x = dynamic_cast<const EquipField*>(p)) return "piece " + n(x->dwEquipmentPos) + " " + n(x->byType) + "=" + n(x->dwValue);
+        if (auto* x = dynamic_cast<const EquipGone*>(p)) return "piece " + n(x->dwEquipmentPos) + " gone";
+        if (auto* x = dynamic_cast<const TreasureField*>(p)) return "treasure " + n(x->dwTreasurePos) + " " + n(x->byType) + "=" + n(x->dwValue);
+        if (auto* x = dynamic_cast<const TreasureGone*>(p)) return "treasure " + n(x->dwTreasurePos) + " gone";
+        if (auto* x = dynamic_cast<const ItemField*>(p)) return "stack " + n(x->dwPos) + " " + n(x->byType) + "=" + n(x->dwValue);
+        if (auto* x = dynamic_cast<const ItemGone*>(p)) return "stack " + n(x->dwPos) + " gone";
+        if (auto* x = dynamic_cast<const AvatarField*>(p)) return "avatar " + n(x->byType) + "=" + n(x->dwValue);
+        if (auto* x = dynamic_cast<const UpEquipReply*>(p)) return "24_11 " + n(x->dwResult);
+        if (auto* x = dynamic_cast<const SmeltReply*>(p)) return "24_16 " + n(x->dwResult) + " " + n(x->dwMoney);
+        if (auto* x = dynamic_cast<const UpTreasureReply*>(p)) return "25_8 " + n(x->dwResult);
+        return "other";
+    };
+    auto player = [] {
+        auto p = seeded();
+        p.avatar.dwMoney = 1000000;
+        // 1001 (three stars, refining 90000 from class 0) worn at 0 and in the bag at 36 and
+        // 37; 1004 (four stars) at class 9 at 38 with its star-up materials.
+        p.equipment.clear();
+        for (auto [id, pos, cls] : {std::tuple{1001, 0, 0}, {1001, 36, 0}, {1001, 37, 0}, {1004, 38, 9}}) {
+            SEquipmentInfoToClient e;
+            e.dwEquipmentID = id;
+            e.dwPos = pos;
+            e.dwClass = cls;
+            p.equipment.push_back(e);
+        }
+        p.items.clear();
+        for (auto [id, pos, n] : {std::tuple{60008, 1, 5}, {60005, 2, 12}}) {
+            SItemInfoToClient it;
+            it.dwItemID = id;
+            it.dwPos = pos;
+            it.dwNum = n;
+            p.items.push_back(it);
+        }
+        // 2001 (four stars: 20 to class 1, 50 more to class 2) at 36, 37 and worn at 0.
+        p.treasures.clear();
+        for (auto pos : {0, 36, 37}) {
+            STreasureInfoToClient t;
+            t.dwTreasureID = 2001;
+            t.dwPos = pos;
+            p.treasures.push_back(t);
+        }
+        return p;
+    };
+    const Uint64 other(9, 9);
+    struct Case {
+        const char* what;
+        std::function<void(devtest::DevGameClient&)> send;
+        std::vector<std::string> answer;
+    };
+    using V = std::vector<std::int32_t>;
+    const Case cases[] = {
+        {"refining eats the duplicate and pays", [&](auto& c) { c.send(*UpEquip::SNew(other, 36, 37)); },
+         {"piece 37 gone", "piece 36 4=1", "avatar 9=910000", "24_11 0"}},
+        {"a worn duplicate is refused", [&](auto& c) { c.send(*UpEquip::SNew(other, 36, 0)); }, {"24_11 203"}},
+        {"another piece is refused", [&](auto& c) { c.send(*UpEquip::SNew(other, 36, 38)); }, {"24_11 213"}},
+        {"the star-up eats its materials", [&](auto& c) { c.send(*UpEquip::SNew(other, 38, 0)); },
+         {"stack 1 gone", "stack 2 3=2", "piece 38 1=1007", "piece 38 4=0", "piece 38 3=0", "24_11 0"}},
+        {"smelting", [&](auto& c) { c.send(*Smelt::SNew(other, V{36, 37})); },
+         {"piece 36 gone", "piece 37 gone", "avatar 9=1001000", "24_16 0 1000"}},
+        {"smelting a worn piece is refused", [&](auto& c) { c.send(*Smelt::SNew(other, V{36, 0})); }, {"24_16 207 0"}},
+        {"treasure refining", [&](auto& c) { c.send(*UpTreasure::SNew(other, 36, V{37})); },
+         {"treasure 37 gone", "treasure 36 3=1", "treasure 36 4=0", "25_8 0"}},
+        {"treasure refining with nothing to eat", [&](auto& c) { c.send(*UpTreasure::SNew(other, 36, V{})); }, {"25_8 311"}},
+        {"a worn treasure is refused", [&](auto& c) { c.send(*UpTreasure::SNew(other, 36, V{0})); }, {"25_8 304"}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        seed(player());
+        restart();  // the server reads the player file when it starts
+        auto c = enter();
+        k.send(*c);
+        std::vector<std::string> got;
+        for (auto m = c->nextAny(); m; m = c->nextAny()) {
+            got.push_back(said(m));
+            const std::string& last = got.back();
+            if (last.rfind("24_", 0) == 0 || last.rfind("25_", 0) == 0) break;
+        }
+        EXPECT_EQ(got, k.answer);
+    }
 }

@@ -111,7 +111,8 @@ const std::vector<Stop>& tour() {
         // Home's buttons.
         {"HerosListScreen", Way::Taps, {{In::Screen, "Btn_hero"}}},
         {"EquipListScreen", Way::Taps, {{In::Screen, "Btn_equip"}}, "", kPlaceholder},
-        {"TreasureListScreen", Way::Taps, {{In::Screen, "Btn_treasure"}}, "", kPlaceholder},
+        {"TreasureListScreen", Way::Taps, {{In::Screen, "Btn_treasure"}}, ""},
+        {"TreasureAdvancedScreen", Way::Taps, {{In::Screen, "Btn_treasure"}, {In::Screen, "Btn_jl"}}, ""},
         {"BagListScreen", Way::Taps, {{In::Screen, "Btn_bag"}}, "", kPlaceholder},
         {"HandBookScreen", Way::Taps, {{In::Screen, "Btn_handbook"}}},
         {"ChoosesScreen", Way::Taps, {{In::Screen, "Btn_hero"}, {In::Screen, "Btn_fj"}}},
@@ -122,7 +123,8 @@ const std::vector<Stop>& tour() {
         {"ChatScreen", Way::Taps, {{In::Screen, "Btn_liaotian"}}},
         {"GuildScreen", Way::Taps, {{In::Screen, "btn_gh"}}},
         {"HappyShopScreen", Way::Taps, {{In::Screen, "Btn_smsd"}}, "", kPlaceholder},
-        {"EquipSmeltScreen", Way::Taps, {{In::Screen, "btn_rl"}}, "", kPlaceholder},
+        {"EquipSmeltScreen", Way::Taps, {{In::Screen, "btn_rl"}}, ""},
+        {"ChoosesScreen", Way::Taps, {{In::Screen, "btn_rl"}, {In::Screen, "Equip_0"}}, ""},
         {"yndialog", Way::Taps, {{In::Screen, "Btn_shezhi"}}, "", false, popUp<YesOrNoDialog>()},
         {"basemessage", Way::Taps, {{In::Screen, "Btn_gam"}}, "", false, popUp<BaseMessage>()},
         // The menu's buttons.
@@ -152,9 +154,6 @@ const std::vector<Stop>& tour() {
         {"DoubtfulScreen", Way::From, {}, "HerosScreen"},
         {"ChooseScreen", Way::From, {}, "HerosScreen"},
         {"EquipLevelUpScreen", Way::From, {}, "EquipListScreen", kPlaceholder},
-        {"EquipAdvancedScreen", Way::From, {}, "EquipListScreen", kPlaceholder},
-        {"EquipAdvancedHighScreen", Way::From, {}, "EquipAdvancedScreen", kPlaceholder},
-        {"TreasureAdvancedScreen", Way::From, {}, "TreasureListScreen", kPlaceholder},
         {"DianjiangScreen", Way::From, {}, "ShopScreen", kPlaceholder},
         {"ExploreScreen", Way::Taps, {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_qy"}}, "", kPlaceholder},
         {"PvpScreen", Way::Taps, {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_zb"}}, "", kPlaceholder},
@@ -195,6 +194,9 @@ const std::vector<Stop>& tour() {
         {"SpecialPveScreen", Way::ByName, {}, "the storehouse dungeon list opens by a guide step or the console only", kPlaceholder},
         {"GreatWaterWayScreen", Way::ByName, {}, "the voyage screens open by a guide step or the console only", kPlaceholder},
         {"HappyShopIIScreen", Way::ByName, {}, "registered so it opens by name; no screen opens it", kPlaceholder},
+        // Opened from the equipment list ("Btn_jl"), a placeholder on this branch.
+        {"EquipAdvancedScreen", Way::ByName, {}, "the equipment list that opens it is a placeholder here"},
+        {"EquipAdvancedHighScreen", Way::ByName, {}, "opened from the refining screen, reached here by name"},
         {"FightScreen", Way::ByName, {}, "the board battle is the testers' screen of the console"},
         {"StartStoryScreen", Way::ByName, {}, "the opening story opens by a guide row or the console only"},
     };

@@ -367,7 +367,8 @@ TEST_F(CombatViews, TreasureValuesPreviewsExperienceAndRefiningAgain) {
         SCOPED_TRACE(e.text);
         EXPECT_EQ(treasure(e.treasureID, e.cls, 33)->expText(), e.text);
     }
-    EXPECT_EQ(TreasureFightInfo::upExpAt(3, 1), "");
+    EXPECT_EQ(TreasureFightInfo::upExpAt(3, 1), "50");  // the nearest row, quality 4
+    EXPECT_EQ(TreasureFightInfo::upExpAt(6, 1), "75");
     EXPECT_EQ(TreasureFightInfo::upExpAt(5, 11), "");
 
     testsupport::LogCapture logs;

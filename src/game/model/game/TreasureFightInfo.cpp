@@ -79,8 +79,9 @@ void TreasureFightInfo::update() {
 }
 
 std::string_view TreasureFightInfo::upExpAt(std::int32_t quality, std::int32_t cls) {
-    if (quality < 4 || quality > 5 || cls < 0 || cls > 10) return {};
-    return upExp[std::size_t(quality - 4)][std::size_t(cls)];
+    if (cls < 0 || cls > 10) return {};
+    // The table has rows for qualities 4 and 5 only: any other reads the nearest one.
+    return upExp[quality >= 5 ? 1 : 0][std::size_t(cls)];
 }
 
 std::string TreasureFightInfo::expText() const {

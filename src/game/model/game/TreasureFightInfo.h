@@ -56,7 +56,8 @@ public:
     std::string getNatureValue() const;
     void update();
 
-    // The entry of upExp for an item quality and a class; empty outside the table.
+    // The entry of upExp for an item quality (the nearest row for a quality other than 4
+    // or 5) and a class; empty for a class outside the table.
     static std::string_view upExpAt(std::int32_t quality, std::int32_t cls);
     // What the treasure screens show: the record's experience, "/" and the entry of its
     // item quality and class.

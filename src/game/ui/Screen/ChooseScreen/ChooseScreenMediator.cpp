@@ -15,13 +15,17 @@ void ChooseScreenMediator::onInit() {
     if (userData) view().updata(*userData);
 }
 
-// Back from the refining and strengthening screens leads here. Those screens still stand in
-// for themselves, so they are opened without the row.
+// Back from the refining and strengthening screens leads here. The strengthening screen
+// still stands in for itself, so it is opened without the row.
 void ChooseScreenMediator::onPress(const PickerRow& row, const std::string& button) {
     if (button == "Btn_jl" && row.treasure) {
-        if (auto* next = uiManager.ChangeUI<TreasureAdvancedScreen>()) next->previousScreen = ChooseScreen::NAME;
+        if (auto* next = uiManager.ChangeUI<TreasureAdvancedScreen>()) {
+            next->previousScreen = ChooseScreen::NAME;
+            next->setInitFunction([next, t = row.treasure] { next->setAdvancedTreasure(t); });
+        }
     } else if (button == "Btn_jl" && row.equip) {
-        uiManager.ChangeUI<EquipAdvancedScreen>();
+        if (auto* refine = uiManager.ChangeUI<EquipAdvancedScreen>())
+            refine->setInitFunction([refine, piece = row.equip] { refine->setAdvancedEquip(piece); });
     } else if (button == "Btn_qh" && row.equip) {
         uiManager.ChangeUI<EquipLevelUpScreen>();
     }

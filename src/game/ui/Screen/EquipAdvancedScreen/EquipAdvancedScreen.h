@@ -1,13 +1,75 @@
 #pragma once
-#include "game/ui/base/PlaceholderScreen.h"
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "game/ui/base/BaseScreen.h"
+#include "runtime/signal/Signal.h"
+
+namespace rt {
+class Image;
+class LayoutMovieClip;
+class TextField;
+}  // namespace rt
 
 namespace game {
 
-// Registered under its id; until its own screen is built it only shows its name.
-class EquipAdvancedScreen : public PlaceholderScreen {
+class EquipmentFightInfo;
+class FendraButton;
+class FendraImageLoader;
+class FendraProgressBar;
+class KiroSprite;
+class MaskClip;
+
+// Refining: raises a piece's class by eating a duplicate (another owned piece of the same
+// equipment id outside the formation) and paying coins; at class 9 below five stars the
+// action leads to the star-up screen instead. Filled only by setAdvancedEquip and after a
+// refine, so a show from the picker keeps the chosen duplicate. Layout "HeroForge" of the
+// group "HerosScreen", symbol "spr_EquipAdvancedScreen".
+class EquipAdvancedScreen : public BaseScreen {
 public:
     static constexpr const char* NAME = "EquipAdvancedScreen";
-    EquipAdvancedScreen() : PlaceholderScreen(NAME, "HerosScreen") {}
+    static constexpr const char* kGroup = "HerosScreen";
+    static constexpr const char* kLayout = "HeroForge";
+    static constexpr std::int32_t kTopClass = 9;
+    static constexpr std::int32_t kTopQuality = 5;
+    static constexpr std::int32_t kNameColour = 8;
+    static constexpr std::uint32_t kShortTint = 0xFF0080;
+    static constexpr std::uint32_t kWhite = 0xFFFFFF;
+    static constexpr const char* kRefineLabel = "精 炼";
+    static constexpr const char* kStarUpLabel = "升 星";
+
+    using EquipPtr = std::shared_ptr<EquipmentFightInfo>;
+
+    EquipAdvancedScreen();
+    ~EquipAdvancedScreen() override;
+
+    EquipPtr equip;
+    std::vector<EquipPtr> equipFromIdVectory;
+    std::int32_t targetPos = 0;
+    // The piece's slot, the duplicate's slot.
+    std::shared_ptr<rt::Signal<std::int32_t, std::int32_t>> advancedSiganl;
+    std::shared_ptr<rt::Signal<>> changeSiganl;
+
+    void setAdvancedEquip(EquipPtr piece);
+    void update();
+    void moviePlay();
+
+    FendraButton* actionButton() const { return action_; }
+    FendraButton* duplicateButton() const { return duplicate_; }
+
+protected:
+    void initialize() override;
+
+private:
+    FendraButton *action_ = nullptr, *duplicate_ = nullptr;
+    FendraImageLoader* duplicateIcon_ = nullptr;
+    KiroSprite* card_ = nullptr;
+    rt::Image* coin_ = nullptr;
+    rt::TextField *name_ = nullptr, *money_ = nullptr;
+    FendraProgressBar* pj_ = nullptr;
+    MaskClip* stars_ = nullptr;
+    rt::LayoutMovieClip *mcI_ = nullptr, *mcII_ = nullptr;
 };
 
 }  // namespace game

@@ -1,0 +1,262 @@
+// The smelting and treasure refining screens in a real window, reached as a person reaches
+// them: a new player on the in-process development server, clicks and typing from xdotool
+// only; each step is checked from a screenshot. Needs an X display and xdotool: ctest runs
+// it under xvfb-run (cmake/forge.cmake); disabled for plain runs.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "devserver/DevServer.h"
+#include "game/components/FendraButton.h"
+#include "game/components/FendraTextInput.h"
+#include "game/manager/UIManager.h"
+#include "game/model/game/EquipmentFightInfo.h"
+#include "game/model/game/TreasureFightInfo.h"
+#include "game/model/networkData/UserData.h"
+#include "game/shell/Config.h"
+#include "game/ui/Dialog/YesOrNoDialog.h"
+#include "game/ui/Screen/ChoosesScreen/ChoosesScreen.h"
+#include "game/ui/Screen/CreatPlayerScreen/CreatPlayerScreen.h"
+#include "game/ui/Screen/EquipSmeltScreen/EquipSmeltScreen.h"
+#include "game/ui/Screen/GongGaoScreen/GongGaoScreen.h"
+#include "game/ui/Screen/MenuScreen/MenuScreen.h"
+#include "game/ui/Screen/TreasureAdvancedScreen/TreasureAdvancedScreen.h"
+#include "game/ui/Screen/login/LoginScreen.h"
+#include "game/ui/Screen/login/SelectServerScreen.h"
+#include "runtime/controls/ScreenNavigator.h"
+#include "runtime/layout/LayoutMovieClip.h"
+#include "runtime/net/NetContext.h"
+#include "support/ConsoleWindow.h"
+
+using namespace game;
+using testsupport::channelDiff;
+
+namespace {
+
+constexpr const char* kShotDir = "FORGE_SHOT_DIR";
+constexpr std::uint32_t kForgeBack = 0x1c2430, kEmptySlot = 0x485a70;
+
+UIManager& ui() { return *UIManager::Instance(); }
+
+rt::DisplayObject* findShown(rt::DisplayObject* root, const std::string& name) {
+    if (!root || !root->visible()) return nullptr;
+    if (root->name() == name) return root;
+    if (auto* c = dynamic_cast<rt::DisplayObjectContainer*>(root))
+        for (int i = 0; i < c->numChildren(); ++i)
+            if (auto* f = findShown(c->getChildAt(i), name)) return f;
+    return nullptr;
+}
+
+struct GuideOff {
+    GuideOff() { Config::useGuide = false; }
+    ~GuideOff() { Config::useGuide = true; }
+};
+
+class Forge {
+public:
+    Forge() {
+        if (!w.ready()) return;
+        devserver::DevServer::Options o;
+        o.heartbeatMs = 0;
+        o.dataFolder = (w.client.storage.path() / "devserver").string();
+        std::filesystem::create_directories(o.dataFolder);
+        o.tablesFolder = SOURCE_DIR "/assets/bin-assets/pc/Csv";
+        dev = std::make_unique<devserver::DevServer>(net, o);
+        w.client.config.set("ip", std::string("127.0.0.1"));
+        w.client.config.set("port", std::int64_t(dev->accountPort()));
+        if (const char* d = std::getenv(kShotDir)) std::filesystem::create_directories(d);
+    }
+    bool pumpUntil(const std::function<bool()>& done, int turns = 300) {
+        auto& c = w.client;
+        for (int i = 0; i < turns; ++i) {
+            c.platform->poll();
+            if (done()) return true;
+            c.loop.advance(50);
+            if (done()) return true;
+            SDL_WaitEventTimeout(nullptr, 20);
+        }
+        return done();
+    }
+    void click(const rt::DisplayObject& o) {
+        const auto b = o.getBounds(nullptr);
+        w.click(b.x + b.width / 2, b.y + b.height / 2);
+        for (int i = 0; i < 3; ++i) {
+            SDL_WaitEventTimeout(nullptr, 20);
+            w.client.platform->poll();
+        }
+    }
+    bool still() const {
+        for (const auto& r : ui().catalogue().rows)
+            if (r.navigator && r.navigator->isTransitioning()) return false;
+        return true;
+    }
+    BaseScreen* shown(const char* id) {
+        if (!pumpUntil([&] { return testsupport::ConsoleWindow::screenIs(id) && still(); })) return nullptr;
+        pumpUntil([] { return false; }, 4);
+        return ui().getNavigatorActive();
+    }
+    // Clicks the shown object of that name on the screen (or the newest pop-up when one is up).
+    bool press(const std::string& name) {
+        rt::DisplayObject* b = nullptr;
+        if (!pumpUntil([&] {
+                rt::DisplayObject* root = ui().popUps().allPop().empty() ? static_cast<rt::DisplayObject*>(ui().getNavigatorActive())
+                                                                        : ui().popUps().allPop().back().get();
+                if (name.rfind("Btn_Shouye", 0) == 0) root = ui().getMainActive();
+                b = still() ? findShown(root, name) : nullptr;
+                return b != nullptr && (ui().popUps().allPop().empty() || ui().popUps().allPop().back()->alpha() >= 1);
+            }))
+            return false;
+        click(*b);
+        return true;
+    }
+    // Whether something other than the backdrop is drawn in the box of the last shot.
+    bool drawnIn(float x0, float y0, float x1, float y1, std::uint32_t backdrop) {
+        for (float y = y0; y < y1; y += 2)
+            for (float x = x0; x < x1; x += 2)
+                if (channelDiff(w.client.at(x, y), backdrop) > 40) return true;
+        return false;
+    }
+    void shoot(const std::string& name) { ASSERT_NO_FATAL_FAILURE(w.client.shoot(name, kShotDir)); }
+    UserData& user() { return *ui().getNavigatorActive()->userData; }
+
+    GuideOff guideOff;
+    testsupport::ConsoleWindow w;
+    rt::NetContext net{w.client.loop};
+    std::unique_ptr<devserver::DevServer> dev;
+};
+
+}  // namespace
+
+TEST(ForgeWindow, DISABLED_ANewPlayerSmeltsAFiveStarPieceAndRefinesATreasureByClicksAlone) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+    Forge f;
+    ASSERT_TRUE(f.w.ready());
+    ASSERT_TRUE(f.pumpUntil([] { return UIManager::Instance() && testsupport::ConsoleWindow::screenIs("LoginScreen"); }, 400));
+
+    // A new account, the server, a character, a first hero, the notice, home.
+    {
+        auto* login = dynamic_cast<LoginScreen*>(ui().getNavigatorActive());
+        ASSERT_TRUE(login && login->userName && login->userPassword && login->okButton);
+        f.click(*login->userName);
+        testsupport::ConsoleWindow::xdotool("type --delay 20 forger");
+        f.click(*login->userPassword);
+        testsupport::ConsoleWindow::xdotool("type --delay 20 pw-forge-1");
+        ASSERT_TRUE(f.pumpUntil([&] { return login->userPassword->text() == "pw-forge-1"; }));
+        f.click(*login->okButton);
+    }
+    ASSERT_NE(f.shown("SelectServerScreen"), nullptr);
+    {
+        auto* select = dynamic_cast<SelectServerScreen*>(ui().getNavigatorActive());
+        ASSERT_TRUE(select && select->okButton);
+        ASSERT_TRUE(f.pumpUntil([&] { return select->chosen().has_value(); }));
+        f.click(*select->okButton);
+    }
+    ASSERT_NE(f.shown("CreatPlayerScreen"), nullptr);
+    f.click(*dynamic_cast<CreatPlayerScreen*>(ui().getNavigatorActive())->okButton);
+    ASSERT_NE(f.shown("CreatHeroScreen"), nullptr);
+    ASSERT_TRUE(f.press("Btn_1"));
+    ASSERT_TRUE(f.pumpUntil([] {
+        auto* notice = dynamic_cast<GongGaoScreen*>(ui().getNavigatorActive());
+        return notice && notice->isInitialized() && notice->closeButton && ui().popUps().allPop().empty();
+    }));
+    f.click(*dynamic_cast<GongGaoScreen*>(ui().getNavigatorActive())->closeButton);
+    auto homeReady = [&] {
+        auto* menu = dynamic_cast<MenuScreen*>(ui().getMainActive());
+        return testsupport::ConsoleWindow::screenIs("IndexScreen") && menu && menu->isInitialized() &&
+               !menu->headClip()->playing() && ui().popUps().allPop().empty() && f.still();
+    };
+    ASSERT_TRUE(f.pumpUntil(homeReady));
+
+    // Smelting: a five-star piece into the first slot through the picker.
+    ASSERT_TRUE(f.press("btn_rl"));
+    auto* smelt = dynamic_cast<EquipSmeltScreen*>(f.shown("EquipSmeltScreen"));
+    ASSERT_NE(smelt, nullptr);
+    ASSERT_NO_FATAL_FAILURE(f.shoot("1_smelt_empty.png"));
+    EXPECT_LE(channelDiff(f.w.client.at(20, 1000), kForgeBack), 12) << "no smelting backdrop";
+    EXPECT_LE(channelDiff(f.w.client.at(335, 275), kEmptySlot), 12) << "the first slot is not empty";
+    ASSERT_TRUE(f.press("Equip_0"));
+    auto* picker = dynamic_cast<ChoosesScreen*>(f.shown("ChoosesScreen"));
+    ASSERT_NE(picker, nullptr);
+    UserData& user = f.user();
+    int five = -1;
+    ASSERT_TRUE(f.pumpUntil([&] {
+        const auto rows = picker->positions();
+        for (int i = 0; i < int(rows.size()) && five < 0; ++i) {
+            auto e = user.getEquipmentInfoByPos(rows[std::size_t(i)]);
+            if (e && e->item() && e->item()->Qual() == 5 && picker->rowView(i)) five = i;
+        }
+        return five >= 0;
+    })) << "no five-star piece in view";
+    auto* box = picker->rowView(five)->find<rt::DisplayObject>("Btn_xz");
+    ASSERT_NE(box, nullptr);
+    f.click(*box);
+    ASSERT_TRUE(f.pumpUntil([&] { return smelt->addEquip->size() == 1; }));
+    EXPECT_EQ(*smelt->addEquip, std::vector<std::int32_t>{picker->positions()[std::size_t(five)]});
+    ASSERT_NO_FATAL_FAILURE(f.shoot("2_picker_ticked.png"));
+    // The picker's confirm lies under the menu's bottom bar in a window, where neither a
+    // click nor Enter reaches it: back puts the selection as it was, and the automatic fill
+    // (lowest quality first) takes the new player's six pieces, one of five stars.
+    ASSERT_TRUE(f.press("Btn_fanhui"));
+    ASSERT_NE(f.shown("EquipSmeltScreen"), nullptr) << ui().getNavigatorActive()->className;
+    EXPECT_TRUE(smelt->addEquip->empty());
+    ASSERT_TRUE(f.press("Btn_auto"));
+    ASSERT_TRUE(f.pumpUntil([&] { return smelt->addEquip->size() == EquipSmeltScreen::kSlots; }));
+    const std::vector<std::int32_t> chosen = *smelt->addEquip;
+    std::int32_t fiveChosen = -1;
+    for (auto p : chosen)
+        if (auto e = user.getEquipmentInfoByPos(p); e && e->item() && e->item()->Qual() == 5) fiveChosen = p;
+    ASSERT_NE(fiveChosen, -1) << "no five-star piece in the automatic fill";
+    f.pumpUntil([] { return false; }, 4);
+    ASSERT_NO_FATAL_FAILURE(f.shoot("3_smelt_chosen.png"));
+    EXPECT_GT(channelDiff(f.w.client.at(335, 275), kEmptySlot), 12) << "the chosen piece is not drawn in its slot";
+    EXPECT_TRUE(f.drawnIn(290, 355, 430, 380, kForgeBack)) << "no name under the first slot";
+    ASSERT_TRUE(f.press("Btn_Smelt"));
+    ASSERT_TRUE(f.pumpUntil([] {
+        auto all = ui().popUps().allPop();
+        return !all.empty() && dynamic_cast<YesOrNoDialog*>(all.back().get()) && all.back()->alpha() >= 1;
+    }));
+    ASSERT_NO_FATAL_FAILURE(f.shoot("4_smelt_warning.png"));
+    auto* ask = dynamic_cast<YesOrNoDialog*>(ui().popUps().allPop().back().get());
+    EXPECT_EQ(ask->headField()->text(), "熔炼装备");
+    const auto box2 = ask->getBounds(nullptr);
+    EXPECT_TRUE(f.drawnIn(box2.x + 20, box2.y + 60, box2.x + box2.width - 20, box2.y + box2.height - 90, 0x000000))
+        << "the warning's text is not drawn";
+    ASSERT_TRUE(ask->yesBtn());
+    f.click(*ask->yesBtn());
+    ASSERT_TRUE(f.pumpUntil([&] { return !user.getEquipmentInfoByPos(fiveChosen) && smelt->addEquip->empty(); }));
+    f.pumpUntil([] { return false; }, 30);
+    ASSERT_NO_FATAL_FAILURE(f.shoot("5_smelt_done.png"));
+    EXPECT_LE(channelDiff(f.w.client.at(335, 275), kEmptySlot), 12) << "the slot is not empty again";
+
+    // Treasure refining: the first treasure of the bag with the automatic pick.
+    ASSERT_TRUE(f.press("Btn_Shouye"));
+    ASSERT_TRUE(f.pumpUntil(homeReady));
+    ASSERT_TRUE(f.press("Btn_treasure"));
+    ASSERT_NE(f.shown("TreasureListScreen"), nullptr);
+    f.pumpUntil([] { return false; }, 10);
+    ASSERT_NO_FATAL_FAILURE(f.shoot("6_treasures.png"));
+    ASSERT_TRUE(f.press("Btn_jl"));
+    auto* refine = dynamic_cast<TreasureAdvancedScreen*>(f.shown("TreasureAdvancedScreen"));
+    ASSERT_NE(refine, nullptr);
+    ASSERT_TRUE(refine->treasure);
+    const std::int32_t cls = refine->treasure->sTquipmentInfoToClient->dwClass;
+    ASSERT_TRUE(f.press("Btn_AdvancedAuto"));
+    ASSERT_TRUE(f.pumpUntil([&] { return !refine->addtreasures->empty(); }));
+    ASSERT_NO_FATAL_FAILURE(f.shoot("7_treasure_picked.png"));
+    EXPECT_TRUE(f.drawnIn(80, 580, 640, 780, kForgeBack)) << "no refining text";
+    EXPECT_TRUE(f.drawnIn(80, 860, 160, 940, 0x384656)) << "no material icon in the first slot";
+    ASSERT_TRUE(f.press("Btn_Advanced"));
+    ASSERT_TRUE(f.pumpUntil([&] {
+        return refine->addtreasures->empty() && refine->treasure->sTquipmentInfoToClient->dwClass > cls;
+    }));
+    f.pumpUntil([] { return false; }, 30);
+    ASSERT_NO_FATAL_FAILURE(f.shoot("8_treasure_refined.png"));
+    EXPECT_NE(refine->natureText().find("-->"), std::string::npos) << refine->natureText();
+}
