@@ -21,56 +21,23 @@
 #include "runtime/storage/AppDirectories.h"
 #include "runtime/storage/KeyValueStore.h"
 #include "support/ScopedTempDir.h"
-#include "BuildPaths.h"
+#include "HeadlessClient.h"
 
 using namespace game;
 
 namespace {
 
 void BM_HomeFrameCarouselTurning(benchmark::State& state) {
-    auto previousSink = rt::setLogSink([](const rt::LogLine&) {});
-    testsupport::ScopedTempDir storage;
-    rt::ManualClock clock;
-    rt::Loop loop{clock};
-    rt::DisplayEngine engine(720, 1280);
-    rt::HeadlessRenderBackend backend;
-    engine.setBackend(&backend);
-    rt::KeyValueStore config(storage.path(), "config");
-    config.set("ip", std::string("127.0.0.1"));
-    config.set("port", std::int64_t(1));  // nothing listens: the client stays off the network
-    StartupEnvironment env{loop, engine, &config, nullptr, nullptr, {}};
-    env.settings.directories = rt::AppDirectories{DEFAULT_APP_DIR, storage.path()};
-    auto main = std::make_shared<GameMain>(std::move(env));
-    engine.nativeStage().addChild(main);
-    auto frames = engine.drive(loop);
-    auto* ui = [&]() -> UIManager* {
-        for (int i = 0; i < 600; ++i) {
-            loop.advance(10);
-            auto* u = UIManager::Instance();
-            if (u && u->allReady()) return u;
-        }
-        return nullptr;
-    }();
+    benchclient::HeadlessClient client;
+    auto& loop = client.loop;
+    auto& engine = client.engine;
+    auto& backend = client.backend;
+    auto* ui = client.ui;
     if (!ui) {
         state.SkipWithError("the client did not start");
         return;
     }
-    auto& user = Game::gameContext->CoreInjector().getInstance<UserData>();
-    auto avatar = std::make_shared<SAvatarInfoToClient>();
-    avatar->szPlayerName = "开发者";
-    avatar->dwPlayerLevel = 12;
-    avatar->dwMoney = 158000;
-    user.setAvatarInfo(avatar);
-    user.AccountInfo = std::make_shared<SAccountInfoToClient>();
-    UserData::Records<SHeroInfoToClient> heroes;
-    for (int i = 0; i < 6; ++i) {
-        auto h = std::make_shared<SHeroInfoToClient>();
-        h->dwHeroID = 9001 + i;
-        h->dwPos = i;
-        h->dwLevel = 10 + i;
-        heroes.push_back(h);
-    }
-    user.setHeroInfo(heroes);
+    client.playerWithLineUp();
     ui->ChangeUI("MenuScreen");
     auto* home = dynamic_cast<IndexScreen*>(ui->ChangeUI("IndexScreen"));
     for (int i = 0; i < 100 && !(home && home->isInitialized() && home->turntableList); ++i) loop.advance(10);
@@ -90,10 +57,6 @@ void BM_HomeFrameCarouselTurning(benchmark::State& state) {
     state.counters["draw_calls"] = engine.lastDrawCalls();
     state.counters["pictures_per_frame"] =
         benchmark::Counter(double(engine.picturesDrawn() - drawnBefore) / double(state.iterations()));
-    frames.clear();
-    engine.nativeStage().removeChildren();
-    main.reset();
-    rt::setLogSink(std::move(previousSink));
 }
 
 }  // namespace

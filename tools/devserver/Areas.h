@@ -25,6 +25,8 @@ void installGiftCodeArea(DevServer& server);
 void installPaymentArea(DevServer& server);
 // Family 47: the automatic-smelting settings.
 void installSetArea(DevServer& server);
+// Families 37 and 24: opening boxes of the bag and strengthening equipment.
+void installBagArea(DevServer& server);
 // Family 33: the testers' GM requests.
 void installGmArea(DevServer& server);
 

@@ -56,6 +56,7 @@
 #ifdef DEV_CONSOLE
 using namespace game;
 using testsupport::channelDiff;
+using testsupport::findShown;
 
 namespace {
 
@@ -109,9 +110,11 @@ const std::vector<Stop>& tour() {
         {"MenuScreen", Way::Login, {}},
         // Home's buttons.
         {"HerosListScreen", Way::Taps, {{In::Screen, "Btn_hero"}}, "", kPlaceholder},
-        {"EquipListScreen", Way::Taps, {{In::Screen, "Btn_equip"}}, "", kPlaceholder},
+        {"EquipListScreen", Way::Taps, {{In::Screen, "Btn_equip"}}},
+        {"EquipLevelUpScreen", Way::Taps, {{In::Screen, "Btn_equip"}, {In::Screen, "Btn_qh"}}},
+        {"EquipAdvancedScreen", Way::Taps, {{In::Screen, "Btn_equip"}, {In::Screen, "Btn_jl"}}, "", kPlaceholder},
         {"TreasureListScreen", Way::Taps, {{In::Screen, "Btn_treasure"}}, "", kPlaceholder},
-        {"BagListScreen", Way::Taps, {{In::Screen, "Btn_bag"}}, "", kPlaceholder},
+        {"BagListScreen", Way::Taps, {{In::Screen, "Btn_bag"}}},
         {"HandBookScreen", Way::Taps, {{In::Screen, "Btn_handbook"}}, "", kPlaceholder},
         {"LoginAwardScreen", Way::Taps, {{In::Screen, "Btn_loginAward"}}, "", kPlaceholder},
         {"SalaryAwardScreen", Way::Taps, {{In::Screen, "Btn_salary"}}, "", kPlaceholder},
@@ -150,8 +153,6 @@ const std::vector<Stop>& tour() {
         {"DoubtfulScreen", Way::From, {}, "HerosScreen", kPlaceholder},
         {"ChooseScreen", Way::From, {}, "HerosScreen"},
         {"ChoosesScreen", Way::From, {}, "EquipSmeltScreen"},
-        {"EquipLevelUpScreen", Way::From, {}, "EquipListScreen", kPlaceholder},
-        {"EquipAdvancedScreen", Way::From, {}, "EquipListScreen", kPlaceholder},
         {"EquipAdvancedHighScreen", Way::From, {}, "EquipAdvancedScreen", kPlaceholder},
         {"TreasureAdvancedScreen", Way::From, {}, "TreasureListScreen", kPlaceholder},
         {"DianjiangScreen", Way::From, {}, "ShopScreen", kPlaceholder},
@@ -206,15 +207,6 @@ const Stop* stopOf(const std::string& name) {
 }
 
 // The shown object of that name below `root`, depth first.
-rt::DisplayObject* findShown(rt::DisplayObject* root, const std::string& name) {
-    if (!root || !root->visible()) return nullptr;
-    if (root->name() == name) return root;
-    if (auto* c = dynamic_cast<rt::DisplayObjectContainer*>(root))
-        for (int i = 0; i < c->numChildren(); ++i)
-            if (auto* f = findShown(c->getChildAt(i), name)) return f;
-    return nullptr;
-}
-
 // The guide would take the new player's taps for its own steps: the tour drives them. Off
 // before the client starts.
 struct GuideOff {

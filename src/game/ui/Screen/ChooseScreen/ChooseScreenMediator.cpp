@@ -15,15 +15,15 @@ void ChooseScreenMediator::onInit() {
     if (userData) view().updata(*userData);
 }
 
-// Back from the refining and strengthening screens leads here. Those screens still stand in
-// for themselves, so they are opened without the row.
+// Back from the refining and strengthening screens leads here.
 void ChooseScreenMediator::onPress(const PickerRow& row, const std::string& button) {
     if (button == "Btn_jl" && row.treasure) {
         if (auto* next = uiManager.ChangeUI<TreasureAdvancedScreen>()) next->previousScreen = ChooseScreen::NAME;
     } else if (button == "Btn_jl" && row.equip) {
         uiManager.ChangeUI<EquipAdvancedScreen>();
     } else if (button == "Btn_qh" && row.equip) {
-        uiManager.ChangeUI<EquipLevelUpScreen>();
+        if (auto* next = uiManager.ChangeUI<EquipLevelUpScreen>())
+            next->setInitFunction([next, equip = row.equip] { next->setLevelUpEquip(equip); });
     }
 }
 
