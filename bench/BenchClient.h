@@ -58,6 +58,19 @@ public:
     BenchClient& operator=(const BenchClient&) = delete;
 
     game::UserData& user() { return game::Game::gameContext->CoreInjector().getInstance<game::UserData>(); }
+    // The player with six line-up heroes (9001 to 9006), as the login sync sets them.
+    game::UserData& playerWithLineUp() {
+        game::UserData::Records<game::SHeroInfoToClient> heroes;
+        for (int i = 0; i < 6; ++i) {
+            auto h = std::make_shared<game::SHeroInfoToClient>();
+            h->dwHeroID = 9001 + i;
+            h->dwPos = i;
+            h->dwLevel = 10 + i;
+            heroes.push_back(h);
+        }
+        user().setHeroInfo(heroes);
+        return user();
+    }
     // Shows the screen under the main menu and lets it build; null when it does not.
     template <class S>
     S* show() {

@@ -18,20 +18,11 @@ void BM_HomeFrameCarouselTurning(benchmark::State& state) {
         state.SkipWithError("the client did not start");
         return;
     }
-    auto& user = client.user();
     auto* ui = client.ui;
     auto& loop = client.loop;
     auto& engine = client.engine;
     auto& backend = client.backend;
-    UserData::Records<SHeroInfoToClient> heroes;
-    for (int i = 0; i < 6; ++i) {
-        auto h = std::make_shared<SHeroInfoToClient>();
-        h->dwHeroID = 9001 + i;
-        h->dwPos = i;
-        h->dwLevel = 10 + i;
-        heroes.push_back(h);
-    }
-    user.setHeroInfo(heroes);
+    client.playerWithLineUp();
     ui->ChangeUI("MenuScreen");
     auto* home = dynamic_cast<IndexScreen*>(ui->ChangeUI("IndexScreen"));
     for (int i = 0; i < 100 && !(home && home->isInitialized() && home->turntableList); ++i) loop.advance(10);

@@ -17,6 +17,7 @@
 #include "game/manager/UIManager.h"
 #include "game/ui/base/BaseScreen.h"
 #include "runtime/display/DisplayEngine.h"
+#include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/FontProvider.h"
 #include "runtime/display/TextureData.h"
 #include "runtime/loop/Loop.h"
@@ -32,6 +33,16 @@
 #include "BuildPaths.h"
 
 namespace testsupport {
+
+// The first visible object of that name at or below `root`, in drawing order, or null.
+inline rt::DisplayObject* findShown(rt::DisplayObject* root, const std::string& name) {
+    if (!root || !root->visible()) return nullptr;
+    if (root->name() == name) return root;
+    if (auto* c = dynamic_cast<rt::DisplayObjectContainer*>(root))
+        for (int i = 0; i < c->numChildren(); ++i)
+            if (auto* f = findShown(c->getChildAt(i), name)) return f;
+    return nullptr;
+}
 
 // GameMain on the development tree of the build, in a 720 by 1280 window, with its own
 // storage folder; frames run as the loop turns. Null window: no display.

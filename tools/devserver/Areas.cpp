@@ -22,6 +22,7 @@ void installAreas(DevServer& server) {
     installPurchaseArea(server);
     installChapterArea(server);
     installForgeArea(server);
+    installBagArea(server);
 }
 
 }  // namespace devserver

@@ -27,6 +27,8 @@ void installPaymentArea(DevServer& server);
 void installSetArea(DevServer& server);
 // Composing heroes and pieces from fragments (23_3, 24_3) and decomposing heroes (23_14).
 void installComposeArea(DevServer& server);
+// Families 37 and 24: opening boxes of the bag and strengthening equipment.
+void installBagArea(DevServer& server);
 // Family 33: the testers' GM requests.
 void installGmArea(DevServer& server);
 // Family 31: mail claims.

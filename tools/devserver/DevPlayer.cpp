@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "game/model/csvData/Equipment.h"
 #include "game/model/csvData/Hero.h"
@@ -144,6 +145,21 @@ LoginSync newPlayer(const CsvManager& tables, const std::string& name, std::int3
         s.items.push_back(it);
     }
 
+    // The bag and equipment screens have something to do: boxes and a usable item, fragment
+    // stacks short, complete and made up by universal fragments, and the universal ones.
+    for (auto [id, n] : {std::pair{50001, 7}, {59001, 2}, {61993, 5}, {61994, 5}, {61995, 5}}) {
+        SItemInfoToClient it;
+        it.dwItemID = id;
+        it.dwPos = std::int32_t(s.items.size()) + 1;
+        it.dwNum = n;
+        s.items.push_back(it);
+    }
+    for (auto [id, n] : {std::pair{41004, 20}, {41007, 25}}) {
+        SBebrisInfoToClient f;
+        f.dwBebrisID = id;
+        f.dwNum = n;
+        s.fragments.push_back(f);
+    }
     s.offlineFights = 6;
     s.offlineDrops = mapDrops(tables, a.dwMapID, s.offlineFights);
     if (firstItem) s.offlineDrops.push_back(drop(firstItem, 1));

@@ -32,6 +32,8 @@
 #include "game/network/packets/gateway/GatewayClienAndGameGMFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameItemFamily.h"
 #include "game/network/packets/gateway/GatewayClientAndGameHeroFamily.h"
+#include "game/network/packets/gateway/GatewayClienAndGameOpencommitFamily.h"
+#include "game/network/packets/gateway/GatewayClientAndGameEquipmentFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGamePVPFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGamePayFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameSetFamily.h"
@@ -841,4 +843,80 @@ TEST_F(DevServerAreas, TheForgePushesItsChangesBeforeTheReplyAndRefusesWhatTheCl
         }
         EXPECT_EQ(got, k.answer);
     }
+// Boxes and strengthening, in order on one player: each refusal carries the code the client
+// shows and changes nothing; each success pushes the changed records before its reply, on the
+// logged-in account whatever account the body names.
+TEST_F(DevServerAreas, BoxesPayCoinsAndStrengtheningChargesTheShownPriceUpToThePlayerLevel) {
+    using Open = GatewayClienAndGameOpencommit_Clien2GamePACKET_FWD_OPEN;
+    using OpenReply = GatewayClienAndGameOpencommit_Game2ClienOPENCOMMIT;
+    using Uplevel = GatewayClientAndGameEquipment_Client2GameUplevelEquipment;
+    using UplevelReply = GatewayClientAndGameEquipment_Game2ClientUplevelEquipment;
+    using PieceField = GatewayClientAndGameEquipment_GameNotifyClientUpdateEquipment;
+    using DeleteItem = GatewayClienAndGameItem_Game2ClienDeleteItem;
+    using ItemField = GatewayClienAndGameItem_Game2ClienUpdateItem;
+    auto p = seeded();
+    p.avatar.dwPlayerLevel = 3;
+    p.avatar.dwMoney = 30;
+    // Piece 1001 is of quality 3: level 1 to 2 costs (1 + 1) x 9, level 2 to 3 (4 + 2) x 9.
+    p.equipment = {devserver::record<SEquipmentInfoToClient>({1001, 36, 1, 0}),
+                   devserver::record<SEquipmentInfoToClient>({1002, 37, 3, 0})};
+    p.items = {devserver::record<SItemInfoToClient>({50001, 1, 7}), devserver::record<SItemInfoToClient>({60001, 2, 3})};
+    seed(p);
+    auto c = enter();
+    const Uint64 other(9, 9);
+    struct Step {
+        const char* what;
+        GNetPacketPtr request;
+        std::int32_t code;
+        std::vector<std::int32_t> money;  // the coin pushes before the reply
+    };
+    const std::vector<Step> steps = {
+        {"a level for its price", Uplevel::SNew(other, 36), 0, {12}},
+        {"short of coins", Uplevel::SNew(kAccount, 36), ErrorCode::RESULTCODE_EQUIPMENT_UPLEVEL_MISSIONMONEY, {}},
+        {"at the player's level", Uplevel::SNew(kAccount, 37), ErrorCode::RESULTCODE_EQUIPMENT_UPLEVEL_OVERPLAYER, {}},
+        {"no such piece", Uplevel::SNew(kAccount, 38), ErrorCode::RESULTCODE_EQUIPMENT_NONENTITY_POS, {}},
+        {"not a box", Open::SNew(kAccount, 60001, 2, 1), ErrorCode::RESULTCODE_ITEM_ABNORMAL_ID, {}},
+        {"more than the stack", Open::SNew(kAccount, 50001, 1, 8), ErrorCode::RESULTCODE_COMMON_PARAMETER_ERROR, {}},
+        {"another item in the slot", Open::SNew(kAccount, 59001, 1, 1), ErrorCode::RESULTCODE_ITEM_NONENTITY_POS, {}},
+        {"two boxes", Open::SNew(other, 50001, 1, 2), 0, {2012}},
+        {"the other five", Open::SNew(kAccount, 50001, 1, 5), 0, {7012}},
+        {"the emptied stack", Open::SNew(kAccount, 50001, 1, 1), ErrorCode::RESULTCODE_ITEM_NONENTITY_POS, {}},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        ASSERT_TRUE(c->send(*s.request));
+        const bool open = dynamic_cast<const Open*>(s.request.get()) != nullptr;
+        auto got = open ? until<OpenReply>(*c) : until<UplevelReply>(*c);
+        ASSERT_FALSE(got.empty());
+        if (open) {
+            auto* r = dynamic_cast<const OpenReply*>(got.back().get());
+            ASSERT_NE(r, nullptr);
+            EXPECT_EQ(r->result, s.code);
+        } else {
+            auto* r = dynamic_cast<const UplevelReply*>(got.back().get());
+            ASSERT_NE(r, nullptr);
+            EXPECT_EQ(r->dwResult, s.code);
+        }
+        EXPECT_EQ(fields(got, SAvatarInfoToClient::ID_dwMoney), s.money);
+        ASSERT_EQ(got.size(), s.code ? 1u : 3u) << "a refusal is the reply alone";
+        if (s.code) continue;
+        if (!open) {
+            auto* f = dynamic_cast<const PieceField*>(got[1].get());
+            ASSERT_NE(f, nullptr) << "the level push";
+            EXPECT_EQ(f->dwValue, 2);
+        } else if (s.money[0] == 2012) {
+            auto* f = dynamic_cast<const ItemField*>(got[0].get());
+            ASSERT_NE(f, nullptr) << "the count push";
+            EXPECT_EQ(f->dwValue, 5);
+        } else {
+            EXPECT_NE(dynamic_cast<const DeleteItem*>(got[0].get()), nullptr) << "the stack's deletion";
+        }
+    }
+    // What the pushes said: piece 36 at level 2, the stack of seven lowered to five, then gone.
+    const auto* saved = server->players().find(kAccount);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->equipment[0].dwLevel, 2);
+    EXPECT_EQ(saved->equipment[1].dwLevel, 3);
+    ASSERT_EQ(saved->items.size(), 1u);
+    EXPECT_EQ(saved->items[0].dwItemID, 60001);
 }

@@ -57,6 +57,7 @@
 #ifdef DEV_CONSOLE
 using namespace game;
 using testsupport::channelDiff;
+using testsupport::findShown;
 
 namespace {
 
@@ -110,10 +111,12 @@ const std::vector<Stop>& tour() {
         {"MenuScreen", Way::Login, {}},
         // Home's buttons.
         {"HerosListScreen", Way::Taps, {{In::Screen, "Btn_hero"}}},
-        {"EquipListScreen", Way::Taps, {{In::Screen, "Btn_equip"}}, "", kPlaceholder},
+        {"EquipListScreen", Way::Taps, {{In::Screen, "Btn_equip"}}},
+        {"EquipLevelUpScreen", Way::Taps, {{In::Screen, "Btn_equip"}, {In::Screen, "Btn_qh"}}},
+        {"EquipAdvancedScreen", Way::Taps, {{In::Screen, "Btn_equip"}, {In::Screen, "Btn_jl"}}},
         {"TreasureListScreen", Way::Taps, {{In::Screen, "Btn_treasure"}}, ""},
         {"TreasureAdvancedScreen", Way::Taps, {{In::Screen, "Btn_treasure"}, {In::Screen, "Btn_jl"}}, ""},
-        {"BagListScreen", Way::Taps, {{In::Screen, "Btn_bag"}}, "", kPlaceholder},
+        {"BagListScreen", Way::Taps, {{In::Screen, "Btn_bag"}}},
         {"HandBookScreen", Way::Taps, {{In::Screen, "Btn_handbook"}}},
         {"ChoosesScreen", Way::Taps, {{In::Screen, "Btn_hero"}, {In::Screen, "Btn_fj"}}},
         {"LoginAwardScreen", Way::Taps, {{In::Screen, "Btn_loginAward"}}, "", kPlaceholder},
@@ -124,7 +127,6 @@ const std::vector<Stop>& tour() {
         {"GuildScreen", Way::Taps, {{In::Screen, "btn_gh"}}},
         {"HappyShopScreen", Way::Taps, {{In::Screen, "Btn_smsd"}}, "", kPlaceholder},
         {"EquipSmeltScreen", Way::Taps, {{In::Screen, "btn_rl"}}, ""},
-        {"ChoosesScreen", Way::Taps, {{In::Screen, "btn_rl"}, {In::Screen, "Equip_0"}}, ""},
         {"yndialog", Way::Taps, {{In::Screen, "Btn_shezhi"}}, "", false, popUp<YesOrNoDialog>()},
         {"basemessage", Way::Taps, {{In::Screen, "Btn_gam"}}, "", false, popUp<BaseMessage>()},
         // The menu's buttons.
@@ -153,7 +155,6 @@ const std::vector<Stop>& tour() {
         {"HeroAdvancedHighScreen", Way::From, {}, "HeroAdvancedScreen", kPlaceholder},
         {"DoubtfulScreen", Way::From, {}, "HerosScreen"},
         {"ChooseScreen", Way::From, {}, "HerosScreen"},
-        {"EquipLevelUpScreen", Way::From, {}, "EquipListScreen", kPlaceholder},
         {"DianjiangScreen", Way::From, {}, "ShopScreen", kPlaceholder},
         {"ExploreScreen", Way::Taps, {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_qy"}}, "", kPlaceholder},
         {"PvpScreen", Way::Taps, {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_zb"}}, "", kPlaceholder},
@@ -195,7 +196,6 @@ const std::vector<Stop>& tour() {
         {"GreatWaterWayScreen", Way::ByName, {}, "the voyage screens open by a guide step or the console only", kPlaceholder},
         {"HappyShopIIScreen", Way::ByName, {}, "registered so it opens by name; no screen opens it", kPlaceholder},
         // Opened from the equipment list ("Btn_jl"), a placeholder on this branch.
-        {"EquipAdvancedScreen", Way::ByName, {}, "the equipment list that opens it is a placeholder here"},
         {"EquipAdvancedHighScreen", Way::ByName, {}, "opened from the refining screen, reached here by name"},
         {"FightScreen", Way::ByName, {}, "the board battle is the testers' screen of the console"},
         {"StartStoryScreen", Way::ByName, {}, "the opening story opens by a guide row or the console only"},
@@ -210,15 +210,6 @@ const Stop* stopOf(const std::string& name) {
 }
 
 // The shown object of that name below `root`, depth first.
-rt::DisplayObject* findShown(rt::DisplayObject* root, const std::string& name) {
-    if (!root || !root->visible()) return nullptr;
-    if (root->name() == name) return root;
-    if (auto* c = dynamic_cast<rt::DisplayObjectContainer*>(root))
-        for (int i = 0; i < c->numChildren(); ++i)
-            if (auto* f = findShown(c->getChildAt(i), name)) return f;
-    return nullptr;
-}
-
 // The guide would take the new player's taps for its own steps: the tour drives them. Off
 // before the client starts.
 struct GuideOff {

@@ -15,8 +15,7 @@ void ChooseScreenMediator::onInit() {
     if (userData) view().updata(*userData);
 }
 
-// Back from the refining and strengthening screens leads here. The strengthening screen
-// still stands in for itself, so it is opened without the row.
+// Back from the refining and strengthening screens leads here.
 void ChooseScreenMediator::onPress(const PickerRow& row, const std::string& button) {
     if (button == "Btn_jl" && row.treasure) {
         if (auto* next = uiManager.ChangeUI<TreasureAdvancedScreen>()) {
@@ -27,7 +26,10 @@ void ChooseScreenMediator::onPress(const PickerRow& row, const std::string& butt
         if (auto* refine = uiManager.ChangeUI<EquipAdvancedScreen>())
             refine->setInitFunction([refine, piece = row.equip] { refine->setAdvancedEquip(piece); });
     } else if (button == "Btn_qh" && row.equip) {
-        uiManager.ChangeUI<EquipLevelUpScreen>();
+        if (auto* next = uiManager.ChangeUI<EquipLevelUpScreen>()) {
+            next->previousScreen = ChooseScreen::NAME;
+            next->setInitFunction([next, equip = row.equip] { next->setLevelUpEquip(equip); });
+        }
     }
 }
 

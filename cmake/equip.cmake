@@ -1,0 +1,12 @@
+# The bag and equipment screens' tests play the real client on the development tree.
+include(${CMAKE_SOURCE_DIR}/cmake/scripts/TestHelpers.cmake)
+if(BUILD_TESTS AND TARGET app_equip)
+  needs_dev_tree(app_equip)
+endif()
+if(TARGET bench_equip_list)
+  needs_dev_tree(bench_equip_list)
+endif()
+if(BUILD_TESTS AND TARGET app_equip_window)
+  needs_dev_tree(app_equip_window)
+  add_window_test(xvfb_equip app_equip_window 300 "EQUIP_SHOT_DIR=${CMAKE_BINARY_DIR}/equip-shots")
+endif()
