@@ -843,6 +843,8 @@ TEST_F(DevServerAreas, TheForgePushesItsChangesBeforeTheReplyAndRefusesWhatTheCl
         }
         EXPECT_EQ(got, k.answer);
     }
+}
+
 // Boxes and strengthening, in order on one player: each refusal carries the code the client
 // shows and changes nothing; each success pushes the changed records before its reply, on the
 // logged-in account whatever account the body names.
