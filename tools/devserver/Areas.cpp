@@ -15,6 +15,7 @@ void installAreas(DevServer& server) {
     installPaymentArea(server);
     installSetArea(server);
     installGmArea(server);
+    installLineupArea(server);
 }
 
 }  // namespace devserver

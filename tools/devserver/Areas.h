@@ -27,5 +27,7 @@ void installPaymentArea(DevServer& server);
 void installSetArea(DevServer& server);
 // Family 33: the testers' GM requests.
 void installGmArea(DevServer& server);
+// Families 23, 24, 25: the line-up moves of heroes, pieces and treasures.
+void installLineupArea(DevServer& server);
 
 }  // namespace devserver
