@@ -91,6 +91,7 @@ std::vector<rt::Connection> HeroPage::draw(KiroSprite& page, const std::shared_p
     setText(page, "label_atk", std::to_string(hero->ATK()));
     setText(page, "label_hp", std::to_string(hero->HP()));
     if (auto* fate = page.getTextField("label_fate")) {
+        fate->setRichText(true);  // the fate text is marked up
         fate->setText(hero->getFateString());
         if (rules.onSlot) ShowTipManager::setHeroAndFate(*fate, hero);
     }
