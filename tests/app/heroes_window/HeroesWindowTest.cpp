@@ -45,12 +45,6 @@ T* active() {
     return s && s->isInitialized() ? s : nullptr;
 }
 
-struct Probe {
-    const char* what;
-    float x, y;  // stage points
-    std::uint32_t color;
-};
-
 // The development layouts' colours: a line-up page, a picker row.
 constexpr std::uint32_t kPage = 0x2a3448, kPickerRow = 0x2c3a50;
 
@@ -75,29 +69,22 @@ TEST(HeroesWindow, DISABLED_TheTeamButtonThenAHeroReplacedAndAPiecePutOnThroughT
     client.config.set("ip", std::string("127.0.0.1"));
     client.config.set("port", std::int64_t(dev.accountPort()));
 
-    auto pumpUntil = [&](const std::function<bool()>& done, int turns = 300) {
-        for (int i = 0; i < turns && !done(); ++i) {
-            client.platform->poll();
-            client.loop.advance(50);
-            if (!done()) SDL_WaitEventTimeout(nullptr, 20);
-        }
-        return done();
-    };
-    auto xdotool = [&](const std::string& args) { ASSERT_EQ(std::system(("xdotool " + args).c_str()), 0) << args; };
+    auto pumpUntil = [&](const std::function<bool()>& done, int turns = 300) { return client.pumpUntil(done, turns); };
     auto click = [&](float x, float y) {
-        xdotool("mousemove " + std::to_string(client.screenX(x)) + " " + std::to_string(client.screenY(y)) + " click 1");
+        const std::string to = std::to_string(client.screenX(x)) + " " + std::to_string(client.screenY(y));
+        ASSERT_EQ(std::system(("xdotool mousemove " + to + " click 1").c_str()), 0) << to;
         pumpUntil([] { return false; }, 4);
+    };
+    auto type = [&](const std::string& text) {
+        ASSERT_EQ(std::system(("xdotool type --delay 20 " + text).c_str()), 0) << text;
     };
     auto clickOn = [&](rt::DisplayObject* o) {
         ASSERT_NE(o, nullptr);
         const auto b = o->getBounds(nullptr);
         click(b.x + b.width / 2, b.y + b.height / 2);
     };
-    auto shoot = [&](const std::string& name, const std::vector<Probe>& probes) {
-        ASSERT_NO_FATAL_FAILURE(client.shoot(name, "HEROES_SHOT_DIR"));
-        for (const auto& p : probes)
-            EXPECT_LE(channelDiff(client.at(p.x, p.y), p.color), 12)
-                << name << ": " << p.what << " at " << p.x << "," << p.y << ": " << std::hex << client.at(p.x, p.y);
+    auto shoot = [&](const std::string& name, const std::vector<testsupport::WindowClient::Probe>& probes) {
+        ASSERT_NO_FATAL_FAILURE(client.shootAndCheck(name, "HEROES_SHOT_DIR", probes));
     };
     // Whether light text is drawn somewhere in the box (stage points).
     auto ink = [&](const rt::Rectangle& b) {
@@ -115,13 +102,11 @@ TEST(HeroesWindow, DISABLED_TheTeamButtonThenAHeroReplacedAndAPiecePutOnThroughT
     };
 
     // Login and server choice by their buttons; the notice's close leads home.
-    ASSERT_TRUE(pumpUntil([] { return UIManager::Instance() && UIManager::Instance()->getNavigatorActive() &&
-                                      UIManager::Instance()->getNavigatorActive()->className == "LoginScreen"; },
-                          400));
+    ASSERT_TRUE(client.startToLogin());
     click(360, 727);
-    xdotool("type --delay 20 heroes");
+    type("heroes");
     click(360, 807);
-    xdotool("type --delay 20 pw-heroes-1");
+    type("pw-heroes-1");
     click(360, 919);
     ASSERT_TRUE(pumpUntil([] {
         auto* s = UIManager::Instance()->getNavigatorActive();
