@@ -223,3 +223,24 @@ TEST_F(Lineup, AMoveWhoseReplyNeverComesEndsItsListenerSoALateReplyChangesNothin
     loop.advance(100);
     EXPECT_NE(active<ChooseScreen>(), nullptr) << "the late reply took nobody back";
 }
+
+// Three heroes: a fourth position opens at level 10.
+struct FormationCase {
+    std::int32_t level;
+    bool up;
+};
+class Formation : public Lineup, public ::testing::WithParamInterface<FormationCase> {};
+
+TEST_P(Formation, TheButtonLooksDisabledExactlyWhileAFreePositionIsOpenAndWorksInBothLooks) {
+    auto p = pickerPlayer();
+    p.avatar.dwPlayerLevel = GetParam().level;
+    ASSERT_NO_FATAL_FAILURE(enter(p));
+    auto* heroes = open();
+    ASSERT_NE(heroes, nullptr);
+    EXPECT_EQ(heroes->button("Btn_bz")->isActive(), GetParam().up);
+    ASSERT_TRUE(press(heroes->layout(), "Btn_bz"));
+    EXPECT_TRUE(within(2000, [&] { return activeScreen() && activeScreen()->className == "DoubtfulScreen"; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, Formation, ::testing::Values(FormationCase{9, true}, FormationCase{10, false}),
+                         [](const auto& info) { return "level" + std::to_string(info.param.level); });
