@@ -23,6 +23,7 @@ void installAreas(DevServer& server) {
     installChapterArea(server);
     installForgeArea(server);
     installBagArea(server);
+    installLineupArea(server);
 }
 
 }  // namespace devserver

@@ -44,5 +44,7 @@ void installPurchaseArea(DevServer& server);
 void installChapterArea(DevServer& server);
 // Families 24 and 25: refining and star-up of equipment, smelting, refining of treasures.
 void installForgeArea(DevServer& server);
+// Families 23, 24, 25: the line-up moves of heroes, pieces and treasures.
+void installLineupArea(DevServer& server);
 
 }  // namespace devserver

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@
 #include "game/network/packets/gateway/GatewayClientAndGameEquipmentFamily.h"
 #include "game/network/packets/gateway/GatewayClientAndGameHeroFamily.h"
 #include "game/network/packets/gateway/GatewayClientAndGameEquipmentFamily.h"
+#include "game/network/packets/gateway/GatewayClientAndGameEquipmentFamily.h"
+#include "game/network/packets/gateway/GatewayClientAndGameHeroFamily.h"
 #include "game/network/packets/gateway/GatewayClientAndGameTreasureFamily.h"
 #include "game/network/packets/resultCode/ErrorCode.h"
 #include "runtime/loop/Clock.h"
@@ -238,6 +241,12 @@ TEST_F(DevServerAreas, EveryRequestTheClientSendsIsAnswered) {
          AvatarField::SPacketKey()},
         {GatewayClienAndGameGM_Clien2GameGMUpdateAccount::SNew(me, SAccountInfoToClient::ID_dwVIPLevel, 2),
          AccountField::SPacketKey()},
+        {GatewayClientAndGameHero_Client2GameMoveHero::SNew(me, 0, 12),
+         GatewayClientAndGameHero_Game2ClientMoveHero::SPacketKey()},
+        {GatewayClientAndGameEquipment_Client2GameMoveEquipment::SNew(me, 36, 0),
+         GatewayClientAndGameEquipment_Game2ClientMoveEquipment::SPacketKey()},
+        {GatewayClientAndGameTreasure_Client2GameMoveTreasure::SNew(me, 36, 0),
+         GatewayClientAndGameTreasure_Game2ClientMoveTreasure::SPacketKey()},
         {GatewayClienAndGatewayHeartBeat_Client2GatewayHeartBeat::SNew(), ""},
         {ComposeHero::SNew(me, 9012), ComposeHeroReply::SPacketKey()},
         {ComposeEquip::SNew(me, 1001), ComposeEquipReply::SPacketKey()},
@@ -333,6 +342,86 @@ TEST_F(DevServerAreas, AFastFightCostsFiftyDiamondsMoreForEachOneBoughtThatDay) 
     auto c2 = enter();
     EXPECT_EQ(server->players().find(kAccount)->accountInfo.dwGold, 50);
     EXPECT_EQ(server->players().find(kAccount)->avatar.dwBuyFastFightCount, 2);
+}
+
+// The line-up moves swap two slots of the logged-in account's player, whatever account the
+// body names: the slot pushes first (the leaving record parked above 1000), then the reply;
+// a move the screens never offer is refused with its code and changes nothing.
+TEST_F(DevServerAreas, ALineUpMoveSwapsTwoSlotsPushesFirstAndRefusesWhatTheScreensNeverOffer) {
+    using namespace devserver;
+    auto p = seeded();
+    p.avatar.dwPlayerLevel = 20;  // treasure slot 0 open, 1 not
+    using H = SHeroInfoToClient;
+    using E = SEquipmentInfoToClient;
+    using T = STreasureInfoToClient;
+    p.heroes = {record<H>({9001, 0, 12}), record<H>({9007, 1, 11}), record<H>({9001, 12, 5}), record<H>({9107, 13, 4})};
+    p.equipment = {record<E>({1001, 0, 5}), record<E>({1004, 36, 3}), record<E>({1002, 37, 1})};
+    p.treasures = {record<T>({2001, 0, 1}), record<T>({2001, 36}), record<T>({2002, 37})};
+    seed(p);
+    auto c = enter();
+    const Uint64 stranger(9, 9);  // the body's account: not the one logged in
+    using MoveHero = GatewayClientAndGameHero_Client2GameMoveHero;
+    using MoveEquipment = GatewayClientAndGameEquipment_Client2GameMoveEquipment;
+    using MoveTreasure = GatewayClientAndGameTreasure_Client2GameMoveTreasure;
+    using HeroSlot = GatewayClientAndGameHero_GameNotifyClientUpdateHero;
+    using EquipSlot = GatewayClientAndGameEquipment_GameNotifyClientUpdateEquipment;
+    using TreasureSlot = GatewayClientAndGameTreasure_GameNotifyClientUpdateTreasure;
+    struct Case {
+        const char* what;
+        GNetPacketPtr move;
+        std::int32_t result;
+        std::vector<std::pair<std::int32_t, std::int32_t>> pushes;  // (slot, new slot), in order
+    };
+    const Case cases[] = {
+        {"a copy into the line-up", MoveHero::SNew(stranger, 0, 12), 0, {{0, 1000}, {12, 0}, {1000, 12}}},
+        {"a second hero of slot 1's base", MoveHero::SNew(stranger, 0, 13), ErrorCode::RESULTCODE_HERO_ABNORMAL_DESTINATPOS, {}},
+        {"a line-up hero chosen", MoveHero::SNew(stranger, 12, 0), ErrorCode::RESULTCODE_HERO_ABNORMAL_POS, {}},
+        {"a piece into its part's slot", MoveEquipment::SNew(stranger, 36, 0), 0, {{36, 1036}, {0, 36}, {1036, 0}}},
+        {"a piece of another part", MoveEquipment::SNew(stranger, 37, 0), ErrorCode::RESULTCODE_EQUIPMENT_ABNORMAL_DESTINATPOS, {}},
+        {"a piece into an empty slot", MoveEquipment::SNew(stranger, 37, 1), 0, {{37, 1}}},
+        {"the worn kind exchanged", MoveTreasure::SNew(stranger, 36, 0), 0, {{36, 1036}, {0, 36}, {1036, 0}}},
+        {"a treasure slot still locked", MoveTreasure::SNew(stranger, 37, 1), ErrorCode::RESULTCODE_TREASURE_ABNORMAL_DESTINATPOS, {}},
+        {"a treasure no one holds", MoveTreasure::SNew(stranger, 40, 0), ErrorCode::RESULTCODE_TREASURE_NONENTITY_POS, {}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        ASSERT_TRUE(c->send(*row.move));
+        const std::string replyKey = row.move->FamilyID() == MoveHero::SFamilyID
+                                         ? GatewayClientAndGameHero_Game2ClientMoveHero::SPacketKey()
+                                     : row.move->FamilyID() == MoveEquipment::SFamilyID
+                                         ? GatewayClientAndGameEquipment_Game2ClientMoveEquipment::SPacketKey()
+                                         : GatewayClientAndGameTreasure_Game2ClientMoveTreasure::SPacketKey();
+        std::vector<std::pair<std::int32_t, std::int32_t>> pushes;
+        std::optional<std::int32_t> result;
+        while (!result) {
+            auto m = c->nextAny();
+            if (!m) break;
+            if (auto* h = dynamic_cast<const HeroSlot*>(m.get())) pushes.emplace_back(h->dwHeroPos, h->dwValue);
+            if (auto* e = dynamic_cast<const EquipSlot*>(m.get())) pushes.emplace_back(e->dwEquipmentPos, e->dwValue);
+            if (auto* t = dynamic_cast<const TreasureSlot*>(m.get())) pushes.emplace_back(t->dwTreasurePos, t->dwValue);
+            if (m->PacketKey() == replyKey) {
+                auto* f = dynamic_cast<const GatewayClientAndGameHero_Game2ClientMoveHero*>(m.get());
+                auto* g = dynamic_cast<const GatewayClientAndGameEquipment_Game2ClientMoveEquipment*>(m.get());
+                auto* t = dynamic_cast<const GatewayClientAndGameTreasure_Game2ClientMoveTreasure*>(m.get());
+                result = f ? f->dwResult : g ? g->dwResult : t->dwResult;
+                EXPECT_EQ(f ? f->llAccountID : g ? g->llAccountID : t->llAccountID, kAccount);
+            }
+        }
+        ASSERT_TRUE(result.has_value()) << "no reply";
+        EXPECT_EQ(*result, row.result);
+        EXPECT_EQ(pushes, row.pushes);
+    }
+    // Kept in the player file.
+    restart();
+    auto c2 = enter();
+    const auto& kept = *server->players().find(kAccount);
+    auto levelAt = [&](std::int32_t pos) {
+        for (const auto& h : kept.heroes)
+            if (h.dwPos == pos) return h.dwLevel;
+        return -1;
+    };
+    EXPECT_EQ(levelAt(0), 5);
+    EXPECT_EQ(levelAt(12), 12);
 }
 
 // The experience within a level is the Levelup row's need at most: past it the level goes

@@ -130,7 +130,11 @@ const std::vector<Stop>& tour() {
         {"yndialog", Way::Taps, {{In::Screen, "Btn_shezhi"}}, "", false, popUp<YesOrNoDialog>()},
         {"basemessage", Way::Taps, {{In::Screen, "Btn_gam"}}, "", false, popUp<BaseMessage>()},
         // The menu's buttons.
-        {"HerosScreen", Way::Taps, {{In::Menu, "Btn_Duiwu"}}, "", kPlaceholder},
+        {"HerosScreen", Way::Taps, {{In::Menu, "Btn_Duiwu"}}},
+        {"ChooseScreen", Way::Taps, {{In::Menu, "Btn_Duiwu"}, {In::Screen, "Btn_hj"}}},
+        {"HeroLevelUpScreen", Way::Taps, {{In::Menu, "Btn_Duiwu"}, {In::Screen, "Btn_sj"}}, "", kPlaceholder},
+        {"HeroAdvancedScreen", Way::Taps, {{In::Menu, "Btn_Duiwu"}, {In::Screen, "Btn_jj"}}, "", kPlaceholder},
+        {"DoubtfulScreen", Way::Taps, {{In::Menu, "Btn_Duiwu"}, {In::Screen, "Btn_bz"}}, "", kPlaceholder},
         {"ShopScreen", Way::Taps, {{In::Menu, "Btn_Shangcheng"}}, "", kPlaceholder},
         {"TiaozhanScreen", Way::Taps, {{In::Menu, "Btn_Zhengba"}}},
         {"ActiveScreen", Way::Taps, {{In::Menu, "Btn_Huodong"}}, "", kPlaceholder},
@@ -150,8 +154,6 @@ const std::vector<Stop>& tour() {
          false, popUp<LevelUpScreen>()},
         {"fastfightdialog", Way::Then, {{In::PopUp, "Btn_ok"}}, "", false, popUp<FastFightDialog>()},
         // Behind screens that are placeholders today.
-        {"HeroLevelUpScreen", Way::From, {}, "HerosScreen", kPlaceholder},
-        {"HeroAdvancedScreen", Way::From, {}, "HerosScreen", kPlaceholder},
         {"HeroAdvancedHighScreen", Way::From, {}, "HeroAdvancedScreen", kPlaceholder},
         {"DoubtfulScreen", Way::From, {}, "HerosScreen"},
         {"ChooseScreen", Way::From, {}, "HerosScreen"},
@@ -167,7 +169,7 @@ const std::vector<Stop>& tour() {
         {"KillInfoScreen", Way::From, {}, "WorldBossScreen", kPlaceholder},
         {"ZhuzhenScreen", Way::From, {}, "WorldBossScreen", kPlaceholder},
         // The arena's comparison pop-up opens the hero comparison.
-        {"ContrastHeroInfoScreen", Way::From, {}, "PvpScreen", kPlaceholder},
+        {"ContrastHeroInfoScreen", Way::From, {}, "PvpScreen"},
         {"RecordUpScreen", Way::From, {}, "PvpScreen"},
         {"ContrastHeroScreen", Way::From, {}, "PvpScreen"},
         // Pages of the activity hub.
