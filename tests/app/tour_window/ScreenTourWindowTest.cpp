@@ -51,11 +51,13 @@
 #include "runtime/layout/LayoutMovieClip.h"
 #include "runtime/net/NetContext.h"
 #include "support/ConsoleWindow.h"
+#include "support/FindShown.h"
 #include "support/LogCapture.h"
 
 #ifdef DEV_CONSOLE
 using namespace game;
 using testsupport::channelDiff;
+using testsupport::findShown;
 
 namespace {
 
@@ -144,9 +146,8 @@ const std::vector<Stop>& tour() {
          false, popUp<LevelUpScreen>()},
         {"fastfightdialog", Way::Then, {{In::PopUp, "Btn_ok"}}, "", false, popUp<FastFightDialog>()},
         // Behind screens that are placeholders today.
-        {"HeroLevelUpScreen", Way::From, {}, "HerosScreen", kPlaceholder},
-        {"HeroAdvancedScreen", Way::From, {}, "HerosScreen", kPlaceholder},
-        {"HeroAdvancedHighScreen", Way::From, {}, "HeroAdvancedScreen", kPlaceholder},
+        // The advance screen's action for a class-9 or class-19 hero of the line-up.
+        {"HeroAdvancedHighScreen", Way::From, {}, "HerosScreen"},
         {"DoubtfulScreen", Way::From, {}, "HerosScreen", kPlaceholder},
         {"ChooseScreen", Way::From, {}, "HerosScreen"},
         {"ChoosesScreen", Way::From, {}, "EquipSmeltScreen"},
@@ -188,6 +189,8 @@ const std::vector<Stop>& tour() {
         {"staymessage", Way::None, {}, "nothing in the client shows it"},
         // Opened by name alone; last, since the story pauses the clock of tweens.
         {"NoneScreen", Way::ByName, {}, "reached by its name only: guide data or the console", false, nullptr, true},
+        {"HeroLevelUpScreen", Way::ByName, {}, "its openers, the line-up and the hero list, are placeholders in this branch"},
+        {"HeroAdvancedScreen", Way::ByName, {}, "its openers, the line-up and the hero list, are placeholders in this branch"},
         {"SongShouBanScreen", Way::ByName, {}, "home's giveaway button is hidden for every channel", kPlaceholder},
         {"StengthAwardScreen", Way::ByName, {}, "no button or list of the client leads to the stamina gift", kPlaceholder},
         {"SpecialPveScreen", Way::ByName, {}, "the storehouse dungeon list opens by a guide step or the console only", kPlaceholder},
@@ -205,15 +208,6 @@ const Stop* stopOf(const std::string& name) {
     return nullptr;
 }
 
-// The shown object of that name below `root`, depth first.
-rt::DisplayObject* findShown(rt::DisplayObject* root, const std::string& name) {
-    if (!root || !root->visible()) return nullptr;
-    if (root->name() == name) return root;
-    if (auto* c = dynamic_cast<rt::DisplayObjectContainer*>(root))
-        for (int i = 0; i < c->numChildren(); ++i)
-            if (auto* f = findShown(c->getChildAt(i), name)) return f;
-    return nullptr;
-}
 
 // The guide would take the new player's taps for its own steps: the tour drives them. Off
 // before the client starts.
