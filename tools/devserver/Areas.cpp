@@ -16,6 +16,7 @@ void installAreas(DevServer& server) {
     installSetArea(server);
     installGmArea(server);
     installHeroGrowArea(server);
+    installLineupArea(server);
 }
 
 }  // namespace devserver

@@ -29,5 +29,7 @@ void installSetArea(DevServer& server);
 void installGmArea(DevServer& server);
 // Family 23: hero level-up, advance, deify, breakthrough and sanctify.
 void installHeroGrowArea(DevServer& server);
+// Families 23, 24, 25: the line-up moves of heroes, pieces and treasures.
+void installLineupArea(DevServer& server);
 
 }  // namespace devserver

@@ -102,6 +102,36 @@ LoginSync newPlayer(const CsvManager& tables, const std::string& name, std::int3
             if (!firstItem) firstItem = row.ItemID();
         }
 
+    // Something to pick on the line-up screen: in the bag a second copy of each first hero
+    // and an advanced form of the first, a third piece (one of each part), and a treasure worn
+    // in line-up slot 0 (where the first hero stands) of the kind in the bag, beside another kind.
+    auto bagHero = [&](std::int32_t heroID) {
+        if (!tables.getAppointData<Hero>("HeroID", heroID)) return;
+        SHeroInfoToClient h;
+        h.dwHeroID = heroID;
+        h.dwPos = 12 + std::int32_t(s.heroes.size());  // the hero bag
+        h.dwLevel = 1;
+        h.dwNum = 1;
+        s.heroes.push_back(h);
+    };
+    for (std::int32_t id : kFirstHeroes) bagHero(id);
+    bagHero(9101);
+    if (const auto* pieces = tables.getTargetArr<Equipment>(); pieces && pieces->size() > 2) {
+        SEquipmentInfoToClient e;
+        e.dwEquipmentID = (*pieces)[2].ID();
+        e.dwPos = 38;
+        s.equipment.push_back(e);
+    }
+    if (const auto* treasures = tables.getTargetArr<Treasure>(); treasures && treasures->size() > 1) {
+        STreasureInfoToClient worn, other;
+        worn.dwTreasureID = treasures->front().ID();  // the kind already in the bag at 36
+        worn.dwPos = 0;
+        other.dwTreasureID = (*treasures)[1].ID();
+        other.dwPos = 37;
+        s.treasures.push_back(worn);
+        s.treasures.push_back(other);
+    }
+
     s.offlineFights = 6;
     s.offlineDrops = mapDrops(tables, a.dwMapID, s.offlineFights);
     if (firstItem) s.offlineDrops.push_back(drop(firstItem, 1));

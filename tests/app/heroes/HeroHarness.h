@@ -10,6 +10,9 @@
 #include "app/battle/BattleHarness.h"
 #include "game/components/FendraButton.h"
 #include "game/components/KiroSprite.h"
+#include "game/shell/Config.h"
+#include "game/ui/Screen/GongGaoScreen/GongGaoScreen.h"
+#include "game/ui/Screen/IndexScreen/IndexScreen.h"
 #include "game/ui/Screen/MenuScreen/MenuScreen.h"
 #include "runtime/render/HeadlessRenderBackend.h"
 
@@ -44,12 +47,22 @@ inline LoginSync pickerPlayer() {
 
 class HeroHarness : public battletest::BattleHarness {
 protected:
+    // The guide is off: the screens are met as they are.
+    HeroHarness() { Config::useGuide = false; }
+    ~HeroHarness() override { Config::useGuide = true; }
     void enter(LoginSync sync = pickerPlayer()) {
         engine.setBackend(&quiet);  // drawn without pixels: lists lay their rows out as they are drawn
         runFrames();
         ASSERT_NO_FATAL_FAILURE(login(std::move(sync), Ui::Real));
-        ASSERT_TRUE(within(10000, [&] { return menu() && menu()->isInitialized(); }));
+        // The notice comes first; its close button leads home under the menu.
+        auto notice = [&] { return active<GongGaoScreen>(); };
+        ASSERT_TRUE(within(10000, [&] { return notice() && notice()->isInitialized() && notice()->closeButton; }));
         ASSERT_TRUE(within(3000, [&] { return uim().popUps().allPop().empty(); }));
+        tap(*notice()->closeButton);
+        ASSERT_TRUE(within(10000, [&] {
+            return active<IndexScreen>() && active<IndexScreen>()->isInitialized() && menu() && menu()->isInitialized() &&
+                   uim().popUps().allPop().empty();
+        }));
     }
     void TearDown() override { engine.setBackend(nullptr); }
     MenuScreen* menu() { return dynamic_cast<MenuScreen*>(uim().getMainActive()); }

@@ -62,10 +62,10 @@ TEST(HeroGrowWindow, DISABLED_TheLineUpsHeroLevelsUpOnTheAutomaticChoiceAndAdvan
     ASSERT_TRUE(w.ready());
     auto& client = w.client;
 
-    // The player: its first hero at level 5 under a level-12 player, and what a new
+    // The player: its first hero at level 1 under a level-12 player, and what a new
     // character is given for these screens.
     devserver::LoginSync player = devserver::LoginSync::sample(game::Uint64(1, 1), "开发者");
-    player.heroes = {devserver::record<SHeroInfoToClient>({9001, 0, 5, 0, 0, 1})};
+    player.heroes = {devserver::record<SHeroInfoToClient>({9001, 0, 1, 0, 0, 1})};
     player.offlineFights = 0;
     player.offlineDrops.clear();
     CsvManager tables;
@@ -208,6 +208,6 @@ TEST(HeroGrowWindow, DISABLED_TheLineUpsHeroLevelsUpOnTheAutomaticChoiceAndAdvan
     ASSERT_TRUE(pumpUntil([&] { return findShown(advance, "advancedHero") != nullptr; }));
     EXPECT_NE(advance->targetPos, eaten);
     pumpUntil([] { return false; }, 10);
-    shoot("5_advanced.png", {{"the screen's back", 20, 800, kBack}, {"the class mark", 622, 567, kUpMark}});
+    shoot("5_advanced.png", {{"the screen's back", 20, 800, kBack}, {"the class mark", 613, 556, kUpMark}});
 }
 #endif  // DEV_CONSOLE

@@ -373,7 +373,8 @@ TEST_F(Home, ATapOnAHeroCardOpensThatHerosPage) {
     ASSERT_NE(back, nullptr);
     tap(*back);
     ASSERT_TRUE(within(500, [&] { return active<HerosScreen>() && active<HerosScreen>()->isInitialized(); }));
-    EXPECT_EQ(active<HerosScreen>()->shownPos, slot);
+    ASSERT_NE(active<HerosScreen>()->selectedHero(), nullptr);
+    EXPECT_EQ(active<HerosScreen>()->selectedHero()->sHeroInfoToClient->dwPos, slot);
     EXPECT_FALSE(menu()->headVisible());
 }
 

@@ -126,7 +126,11 @@ const std::vector<Stop>& tour() {
         {"yndialog", Way::Taps, {{In::Screen, "Btn_shezhi"}}, "", false, popUp<YesOrNoDialog>()},
         {"basemessage", Way::Taps, {{In::Screen, "Btn_gam"}}, "", false, popUp<BaseMessage>()},
         // The menu's buttons.
-        {"HerosScreen", Way::Taps, {{In::Menu, "Btn_Duiwu"}}, "", kPlaceholder},
+        {"HerosScreen", Way::Taps, {{In::Menu, "Btn_Duiwu"}}},
+        {"ChooseScreen", Way::Taps, {{In::Menu, "Btn_Duiwu"}, {In::Screen, "Btn_hj"}}},
+        {"HeroLevelUpScreen", Way::Taps, {{In::Menu, "Btn_Duiwu"}, {In::Screen, "Btn_sj"}}},
+        {"HeroAdvancedScreen", Way::Taps, {{In::Menu, "Btn_Duiwu"}, {In::Screen, "Btn_jj"}}},
+        {"DoubtfulScreen", Way::Taps, {{In::Menu, "Btn_Duiwu"}, {In::Screen, "Btn_bz"}}, "", kPlaceholder},
         {"ShopScreen", Way::Taps, {{In::Menu, "Btn_Shangcheng"}}, "", kPlaceholder},
         {"TiaozhanScreen", Way::Taps, {{In::Menu, "Btn_Zhengba"}}, "", kPlaceholder},
         {"ActiveScreen", Way::Taps, {{In::Menu, "Btn_Huodong"}}, "", kPlaceholder},
@@ -147,9 +151,7 @@ const std::vector<Stop>& tour() {
         {"fastfightdialog", Way::Then, {{In::PopUp, "Btn_ok"}}, "", false, popUp<FastFightDialog>()},
         // Behind screens that are placeholders today.
         // The advance screen's action for a class-9 or class-19 hero of the line-up.
-        {"HeroAdvancedHighScreen", Way::From, {}, "HerosScreen"},
-        {"DoubtfulScreen", Way::From, {}, "HerosScreen", kPlaceholder},
-        {"ChooseScreen", Way::From, {}, "HerosScreen"},
+        {"HeroAdvancedHighScreen", Way::None, {}, "the new player's line-up holds no hero of class 9 or 19"},
         {"ChoosesScreen", Way::From, {}, "EquipSmeltScreen"},
         {"EquipLevelUpScreen", Way::From, {}, "EquipListScreen", kPlaceholder},
         {"EquipAdvancedScreen", Way::From, {}, "EquipListScreen", kPlaceholder},
@@ -166,7 +168,7 @@ const std::vector<Stop>& tour() {
         {"KillInfoScreen", Way::From, {}, "WorldBossScreen", kPlaceholder},
         {"ZhuzhenScreen", Way::From, {}, "WorldBossScreen", kPlaceholder},
         // The arena's comparison pop-up opens the hero comparison.
-        {"ContrastHeroInfoScreen", Way::From, {}, "PvpScreen", kPlaceholder},
+        {"ContrastHeroInfoScreen", Way::From, {}, "PvpScreen"},
         {"RecordUpScreen", Way::From, {}, "PvpScreen"},
         {"ContrastHeroScreen", Way::From, {}, "PvpScreen"},
         // Pages of the activity hub.
@@ -189,8 +191,6 @@ const std::vector<Stop>& tour() {
         {"staymessage", Way::None, {}, "nothing in the client shows it"},
         // Opened by name alone; last, since the story pauses the clock of tweens.
         {"NoneScreen", Way::ByName, {}, "reached by its name only: guide data or the console", false, nullptr, true},
-        {"HeroLevelUpScreen", Way::ByName, {}, "its openers, the line-up and the hero list, are placeholders in this branch"},
-        {"HeroAdvancedScreen", Way::ByName, {}, "its openers, the line-up and the hero list, are placeholders in this branch"},
         {"SongShouBanScreen", Way::ByName, {}, "home's giveaway button is hidden for every channel", kPlaceholder},
         {"StengthAwardScreen", Way::ByName, {}, "no button or list of the client leads to the stamina gift", kPlaceholder},
         {"SpecialPveScreen", Way::ByName, {}, "the storehouse dungeon list opens by a guide step or the console only", kPlaceholder},

@@ -14,16 +14,17 @@ struct PickerMove {
     using Start = std::function<void(RequestHelper& helper, std::function<void()> done)>;
     Start start;
 
-    // `msg` to the gateway with the modal wait; `onReply` gets Reply. A time-out or a lost
-    // connection ends the wait and the listener with it, so a late reply runs nothing.
+    // `msg` to the gateway with the modal wait; `onReply` gets Reply and the helper that
+    // sent it (its result-code check). A time-out or a lost connection ends the wait and the
+    // listener with it, so a late reply runs nothing.
     template <class Reply>
-    static PickerMove of(GNetPacketPtr msg, std::function<void(const Reply&)> onReply) {
+    static PickerMove of(GNetPacketPtr msg, std::function<void(const Reply&, RequestHelper&)> onReply) {
         return PickerMove{[msg = std::move(msg), onReply = std::move(onReply)](RequestHelper& helper,
                                                                               std::function<void()> done) {
             helper.request<Reply>(
                 Session::Gateway, msg, Wait::Modal,
-                [onReply, done](const Reply& reply) {
-                    if (onReply) onReply(reply);
+                [onReply, done, &helper](const Reply& reply) {
+                    if (onReply) onReply(reply, helper);
                     done();
                 },
                 [done](Failure) { done(); });

@@ -45,6 +45,7 @@ void ContrastHeroScreen::build() {
             const auto* row = std::any_cast<RowRef>(&data);
             return row ? drawRow(row->first, row->second, symbol) : nullptr;
         };
+        list->iconTouchable = true;  // the rows' view buttons take their own taps
         list->resetItemRendererFactory();
         list->setDataProvider(data_[s]);
     }

@@ -64,8 +64,8 @@ void MenuScreenMediator::onButton(const std::string& name) {
     if (name == "Btn_Maoxian") {
         uiManager.ChangeUI<AutoFightScreen>();
     } else if (name == "Btn_Duiwu") {
-        // The hero screen opens on its first hero (its own list selection once it has one).
-        uiManager.ChangeUI<HerosScreen>();
+        // The line-up opens on its first hero.
+        if (auto* heroes = uiManager.ChangeUI<HerosScreen>()) heroes->setInitFunction([heroes] { heroes->selectFirst(); });
     } else if (name == "Btn_Shouye") {
         uiManager.ChangeUI<IndexScreen>();
     } else if (name == "Btn_Shangcheng") {
