@@ -25,7 +25,6 @@
 #include "game/ui/Screen/HeroAdvancedScreen/HeroAdvancedScreen.h"
 #include "game/ui/Screen/HeroLevelUpScreen/HeroLevelUpScreen.h"
 #include "game/ui/Screen/MenuScreen/MenuScreen.h"
-#include "game/ui/base/PlaceholderScreen.h"
 #include "runtime/layout/LayoutMovieClip.h"
 #include "runtime/net/NetContext.h"
 #include "support/ConsoleWindow.h"
@@ -130,36 +129,9 @@ TEST(HeroGrowWindow, DISABLED_TheLineUpsHeroLevelsUpOnTheAutomaticChoiceAndAdvan
     }
     ASSERT_TRUE(pumpUntil([] { return screenIs("IndexScreen"); }));
 
-    // The line-up from the menu, then its level-up button. While the line-up is a
-    // placeholder the two screens are opened by the console's "changeUI", typed, on no hero.
+    // The line-up from the menu, then its level-up button.
     press("Btn_Duiwu");
     ASSERT_TRUE(pumpUntil([] { return screenIs("HerosScreen"); }));
-    if (dynamic_cast<PlaceholderScreen*>(shown())) {
-        auto byName = [&](const std::string& id) {
-            xdotool("key grave");
-            pumpUntil([] { return false; }, 4);
-            xdotool("type --delay 20 'changeUI " + id + "'");
-            xdotool("key Return");
-            pumpUntil([] { return false; }, 4);
-            xdotool("key grave");
-            ASSERT_TRUE(pumpUntil([&] { return screenIs(id); })) << id;
-            pumpUntil([] { return false; }, 10);
-        };
-        ASSERT_NO_FATAL_FAILURE(byName("HeroLevelUpScreen"));
-        shoot("1_levelup.png", {{"the screen's back", 20, 520, kBack}, {"an empty feed slot", 85, 845, kEmptySlot}});
-        EXPECT_TRUE(ink(60, 560, 180, 594)) << "no level caption";
-        EXPECT_TRUE(ink(150, 1080, 330, 1140)) << "no label on the automatic choice";
-        // Without a hero the buttons change nothing and send nothing.
-        press("Btn_auto");
-        press("Btn_levelUp");
-        pumpUntil([] { return false; }, 10);
-        EXPECT_TRUE(screenIs("HeroLevelUpScreen"));
-        ASSERT_NO_FATAL_FAILURE(byName("HeroAdvancedScreen"));
-        shoot("4_advance.png", {{"the screen's back", 20, 800, kBack}});
-        EXPECT_TRUE(ink(60, 552, 180, 586)) << "no class caption";
-        EXPECT_TRUE(ink(310, 1070, 490, 1130)) << "no label on the action button";
-        return;
-    }
     press("Btn_sj");
     ASSERT_TRUE(pumpUntil([] { return screenIs("HeroLevelUpScreen"); }));
     auto* levelUp = dynamic_cast<HeroLevelUpScreen*>(shown());
