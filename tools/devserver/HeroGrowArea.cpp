@@ -73,27 +73,37 @@ SItemInfoToClient* stackOf(LoginSync& p, std::int32_t itemID) {
     return nullptr;
 }
 
-void levelUp(const CsvManager& tables, DevServer::Exchange& ex, const Uplevel& m) {
-    auto refuse = [&](std::int32_t code) { ex.reply(*UplevelReply::SNew(ex.account, code)); };
-    if (!ex.player) return refuse(ErrorCode::RESULTCODE_COMMON_PARAMETER_ERROR);
-    LoginSync& p = *ex.player;
-    SHeroInfoToClient* hero = heroAt(p, m.dwHeroPos);
-    if (!hero) return refuse(ErrorCode::RESULTCODE_HERO_NONENTITY_POS);
-    if (m.listEatHeroPos.empty()) return refuse(ErrorCode::RESULTCODE_HERO_UPLEVEL_EMPTY);
-    if (m.listEatHeroPos.size() > kMaxFood) return refuse(ErrorCode::RESULTCODE_COMMON_PARAMETER_ERROR);
+// A change of the hero at `pos` of the exchange's player: `change` sends its pushes and
+// answers 0, or answers the code that refuses it having changed nothing. The reply comes
+// last either way, after a save when the change was made.
+template <class Reply, class Change>
+void onHero(DevServer::Exchange& ex, std::int32_t pos, Change change) {
+    std::int32_t code = ErrorCode::RESULTCODE_COMMON_PARAMETER_ERROR;
+    if (ex.player) {
+        SHeroInfoToClient* hero = heroAt(*ex.player, pos);
+        code = hero ? change(*ex.player, hero) : ErrorCode::RESULTCODE_HERO_NONENTITY_POS;
+    }
+    if (code == 0) ex.save();
+    ex.reply(*Reply::SNew(ex.account, code));
+}
+
+std::int32_t levelUp(const CsvManager& tables, DevServer::Exchange& ex, const Uplevel& m, LoginSync& p,
+                     SHeroInfoToClient* hero) {
+    if (m.listEatHeroPos.empty()) return ErrorCode::RESULTCODE_HERO_UPLEVEL_EMPTY;
+    if (m.listEatHeroPos.size() > kMaxFood) return ErrorCode::RESULTCODE_COMMON_PARAMETER_ERROR;
     const std::set<std::int32_t> food(m.listEatHeroPos.begin(), m.listEatHeroPos.end());
     if (food.size() != m.listEatHeroPos.size() || food.count(m.dwHeroPos))
-        return refuse(ErrorCode::RESULTCODE_HERO_ABNORMAL_POS);
+        return ErrorCode::RESULTCODE_HERO_ABNORMAL_POS;
     std::int64_t exp = hero->dwExp;
     for (std::int32_t pos : m.listEatHeroPos) {
         const SHeroInfoToClient* eaten = heroAt(p, pos);
-        if (!eaten) return refuse(ErrorCode::RESULTCODE_HERO_NONENTITY_POS);
+        if (!eaten) return ErrorCode::RESULTCODE_HERO_NONENTITY_POS;
         // The line-up is never food.
-        if (pos < kFirstAssistSlot) return refuse(ErrorCode::RESULTCODE_HERO_ABNORMAL_POS);
+        if (pos < kFirstAssistSlot) return ErrorCode::RESULTCODE_HERO_ABNORMAL_POS;
         if (const HeroLevelup* r = levelRow(tables, eaten->dwLevel, qualityOf(tables, eaten->dwHeroID))) exp += r->ExpPro();
     }
     const std::int32_t cap = p.avatar.dwPlayerLevel;
-    if (hero->dwLevel >= cap) return refuse(ErrorCode::RESULTCODE_HERO_UPLEVEL_OVERPLAYER);
+    if (hero->dwLevel >= cap) return ErrorCode::RESULTCODE_HERO_UPLEVEL_OVERPLAYER;
     const std::int32_t quality = qualityOf(tables, hero->dwHeroID);
     std::int32_t level = hero->dwLevel;
     while (level < cap) {
@@ -112,52 +122,41 @@ void levelUp(const CsvManager& tables, DevServer::Exchange& ex, const Uplevel& m
     for (std::int32_t eaten : m.listEatHeroPos) removeHero(ex, eaten);
     pushHero(ex, pos, SHeroInfoToClient::ID_dwLevel, level);
     pushHero(ex, pos, SHeroInfoToClient::ID_dwExp, newExp);
-    ex.save();
-    ex.reply(*UplevelReply::SNew(ex.account, std::int32_t(0)));
+    return 0;
 }
 
-void advance(const CsvManager& tables, DevServer::Exchange& ex, const Upclass& m) {
-    auto refuse = [&](std::int32_t code) { ex.reply(*UpclassReply::SNew(ex.account, code)); };
-    if (!ex.player) return refuse(ErrorCode::RESULTCODE_COMMON_PARAMETER_ERROR);
-    LoginSync& p = *ex.player;
-    SHeroInfoToClient* hero = heroAt(p, m.dwHeroPos);
-    if (!hero) return refuse(ErrorCode::RESULTCODE_HERO_NONENTITY_POS);
+std::int32_t advance(const CsvManager& tables, DevServer::Exchange& ex, const Upclass& m, LoginSync& p,
+                     SHeroInfoToClient* hero) {
     // Classes 9 and 19 go on by materials (23_16); 20 is the end.
     if (hero->dwClass == kLastDuplicateClass || hero->dwClass >= 19)
-        return refuse(ErrorCode::RESULTCODE_HERO_UPCLASS_MAX);
-    if (m.dwEatHeroPos == m.dwHeroPos) return refuse(ErrorCode::RESULTCODE_HERO_UPCLASS_ONESELF);
+        return ErrorCode::RESULTCODE_HERO_UPCLASS_MAX;
+    if (m.dwEatHeroPos == m.dwHeroPos) return ErrorCode::RESULTCODE_HERO_UPCLASS_ONESELF;
     const SHeroInfoToClient* eaten = heroAt(p, m.dwEatHeroPos);
-    if (!eaten) return refuse(ErrorCode::RESULTCODE_HERO_UPCLASS_EMPTY);
-    if (m.dwEatHeroPos < kFirstAssistSlot) return refuse(ErrorCode::RESULTCODE_HERO_ABNORMAL_POS);
-    if (eaten->dwHeroID != hero->dwHeroID) return refuse(ErrorCode::RESULTCODE_HERO_UPCLASS_DIFFERENT);
+    if (!eaten) return ErrorCode::RESULTCODE_HERO_UPCLASS_EMPTY;
+    if (m.dwEatHeroPos < kFirstAssistSlot) return ErrorCode::RESULTCODE_HERO_ABNORMAL_POS;
+    if (eaten->dwHeroID != hero->dwHeroID) return ErrorCode::RESULTCODE_HERO_UPCLASS_DIFFERENT;
     const HeroFightInfo view(std::make_shared<SHeroInfoToClient>(*hero), std::nullopt, std::nullopt,
                              HeroFightInfo::HeroIds{}, &tables, nullptr);
     const std::int32_t cost = view.hero() ? view.getAdvancedHeroMoney() : 0;
-    if (p.avatar.dwMoney < cost) return refuse(ErrorCode::RESULTCODE_HERO_UPCLASS_MISSIONMONEY);
+    if (p.avatar.dwMoney < cost) return ErrorCode::RESULTCODE_HERO_UPCLASS_MISSIONMONEY;
     p.avatar.dwMoney -= cost;
     const std::int32_t pos = hero->dwPos;
     const std::int32_t cls = ++hero->dwClass;
     removeHero(ex, m.dwEatHeroPos);
     pushHero(ex, pos, SHeroInfoToClient::ID_dwClass, cls);
     ex.pushAvatar(SAvatarInfoToClient::ID_dwMoney, p.avatar.dwMoney);
-    ex.save();
-    ex.reply(*UpclassReply::SNew(ex.account, std::int32_t(0)));
+    return 0;
 }
 
-void soar(const CsvManager& tables, DevServer::Exchange& ex, const Upsoaring& m) {
-    auto refuse = [&](std::int32_t code) { ex.reply(*UpsoaringReply::SNew(ex.account, code)); };
-    if (!ex.player) return refuse(ErrorCode::RESULTCODE_COMMON_PARAMETER_ERROR);
-    LoginSync& p = *ex.player;
-    SHeroInfoToClient* hero = heroAt(p, m.dwHeroPos);
-    if (!hero) return refuse(ErrorCode::RESULTCODE_HERO_NONENTITY_POS);
+std::int32_t soar(const CsvManager& tables, DevServer::Exchange& ex, LoginSync& p, SHeroInfoToClient* hero) {
     const Hero* row = tables.getAppointData<Hero, "HeroID">(CsvValue(hero->dwHeroID));
     const HeroSoaring need = HeroSoaring::of(hero->dwClass, row ? row->Qual() : 0);
-    if (!need.possible()) return refuse(ErrorCode::RESULTCODE_HERO_SOARING_MISSIONCLASS);
+    if (!need.possible()) return ErrorCode::RESULTCODE_HERO_SOARING_MISSIONCLASS;
     const Hero* into = need.breakthrough ? tables.getAppointData<Hero, "HeroID">(CsvValue(row->Breach())) : nullptr;
-    if (need.breakthrough && !into) return refuse(ErrorCode::RESULTCODE_HERO_BREAKTHROUGHCUTID_LACKING);
+    if (need.breakthrough && !into) return ErrorCode::RESULTCODE_HERO_BREAKTHROUGHCUTID_LACKING;
     for (std::size_t i = 0; i < need.items.size(); ++i) {
         const SItemInfoToClient* s = stackOf(p, need.items[i]);
-        if (!s || s->dwNum < need.counts[i]) return refuse(ErrorCode::RESULTCODE_HERO_SOARING_MISSIONITEM);
+        if (!s || s->dwNum < need.counts[i]) return ErrorCode::RESULTCODE_HERO_SOARING_MISSIONITEM;
     }
     for (std::size_t i = 0; i < need.items.size(); ++i) {
         SItemInfoToClient* s = stackOf(p, need.items[i]);
@@ -180,16 +179,21 @@ void soar(const CsvManager& tables, DevServer::Exchange& ex, const Upsoaring& m)
         ++hero->dwClass;
     }
     pushHero(ex, pos, SHeroInfoToClient::ID_dwClass, hero->dwClass);
-    ex.save();
-    ex.reply(*UpsoaringReply::SNew(ex.account, std::int32_t(0)));
+    return 0;
 }
 
 }  // namespace
 
 void installHeroGrowArea(DevServer& server) {
-    server.on<Uplevel>([&server](DevServer::Exchange& ex, const Uplevel& m) { levelUp(server.tables(), ex, m); });
-    server.on<Upclass>([&server](DevServer::Exchange& ex, const Upclass& m) { advance(server.tables(), ex, m); });
-    server.on<Upsoaring>([&server](DevServer::Exchange& ex, const Upsoaring& m) { soar(server.tables(), ex, m); });
+    server.on<Uplevel>([&server](DevServer::Exchange& ex, const Uplevel& m) {
+        onHero<UplevelReply>(ex, m.dwHeroPos, [&](LoginSync& p, SHeroInfoToClient* h) { return levelUp(server.tables(), ex, m, p, h); });
+    });
+    server.on<Upclass>([&server](DevServer::Exchange& ex, const Upclass& m) {
+        onHero<UpclassReply>(ex, m.dwHeroPos, [&](LoginSync& p, SHeroInfoToClient* h) { return advance(server.tables(), ex, m, p, h); });
+    });
+    server.on<Upsoaring>([&server](DevServer::Exchange& ex, const Upsoaring& m) {
+        onHero<UpsoaringReply>(ex, m.dwHeroPos, [&](LoginSync& p, SHeroInfoToClient* h) { return soar(server.tables(), ex, p, h); });
+    });
 }
 
 void addGrowthHeroes(const CsvManager& tables, LoginSync& player) {

@@ -52,6 +52,7 @@
 #include "runtime/layout/LayoutMovieClip.h"
 #include "runtime/net/NetContext.h"
 #include "support/ConsoleWindow.h"
+#include "support/FindShown.h"
 #include "support/LogCapture.h"
 
 #ifdef DEV_CONSOLE
@@ -132,8 +133,8 @@ const std::vector<Stop>& tour() {
         // The menu's buttons.
         {"HerosScreen", Way::Taps, {{In::Menu, "Btn_Duiwu"}}},
         {"ChooseScreen", Way::Taps, {{In::Menu, "Btn_Duiwu"}, {In::Screen, "Btn_hj"}}},
-        {"HeroLevelUpScreen", Way::Taps, {{In::Menu, "Btn_Duiwu"}, {In::Screen, "Btn_sj"}}, "", kPlaceholder},
-        {"HeroAdvancedScreen", Way::Taps, {{In::Menu, "Btn_Duiwu"}, {In::Screen, "Btn_jj"}}, "", kPlaceholder},
+        {"HeroLevelUpScreen", Way::Taps, {{In::Menu, "Btn_Duiwu"}, {In::Screen, "Btn_sj"}}},
+        {"HeroAdvancedScreen", Way::Taps, {{In::Menu, "Btn_Duiwu"}, {In::Screen, "Btn_jj"}}},
         {"DoubtfulScreen", Way::Taps, {{In::Menu, "Btn_Duiwu"}, {In::Screen, "Btn_bz"}}, "", kPlaceholder},
         {"ShopScreen", Way::Taps, {{In::Menu, "Btn_Shangcheng"}}, "", kPlaceholder},
         {"TiaozhanScreen", Way::Taps, {{In::Menu, "Btn_Zhengba"}}},
@@ -154,7 +155,8 @@ const std::vector<Stop>& tour() {
          false, popUp<LevelUpScreen>()},
         {"fastfightdialog", Way::Then, {{In::PopUp, "Btn_ok"}}, "", false, popUp<FastFightDialog>()},
         // Behind screens that are placeholders today.
-        {"HeroAdvancedHighScreen", Way::From, {}, "HeroAdvancedScreen", kPlaceholder},
+        // The advance screen's action for a class-9 or class-19 hero of the line-up.
+        {"HeroAdvancedHighScreen", Way::None, {}, "the new player's line-up holds no hero of class 9 or 19"},
         {"DoubtfulScreen", Way::From, {}, "HerosScreen"},
         {"ChooseScreen", Way::From, {}, "HerosScreen"},
         {"DianjiangScreen", Way::From, {}, "ShopScreen", kPlaceholder},
@@ -211,7 +213,7 @@ const Stop* stopOf(const std::string& name) {
     return nullptr;
 }
 
-// The shown object of that name below `root`, depth first.
+
 // The guide would take the new player's taps for its own steps: the tour drives them. Off
 // before the client starts.
 struct GuideOff {

@@ -19,7 +19,6 @@
 namespace game {
 
 namespace {
-constexpr std::int32_t kTopClass = 9;
 constexpr std::int32_t kNameColour = 8;
 }  // namespace
 
@@ -39,16 +38,14 @@ void HeroAdvancedHighScreen::initialize() {
     atk_ = find<rt::TextField>("t_atk");
     hp_ = find<rt::TextField>("t_hp");
     heroImg_ = find<KiroSprite>("heroImg");
-    pj_ = find<FendraProgressBar>("pj");
-    if (pj_) {
-        pj_->setMinimum(0);
-        pj_->setMaximum(1);
-    }
-    stars_ = find<MaskClip>("stars");
+    marks_.find(*this);
     pjUp_ = find("pj_up");
     xxUp_ = find("xx_up");
     atkUp_ = find("ATK_up");
     hpUp_ = find("hp_up");
+    for (auto* mark : {pjUp_, xxUp_, atkUp_, hpUp_})
+        if (mark) mark->setVisible(false);
+    marks_.show(0, 0);
     mc_ = find<rt::LayoutMovieClip>("mc");
     if (mc_) {
         mc_->setTouchable(false);
@@ -117,8 +114,7 @@ void HeroAdvancedHighScreen::setAdvancedHero(std::shared_ptr<HeroFightInfo> h) {
     if (hpUp_) hpUp_->setVisible(hpNext > hp);
     if (name_) IntegrateManager::GetClassQualItemName(row ? std::optional<std::string_view>(row->HeroName()) : std::nullopt,
                                                       rec.dwClass, kNameColour, name_);
-    if (pj_) pj_->setValue(std::min(1.0f, float(rec.dwClass) / kTopClass));
-    if (stars_) stars_->setValue(quality);
+    marks_.show(rec.dwClass, quality);
 }
 
 void HeroAdvancedHighScreen::showMc(std::function<void()> onEnd) {

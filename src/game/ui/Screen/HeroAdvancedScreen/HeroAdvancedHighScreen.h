@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/ui/Screen/HeroAdvancedScreen/HeroAdvancedScreen.h"
 #include "game/ui/base/BaseScreen.h"
 #include "runtime/signal/Connection.h"
 #include "runtime/signal/Signal.h"
@@ -55,8 +56,7 @@ private:
     std::vector<FendraButton*> items_;
     rt::TextField *title_ = nullptr, *name_ = nullptr, *atk_ = nullptr, *hp_ = nullptr;
     KiroSprite* heroImg_ = nullptr;
-    FendraProgressBar* pj_ = nullptr;
-    MaskClip* stars_ = nullptr;
+    ClassMarks marks_;
     rt::DisplayObject *pjUp_ = nullptr, *xxUp_ = nullptr, *atkUp_ = nullptr, *hpUp_ = nullptr;
     rt::LayoutMovieClip* mc_ = nullptr;
     std::function<void()> onEnd_;

@@ -42,6 +42,20 @@ const ClassRule* ruleOf(std::int32_t cls, std::int32_t quality) {
 }
 }  // namespace
 
+void ClassMarks::find(const BaseUI& view) {
+    pj = view.find<FendraProgressBar>("pj");
+    if (pj) {
+        pj->setMinimum(0);
+        pj->setMaximum(1);
+    }
+    stars = view.find<MaskClip>("stars");
+}
+
+void ClassMarks::show(std::int32_t cls, std::int32_t quality) const {
+    if (pj) pj->setValue(std::min(1.0f, float(cls) / kTopClass));
+    if (stars) stars->setValue(quality);
+}
+
 HeroAdvancedScreen::HeroAdvancedScreen() : BaseScreen(NAME, kGroup) {
     advancedSiganl = creatSignal<std::int32_t, std::int32_t>();
     changeSiganl = creatSignal<>();
@@ -73,15 +87,13 @@ void HeroAdvancedScreen::initialize() {
     atk_ = find<rt::TextField>("label_ATK");
     hp_ = find<rt::TextField>("label_up");
     other_ = find<rt::TextField>("label_other");
-    pj_ = find<FendraProgressBar>("pj");
-    if (pj_) {
-        pj_->setMinimum(0);
-        pj_->setMaximum(1);
-    }
-    stars_ = find<MaskClip>("stars");
+    marks_.find(*this);
     pjUp_ = find("pj_up");
     atkUp_ = find("Atk_up");
     hpUp_ = find("hp_up");
+    for (auto* mark : {pjUp_, atkUp_, hpUp_})
+        if (mark) mark->setVisible(false);
+    marks_.show(0, 0);
     if (list_) {
         list_->iconFactory = [this](const std::any& data, const std::string& symbol) -> rt::DisplayObjectPtr {
             const int* i = std::any_cast<int>(&data);
@@ -176,8 +188,7 @@ void HeroAdvancedScreen::update() {
     const std::int32_t atkNext = hero->GetATK(0, 1, true), hpNext = hero->GetHP(0, 1, true);
     if (name_) IntegrateManager::GetClassQualItemName(row ? std::optional<std::string_view>(row->HeroName()) : std::nullopt,
                                                       rec.dwClass, quality, name_);
-    if (pj_) pj_->setValue(std::min(1.0f, float(rec.dwClass) / kTopClass));
-    if (stars_) stars_->setValue(quality);
+    marks_.show(rec.dwClass, quality);
     if (money_) money_->setText(std::to_string(cost));
     if (lv_) lv_->setText(std::to_string(rec.dwLevel) + "->" + std::to_string(rec.dwLevel));
     if (atk_) atk_->setText(std::to_string(atk) + "->" + std::to_string(atkNext));

@@ -22,6 +22,14 @@ class FendraProgressBar;
 class HeroFightInfo;
 class MaskClip;
 
+// The class bar "pj" (full from class 9 up) and the star clip "stars" of both advance views.
+struct ClassMarks {
+    FendraProgressBar* pj = nullptr;
+    MaskClip* stars = nullptr;
+    void find(const BaseUI& view);
+    void show(std::int32_t cls, std::int32_t quality) const;
+};
+
 // The advance of a hero by one class, eating a duplicate (another owned copy of the same
 // hero outside the line-up) and paying coins. The heroes to choose from are pages; the
 // duplicate to eat is the lowest-class one unless the player chose another in the picker,
@@ -78,8 +86,7 @@ private:
     rt::LayoutMovieClip *mcI_ = nullptr, *mcII_ = nullptr;
     rt::Image* coin_ = nullptr;
     rt::TextField *name_ = nullptr, *money_ = nullptr, *lv_ = nullptr, *atk_ = nullptr, *hp_ = nullptr, *other_ = nullptr;
-    FendraProgressBar* pj_ = nullptr;
-    MaskClip* stars_ = nullptr;
+    ClassMarks marks_;
     rt::DisplayObject *pjUp_ = nullptr, *atkUp_ = nullptr, *hpUp_ = nullptr;
     bool lowest_ = true;
     bool playing_ = false;

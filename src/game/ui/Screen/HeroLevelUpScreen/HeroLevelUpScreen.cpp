@@ -38,6 +38,7 @@ void HeroLevelUpScreen::initialize() {
         exp_->setMinimum(0);
         exp_->setMaximum(1);
         exp_->bindTweenProperty(rt::Prop::Value, barValue_);
+        exp_->setValue(0);
     }
     labelExp_ = find<rt::TextField>("label_exp");
     labelNextExp_ = find<rt::TextField>("label_nextexp");

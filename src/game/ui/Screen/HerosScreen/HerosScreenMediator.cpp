@@ -111,9 +111,23 @@ void HerosScreenMediator::openPicker(std::int32_t pos, std::function<void(Choose
 void HerosScreenMediator::onButton(const std::string& name, const HerosScreen::HeroPtr& hero) {
     if (!hero || !userData) return;
     if (name == "Btn_sj") {
-        uiManager.ChangeUI<HeroLevelUpScreen>();
+        if (auto* levelUp = uiManager.ChangeUI<HeroLevelUpScreen>()) {
+            levelUp->setInitFunction([levelUp, hero] { levelUp->setLevelUpHero(hero); });
+            levelUp->previousScreen = HerosScreen::NAME;
+        }
     } else if (name == "Btn_jj") {
-        if (auto* advance = uiManager.ChangeUI<HeroAdvancedScreen>()) advance->previousScreen = HerosScreen::NAME;
+        // The line-up in slot order, paged to the hero.
+        auto lineUp = userData->getActiveHero();
+        std::stable_sort(lineUp.begin(), lineUp.end(), [](const HerosScreen::HeroPtr& a, const HerosScreen::HeroPtr& b) {
+            return a->sHeroInfoToClient->dwPos < b->sHeroInfoToClient->dwPos;
+        });
+        int index = 0;
+        for (std::size_t i = 0; i < lineUp.size(); ++i)
+            if (lineUp[i]->sHeroInfoToClient == hero->sHeroInfoToClient) index = int(i);
+        if (auto* advance = uiManager.ChangeUI<HeroAdvancedScreen>()) {
+            advance->setInitFunction([advance, lineUp, index] { advance->setAdvancedHero(lineUp, index); });
+            advance->previousScreen = HerosScreen::NAME;
+        }
     } else if (name == "Btn_hj") {
         openPicker(hero->sHeroInfoToClient->dwPos, [list = replacements(*userData, *hero)](ChooseScreen& picker,
                                                                                           const MoveContext& ctx) {
