@@ -56,6 +56,8 @@ LoginSync newPlayer(const CsvManager& tables, const std::string& name, std::int3
     a.dwPower = 50;
     a.dwMoney = 5000;
     a.dwDescoverySurplus = 10;
+    a.dwPVPScore = a.dwPVP_MIN_Record = kNewPlayerRank;
+    a.dwGrabSurplus = 15;
     a.dwBossSurplus = 3;
     a.dwLeaveTime = now;
     if (const auto* sections = tables.getTargetArr<Pve>(); sections && !sections->empty()) {
@@ -83,6 +85,16 @@ LoginSync newPlayer(const CsvManager& tables, const std::string& name, std::int3
         t.dwTreasureID = treasures->front().ID();
         t.dwPos = 36;
         s.treasures.push_back(t);
+        // Fragments of each treasure, one short of composing it: a won plunder completes one.
+        for (const Treasure& row : *treasures) {
+            const std::int32_t id = std::atoi(std::string(row.PiecesType()).c_str());
+            const std::int32_t need = std::atoi(std::string(row.PiecesNumber()).c_str());
+            if (id <= 0 || need <= 1) continue;
+            SBebrisInfoToClient f;
+            f.dwBebrisID = id;
+            f.dwNum = need - 1;
+            s.fragments.push_back(f);
+        }
     }
     if (const auto* heroes = tables.getTargetArr<Hero>(); heroes && !heroes->empty() && heroes->front().PiecesType() > 0) {
         SBebrisInfoToClient f;

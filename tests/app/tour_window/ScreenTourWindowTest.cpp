@@ -37,7 +37,9 @@
 #include "game/ui/PopScreen/DropItemScreen.h"
 #include "game/ui/PopScreen/InformationScreen.h"
 #include "game/ui/PopScreen/LevelUpScreen.h"
+#include "game/ui/PopScreen/ContrastHeroScreen.h"
 #include "game/ui/PopScreen/LoadingScreen.h"
+#include "game/ui/PopScreen/RecordUpScreen.h"
 #include "game/ui/PopScreen/PlayerInfoScreen.h"
 #include "game/ui/PopScreen/SteingSmeltingScreen.h"
 #include "game/ui/Screen/CreatHeroScreen/CreatHeroScreen.h"
@@ -155,19 +157,12 @@ const std::vector<Stop>& tour() {
         {"EquipAdvancedHighScreen", Way::From, {}, "EquipAdvancedScreen", kPlaceholder},
         {"TreasureAdvancedScreen", Way::From, {}, "TreasureListScreen", kPlaceholder},
         {"DianjiangScreen", Way::From, {}, "ShopScreen", kPlaceholder},
-        {"ExploreScreen", Way::From, {}, "TiaozhanScreen", kPlaceholder},
-        {"PvpScreen", Way::From, {}, "TiaozhanScreen", kPlaceholder},
-        {"PlunderedScreen", Way::From, {}, "TiaozhanScreen", kPlaceholder},
         {"BossListScreen", Way::From, {}, "TiaozhanScreen", kPlaceholder},
-        {"RoberScreen", Way::From, {}, "PlunderedScreen", kPlaceholder},
         {"WorldBossScreen", Way::From, {}, "BossListScreen", kPlaceholder},
         {"NowDamageScreen", Way::From, {}, "WorldBossScreen", kPlaceholder},
         {"KillInfoScreen", Way::From, {}, "WorldBossScreen", kPlaceholder},
         {"ZhuzhenScreen", Way::From, {}, "WorldBossScreen", kPlaceholder},
         // The arena's comparison pop-up opens the hero comparison.
-        {"ContrastHeroInfoScreen", Way::From, {}, "PvpScreen", kPlaceholder},
-        {"RecordUpScreen", Way::From, {}, "PvpScreen"},
-        {"ContrastHeroScreen", Way::From, {}, "PvpScreen"},
         // Pages of the activity hub.
         {"AirBorneScreen", Way::From, {}, "ActiveScreen", kPlaceholder},
         {"ZhaocaiScreen", Way::From, {}, "ActiveScreen", kPlaceholder},
@@ -182,10 +177,20 @@ const std::vector<Stop>& tour() {
          false, popUp<DropItemScreen>()},
         {"InformationScreen", Way::None, {}, "opened by a tap on an icon of the reward pop-up, which is not reachable",
          false, popUp<InformationScreen>()},
+        {"RecordUpScreen", Way::None, {}, "shown by the best-rank push after a won arena fight, which the tour does not wait for",
+         false, popUp<RecordUpScreen>()},
         {"pdialog", Way::None, {}, "the coin prompt comes from the placeholders' purchases, the warning from a lost connection",
          false, popUp<PromptDialog>()},
         {"modalmessage", Way::None, {}, "the development server answers every request from home within the second the waiting message waits"},
         {"staymessage", Way::None, {}, "nothing in the client shows it"},
+        // The challenge hub that opens these is built on another branch: until it is in, the
+        // console's "changeUI".
+        {"PvpScreen", Way::ByName, {}, "opened from the challenge hub, which is not in this branch yet"},
+        {"ContrastHeroScreen", Way::Then, {{In::Screen, "Btn_ck"}}, "", false, popUp<ContrastHeroScreen>()},
+        {"ContrastHeroInfoScreen", Way::Then, {{In::PopUp, "chakan"}}, "", kPlaceholder},
+        {"PlunderedScreen", Way::ByName, {}, "opened from the challenge hub, which is not in this branch yet"},
+        {"RoberScreen", Way::Then, {{In::Screen, "btn_db"}}},
+        {"ExploreScreen", Way::ByName, {}, "opened from the challenge hub, which is not in this branch yet"},
         // Opened by name alone; last, since the story pauses the clock of tweens.
         {"NoneScreen", Way::ByName, {}, "reached by its name only: guide data or the console", false, nullptr, true},
         {"SongShouBanScreen", Way::ByName, {}, "home's giveaway button is hidden for every channel", kPlaceholder},
