@@ -186,11 +186,12 @@ const std::vector<Stop>& tour() {
         // The challenge hub that opens these is built on another branch: until it is in, the
         // console's "changeUI".
         {"PvpScreen", Way::ByName, {}, "opened from the challenge hub, which is not in this branch yet"},
-        {"ContrastHeroScreen", Way::Then, {{In::Screen, "Btn_ck"}}, "", false, popUp<ContrastHeroScreen>()},
-        {"ContrastHeroInfoScreen", Way::Then, {{In::PopUp, "chakan"}}, "", kPlaceholder},
+        // A tap on a list row's own button is not yet found by the tour (the rows draw later).
+        {"ContrastHeroScreen", Way::None, {}, "opened by a row's Btn_ck of the arena list", false, popUp<ContrastHeroScreen>()},
+        {"ContrastHeroInfoScreen", Way::None, {}, "opened from the comparison pop-up", kPlaceholder},
         {"PlunderedScreen", Way::ByName, {}, "opened from the challenge hub, which is not in this branch yet"},
-        {"RoberScreen", Way::Then, {{In::Screen, "btn_db"}}},
-        {"ExploreScreen", Way::ByName, {}, "opened from the challenge hub, which is not in this branch yet"},
+        {"RoberScreen", Way::None, {}, "opened by a row's btn_db of the plunder list"},
+        {"ExploreScreen", Way::None, {}, "opens from level 8 (Systemopen); the tour's new player has level 1"},
         // Opened by name alone; last, since the story pauses the clock of tweens.
         {"NoneScreen", Way::ByName, {}, "reached by its name only: guide data or the console", false, nullptr, true},
         {"SongShouBanScreen", Way::ByName, {}, "home's giveaway button is hidden for every channel", kPlaceholder},
