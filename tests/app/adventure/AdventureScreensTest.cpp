@@ -15,6 +15,7 @@
 #include "game/components/FendraList.h"
 #include "game/components/KiroSprite.h"
 #include "game/manager/GameAssetManager.h"
+#include "game/model/csvData/Descovery.h"
 #include "game/model/csvData/Treasure.h"
 #include "game/model/csvData/Vip.h"
 #include "game/network/packets/gateway/GatewayClientAndGameBebrisInfoFamily.h"
@@ -27,6 +28,7 @@
 #include "game/ui/Screen/RoberScreen/RoberScreen.h"
 #include "game/utils/TimeLabel.h"
 #include "runtime/display/TextField.h"
+#include "runtime/render/HeadlessRenderBackend.h"
 
 namespace {
 
@@ -53,6 +55,9 @@ protected:
         sync.fragments[0].dwBebrisID = kFragment;
         sync.fragments[0].dwNum = 2;
         if (change) change(sync);
+        // Drawn without pixels: lists make their rows as they are drawn.
+        engine.setBackend(&quiet);
+        runFrames();
         ASSERT_NO_FATAL_FAILURE(login(sync, Ui::Real));
         buys = injector().getInstance<BuySysSignal>().add([this](const std::string& kind) { bought.push_back(kind); });
     }
@@ -85,8 +90,18 @@ protected:
         auto* t = row.getTextField(name);
         return t ? t->text() : std::string("<none>");
     }
+    void TearDown() override { engine.setBackend(nullptr); }
+    // Lets the rows draw, then taps the first shown button of that name.
+    bool tapShown(const std::string& name) {
+        rt::DisplayObject* b = nullptr;
+        if (!within(1000, [&] { return (b = find(name)) != nullptr; })) return false;
+        tap(*b);
+        settle();
+        return true;
+    }
     std::vector<std::string> bought;
     rt::Connection buys;
+    rt::HeadlessRenderBackend quiet{false};
 };
 
 // ---- Arena
@@ -159,14 +174,13 @@ TEST_F(AdventureScreens, ArenaChallengeSendsTheLineUpRequestOrAsksForAPurchaseOn
         ASSERT_NO_FATAL_FAILURE(avatar(SAvatarInfoToClient::ID_dwPVPCount, c.used));
         ASSERT_NO_FATAL_FAILURE(avatar(SAvatarInfoToClient::ID_dwBuyPVPCount, c.bought));
         EXPECT_EQ(pvp->countLabel()->text(), "0");
-        pvp->tzSignal->dispatch(pvp->rows()[0], PvpScreen::kChallenge);
-        settle();
+        ASSERT_TRUE(tapShown("Btn_tz"));
         EXPECT_EQ(bought, std::vector<std::string>{c.purchase});
         EXPECT_EQ(gateway.count<AtkInfoAsk>(), 0u);
         bought.clear();
     }
     ASSERT_NO_FATAL_FAILURE(avatar(SAvatarInfoToClient::ID_dwPVPCount, 14));
-    pvp->tzSignal->dispatch(pvp->rows()[0], PvpScreen::kChallenge);
+    ASSERT_TRUE(tapShown("Btn_tz"));
     ASSERT_TRUE(untilReal([&] { return gateway.count<AtkInfoAsk>() == 1; }));
     EXPECT_EQ(gateway.received<AtkInfoAsk>()->IIAccountID, opponent(18).llAccountID);
     PvpAtkInfo lineup;
@@ -220,10 +234,10 @@ TEST_F(AdventureScreens, PlunderRowsSwitchToComposeAtTheNextRedrawAndFullTriesHi
 }
 
 TEST_F(AdventureScreens, RobbingATargetAsksForItsLineUpWithTheFragmentSoughtOrForAPurchaseWithoutTries) {
-    ASSERT_NO_FATAL_FAILURE(enter([](LoginSync& s) { s.avatar.dwGrabSurplus = 3; }));
+    ASSERT_NO_FATAL_FAILURE(enter([](LoginSync& s) { s.avatar.dwGrabSurplus = 0; }));
     auto* plunder = open<PlunderedScreen>();
     ASSERT_NE(plunder, nullptr);
-    plunder->duobaoSignal->dispatch(kTreasure);
+    ASSERT_TRUE(tapShown("btn_db"));  // the first treasure's
     RoberScreen* rob = nullptr;
     ASSERT_TRUE(within(5000, [&] { return (rob = active<RoberScreen>()) && rob->isInitialized(); }));
     ASSERT_TRUE(untilReal([&] { return gateway.count<Targets>() == 1; }));
@@ -235,27 +249,28 @@ TEST_F(AdventureScreens, RobbingATargetAsksForItsLineUpWithTheFragmentSoughtOrFo
     target.dwFirstHeroID = 9001;
     gateway.push(TargetsRes::SNew(kMe, std::int32_t(0), std::vector{target}));
     ASSERT_TRUE(untilReal([&] { return rob->rows().size() == 1; }));
+    EXPECT_EQ(rob->countLabel()->text(), "0");
+    // Without tries nothing is sent: a purchase is asked for (VIP 1 may buy).
+    ASSERT_TRUE(tapShown("btn_db"));
+    EXPECT_EQ(bought, std::vector<std::string>{"duobao"});
+    EXPECT_EQ(gateway.count<AtkInfoAsk>(), 0u);
+    // "Btn_refresh" asks again.
+    ASSERT_TRUE(tapShown("Btn_refresh"));
+    ASSERT_TRUE(untilReal([&] { return gateway.count<Targets>() == 2; }));
+    gateway.push(TargetsRes::SNew(kMe, std::int32_t(0), std::vector{target}));
+    settle();
+    ASSERT_NO_FATAL_FAILURE(avatar(SAvatarInfoToClient::ID_dwGrabSurplus, 3));
     EXPECT_EQ(rob->countLabel()->text(), "3");
-    rob->dbSignal->dispatch(rob->rows()[0]);
+    ASSERT_TRUE(tapShown("btn_db"));
     ASSERT_TRUE(untilReal([&] { return gateway.count<AtkInfoAsk>() == 1; }));
     EXPECT_EQ(gateway.received<AtkInfoAsk>()->IIAccountID, kOpponent);
     EXPECT_EQ(userData().robBebrisID, kFragment);
-    // Without tries nothing is sent: a purchase is asked for.
-    ASSERT_NO_FATAL_FAILURE(avatar(SAvatarInfoToClient::ID_dwGrabSurplus, 0));
-    EXPECT_EQ(rob->countLabel()->text(), "0");
-    rob->dbSignal->dispatch(rob->rows()[0]);
-    settle();
-    EXPECT_EQ(bought, std::vector<std::string>{"duobao"});
-    EXPECT_EQ(gateway.count<AtkInfoAsk>(), 1u);
-    // A refresh asks again.
-    rob->refreshSignal->dispatch();
-    EXPECT_TRUE(untilReal([&] { return gateway.count<Targets>() == 2; }));
 }
 
 // ---- Exploration
 
-// The development table's encounter 4 pays a + b × level with a = 100 and b = 5 and lasts
-// 5 seconds.
+// The development table's encounters 4 and 5 pay a + b × level with a = 100 and b = 5;
+// 4 lasts 5 seconds, 5 no time.
 class Exploration : public AdventureScreens {
 protected:
     void SetUp() override {
@@ -282,12 +297,12 @@ protected:
     ExploreScreen* screen = nullptr;
 };
 
-TEST_F(Exploration, AnEncounterPaysAPlusBTimesTheLevelWhenItsCountdownEnds) {
+TEST_F(Exploration, AnEncounterPaysAPlusBTimesTheLevelAndOneLastingNoTimeOpensAtOnce) {
     struct Case {
         std::int32_t event;
         std::int64_t waitMs;  // until its pop-up opens
     };
-    for (const Case& c : {Case{4, 5000}}) {
+    for (const Case& c : {Case{4, 5000}, Case{5, 0}}) {
         SCOPED_TRACE("encounter " + std::to_string(c.event));
         const std::size_t before = runs();
         press(screen->oneButton());

@@ -376,6 +376,30 @@ TEST_F(Loop, APauseHoldsAgainstTheReplyOfARunStillAwaited) {
     EXPECT_EQ(runs, 1);
 }
 
+TEST_F(Loop, ALoginOfAnotherAccountEndsTheRunsAndOneOfTheSameAccountLeavesThem) {
+    user.accountID = Uint64(1, 1);
+    init();
+    int runs = 0, over = 0;
+    auto r = fight.getAwardChange.add([&](std::int32_t map, std::int32_t, bool, bool, std::int32_t, bool) {
+        if (map == 0) ++runs;
+    });
+    auto o = fight.QYOver.add([&] { ++over; });
+    GatewayClienAndGameDescovery_Game2ClienDescoveryRun reply;
+    fight.startQY(3);
+    fight.showAward(reply);  // the next run is 2 s away
+    init();                  // the same account again
+    loop.advance(2000);
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(over, 0);
+    fight.showAward(reply);
+    user.accountID = Uint64(2, 2);
+    init();
+    EXPECT_EQ(over, 1);
+    EXPECT_EQ(fight.QYNum, 0);
+    loop.advance(5000);
+    EXPECT_EQ(runs, 2) << "no run goes out under the other account";
+}
+
 TEST_F(Loop, WorldBossHitsGoOutWhileTheBossLastsAndNotPastItsEnd) {
     init();
     serverClock.setServerTime(1000);
