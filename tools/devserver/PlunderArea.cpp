@@ -2,10 +2,10 @@
 // a treasure whose fragments are complete (25_3), the fragments taken and the treasure
 // given by pushes before the reply. Plunder reports (28_29) are the battle area's.
 #include <algorithm>
-#include <charconv>
 
 #include "devserver/Areas.h"
 #include "devserver/DevPlayer.h"
+#include "game/model/csvData/CsvValue.h"
 #include "game/model/csvData/Treasure.h"
 #include "game/network/packets/gateway/GatewayClienAndGameBattleFamily.h"
 #include "game/network/packets/gateway/GatewayClientAndGameBebrisInfoFamily.h"
@@ -28,11 +28,6 @@ using CreateTreasure = GatewayClientAndGameTreasure_GameNotifyClientCreateTreasu
 constexpr std::int32_t kTargets = 3;
 constexpr std::int32_t kFirstBagSlot = 36;  // treasures below it are worn by a hero
 
-std::int32_t number(std::string_view text) {
-    std::int32_t v = 0;
-    std::from_chars(text.data(), text.data() + text.size(), v);
-    return v;
-}
 }  // namespace
 
 void installPlunderArea(DevServer& server) {
@@ -50,7 +45,7 @@ void installPlunderArea(DevServer& server) {
             g.szPlayerName = "寻宝人" + std::to_string(i + 1);
             g.dwPlayerLevel = std::max(1, level + i - 1);
             g.dwFirstHeroID = kFirstHeroes[i % 3];
-            g.dwBebrisID = number(t->PiecesType());
+            g.dwBebrisID = CsvValue::toInt32(t->PiecesType());
             g.dwMight = 800 + 150 * i;
             rows.push_back(g);
         }
@@ -61,7 +56,7 @@ void installPlunderArea(DevServer& server) {
         const Treasure* t = server.tables().getAppointData<Treasure, "ID">(CsvValue(m.dwTreasureID));
         if (!t || !ex.player) return refuse(ErrorCode::RESULTCODE_TREASURE_ABNORMAL_ID);
         auto& frags = ex.player->fragments;
-        const std::int32_t id = number(t->PiecesType()), need = number(t->PiecesNumber());
+        const std::int32_t id = CsvValue::toInt32(t->PiecesType()), need = CsvValue::toInt32(t->PiecesNumber());
         auto f = std::find_if(frags.begin(), frags.end(), [&](const auto& b) { return b.dwBebrisID == id; });
         if (f == frags.end() || need <= 0 || f->dwNum < need) return refuse(ErrorCode::RESULTCODE_TREASURE_CREATE_MISSINGBEBRIS);
         f->dwNum -= need;

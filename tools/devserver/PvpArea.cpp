@@ -34,7 +34,7 @@ SOfflinePlayerInfoPvpToClient arenaOpponent(std::int32_t rank, std::int32_t leve
     o.dwLevel = std::max(1, level + (rank % 3) - 1);
     o.dwPVPScore = rank;
     o.dwFirstHeroID = kFirstHeroes[rank % 3];
-    o.dwMight = std::max(100, 3000 - rank * 10);
+    o.dwMight = std::max(500, 30000 - rank * 8);  // better ranks fight harder
     return o;
 }
 

@@ -1,6 +1,5 @@
 #include "game/ui/Screen/ExploreScreen/ExploreScreen.h"
 
-#include <charconv>
 
 #include "game/components/FendraButton.h"
 #include "game/components/FendraImageLoader.h"
@@ -8,6 +7,7 @@
 #include "game/manager/GameAssetManager.h"
 #include "game/manager/IntegrateManager.h"
 #include "game/manager/ShowTipManager.h"
+#include "game/model/csvData/CsvValue.h"
 #include "game/manager/ViewServices.h"
 #include "game/model/csvData/Descovery.h"
 #include "game/model/csvData/Item.h"
@@ -27,11 +27,6 @@ constexpr const char* kBtnEnabled = "btnEnabled";
 constexpr float kSlide = 300;
 constexpr double kEntranceSec = 0.5;
 
-std::int32_t number(std::string_view text) {
-    std::int32_t v = 0;
-    std::from_chars(text.data(), text.data() + text.size(), v);
-    return v;
-}
 }  // namespace
 
 ExploreScreen::ExploreScreen() : BaseScreen(NAME) { tsSignal = creatSignal<std::string>(); }
@@ -39,8 +34,8 @@ ExploreScreen::ExploreScreen() : BaseScreen(NAME) { tsSignal = creatSignal<std::
 std::int32_t ExploreScreen::amount(const Descovery& row, std::int32_t level) {
     const std::string_view n = row.Number();
     const auto amp = n.find('&');
-    const std::int64_t a = number(n.substr(0, amp));
-    const std::int64_t b = amp == std::string_view::npos ? 0 : number(n.substr(amp + 1));
+    const std::int64_t a = CsvValue::toInt32(n.substr(0, amp));
+    const std::int64_t b = amp == std::string_view::npos ? 0 : CsvValue::toInt32(n.substr(amp + 1));
     return static_cast<std::int32_t>(a + b * level);
 }
 

@@ -1,7 +1,7 @@
 #include "game/ui/Screen/PlunderedScreen/PlunderedScreen.h"
 
 #include <any>
-#include <charconv>
+#include <algorithm>
 #include <string>
 
 #include "game/components/FendraButton.h"
@@ -10,6 +10,7 @@
 #include "game/components/FendraScreenNavigator.h"
 #include "game/components/KiroSprite.h"
 #include "game/manager/IntegrateManager.h"
+#include "game/model/csvData/CsvValue.h"
 #include "game/model/csvData/Item.h"
 #include "game/model/csvData/Treasure.h"
 #include "game/model/game/TreasureFightInfo.h"
@@ -21,10 +22,22 @@
 namespace game {
 
 namespace {
-std::int32_t number(std::string_view text) {
-    std::int32_t v = 0;
-    std::from_chars(text.data(), text.data() + text.size(), v);
-    return v;
+// The base attributes' names and values ("<br>"-separated columns) as one line, each name
+// followed by its value.
+std::string natureLine(const std::string& names, const std::string& values) {
+    constexpr std::string_view kBreak = "<br>";
+    std::string out;
+    std::size_t n = 0, v = 0;
+    while (n <= names.size()) {
+        const std::size_t ne = std::min(names.find(kBreak, n), names.size());
+        const std::size_t ve = v <= values.size() ? std::min(values.find(kBreak, v), values.size()) : values.size();
+        if (!out.empty()) out += "  ";
+        out += names.substr(n, ne - n);
+        if (v <= values.size()) out += values.substr(v, ve - v);
+        n = ne + kBreak.size();
+        v = ve + kBreak.size();
+    }
+    return out;
 }
 }  // namespace
 
@@ -34,8 +47,8 @@ PlunderedScreen::PlunderedScreen() : BaseScreen(NAME, kAssetGroup) {
 }
 
 bool PlunderedScreen::plunderable(std::int32_t treasureID) { return std::to_string(treasureID).front() == '2'; }
-std::int32_t PlunderedScreen::needed(const Treasure& row) { return number(row.PiecesNumber()); }
-std::int32_t PlunderedScreen::fragmentID(const Treasure& row) { return number(row.PiecesType()); }
+std::int32_t PlunderedScreen::needed(const Treasure& row) { return CsvValue::toInt32(row.PiecesNumber()); }
+std::int32_t PlunderedScreen::fragmentID(const Treasure& row) { return CsvValue::toInt32(row.PiecesType()); }
 
 void PlunderedScreen::initialize() {
     BaseScreen::initialize();
@@ -45,16 +58,11 @@ void PlunderedScreen::initialize() {
     count_ = find<rt::TextField>("label_count");
     time_ = find<rt::TextField>("label_time");
     if (time_) countdown_ = TimeLabel::add(std::static_pointer_cast<rt::TextField>(time_->self()));
-    if (list_) {
-        list_->labelFactory = [](const std::any&) { return std::string(); };
-        list_->iconFactory = [this](const std::any& data, const std::string& symbol) -> rt::DisplayObjectPtr {
+    if (list_)
+        list_->drawRowsWith([this](const std::any& data, const std::string& symbol) -> rt::DisplayObjectPtr {
             const auto* index = std::any_cast<std::size_t>(&data);
             return index && !symbol.empty() ? rowSprite(*index, symbol) : nullptr;
-        };
-        list_->iconTouchable = true;
-        list_->setSelectable(false);
-        list_->resetItemRendererFactory();
-    }
+        });
 }
 
 void PlunderedScreen::setDuobaoCollection(std::vector<std::shared_ptr<TreasureFightInfo>> rows) {
@@ -93,7 +101,7 @@ std::shared_ptr<KiroSprite> PlunderedScreen::rowSprite(std::size_t index, const 
         IntegrateManager::GetClassQualItemName(row.TreasureName(), 0, view.item ? view.item->Qual() : 0, t);
     if (auto* icon = spr->getImageLoader<FendraImageLoader>("icon"); icon && view.item)
         if (auto pic = IntegrateManager::getIcon(view.item)) icon->addChild(pic);
-    if (auto* t = spr->getTextField("label_ms")) t->setText(view.getNature() + view.getNatureValue());
+    if (auto* t = spr->getTextField("label_ms")) t->setText(natureLine(view.getNature(), view.getNatureValue()));
     const std::int32_t have = index < counts_.size() ? counts_[index] : 0;
     if (auto* t = spr->getTextField("label_wcd"))
         t->setText("完成度：" + std::to_string(have) + "/" + std::to_string(needed(row)));

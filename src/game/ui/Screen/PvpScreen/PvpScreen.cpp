@@ -29,16 +29,11 @@ void PvpScreen::initialize() {
     count_ = find<rt::TextField>("label_count");
     time_ = find<rt::TextField>("label_time");
     if (time_) countdown_ = TimeLabel::add(std::static_pointer_cast<rt::TextField>(time_->self()));
-    if (list_) {
-        list_->labelFactory = [](const std::any&) { return std::string(); };
-        list_->iconFactory = [this](const std::any& data, const std::string& symbol) -> rt::DisplayObjectPtr {
+    if (list_)
+        list_->drawRowsWith([this](const std::any& data, const std::string& symbol) -> rt::DisplayObjectPtr {
             const auto* row = std::any_cast<SOfflinePlayerInfoPvpToClient>(&data);
             return row && !symbol.empty() ? rowSprite(*row, symbol) : nullptr;
-        };
-        list_->iconTouchable = true;
-        list_->setSelectable(false);
-        list_->resetItemRendererFactory();
-    }
+        });
     update();
     setCollection(rows_);
 }

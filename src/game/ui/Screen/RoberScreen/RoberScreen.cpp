@@ -27,16 +27,11 @@ void RoberScreen::initialize() {
     count_ = find<rt::TextField>("label_count");
     onTap(find<FendraButton>("Btn_refresh"), [this] { refreshSignal->dispatch(); });
     if (auto* back = find<FendraButton>("Btn_fanhui")) setCloseBtn(*back);
-    if (list_) {
-        list_->labelFactory = [](const std::any&) { return std::string(); };
-        list_->iconFactory = [this](const std::any& data, const std::string& symbol) -> rt::DisplayObjectPtr {
+    if (list_)
+        list_->drawRowsWith([this](const std::any& data, const std::string& symbol) -> rt::DisplayObjectPtr {
             const auto* row = std::any_cast<SGrabPlayerInfoToClient>(&data);
             return row && !symbol.empty() ? rowSprite(*row, symbol) : nullptr;
-        };
-        list_->iconTouchable = true;
-        list_->setSelectable(false);
-        list_->resetItemRendererFactory();
-    }
+        });
     update();
 }
 
