@@ -21,6 +21,7 @@
 #include "game/shell/Config.h"
 #include "game/skill/AutoFight.h"
 #include "game/ui/Dialog/FastFightDialog.h"
+#include "game/ui/PopScreen/RecordUpScreen.h"
 #include "game/ui/Screen/ExploreScreen/ExploreScreen.h"
 #include "game/ui/Screen/GongGaoScreen/GongGaoScreen.h"
 #include "game/ui/Screen/MenuScreen/MenuScreen.h"
@@ -211,20 +212,42 @@ TEST(AdventureWindow, DISABLED_ArenaChallengePlunderRobAndExplorationRunsByInput
     auto* tz = dynamic_cast<rt::DisplayObject*>(findShown(pvp, "Btn_tz"));
     ASSERT_NE(tz, nullptr);
     std::string rival;
+    std::int32_t rivalRank = 0;
     for (const auto& r : pvp->rows())
         if (PvpScreen::challengeable(pvp->MyPVPSocer, r.dwPVPScore)) {
             rival = r.szPlayerName;
+            rivalRank = r.dwPVPScore;
             break;
         }
     ASSERT_TRUE(p.clickShown("Btn_tz", pvp));
     ASSERT_TRUE(p.pumpUntil([&] { return p.screenIs("AutoFightScreen"); }));
     ASSERT_TRUE(p.pumpUntil([&] { return p.logged("争霸挑战") && p.logged(rival); }, 1200)) << rival;
     ASSERT_NO_FATAL_FAILURE(p.shoot("2_arena_fight.png"));
+    // The testers' command ends the fight at its next step, so the next one comes soon.
+    ASSERT_NO_FATAL_FAILURE(p.console("vectory"));
+    ASSERT_TRUE(p.pumpUntil([&] { return !p.fight().fighting(); }, 400));
+    // The won fight takes the rival's rank: the best-rank pop-up follows the pushed rank.
+    RecordUpScreen* record = nullptr;
+    ASSERT_TRUE(p.pumpUntil([&] {
+        for (const auto& pop : p.ui().popUps().allPop())
+            if (auto* r = dynamic_cast<RecordUpScreen*>(pop.get()); r && r->alpha() >= 1) record = r;
+        return record != nullptr;
+    }, 200));
+    ASSERT_NO_FATAL_FAILURE(p.shoot("3_record_up.png"));
+    EXPECT_EQ(record->text("RecordUp")->text(), std::to_string(rivalRank));
+    {
+        const auto b = record->text("RecordUp")->getBounds(nullptr);
+        EXPECT_TRUE(p.ink(b.x, b.y, b.x + b.width, b.y + b.height, 0xffe080)) << "no new rank drawn";
+    }
+    auto* close = findShown(record, "btn_Close");
+    ASSERT_NE(close, nullptr);
+    p.click(*close);
+    ASSERT_TRUE(p.pumpUntil([&] { return p.noPopUps(); }));
 
     // 2. Plunder: the treasures with their fragments; a target robbed in the idle battle.
     ASSERT_NO_FATAL_FAILURE(p.open("PlunderedScreen"));
     p.turns(6);
-    ASSERT_NO_FATAL_FAILURE(p.shoot("3_plunder.png"));
+    ASSERT_NO_FATAL_FAILURE(p.shoot("4_plunder.png"));
     p.expectColour("plunder backdrop", 20, 240, kPlunderBack);
     p.expectColour("a treasure row", 30 + 500, 260 + 8, kPlunderRow);
     EXPECT_TRUE(p.ink(160, 356, 420, 388, 0x80e0ff)) << "no progress in the first row";
@@ -235,7 +258,7 @@ TEST(AdventureWindow, DISABLED_ArenaChallengePlunderRobAndExplorationRunsByInput
         return rob && rob->isInitialized() && !rob->rows().empty() && p.noPopUps();
     }));
     p.turns(6);
-    ASSERT_NO_FATAL_FAILURE(p.shoot("4_rob.png"));
+    ASSERT_NO_FATAL_FAILURE(p.shoot("5_rob.png"));
     p.expectColour("a target row", 30 + 500, 250 + 8, kRobRow);
     EXPECT_TRUE(p.ink(160, 262, 420, 294)) << "no target's name";
     ASSERT_TRUE(p.clickShown("btn_db"));
@@ -248,7 +271,7 @@ TEST(AdventureWindow, DISABLED_ArenaChallengePlunderRobAndExplorationRunsByInput
     const auto tries = [&] { return p.user().AvatarInfo->dwDescoverySurplus; };
     const std::int32_t start = tries();
     ASSERT_GE(start, 4);
-    ASSERT_NO_FATAL_FAILURE(p.shoot("5_explore.png"));
+    ASSERT_NO_FATAL_FAILURE(p.shoot("6_explore.png"));
     p.expectColour("exploration backdrop", 20, 300, kExploreBack);
     EXPECT_TRUE(p.ink(170, 204, 290, 236)) << "no tries shown";
     ASSERT_TRUE(p.clickShown("btn_tsOne", ex));
@@ -259,13 +282,13 @@ TEST(AdventureWindow, DISABLED_ArenaChallengePlunderRobAndExplorationRunsByInput
     ASSERT_TRUE(p.pumpUntil([&] { return ex->allLabel() == ExploreScreen::All_Auto; }));
     ASSERT_TRUE(p.pumpUntil([&] { return tries() == start - 2; }));
     ASSERT_TRUE(p.pumpUntil([&] { return ex->allButton()->isEnabled(); }));
-    ASSERT_NO_FATAL_FAILURE(p.shoot("6_auto.png"));
+    ASSERT_NO_FATAL_FAILURE(p.shoot("7_auto.png"));
     EXPECT_TRUE(p.ink(430, 800, 610, 840)) << "no label on the automatic button";
     ASSERT_TRUE(p.clickShown("btn_tsAll", ex));
     ASSERT_TRUE(p.pumpUntil([&] { return ex->allLabel() == ExploreScreen::All_stop; }));
     const std::int32_t paused = tries();
     p.turns(120);  // six seconds: past any next run's delay
     EXPECT_EQ(tries(), paused) << "no run after the pause";
-    ASSERT_NO_FATAL_FAILURE(p.shoot("7_paused.png"));
+    ASSERT_NO_FATAL_FAILURE(p.shoot("8_paused.png"));
 }
 #endif  // DEV_CONSOLE

@@ -17,22 +17,27 @@
 
 namespace game {
 
-AutoFight& ExploreScreenMediator::fight() const { return injector_.getInstance<AutoFight>(); }
+AutoFight* ExploreScreenMediator::fight() const { return injector_.tryGetInstance<AutoFight>(); }
 
 void ExploreScreenMediator::subscribe() {
-    on(injector_.getInstance<UpdateDataSignal>(), [this] { update(); });
-    on(fight().showAwardSignal, &ExploreScreenMediator::onAward);
-    on(fight().QYOver, [this] { view().reset(); });
+    if (auto* signal = injector_.tryGetInstance<UpdateDataSignal>()) on(*signal, [this] { update(); });
+    if (auto* f = fight()) {
+        on(f->showAwardSignal, &ExploreScreenMediator::onAward);
+        on(f->QYOver, [this] { view().reset(); });
+    }
     on(view().tsSignal, &ExploreScreenMediator::onTs);
 }
 
 void ExploreScreenMediator::onInit() {
     BaseScreenMediatorOf::onInit();
     update();
-    view().showEvent(fight().EventTime, fight().descovery);
+    if (auto* f = fight()) view().showEvent(f->EventTime, f->descovery);
+    else view().showEvent(0, nullptr);
 }
 
-void ExploreScreenMediator::onLeave() { view().leave(); }
+void ExploreScreenMediator::onLeave() {
+    if (auto* s = dynamic_cast<ExploreScreen*>(screen())) s->leave();
+}
 
 void ExploreScreenMediator::update() {
     const auto* vips = injector_.tryGetInstance<VipManager>();
@@ -42,24 +47,25 @@ void ExploreScreenMediator::update() {
 
 void ExploreScreenMediator::onTs(const std::string& button) {
     const auto* a = userData->AvatarInfo.get();
-    if (!a) return;
+    AutoFight* f = fight();
+    if (!a || !f) return;
     if (a->dwDescoverySurplus <= 0) {
         injector_.getInstance<BuySysSignal>().dispatch("tansuo");
         return;
     }
     auto& v = view();
     if (button == ExploreScreen::kOne) {
-        fight().startQY(1);
+        f->startQY(1);
     } else if (v.allLabel() == ExploreScreen::All_stop) {
         v.setAllLabel(ExploreScreen::All_Auto);
         if (auto* one = v.oneButton()) one->setEnabled(false);
-        fight().startQY(a->dwDescoverySurplus);
+        f->startQY(a->dwDescoverySurplus);
         if (auto* all = v.allButton()) all->setEnabled(false);
         v.enableLater(false);
     } else {
         v.setAllLabel(ExploreScreen::All_stop);
-        v.showEvent(fight().EventTime, fight().descovery);
-        fight().startQY(0);
+        v.showEvent(f->EventTime, f->descovery);
+        f->startQY(0);
     }
 }
 
@@ -82,7 +88,8 @@ void ExploreScreenMediator::onAward(const GatewayClienAndGameDescovery_Game2Clie
         uiManager.ShowListMessage();
     }
     uiManager.closeDropItem();
-    if (reply.dwEventID != 0) view().showEvent(fight().EventTime, fight().descovery);
+    if (reply.dwEventID != 0)
+        if (auto* f = fight()) view().showEvent(f->EventTime, f->descovery);
 }
 
 }  // namespace game

@@ -23,7 +23,7 @@ private:
     void update();
     void onTs(const std::string& button);
     void onAward(const GatewayClienAndGameDescovery_Game2ClienDescoveryRun& reply);
-    AutoFight& fight() const;
+    AutoFight* fight() const;
 };
 
 }  // namespace game

@@ -20,7 +20,7 @@ using CompoundReply = GatewayClientAndGameTreasure_Game2ClientCompoundTreasure;
 void PlunderedScreenMediator::subscribe() {
     on(view().hechengSignal, &PlunderedScreenMediator::onHecheng);
     on(view().duobaoSignal, &PlunderedScreenMediator::onDuobao);
-    on(injector_.getInstance<UpdateDataSignal>(), [this] { view().update(); });
+    if (auto* signal = injector_.tryGetInstance<UpdateDataSignal>()) on(*signal, [this] { view().update(); });
 }
 
 void PlunderedScreenMediator::onInit() {

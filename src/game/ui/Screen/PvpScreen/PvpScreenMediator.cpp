@@ -28,7 +28,7 @@ constexpr std::int32_t kListType = 1;
 
 void PvpScreenMediator::subscribe() {
     on(view().tzSignal, &PvpScreenMediator::onTz);
-    on(injector_.getInstance<UpdateDataSignal>(), [this] { view().update(); });
+    if (auto* signal = injector_.tryGetInstance<UpdateDataSignal>()) on(*signal, [this] { view().update(); });
 }
 
 void PvpScreenMediator::onInit() {

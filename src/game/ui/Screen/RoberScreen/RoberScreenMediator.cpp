@@ -22,7 +22,7 @@ void RoberScreenMediator::subscribe() {
     on(view().initSignal, [this] { askTargets(); });
     on(view().refreshSignal, [this] { askTargets(); });
     on(view().dbSignal, &RoberScreenMediator::onRob);
-    on(injector_.getInstance<UpdateDataSignal>(), [this] { view().update(); });
+    if (auto* signal = injector_.tryGetInstance<UpdateDataSignal>()) on(*signal, [this] { view().update(); });
 }
 
 void RoberScreenMediator::onInit() {
