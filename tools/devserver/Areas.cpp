@@ -11,6 +11,7 @@ void installAreas(DevServer& server) {
     installBattleArea(server);
     installDescoveryArea(server);
     installPvpArea(server);
+    installPlunderArea(server);
     installGiftCodeArea(server);
     installPaymentArea(server);
     installSetArea(server);

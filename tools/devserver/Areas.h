@@ -16,8 +16,10 @@ void installPlayerDataArea(DevServer& server);
 void installBattleArea(DevServer& server);
 // Family 34: exploration runs.
 void installDescoveryArea(DevServer& server);
-// Family 36: arena fight reports.
+// Family 36: the arena list, line-ups and fight reports.
 void installPvpArea(DevServer& server);
+// Plunder targets (28_27) and treasure composing (25_3).
+void installPlunderArea(DevServer& server);
 // Family 38: gift codes.
 void installGiftCodeArea(DevServer& server);
 // Family 43: recharges: every order gets an id (43_2), every payment check (43_4) and

@@ -7,6 +7,7 @@
 #include "devserver/Areas.h"
 #include "devserver/DevPlayer.h"
 #include "game/network/packets/gateway/GatewayClienAndGameBattleFamily.h"
+#include "game/network/packets/gateway/GatewayClientAndGameBebrisInfoFamily.h"
 #include "game/network/packets/resultCode/ErrorCode.h"
 
 namespace devserver {
@@ -27,6 +28,8 @@ using GrabResult = GatewayClienAndGameBattle_Game2ClienGrabBebris;
 using CheckMight = GatewayClienAndGameBattle_Client2GameCheckMight;
 using MightResult = GatewayClienAndGameBattle_Game2ClientCheckMight;
 using Drops = std::vector<SBattleDropItemToClient>;
+using UpdateBebris = GatewayClientAndGameBebrisInfo_GameNotifyClientUpdateBebris;
+using CreateBebris = GatewayClientAndGameBebrisInfo_GameNotifyClientCreateBebris;
 
 // Fast fights a day; the fast fight covers two hours and its price grows by 50 diamonds
 // with each one bought that day.
@@ -76,8 +79,30 @@ void installBattleArea(DevServer& server) {
     server.on<CutBossHP>([](DevServer::Exchange& ex, const CutBossHP&) {
         ex.reply(*BossCD::SNew(ex.account, kBossHitSeconds, std::int32_t(0)));
     });
+    // A plunder takes a try; a won one takes the fragment sought, pushed before the reply.
     server.on<Grab>([&server](DevServer::Exchange& ex, const Grab& m) {
-        const auto drops = opponentWin(server.tables(), ex, m.dwGrabResult == 1);
+        if (!ex.player || ex.player->avatar.dwGrabSurplus <= 0) {
+            ex.reply(*GrabResult::SNew(ex.account, std::int32_t(ErrorCode::RESULTCODE_COMMON_PARAMETER_ERROR), Drops{}));
+            return;
+        }
+        auto& a = ex.player->avatar;
+        ex.pushAvatar(SAvatarInfoToClient::ID_dwGrabSurplus, --a.dwGrabSurplus);
+        const bool won = m.dwGrabResult == 1;
+        if (won && m.dwBebrisID > 0) {
+            auto& frags = ex.player->fragments;
+            auto f = std::find_if(frags.begin(), frags.end(), [&](const auto& b) { return b.dwBebrisID == m.dwBebrisID; });
+            if (f != frags.end()) {
+                ++f->dwNum;
+                ex.reply(*UpdateBebris::SNew(ex.account, m.dwBebrisID, std::int32_t(SBebrisInfoToClient::ID_dwNum), f->dwNum));
+            } else {
+                auto made = std::make_shared<SBebrisInfoToClient>();
+                made->dwBebrisID = m.dwBebrisID;
+                made->dwNum = 1;
+                frags.push_back(*made);
+                ex.reply(*CreateBebris::SNew(ex.account, made));
+            }
+        }
+        const auto drops = opponentWin(server.tables(), ex, won);
         ex.reply(*GrabResult::SNew(ex.account, std::int32_t(0), drops));
     });
     // Every line-up may enter here.

@@ -63,7 +63,7 @@ std::vector<SMailInfoToClient> developmentMails(const CsvManager& tables, std::i
 }  // namespace
 
 void loadTables(CsvManager& tables, const std::string& folder) {
-    for (const char* name : {"Hero", "Equipment", "Treasure", "Item", "Map", "Pve", "Levelup", "HeroLevelup", "Fate", "Vip"}) {
+    for (const char* name : {"Hero", "Equipment", "Treasure", "Item", "Map", "Pve", "Levelup", "HeroLevelup", "Fate", "Vip", "Descovery"}) {
         const auto file = std::filesystem::path(folder) / (std::string(name) + ".csv");
         std::ifstream in(file, std::ios::binary);
         if (!in) {
@@ -86,6 +86,8 @@ LoginSync newPlayer(const CsvManager& tables, const std::string& name, std::int3
     a.dwPower = 50;
     a.dwMoney = 5000;
     a.dwDescoverySurplus = 10;
+    a.dwPVPScore = a.dwPVP_MIN_Record = kNewPlayerRank;
+    a.dwGrabSurplus = 15;
     a.dwBossSurplus = 3;
     a.dwLeaveTime = now;
     if (const auto* sections = tables.getTargetArr<Pve>(); sections && !sections->empty()) {
@@ -113,6 +115,16 @@ LoginSync newPlayer(const CsvManager& tables, const std::string& name, std::int3
         t.dwTreasureID = treasures->front().ID();
         t.dwPos = 36;
         s.treasures.push_back(t);
+        // Fragments of each treasure, one short of composing it: a won plunder completes one.
+        for (const Treasure& row : *treasures) {
+            const std::int32_t id = std::atoi(std::string(row.PiecesType()).c_str());
+            const std::int32_t need = std::atoi(std::string(row.PiecesNumber()).c_str());
+            if (id <= 0 || need <= 1) continue;
+            SBebrisInfoToClient f;
+            f.dwBebrisID = id;
+            f.dwNum = need - 1;
+            s.fragments.push_back(f);
+        }
     }
     if (const auto* heroes = tables.getTargetArr<Hero>(); heroes && !heroes->empty() && heroes->front().PiecesType() > 0) {
         SBebrisInfoToClient f;

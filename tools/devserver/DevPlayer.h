@@ -8,6 +8,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/LoginSync.h"
 #include "game/manager/CsvManager.h"
+#include "game/network/packets/classes/SOfflinePlayerInfoPvpToClient.h"
 
 namespace devserver {
 
@@ -18,6 +19,12 @@ inline constexpr std::int32_t kPrestige = 90003;
 inline constexpr std::int32_t kExperience = 90005;
 // The item that stands for one chapter-boss fight.
 inline constexpr std::int32_t kBossTicket = 80001;
+
+// The made-up players of the arena and of plunder: the high half of their account ids.
+inline constexpr std::uint32_t kArenaAccounts = 0x7A000000u;
+inline constexpr std::uint32_t kPlunderAccounts = 0x7B000000u;
+// The arena rank of a new player.
+inline constexpr std::int32_t kNewPlayerRank = 120;
 
 // The three first heroes a new character chooses from.
 inline constexpr std::int32_t kFirstHeroes[] = {9001, 9007, 9012};
@@ -65,6 +72,9 @@ std::vector<game::SBattleDropItemToClient> opponentWin(const game::CsvManager& t
 // The daily counts (fast fights bought) start again on a new server day (UTC); true when
 // they did.
 bool startDay(LoginSync& player, std::int32_t now);
+
+// An arena opponent of that rank, made up, near the player's level.
+game::SOfflinePlayerInfoPvpToClient arenaOpponent(std::int32_t rank, std::int32_t level);
 
 // Loads the development tables the server reads from a folder of comma-separated files.
 void loadTables(game::CsvManager& tables, const std::string& folder);

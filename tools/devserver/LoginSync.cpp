@@ -122,7 +122,8 @@ json LoginSync::toJson() const {
                 {"mapCounts", toJsonValue(mapCounts)}, {"exchanges", toJsonValue(exchanges)},
                 {"mallCounts", toJsonValue(mallCounts)}, {"mails", toJsonValue(mails)},
                 {"offlineFights", offlineFights},     {"offlineDrops", toJsonValue(offlineDrops)},
-                {"countsDay", countsDay},             {"usedGiftCodes", toJsonValue(usedGiftCodes)}};
+                {"countsDay", countsDay},             {"usedGiftCodes", toJsonValue(usedGiftCodes)},
+                {"descoveryRuns", descoveryRuns}};
 }
 
 std::optional<LoginSync> LoginSync::fromJson(const json& j, std::string* error) {
@@ -152,6 +153,7 @@ std::optional<LoginSync> LoginSync::fromJson(const json& j, std::string* error) 
     r.field(j, "offlineDrops", s.offlineDrops);
     r.field(j, "countsDay", s.countsDay);
     r.field(j, "usedGiftCodes", s.usedGiftCodes);
+    r.field(j, "descoveryRuns", s.descoveryRuns);
     if (!r.error.empty()) {
         if (error) *error = r.error;
         return std::nullopt;

@@ -69,6 +69,7 @@ struct LoginSync {
     // counts belong to, and the gift codes the account redeemed (their SHA-256 in hex).
     std::int32_t countsDay = 0;
     std::vector<std::string> usedGiftCodes;
+    std::int32_t descoveryRuns = 0;  // exploration runs made, which decide encounters
 
     // The messages in the order the server sends them, 21_5 last.
     std::vector<game::GNetPacketPtr> messages() const;

@@ -87,6 +87,14 @@ void FendraList::resetItemRendererFactory() {
     setItemRendererFactory([this] { return makeRow(); });
 }
 
+void FendraList::drawRowsWith(IconFactory icon) {
+    labelFactory = [](const std::any&) { return std::string(); };
+    iconFactory = std::move(icon);
+    iconTouchable = true;
+    setSelectable(false);
+    resetItemRendererFactory();
+}
+
 std::shared_ptr<rt::DefaultListItemRenderer> FendraList::makeRow() {
     std::shared_ptr<rt::DefaultListItemRenderer> row;
     if (templateIsRenderer_ && library_) {

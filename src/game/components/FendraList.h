@@ -28,6 +28,8 @@ public:
 
     // A fresh row factory: rows are built again, with the factories as they are now.
     void resetItemRendererFactory();
+    // Rows drawn wholly by `icon` (no label, no selection), whose buttons take taps.
+    void drawRowsWith(IconFactory icon);
     int testDataLength() const { return dataProvider()->length(); }
 
     LabelFactory labelFactory;

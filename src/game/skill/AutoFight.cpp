@@ -130,6 +130,8 @@ void AutoFight::init(UserData& userData, const CsvManager& csvManager, FightDama
         timer_->tick.addForever([this] { tick(); });
     }
     if (!heros_.empty()) startAutoFight();
+    // Runs started by another account must not go on under this one.
+    if (runsOf_ && !(*runsOf_ == userData.accountID)) stopRuns();
 }
 
 void AutoFight::getMineInfo(bool isPlay) {
@@ -478,41 +480,57 @@ void AutoFight::stopBoss() {
 void AutoFight::startQY(std::int32_t count) {
     if (count == -1) {
         QYNum = 0;
+        runsOf_.reset();
         QYOver.dispatch();
         return;
     }
     singleRun_ = count == 1;
+    // A pause also holds against a reply still awaited: it would set the runs going again.
+    held_ = count == 0;
     QYNum = count;
-    if (QYNum > 0) getAwardChange.dispatch(0, 0, false, false, 0, false);
+    if (QYNum > 0) {
+        if (userData_) runsOf_ = userData_->accountID;
+        getAwardChange.dispatch(0, 0, false, false, 0, false);
+    }
+}
+
+void AutoFight::stopRuns() {
+    ++runGeneration_;
+    eventTimer_.stop();
+    descovery = nullptr;
+    EventTime = 0;
+    startQY(-1);
 }
 
 void AutoFight::nextRun(double delay) {
-    life_.delayedCall(tweens_, kNextQY, delay, [this] {
-        if (QYNum > 0) getAwardChange.dispatch(0, 0, false, false, 0, false);
+    life_.delayedCall(tweens_, kNextQY, delay, [this, generation = runGeneration_] {
+        if (generation == runGeneration_ && QYNum > 0) getAwardChange.dispatch(0, 0, false, false, 0, false);
     });
 }
 
 void AutoFight::endRuns() {
     singleRun_ = false;
+    runsOf_.reset();
     QYOver.dispatch();
 }
 
-void AutoFight::eventTick() {
-    if (EventTime <= 0) {
-        // An event that lasts no time (a data error) ends at its first tick.
-        if (descovery == nullptr) return;
-    } else {
-        --EventTime;
-        if (EventTime > 0) return;
-    }
+void AutoFight::endEvent() {
     descovery = nullptr;
     eventTimer_.stop();
     if (QYNum > 0) nextRun(kEventPause);
     else endRuns();
 }
 
+void AutoFight::eventTick() {
+    if (descovery == nullptr) return;
+    if (--EventTime > 0) return;
+    endEvent();
+}
+
 void AutoFight::showAward(const GatewayClienAndGameDescovery_Game2ClienDescoveryRun& reply) {
-    QYNum = singleRun_ ? 0 : (userData_ && userData_->AvatarInfo ? userData_->AvatarInfo->dwDescoverySurplus : 0);
+    const bool none = singleRun_ || held_;
+    QYNum = none ? 0 : (userData_ && userData_->AvatarInfo ? userData_->AvatarInfo->dwDescoverySurplus : 0);
+    bool endsAtOnce = false;
     if (reply.dwEventID == 0) {
         if (QYNum > 0) nextRun(kRunPause);
         else endRuns();
@@ -522,11 +540,15 @@ void AutoFight::showAward(const GatewayClienAndGameDescovery_Game2ClienDescovery
         if (!descovery) {
             if (QYNum > 0) nextRun(kEventPause);
             else endRuns();
+        } else if (EventTime <= 0) {
+            // An encounter that lasts no time is shown, then ends at once.
+            endsAtOnce = true;
         } else {
             eventTimer_.start();
         }
     }
     showAwardSignal.dispatch(reply);
+    if (endsAtOnce && descovery) endEvent();
     missionBegin("奇遇奖励....");
 }
 

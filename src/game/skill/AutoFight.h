@@ -142,6 +142,9 @@ private:
     void addLine(std::int32_t kind, std::string text);
     void nextRun(double delay);
     void endRuns();
+    void endEvent();
+    // The runs end at once, whatever is under way (another account's login).
+    void stopRuns();
     void eventTick();
     const Pve* pveRow() const;
 
@@ -170,6 +173,9 @@ private:
     std::int32_t maxHit_ = 0;
     bool vectory_ = false;
     bool singleRun_ = false;
+    bool held_ = false;                  // the last start was a pause
+    std::optional<Uint64> runsOf_;        // the account whose runs go on
+    std::uint64_t runGeneration_ = 0;    // a run's delay of stopped runs does nothing
     std::int32_t currentCD_ = 0;
     std::int32_t overTimer_ = 0;
     bool isGive_ = false;

@@ -224,6 +224,13 @@ TEST_F(DevServerAreas, EveryRequestTheClientSendsIsAnswered) {
          GatewayClienAndGameBattle_CLIENT2GAME_BATTLE_GAME_ACK_CLIENT_BOSS_CD::SPacketKey()},
         {GatewayClienAndGameDescovery_Clien2GameDescoveryRun::SNew(me),
          GatewayClienAndGameDescovery_Game2ClienDescoveryRun::SPacketKey()},
+        {GatewayClienAndGamePVP_Clien2GamePVPList::SNew(me, 1), GatewayClienAndGamePVP_Game2ClienPVPList::SPacketKey()},
+        {GatewayClienAndGamePVP_Clien2GamePVPAtkInfo::SNew(me, Uint64(5, 6)),
+         GatewayClienAndGamePVP_Game2ClienPVPAtkInfo::SPacketKey()},
+        {GatewayClienAndGameBattle_Clien2GameCheckBebris::SNew(me, 2001),
+         GatewayClienAndGameBattle_Game2ClienCheckBebris::SPacketKey()},
+        {GatewayClientAndGameTreasure_Client2GameCompoundTreasure::SNew(me, 2001),
+         GatewayClientAndGameTreasure_Game2ClientCompoundTreasure::SPacketKey()},
         {GatewayClienAndGamePVP_Clien2GamePVPAtk::SNew(me, Uint64(5, 6), 1, 90),
          GatewayClienAndGamePVP_Game2ClienPVPAtkRes::SPacketKey()},
         {GatewayClienAndGameBattle_Clien2GameGrabBebris::SNew(me, Uint64(5, 6), 40012, 1, 0, 90),
@@ -454,6 +461,118 @@ TEST_F(DevServerAreas, ExperiencePastTheLevelupRowRaisesTheLevel) {
         if (auto* f = dynamic_cast<const AvatarField*>(m.get())) order.push_back(f->byType);
     ASSERT_FALSE(order.empty());
     EXPECT_EQ(order.back(), SAvatarInfoToClient::ID_dwPlayerLevel);
+}
+
+// The arena lists the opponents around the player's rank; a won report against a better
+// rank takes it, pushing the fights used, the rank and the new best rank before the reply.
+TEST_F(DevServerAreas, AnArenaWinAgainstABetterRankTakesItAndPushesTheBestRankBeforeTheReply) {
+    using List = GatewayClienAndGamePVP_Clien2GamePVPList;
+    using ListRes = GatewayClienAndGamePVP_Game2ClienPVPList;
+    using Atk = GatewayClienAndGamePVP_Clien2GamePVPAtk;
+    using AtkRes = GatewayClienAndGamePVP_Game2ClienPVPAtkRes;
+    auto p = seeded();
+    p.avatar.dwPVPScore = p.avatar.dwPVP_MIN_Record = 120;
+    p.avatar.dwPVPCount = 14;
+    seed(p);
+    auto c = enter();
+    c->send(*List::SNew(kAccount, 1));
+    const auto list = c->next<ListRes>();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->dwMyPVPSocer, 120);
+    ASSERT_FALSE(list->listOffPlayerInfo.empty());
+    for (const auto& o : list->listOffPlayerInfo) {
+        EXPECT_NE(o.dwPVPScore, 120);
+        EXPECT_LE(std::abs(o.dwPVPScore - 120), 12);
+    }
+    const auto better = list->listOffPlayerInfo.front();
+    ASSERT_LT(better.dwPVPScore, 120);
+    struct Step {
+        std::int32_t result;
+        std::vector<std::int32_t> used, rank, best;
+    };
+    for (const Step& s : {Step{0, {15}, {better.dwPVPScore}, {better.dwPVPScore}},
+                          Step{ErrorCode::RESULTCODE_COMMON_PARAMETER_ERROR, {}, {}, {}}}) {
+        c->send(*Atk::SNew(kAccount, better.llAccountID, 1, 90));
+        const auto got = until<AtkRes>(*c);
+        ASSERT_FALSE(got.empty());
+        EXPECT_EQ(dynamic_cast<const AtkRes*>(got.back().get())->dwResult, s.result) << "15 fights a day";
+        EXPECT_EQ(fields(got, SAvatarInfoToClient::ID_dwPVPCount), s.used);
+        EXPECT_EQ(fields(got, SAvatarInfoToClient::ID_dwPVPScore), s.rank);
+        EXPECT_EQ(fields(got, SAvatarInfoToClient::ID_dwPVP_MIN_Record), s.best);
+    }
+}
+
+// A won plunder takes a try and pushes the fragment sought; composing takes the fragments
+// (pushed) and gives the treasure before the reply, and is refused while some are missing.
+TEST_F(DevServerAreas, APlunderWonPushesTheFragmentAndAComposeTakesThemForTheTreasure) {
+    using Targets = GatewayClienAndGameBattle_Clien2GameCheckBebris;
+    using TargetsRes = GatewayClienAndGameBattle_Game2ClienCheckBebris;
+    using Grab = GatewayClienAndGameBattle_Clien2GameGrabBebris;
+    using GrabRes = GatewayClienAndGameBattle_Game2ClienGrabBebris;
+    using Compound = GatewayClientAndGameTreasure_Client2GameCompoundTreasure;
+    using CompoundRes = GatewayClientAndGameTreasure_Game2ClientCompoundTreasure;
+    using UpdateBebris = GatewayClientAndGameBebrisInfo_GameNotifyClientUpdateBebris;
+    using DeleteBebris = GatewayClientAndGameBebrisInfo_GameNotifyClientDeleteBebris;
+    using CreateTreasure = GatewayClientAndGameTreasure_GameNotifyClientCreateTreasure;
+    auto p = seeded();
+    p.avatar.dwGrabSurplus = 5;
+    p.fragments = {SBebrisInfoToClient{}};
+    p.fragments[0].dwBebrisID = 42001;  // treasure 2001 needs three
+    p.fragments[0].dwNum = 2;
+    seed(p);
+    auto c = enter();
+    c->send(*Compound::SNew(kAccount, 2001));
+    auto refused = c->next<CompoundRes>();
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->dwResult, ErrorCode::RESULTCODE_TREASURE_CREATE_MISSINGBEBRIS);
+    c->send(*Targets::SNew(kAccount, 2001));
+    const auto targets = c->next<TargetsRes>();
+    ASSERT_TRUE(targets && !targets->listGrabPlayerInfoToClient.empty());
+    const auto& t = targets->listGrabPlayerInfoToClient.front();
+    EXPECT_EQ(t.dwBebrisID, 42001);
+    c->send(*Grab::SNew(kAccount, t.llAccountID, t.dwBebrisID, 1, 0, 90));
+    auto got = until<GrabRes>(*c);
+    EXPECT_EQ(fields(got, SAvatarInfoToClient::ID_dwGrabSurplus), (std::vector<std::int32_t>{4}));
+    const UpdateBebris* up = nullptr;
+    for (const auto& m : got)
+        if (!up) up = dynamic_cast<const UpdateBebris*>(m.get());
+    ASSERT_NE(up, nullptr) << "the fragment comes before the reply";
+    EXPECT_EQ(up->dwValue, 3);
+    c->send(*Compound::SNew(kAccount, 2001));
+    got = until<CompoundRes>(*c);
+    ASSERT_GE(got.size(), 3u);
+    EXPECT_NE(dynamic_cast<const DeleteBebris*>(got[got.size() - 3].get()), nullptr);
+    const auto* made = dynamic_cast<const CreateTreasure*>(got[got.size() - 2].get());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->pTreasureInfoToClient->dwTreasureID, 2001);
+    EXPECT_EQ(dynamic_cast<const CompoundRes*>(got.back().get())->dwResult, 0);
+}
+
+// Every third run meets the next encounter of the table, every fourth pays double.
+TEST_F(DevServerAreas, ExplorationRunsMeetEncountersInTurnAndSometimesPayDouble) {
+    using Run = GatewayClienAndGameDescovery_Clien2GameDescoveryRun;
+    using RunRes = GatewayClienAndGameDescovery_Game2ClienDescoveryRun;
+    auto p = seeded();
+    p.avatar.dwDescoverySurplus = 6;
+    seed(p);
+    auto c = enter();
+    std::vector<std::int32_t> events, specials;
+    for (int i = 0; i < 6; ++i) {
+        c->send(*Run::SNew(kAccount));
+        const auto got = until<RunRes>(*c);
+        ASSERT_FALSE(got.empty());
+        EXPECT_EQ(fields(got, SAvatarInfoToClient::ID_dwDescoverySurplus), (std::vector<std::int32_t>{5 - i}));
+        const auto* r = dynamic_cast<const RunRes*>(got.back().get());
+        ASSERT_NE(r, nullptr);
+        events.push_back(r->dwEventID);
+        specials.push_back(r->dwSpecial);
+    }
+    EXPECT_EQ(events, (std::vector<std::int32_t>{0, 0, 1, 0, 0, 2}));
+    EXPECT_EQ(specials, (std::vector<std::int32_t>{1, 1, 1, 2, 1, 1}));
+    c->send(*Run::SNew(kAccount));
+    auto none = c->next<RunRes>();
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->dwResult, ErrorCode::RESULTCODE_DESCOVERY_MISS_COUNT);
 }
 
 TEST_F(DevServerAreas, AUsedGiftCodeStaysUsedAcrossARestart) {

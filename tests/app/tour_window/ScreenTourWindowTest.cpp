@@ -37,7 +37,9 @@
 #include "game/ui/PopScreen/DropItemScreen.h"
 #include "game/ui/PopScreen/InformationScreen.h"
 #include "game/ui/PopScreen/LevelUpScreen.h"
+#include "game/ui/PopScreen/ContrastHeroScreen.h"
 #include "game/ui/PopScreen/LoadingScreen.h"
+#include "game/ui/PopScreen/RecordUpScreen.h"
 #include "game/ui/PopScreen/PlayerInfoScreen.h"
 #include "game/ui/PopScreen/SteingSmeltingScreen.h"
 #include "game/ui/Screen/BossListScreen/BossListScreen.h"
@@ -160,20 +162,17 @@ const std::vector<Stop>& tour() {
         {"DoubtfulScreen", Way::From, {}, "HerosScreen"},
         {"ChooseScreen", Way::From, {}, "HerosScreen"},
         {"DianjiangScreen", Way::From, {}, "ShopScreen", kPlaceholder},
-        {"ExploreScreen", Way::Taps, {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_qy"}}, "", kPlaceholder},
-        {"PvpScreen", Way::Taps, {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_zb"}}, "", kPlaceholder},
-        {"PlunderedScreen", Way::Taps, {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_db"}}, "", kPlaceholder},
+        {"ExploreScreen", Way::Taps, {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_qy"}}},
+        {"PvpScreen", Way::Taps, {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_zb"}}},
+        {"PlunderedScreen", Way::Taps, {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_db"}}},
         {"BossListScreen", Way::None, {}, "the hub's boss tile shows it as a pop-up, which as a placeholder has no way out",
          kPlaceholder, popUp<BossListScreen>()},
-        {"RoberScreen", Way::From, {}, "PlunderedScreen", kPlaceholder},
+        {"RoberScreen", Way::From, {}, "PlunderedScreen"},
         {"WorldBossScreen", Way::From, {}, "BossListScreen", kPlaceholder},
         {"NowDamageScreen", Way::From, {}, "WorldBossScreen", kPlaceholder},
         {"KillInfoScreen", Way::From, {}, "WorldBossScreen", kPlaceholder},
         {"ZhuzhenScreen", Way::From, {}, "WorldBossScreen", kPlaceholder},
         // The arena's comparison pop-up opens the hero comparison.
-        {"ContrastHeroInfoScreen", Way::From, {}, "PvpScreen"},
-        {"RecordUpScreen", Way::From, {}, "PvpScreen"},
-        {"ContrastHeroScreen", Way::From, {}, "PvpScreen"},
         // Pages of the activity hub.
         {"AirBorneScreen", Way::From, {}, "ActiveScreen", kPlaceholder},
         {"ZhaocaiScreen", Way::From, {}, "ActiveScreen", kPlaceholder},
@@ -188,10 +187,17 @@ const std::vector<Stop>& tour() {
          false, popUp<DropItemScreen>()},
         {"InformationScreen", Way::None, {}, "opened by a tap on an icon of the reward pop-up, which is not reachable",
          false, popUp<InformationScreen>()},
+        {"RecordUpScreen", Way::None, {}, "shown by the best-rank push after a won arena fight, which the tour does not wait for",
+         false, popUp<RecordUpScreen>()},
         {"pdialog", Way::None, {}, "the coin prompt comes from the placeholders' purchases, the warning from a lost connection",
          false, popUp<PromptDialog>()},
         {"modalmessage", Way::None, {}, "the development server answers every request from home within the second the waiting message waits"},
         {"staymessage", Way::None, {}, "nothing in the client shows it"},
+        // The challenge hub that opens these is built on another branch: until it is in, the
+        // console's "changeUI".
+        // A tap on a list row's own button is not yet found by the tour (the rows draw later).
+        {"ContrastHeroScreen", Way::None, {}, "opened by a row's Btn_ck of the arena list", false, popUp<ContrastHeroScreen>()},
+        {"ContrastHeroInfoScreen", Way::None, {}, "opened from the comparison pop-up"},
         // Opened by name alone; last, since the story pauses the clock of tweens.
         {"NoneScreen", Way::ByName, {}, "reached by its name only: guide data or the console", false, nullptr, true},
         {"SongShouBanScreen", Way::ByName, {}, "home's giveaway button is hidden for every channel"},

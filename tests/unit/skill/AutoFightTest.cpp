@@ -47,7 +47,7 @@ constexpr const char* kHeroes =
     "c\r\nt\r\nHeroID,HeroName,Qual,SkillEquipped,InitialHP,InitialATK,ItemID,NoBreach\r\n"
     "9001,岚行者,3,,1000,100,11001,9001\r\n"
     "9002,霜语,4,20001$30001,1000,100,11002,9002\r\n";
-constexpr const char* kDescovery = "c\r\nt\r\nID,RetentionTime\r\n7,5\r\n";
+constexpr const char* kDescovery = "c\r\nt\r\nID,RetentionTime\r\n7,5\r\n8,0\r\n";
 
 std::shared_ptr<SHeroInfoToClient> hero(int id, int pos, int cls = 0) {
     auto h = std::make_shared<SHeroInfoToClient>();
@@ -329,6 +329,75 @@ TEST_F(Loop, ASingleExplorationRunWithAnEventEndsWhenTheEventDoes) {
     fight.startQY(-1);
     EXPECT_EQ(fight.QYNum, 0);
     EXPECT_EQ(over, 2);
+}
+
+TEST_F(Loop, AnEncounterLastingNoTimeIsShownWithItsRowThenEndsAtOnce) {
+    init();
+    int runs = 0, over = 0;
+    auto r = fight.getAwardChange.add([&](std::int32_t map, std::int32_t, bool, bool, std::int32_t, bool) {
+        if (map == 0) ++runs;
+    });
+    auto o = fight.QYOver.add([&] { ++over; });
+    const Descovery* shown = nullptr;
+    auto a = fight.showAwardSignal.add([&](const auto&) { shown = fight.descovery; });
+    GatewayClienAndGameDescovery_Game2ClienDescoveryRun reply;
+    reply.dwEventID = 8;  // RetentionTime 0
+    for (std::int32_t start : {1, 3}) {
+        SCOPED_TRACE(start);
+        const int before = runs;
+        fight.startQY(start);
+        fight.showAward(reply);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(fight.descovery, nullptr);
+        if (start == 1) {
+            EXPECT_EQ(over, 1);
+        } else {
+            // While tries last the next run follows 2.7 s later.
+            loop.advance(2699);
+            EXPECT_EQ(runs, before + 1);
+            loop.advance(1);
+            EXPECT_EQ(runs, before + 2);
+        }
+    }
+}
+
+TEST_F(Loop, APauseHoldsAgainstTheReplyOfARunStillAwaited) {
+    init();
+    int runs = 0;
+    auto r = fight.getAwardChange.add([&](std::int32_t map, std::int32_t, bool, bool, std::int32_t, bool) {
+        if (map == 0) ++runs;
+    });
+    fight.startQY(5);
+    fight.startQY(0);
+    GatewayClienAndGameDescovery_Game2ClienDescoveryRun reply;
+    fight.showAward(reply);
+    EXPECT_EQ(fight.QYNum, 0);
+    loop.advance(5000);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(Loop, ALoginOfAnotherAccountEndsTheRunsAndOneOfTheSameAccountLeavesThem) {
+    user.accountID = Uint64(1, 1);
+    init();
+    int runs = 0, over = 0;
+    auto r = fight.getAwardChange.add([&](std::int32_t map, std::int32_t, bool, bool, std::int32_t, bool) {
+        if (map == 0) ++runs;
+    });
+    auto o = fight.QYOver.add([&] { ++over; });
+    GatewayClienAndGameDescovery_Game2ClienDescoveryRun reply;
+    fight.startQY(3);
+    fight.showAward(reply);  // the next run is 2 s away
+    init();                  // the same account again
+    loop.advance(2000);
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(over, 0);
+    fight.showAward(reply);
+    user.accountID = Uint64(2, 2);
+    init();
+    EXPECT_EQ(over, 1);
+    EXPECT_EQ(fight.QYNum, 0);
+    loop.advance(5000);
+    EXPECT_EQ(runs, 2) << "no run goes out under the other account";
 }
 
 TEST_F(Loop, WorldBossHitsGoOutWhileTheBossLastsAndNotPastItsEnd) {

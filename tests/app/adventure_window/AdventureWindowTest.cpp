@@ -1,0 +1,294 @@
+// The arena, treasure plunder and exploration in a real window against the development
+// server, reached and played by xdotool's clicks and keys as a person does it: the console
+// opens the screens by name until the challenge hub is in (its command typed), an arena
+// challenge is fought by the idle battle, a plunder target is robbed, and exploration runs
+// once, automatically and is paused. Each step is checked from a screenshot. Needs an X
+// display and xdotool: ctest runs it under xvfb-run (cmake/adventure.cmake).
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "devserver/DevServer.h"
+#include "game/components/FendraButton.h"
+#include "game/manager/UIManager.h"
+#include "game/model/networkData/UserData.h"
+#include "game/shell/Config.h"
+#include "game/skill/AutoFight.h"
+#include "game/ui/Dialog/FastFightDialog.h"
+#include "game/ui/PopScreen/RecordUpScreen.h"
+#include "game/ui/Screen/ExploreScreen/ExploreScreen.h"
+#include "game/ui/Screen/GongGaoScreen/GongGaoScreen.h"
+#include "game/ui/Screen/MenuScreen/MenuScreen.h"
+#include "game/ui/Screen/PvpScreen/PvpScreen.h"
+#include "game/ui/Screen/RoberScreen/RoberScreen.h"
+#include "runtime/console/ConsoleOverlay.h"
+#include "runtime/context/Injector.h"
+#include "runtime/display/TextField.h"
+#include "runtime/layout/LayoutMovieClip.h"
+#include "runtime/net/NetContext.h"
+#include "support/ConsoleWindow.h"
+
+#ifdef DEV_CONSOLE
+using namespace game;
+using testsupport::channelDiff;
+
+namespace {
+
+constexpr const char* kShots = "ADVENTURE_SHOT_DIR";
+// The development layouts' backdrops.
+constexpr std::uint32_t kArenaBack = 0x1e2636, kArenaRow = 0x34405a, kPlunderBack = 0x262030, kPlunderRow = 0x403650,
+                        kRobRow = 0x3a3050, kExploreBack = 0x1c3028;
+
+rt::DisplayObject* findShown(rt::DisplayObject* root, const std::string& name) {
+    if (!root || !root->visible()) return nullptr;
+    if (root->name() == name) return root;
+    if (auto* c = dynamic_cast<rt::DisplayObjectContainer*>(root))
+        for (int i = 0; i < c->numChildren(); ++i)
+            if (auto* f = findShown(c->getChildAt(i), name)) return f;
+    return nullptr;
+}
+
+struct GuideOff {
+    GuideOff() { Config::useGuide = false; }
+    ~GuideOff() { Config::useGuide = true; }
+};
+
+class Play {
+public:
+    UIManager& ui() const { return *UIManager::Instance(); }
+    UserData& user() const { return ui().injector().getInstance<UserData>(); }
+    AutoFight& fight() const { return ui().injector().getInstance<AutoFight>(); }
+    BaseScreen* screen() const { return ui().getNavigatorActive(); }
+    bool screenIs(const char* id) const { return testsupport::ConsoleWindow::screenIs(id); }
+
+    bool pumpUntil(const std::function<bool()>& done, int turns = 300) {
+        for (int i = 0; i < turns; ++i) {
+            w.client.platform->poll();
+            if (done()) return true;
+            w.client.loop.advance(50);
+            if (done()) return true;
+            SDL_WaitEventTimeout(nullptr, 20);
+        }
+        return done();
+    }
+    void turns(int n) { pumpUntil([] { return false; }, n); }
+    void click(float x, float y) {
+        testsupport::ConsoleWindow::xdotool("mousemove " + std::to_string(w.client.screenX(x)) + " " +
+                                            std::to_string(w.client.screenY(y)) + " click 1");
+        for (int i = 0; i < 3; ++i) {
+            SDL_WaitEventTimeout(nullptr, 20);
+            w.client.platform->poll();
+        }
+    }
+    void click(const rt::DisplayObject& o) {
+        const auto b = o.getBounds(nullptr);
+        click(b.x + b.width / 2, b.y + b.height / 2);
+    }
+    bool noPopUps() const { return ui().popUps().allPop().empty(); }
+    // Waits for a shown object of that name on the active screen, no pop-up over it, and clicks it.
+    bool clickShown(const std::string& name, rt::DisplayObject* root = nullptr) {
+        rt::DisplayObject* b = nullptr;
+        if (!pumpUntil([&] { return noPopUps() && (b = findShown(root ? root : screen(), name)) != nullptr; })) return false;
+        click(*b);
+        return true;
+    }
+    // Types a console command: the console key, the command, Return, the key again.
+    void console(const std::string& command) {
+        click(360, 1000);
+        testsupport::ConsoleWindow::xdotool("key grave");
+        ASSERT_TRUE(pumpUntil([&] { return w.overlay->isOpen(); }));
+        testsupport::ConsoleWindow::xdotool("type --delay 20 '" + command + "'");
+        ASSERT_TRUE(pumpUntil([&] { return w.overlay->commandLine().text() == command; })) << w.overlay->commandLine().text();
+        testsupport::ConsoleWindow::xdotool("key Return");
+        turns(2);
+        testsupport::ConsoleWindow::xdotool("key grave");
+        ASSERT_TRUE(pumpUntil([&] { return !w.overlay->isOpen(); }));
+    }
+    void open(const char* id) {
+        ASSERT_TRUE(clearPopUps());
+        ASSERT_NO_FATAL_FAILURE(console(std::string("changeUI ") + id));
+        ASSERT_TRUE(pumpUntil([&] { return screenIs(id) && noPopUps(); })) << id;
+        turns(6);
+    }
+    // Text of that colour (white unless given) drawn somewhere in the box.
+    bool ink(float x0, float y0, float x1, float y1, std::uint32_t colour = 0xffffff) {
+        for (float x = x0; x < x1; x += 1)
+            for (float y = y0; y < y1; y += 1)
+                if (channelDiff(w.client.at(x, y), colour) < 60) return true;
+        return false;
+    }
+    // Every pop-up taken away by its own way out (a level-up after a won fight, a report).
+    bool clearPopUps() {
+        for (int i = 0; i < 6 && !noPopUps(); ++i) {
+            const rt::DisplayObjectPtr top = ui().popUps().allPop().back();
+            rt::DisplayObject* out = nullptr;
+            for (const char* name : {"Btn_close", "btn_Close", "btn_bc", "Btn_ok", "btn_queding", "no", "yes"})
+                if (!out) out = findShown(top.get(), name);
+            pumpUntil([&] { return top->alpha() >= 1; }, 40);
+            if (out) click(*out);
+            pumpUntil([&] {
+                const auto all = ui().popUps().allPop();
+                return std::none_of(all.begin(), all.end(), [&](const auto& q) { return q == top; });
+            });
+        }
+        return noPopUps();
+    }
+    void shoot(const std::string& name) { ASSERT_NO_FATAL_FAILURE(w.client.shoot(name, kShots)); }
+    void expectColour(const char* what, float x, float y, std::uint32_t colour) {
+        EXPECT_LE(channelDiff(w.client.at(x, y), colour), 12) << what << " at " << x << "," << y << ": " << std::hex
+                                                              << w.client.at(x, y);
+    }
+    bool logged(const std::string& text) {
+        for (const auto& l : fight().FightInfo)
+            if (l.text.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    GuideOff guideOff;
+    testsupport::ConsoleWindow w;
+};
+
+}  // namespace
+
+TEST(AdventureWindow, DISABLED_ArenaChallengePlunderRobAndExplorationRunsByInputEvents) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+    Play p;
+    ASSERT_TRUE(p.w.ready());
+    if (const char* d = std::getenv(kShots)) std::filesystem::create_directories(d);
+    rt::NetContext net(p.w.client.loop);
+    devserver::DevServer::Options o;
+    o.heartbeatMs = 0;
+    devserver::DevServer dev(net, o);  // the recorded player of level 12
+    p.w.client.config.set("ip", std::string("127.0.0.1"));
+    p.w.client.config.set("port", std::int64_t(dev.accountPort()));
+
+    // Login, server, notice, home.
+    ASSERT_TRUE(p.pumpUntil([&] { return UIManager::Instance() && p.screenIs("LoginScreen"); }, 400));
+    p.click(360, 727);
+    testsupport::ConsoleWindow::xdotool("type --delay 20 adventurer");
+    p.click(360, 807);
+    testsupport::ConsoleWindow::xdotool("type --delay 20 pw-adventure-1");
+    p.click(360, 919);
+    ASSERT_TRUE(p.pumpUntil([&] { return p.screenIs("SelectServerScreen") && p.noPopUps(); }));
+    p.turns(4);
+    p.click(360, 900);
+    ASSERT_TRUE(p.pumpUntil([&] {
+        auto* gg = dynamic_cast<GongGaoScreen*>(p.screen());
+        return gg && gg->isInitialized() && gg->closeButton && p.noPopUps();
+    }));
+    p.click(*dynamic_cast<GongGaoScreen*>(p.screen())->closeButton);
+    auto home = [&] {
+        auto* menu = dynamic_cast<MenuScreen*>(p.ui().getMainActive());
+        return p.screenIs("IndexScreen") && menu && menu->isInitialized() && !menu->headClip()->playing();
+    };
+    ASSERT_TRUE(p.pumpUntil([&] {
+        if (!home()) return false;
+        for (const auto& pop : p.ui().popUps().allPop())
+            if (auto* d = dynamic_cast<FastFightDialog*>(pop.get()); d && d->yesBtn() && d->alpha() >= 1) {
+                p.click(*d->yesBtn());
+                return false;
+            }
+        return p.noPopUps();
+    }, 600));
+    ASSERT_NO_FATAL_FAILURE(p.console("gm UpdateAvatar 30 15"));  // plunder tries
+    ASSERT_TRUE(p.pumpUntil([&] { return p.user().AvatarInfo->dwGrabSurplus == 15; }));
+
+    // 1. The arena: the opponents around the player's rank, a challenge fought by the idle battle.
+    ASSERT_NO_FATAL_FAILURE(p.open(PvpScreen::NAME));
+    auto* pvp = dynamic_cast<PvpScreen*>(p.screen());
+    ASSERT_TRUE(p.pumpUntil([&] { return pvp->rows().size() > 5; }));
+    p.turns(6);
+    ASSERT_NO_FATAL_FAILURE(p.shoot("1_arena.png"));
+    p.expectColour("arena backdrop", 20, 240, kArenaBack);
+    p.expectColour("a row", 40 + 500, 250 + 8, kArenaRow);
+    EXPECT_TRUE(p.ink(154, 255, 380, 290)) << "no opponent's name in the first row";
+    EXPECT_TRUE(p.ink(200, 204, 280, 236)) << "no fights left";
+    auto* tz = dynamic_cast<rt::DisplayObject*>(findShown(pvp, "Btn_tz"));
+    ASSERT_NE(tz, nullptr);
+    std::string rival;
+    std::int32_t rivalRank = 0;
+    for (const auto& r : pvp->rows())
+        if (PvpScreen::challengeable(pvp->MyPVPSocer, r.dwPVPScore)) {
+            rival = r.szPlayerName;
+            rivalRank = r.dwPVPScore;
+            break;
+        }
+    ASSERT_TRUE(p.clickShown("Btn_tz", pvp));
+    ASSERT_TRUE(p.pumpUntil([&] { return p.screenIs("AutoFightScreen"); }));
+    ASSERT_TRUE(p.pumpUntil([&] { return p.logged("争霸挑战") && p.logged(rival); }, 1200)) << rival;
+    ASSERT_NO_FATAL_FAILURE(p.shoot("2_arena_fight.png"));
+    // The testers' command ends the fight at its next step, so the next one comes soon.
+    ASSERT_NO_FATAL_FAILURE(p.console("vectory"));
+    ASSERT_TRUE(p.pumpUntil([&] { return !p.fight().fighting(); }, 400));
+    // The won fight takes the rival's rank: the best-rank pop-up follows the pushed rank.
+    RecordUpScreen* record = nullptr;
+    ASSERT_TRUE(p.pumpUntil([&] {
+        for (const auto& pop : p.ui().popUps().allPop())
+            if (auto* r = dynamic_cast<RecordUpScreen*>(pop.get()); r && r->alpha() >= 1) record = r;
+        return record != nullptr;
+    }, 200));
+    ASSERT_NO_FATAL_FAILURE(p.shoot("3_record_up.png"));
+    EXPECT_EQ(record->text("RecordUp")->text(), std::to_string(rivalRank));
+    {
+        const auto b = record->text("RecordUp")->getBounds(nullptr);
+        EXPECT_TRUE(p.ink(b.x, b.y, b.x + b.width, b.y + b.height, 0xffe080)) << "no new rank drawn";
+    }
+    auto* close = findShown(record, "btn_Close");
+    ASSERT_NE(close, nullptr);
+    p.click(*close);
+    ASSERT_TRUE(p.pumpUntil([&] { return p.noPopUps(); }));
+
+    // 2. Plunder: the treasures with their fragments; a target robbed in the idle battle.
+    ASSERT_NO_FATAL_FAILURE(p.open("PlunderedScreen"));
+    p.turns(6);
+    ASSERT_NO_FATAL_FAILURE(p.shoot("4_plunder.png"));
+    p.expectColour("plunder backdrop", 20, 240, kPlunderBack);
+    p.expectColour("a treasure row", 30 + 500, 260 + 8, kPlunderRow);
+    EXPECT_TRUE(p.ink(160, 356, 420, 388, 0x80e0ff)) << "no progress in the first row";
+    EXPECT_TRUE(p.ink(160, 310, 560, 346)) << "no attributes in the first row";
+    ASSERT_TRUE(p.clickShown("btn_db"));
+    ASSERT_TRUE(p.pumpUntil([&] {
+        auto* rob = dynamic_cast<RoberScreen*>(p.screen());
+        return rob && rob->isInitialized() && !rob->rows().empty() && p.noPopUps();
+    }));
+    p.turns(6);
+    ASSERT_NO_FATAL_FAILURE(p.shoot("5_rob.png"));
+    p.expectColour("a target row", 30 + 500, 250 + 8, kRobRow);
+    EXPECT_TRUE(p.ink(160, 262, 420, 294)) << "no target's name";
+    ASSERT_TRUE(p.clickShown("btn_db"));
+    ASSERT_TRUE(p.pumpUntil([&] { return p.screenIs("AutoFightScreen"); }));
+    ASSERT_TRUE(p.pumpUntil([&] { return p.logged("夺宝挑战"); }, 1200));
+
+    // 3. Exploration: one run, automatic runs, a pause.
+    ASSERT_NO_FATAL_FAILURE(p.open(ExploreScreen::NAME));
+    auto* ex = dynamic_cast<ExploreScreen*>(p.screen());
+    const auto tries = [&] { return p.user().AvatarInfo->dwDescoverySurplus; };
+    const std::int32_t start = tries();
+    ASSERT_GE(start, 4);
+    ASSERT_NO_FATAL_FAILURE(p.shoot("6_explore.png"));
+    p.expectColour("exploration backdrop", 20, 300, kExploreBack);
+    EXPECT_TRUE(p.ink(170, 204, 290, 236)) << "no tries shown";
+    ASSERT_TRUE(p.clickShown("btn_tsOne", ex));
+    ASSERT_TRUE(p.pumpUntil([&] { return tries() == start - 1; }));
+    p.turns(60);  // the single run ends; the buttons come back
+    ASSERT_TRUE(p.pumpUntil([&] { return ex->allButton()->isEnabled(); }));
+    ASSERT_TRUE(p.clickShown("btn_tsAll", ex));
+    ASSERT_TRUE(p.pumpUntil([&] { return ex->allLabel() == ExploreScreen::All_Auto; }));
+    ASSERT_TRUE(p.pumpUntil([&] { return tries() == start - 2; }));
+    ASSERT_TRUE(p.pumpUntil([&] { return ex->allButton()->isEnabled(); }));
+    ASSERT_NO_FATAL_FAILURE(p.shoot("7_auto.png"));
+    EXPECT_TRUE(p.ink(430, 800, 610, 840)) << "no label on the automatic button";
+    ASSERT_TRUE(p.clickShown("btn_tsAll", ex));
+    ASSERT_TRUE(p.pumpUntil([&] { return ex->allLabel() == ExploreScreen::All_stop; }));
+    const std::int32_t paused = tries();
+    p.turns(120);  // six seconds: past any next run's delay
+    EXPECT_EQ(tries(), paused) << "no run after the pause";
+    ASSERT_NO_FATAL_FAILURE(p.shoot("8_paused.png"));
+}
+#endif  // DEV_CONSOLE
