@@ -27,22 +27,13 @@
 #include "runtime/render/TtfFontProvider.h"
 #include "runtime/storage/AppDirectories.h"
 #include "runtime/storage/KeyValueStore.h"
+#include "support/FindShown.h"
 #include "support/Pixels.h"
 #include "support/ScopedTempDir.h"
 #include "support/WindowShot.h"
 #include "BuildPaths.h"
 
 namespace testsupport {
-
-// The first visible object of that name at or below `root`, in drawing order, or null.
-inline rt::DisplayObject* findShown(rt::DisplayObject* root, const std::string& name) {
-    if (!root || !root->visible()) return nullptr;
-    if (root->name() == name) return root;
-    if (auto* c = dynamic_cast<rt::DisplayObjectContainer*>(root))
-        for (int i = 0; i < c->numChildren(); ++i)
-            if (auto* f = findShown(c->getChildAt(i), name)) return f;
-    return nullptr;
-}
 
 // GameMain on the development tree of the build, in a 720 by 1280 window, with its own
 // storage folder; frames run as the loop turns. Null window: no display.

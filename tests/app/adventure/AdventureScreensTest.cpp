@@ -59,7 +59,7 @@ protected:
         engine.setBackend(&quiet);
         runFrames();
         ASSERT_NO_FATAL_FAILURE(login(sync, Ui::Real));
-        buys = injector().getInstance<BuySysSignal>().add([this](const std::string& kind) { bought.push_back(kind); });
+        buys = injector().getInstance<BuySysSignal>().add([this](const std::string& kind, const BuySysSignal::Info&) { bought.push_back(kind); });
     }
     template <class S>
     S* open() {

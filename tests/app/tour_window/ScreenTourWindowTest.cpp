@@ -193,8 +193,6 @@ const std::vector<Stop>& tour() {
          false, popUp<PromptDialog>()},
         {"modalmessage", Way::None, {}, "the development server answers every request from home within the second the waiting message waits"},
         {"staymessage", Way::None, {}, "nothing in the client shows it"},
-        // The challenge hub that opens these is built on another branch: until it is in, the
-        // console's "changeUI".
         // A tap on a list row's own button is not yet found by the tour (the rows draw later).
         {"ContrastHeroScreen", Way::None, {}, "opened by a row's Btn_ck of the arena list", false, popUp<ContrastHeroScreen>()},
         {"ContrastHeroInfoScreen", Way::None, {}, "opened from the comparison pop-up"},

@@ -77,7 +77,7 @@ void DoubtfulScreenMediator::pick(std::int32_t pos) {
         chooser->changePosSignal
             ->addOnce([formation, ui, moves, account](std::int32_t p, std::int32_t slot) {
                 if (moves)
-                    moves->dispatch(PickerMove::of<MoveReply>(Move::SNew(account, p, slot), [formation, ui](const MoveReply&) {
+                    moves->dispatch(PickerMove::of<MoveReply>(Move::SNew(account, p, slot), [formation, ui](const MoveReply&, RequestHelper&) {
                         moved(*formation, *ui);
                     }));
             })

@@ -90,7 +90,7 @@ void HerosListScreenMediator::decompose() {
             ->addOnce([list, ui, user, moves] {
                 if (list->addFjheros->empty() || !moves) return;
                 moves->dispatch(PickerMove::of<DecomposeReply>(
-                    Decompose::SNew(user->accountID, *list->addFjheros), [list, ui](const DecomposeReply&) {
+                    Decompose::SNew(user->accountID, *list->addFjheros), [list, ui](const DecomposeReply&, RequestHelper&) {
                         // Shown again, and refilled although it may be shown already.
                         ui->ChangeUI<HerosListScreen>();
                         list->fill();

@@ -13,7 +13,7 @@
 #include "game/model/networkData/UserData.h"
 #include "game/ui/PopScreen/ContrastHeroScreen.h"
 #include "game/ui/PopScreen/PlayerInfoText.h"
-#include "game/ui/Screen/ContrastHeroInfoScreen/ContrastHeroInfoScreen.h"
+#include "game/ui/Screen/ContrastHeroInfoScreen/ContrastHeroInfoScreenMediator.h"
 #include "runtime/context/Injector.h"
 
 namespace game {
@@ -96,10 +96,9 @@ void PvpScreenMediator::onLook(const SOfflinePlayerInfoPvpToClient& row, const A
             EnterPvpBattleCommand::findTreasureInfo(h.dwPos, &reply.listTreasureInfoToClient, csv), ids, csv, nullptr));
     }
     pop->setHeroInfo(*userData, row, heroes);
-    // The pop-up drops every listener of ckSignal on each way out: this one serves one choice.
-    on(pop->ckSignal, [this](std::int32_t, const ContrastHeroScreen::HeroPtr&) {
-        uiManager.ChangeUI<ContrastHeroInfoScreen>();
-    });
+    // The view button opens the comparison on the side chosen, after this screen has gone.
+    ContrastHeroInfoScreenMediator::listen(*pop, uiManager, *userData,
+                                           std::make_shared<const SOfflinePlayerInfoPvpToClient>(row), heroes);
 }
 
 }  // namespace game
