@@ -51,9 +51,11 @@ public:
         }
         const auto file = (folder_ / name).string();
         ASSERT_EQ(std::system(("import -window root " + file).c_str()), 0);
-        if (const char* keep = std::getenv(keepDirVariable))
+        if (const char* keep = std::getenv(keepDirVariable)) {
+            std::filesystem::create_directories(keep);
             std::filesystem::copy_file(file, std::filesystem::path(keep) / name,
                                        std::filesystem::copy_options::overwrite_existing);
+        }
         picture = rt::ImageCodec::loadFile(file);
         ASSERT_NE(picture, nullptr);
     }

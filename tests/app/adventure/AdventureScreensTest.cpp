@@ -20,6 +20,7 @@
 #include "game/model/csvData/Vip.h"
 #include "game/network/packets/gateway/GatewayClientAndGameBebrisInfoFamily.h"
 #include "game/network/packets/gateway/GatewayClientAndGameTreasureFamily.h"
+#include "game/ui/Dialog/YesOrNoDialog.h"
 #include "game/ui/Screen/AutoFightScreen/AutoFightScreen.h"
 #include "game/ui/Screen/ExploreScreen/ExploreScreen.h"
 #include "game/ui/Screen/IndexScreen/IndexScreen.h"
@@ -98,6 +99,14 @@ protected:
         tap(*b);
         settle();
         return true;
+    }
+    // The purchase command's offer is a modal dialog over the screen: its no takes it away.
+    void decline() {
+        YesOrNoDialog* last = nullptr;
+        for (auto& p : uim().popUps().allPop())
+            if (auto* d = dynamic_cast<YesOrNoDialog*>(p.get())) last = d;
+        if (last && last->noBtn()) tap(*last->noBtn());
+        settle();
     }
     std::vector<std::string> bought;
     rt::Connection buys;
@@ -178,6 +187,7 @@ TEST_F(AdventureScreens, ArenaChallengeSendsTheLineUpRequestOrAsksForAPurchaseOn
         EXPECT_EQ(bought, std::vector<std::string>{c.purchase});
         EXPECT_EQ(gateway.count<AtkInfoAsk>(), 0u);
         bought.clear();
+        decline();
     }
     ASSERT_NO_FATAL_FAILURE(avatar(SAvatarInfoToClient::ID_dwPVPCount, 14));
     ASSERT_TRUE(tapShown("Btn_tz"));
@@ -254,6 +264,7 @@ TEST_F(AdventureScreens, RobbingATargetAsksForItsLineUpWithTheFragmentSoughtOrFo
     ASSERT_TRUE(tapShown("btn_db"));
     EXPECT_EQ(bought, std::vector<std::string>{"duobao"});
     EXPECT_EQ(gateway.count<AtkInfoAsk>(), 0u);
+    decline();
     // "Btn_refresh" asks again.
     ASSERT_TRUE(tapShown("Btn_refresh"));
     ASSERT_TRUE(untilReal([&] { return gateway.count<Targets>() == 2; }));
@@ -377,7 +388,9 @@ TEST_F(Exploration, WhenTheTriesRunOutDuringAutomaticRunsTheRunsEndAndTheButtons
     EXPECT_EQ(screen->countLabel()->text().substr(0, 2), "0/");
     // Without tries both buttons ask for the purchase of tries.
     press(screen->oneButton());
+    decline();
     press(screen->allButton());
+    decline();
     EXPECT_EQ(bought, (std::vector<std::string>{"tansuo", "tansuo"}));
     EXPECT_EQ(runs(), 2u);
 }

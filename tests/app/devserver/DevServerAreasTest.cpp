@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -661,6 +662,20 @@ TEST_F(DevServerAreas, ANewCharacterHasTwoMailsAndTheChatNoticeOn) {
     EXPECT_TRUE(p.mails[1].listAccessories.empty());
     EXPECT_NE(p.mails[0].dwKey, p.mails[1].dwKey);
     EXPECT_EQ(p.avatar.dwIsCosePointOut, 1);
+}
+
+// Several screens give the new character what they work on: no two of its heroes, pieces,
+// treasures or item stacks share a slot (the client keeps the first record of a slot only).
+TEST_F(DevServerAreas, ANewCharactersRecordsEachHaveASlotOfTheirOwn) {
+    const auto p = devserver::newPlayer(server->tables(), "新人", 101, kNow);
+    auto unique = [](const auto& records, const char* what) {
+        std::set<std::int32_t> seen;
+        for (const auto& r : records) EXPECT_TRUE(seen.insert(r.dwPos).second) << what << " at slot " << r.dwPos;
+    };
+    unique(p.heroes, "hero");
+    unique(p.equipment, "piece");
+    unique(p.treasures, "treasure");
+    unique(p.items, "item stack");
 }
 
 // Every login hears three lines, one of them holding markup; a line goes to every player

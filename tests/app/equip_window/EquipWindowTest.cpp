@@ -209,6 +209,11 @@ TEST(EquipWindow, DISABLED_BagBoxComposeAndAutomaticStrengtheningByClicks) {
     ASSERT_NO_FATAL_FAILURE(client.shoot("3_compose_dialog.png", "EQUIP_SHOT_DIR"));
     EXPECT_TRUE(ink(dialog->containField())) << "no dialog text drawn";
     click(static_cast<rt::DisplayObject*>(dialog->yesBtn()));
-    // The compose request goes out and waits: this server's branch does not answer it.
-    EXPECT_TRUE(pumpUntil([] { return user().netMessageCount() == 1; }));
+    // The server composes the piece: the stack leaves the refilled fragment page.
+    EXPECT_TRUE(pumpUntil([&] {
+        for (const auto& c : list->chips())
+            if (c->dwBebrisID == 41007) return false;
+        return user().netMessageCount() == 0;
+    }));
+    ASSERT_NO_FATAL_FAILURE(client.shoot("4_composed.png", "EQUIP_SHOT_DIR"));
 }

@@ -200,19 +200,11 @@ TEST(ForgeWindow, DISABLED_ANewPlayerSmeltsAFiveStarPieceAndRefinesATreasureByCl
     ASSERT_TRUE(f.pumpUntil([&] { return smelt->addEquip->size() == 1; }));
     EXPECT_EQ(*smelt->addEquip, std::vector<std::int32_t>{picker->positions()[std::size_t(five)]});
     ASSERT_NO_FATAL_FAILURE(f.shoot("2_picker_ticked.png"));
-    // The picker's confirm lies under the menu's bottom bar in a window, where neither a
-    // click nor Enter reaches it: back puts the selection as it was, and the automatic fill
-    // (lowest quality first) takes the new player's six pieces, one of five stars.
-    ASSERT_TRUE(f.press("Btn_fanhui"));
+    // Confirm keeps the ticked five-star piece for the first slot.
+    const std::int32_t fiveChosen = (*smelt->addEquip)[0];
+    ASSERT_TRUE(f.press("Btn_queding"));
     ASSERT_NE(f.shown("EquipSmeltScreen"), nullptr) << ui().getNavigatorActive()->className;
-    EXPECT_TRUE(smelt->addEquip->empty());
-    ASSERT_TRUE(f.press("Btn_auto"));
-    ASSERT_TRUE(f.pumpUntil([&] { return smelt->addEquip->size() == EquipSmeltScreen::kSlots; }));
-    const std::vector<std::int32_t> chosen = *smelt->addEquip;
-    std::int32_t fiveChosen = -1;
-    for (auto p : chosen)
-        if (auto e = user.getEquipmentInfoByPos(p); e && e->item() && e->item()->Qual() == 5) fiveChosen = p;
-    ASSERT_NE(fiveChosen, -1) << "no five-star piece in the automatic fill";
+    EXPECT_EQ(*smelt->addEquip, std::vector<std::int32_t>{fiveChosen});
     f.pumpUntil([] { return false; }, 4);
     ASSERT_NO_FATAL_FAILURE(f.shoot("3_smelt_chosen.png"));
     EXPECT_GT(channelDiff(f.w.client.at(335, 275), kEmptySlot), 12) << "the chosen piece is not drawn in its slot";
