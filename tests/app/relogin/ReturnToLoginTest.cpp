@@ -105,7 +105,7 @@ private:
     std::vector<std::unique_ptr<game::Item>> items_;
 };
 
-const Row kRows[] = {
+const std::vector<Row> kStates = {
     {"GuideStepUp", false,
      [](ReturnToLogin& t) {
          game::Config::useGuide = true;
@@ -173,6 +173,29 @@ TEST_P(ReturnToLogin, OneWarningThenTheLoginScreenTakesTheNextTapAndNothingIsLef
     pass(int((game::TurntableList::kAutoTurnSeconds + game::TurntableList::kStepSeconds) * 1000) + 500);
     EXPECT_NE(home()->turntableList->pos, at);
 }
+
+// The same loss with each screen of the player's heroes, things, adventures and mail up.
+std::vector<Row> withScreens() {
+    std::vector<Row> rows = kStates;
+    for (const char* name :
+         {"HerosScreen", "ChooseScreen", "ChoosesScreen", "DoubtfulScreen", "ContrastHeroInfoScreen", "HerosListScreen",
+          "HandBookScreen", "HeroLevelUpScreen", "HeroAdvancedScreen", "HeroAdvancedHighScreen", "BagListScreen",
+          "EquipListScreen", "EquipLevelUpScreen", "EquipAdvancedScreen", "EquipAdvancedHighScreen", "EquipSmeltScreen",
+          "TreasureListScreen", "TreasureAdvancedScreen", "TiaozhanScreen", "PveScreen", "PvpScreen", "PlunderedScreen",
+          "RoberScreen", "ExploreScreen", "MailScreen", "ChatScreen", "GuildScreen", "SongShouBanScreen"})
+        rows.push_back({name, false,
+                        [name](ReturnToLogin& t) {
+                            t.uim().ChangeUI(name);
+                            ASSERT_TRUE(t.within(3000, [&] {
+                                auto* s = t.uim().getNavigatorActive();
+                                return s && s->className == name && s->isInitialized();
+                            }));
+                            t.pass(1000);
+                        },
+                        nullptr});
+    return rows;
+}
+const std::vector<Row> kRows = withScreens();
 
 INSTANTIATE_TEST_SUITE_P(FromEachState, ReturnToLogin, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<Row>& i) { return std::string(i.param.name); });
