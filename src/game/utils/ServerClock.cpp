@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/utils/DeviceZone.h"
 #include "game/utils/TimeLabel.h"
 #include "runtime/display/TextField.h"
 #include "runtime/loop/Loop.h"
@@ -35,15 +36,11 @@ std::int64_t field(const std::vector<std::int64_t>& f, std::size_t i) { return i
 std::int64_t hms(const std::vector<std::int64_t>& f) { return field(f, 3) * 3600 + field(f, 4) * 60 + field(f, 5); }
 
 std::tm localOf(double ms) {
-    std::time_t t = std::time_t(std::floor(ms / 1000.0));
     std::tm tm{};
-    localtime_r(&t, &tm);
+    DeviceZone::toLocal(std::int64_t(std::floor(ms / 1000.0)), tm);
     return tm;
 }
-std::int64_t toSeconds(std::tm tm) {
-    tm.tm_isdst = -1;
-    return std::int64_t(std::mktime(&tm));
-}
+std::int64_t toSeconds(const std::tm& tm) { return DeviceZone::fromLocal(tm); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "game/utils/DeviceZone.h"
 #include "game/utils/Utf16.h"
 
 namespace game {
@@ -53,8 +54,7 @@ bool localTime(double epochMs, std::tm& out) {
     if (!std::isfinite(epochMs)) return false;
     const double secs = std::floor(epochMs / 1000.0);
     if (secs < -8.64e12 || secs > 8.64e12) return false;  // the range a calendar date covers
-    const std::time_t t = static_cast<std::time_t>(secs);
-    return ::localtime_r(&t, &out) != nullptr;
+    return DeviceZone::toLocal(static_cast<std::int64_t>(secs), out);
 }
 
 }  // namespace

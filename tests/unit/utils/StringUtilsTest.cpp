@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/utils/DeviceZone.h"
+#include "game/utils/ServerClock.h"
 #include "game/utils/StringUtils.h"
 #include "game/utils/Utf16.h"
 
@@ -104,6 +106,34 @@ TEST(StringUtils, DatesUseTheLocalTimeZone) {
         ::unsetenv("TZ");
     ::tzset();
     EXPECT_EQ(StringUtils::formatDay(std::nan("")), "NaN.NaN.NaN");
+}
+
+TEST(StringUtils, AFixedDeviceZoneOverridesTheSystemsZone) {
+    const char* old = std::getenv("TZ");
+    const std::string saved = old ? old : "";
+    ::setenv("TZ", "UTC0", 1);
+    ::tzset();
+    const double ms = 1414080000.0 * 1000;  // 2014-10-23T16:00:00Z
+    game::DeviceZone::setFixedOffset(8 * 3600);
+    EXPECT_EQ(StringUtils::formatDay(ms), "2014.10.24");
+    EXPECT_EQ(StringUtils::formatTime(ms + 5000), "00:00:05");
+    game::ServerClock clock;
+    clock.setServerTime(1414080000 + 3600);  // 01:00 on the 24th at UTC+8
+    EXPECT_EQ(clock.getDayTime(), 1414080000);
+    EXPECT_EQ(clock.getNextHours(), 1414080000 + 7200);
+    EXPECT_EQ(clock.secondsToFullHour(), 3600);
+    game::DeviceZone::setFixedOffset(-5 * 3600);
+    EXPECT_EQ(StringUtils::formatDay(ms), "2014.10.23");
+    EXPECT_EQ(StringUtils::formatTime(ms + 5000), "11:00:05");
+    EXPECT_EQ(clock.getDayTime(), 1414040400);  // the 23rd's midnight at UTC-5
+    game::DeviceZone::setFixedOffset(std::nullopt);
+    EXPECT_EQ(StringUtils::formatDay(ms), "2014.10.23");
+    EXPECT_EQ(StringUtils::formatTime(ms + 5000), "16:00:05");
+    if (old)
+        ::setenv("TZ", saved.c_str(), 1);
+    else
+        ::unsetenv("TZ");
+    ::tzset();
 }
 
 TEST(StringUtils, FillZeroCountsUnits) {
