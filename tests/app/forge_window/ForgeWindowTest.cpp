@@ -33,7 +33,7 @@
 #include "runtime/controls/ScreenNavigator.h"
 #include "runtime/layout/LayoutMovieClip.h"
 #include "runtime/net/NetContext.h"
-#include "support/ConsoleWindow.h"
+#include "support/DevWindow.h"
 
 using namespace game;
 using testsupport::channelDiff;
@@ -45,77 +45,9 @@ constexpr std::uint32_t kForgeBack = 0x1c2430, kEmptySlot = 0x485a70;
 
 UIManager& ui() { return *UIManager::Instance(); }
 
-rt::DisplayObject* findShown(rt::DisplayObject* root, const std::string& name) {
-    if (!root || !root->visible()) return nullptr;
-    if (root->name() == name) return root;
-    if (auto* c = dynamic_cast<rt::DisplayObjectContainer*>(root))
-        for (int i = 0; i < c->numChildren(); ++i)
-            if (auto* f = findShown(c->getChildAt(i), name)) return f;
-    return nullptr;
-}
-
-struct GuideOff {
-    GuideOff() { Config::useGuide = false; }
-    ~GuideOff() { Config::useGuide = true; }
-};
-
-class Forge {
+class Forge : public testsupport::DevWindow {
 public:
-    Forge() {
-        if (!w.ready()) return;
-        devserver::DevServer::Options o;
-        o.heartbeatMs = 0;
-        o.dataFolder = (w.client.storage.path() / "devserver").string();
-        std::filesystem::create_directories(o.dataFolder);
-        o.tablesFolder = SOURCE_DIR "/assets/bin-assets/pc/Csv";
-        dev = std::make_unique<devserver::DevServer>(net, o);
-        w.client.config.set("ip", std::string("127.0.0.1"));
-        w.client.config.set("port", std::int64_t(dev->accountPort()));
-        if (const char* d = std::getenv(kShotDir)) std::filesystem::create_directories(d);
-    }
-    bool pumpUntil(const std::function<bool()>& done, int turns = 300) {
-        auto& c = w.client;
-        for (int i = 0; i < turns; ++i) {
-            c.platform->poll();
-            if (done()) return true;
-            c.loop.advance(50);
-            if (done()) return true;
-            SDL_WaitEventTimeout(nullptr, 20);
-        }
-        return done();
-    }
-    void click(const rt::DisplayObject& o) {
-        const auto b = o.getBounds(nullptr);
-        w.click(b.x + b.width / 2, b.y + b.height / 2);
-        for (int i = 0; i < 3; ++i) {
-            SDL_WaitEventTimeout(nullptr, 20);
-            w.client.platform->poll();
-        }
-    }
-    bool still() const {
-        for (const auto& r : ui().catalogue().rows)
-            if (r.navigator && r.navigator->isTransitioning()) return false;
-        return true;
-    }
-    BaseScreen* shown(const char* id) {
-        if (!pumpUntil([&] { return testsupport::ConsoleWindow::screenIs(id) && still(); })) return nullptr;
-        pumpUntil([] { return false; }, 4);
-        return ui().getNavigatorActive();
-    }
-    // Clicks the shown object of that name on the screen (or the newest pop-up when one is up).
-    bool press(const std::string& name) {
-        rt::DisplayObject* b = nullptr;
-        if (!pumpUntil([&] {
-                rt::DisplayObject* root = ui().popUps().allPop().empty() ? static_cast<rt::DisplayObject*>(ui().getNavigatorActive())
-                                                                        : ui().popUps().allPop().back().get();
-                if (name.rfind("Btn_Shouye", 0) == 0) root = ui().getMainActive();
-                b = still() ? findShown(root, name) : nullptr;
-                return b != nullptr && (ui().popUps().allPop().empty() || ui().popUps().allPop().back()->alpha() >= 1);
-            }))
-            return false;
-        click(*b);
-        return true;
-    }
+    Forge() : DevWindow({kShotDir}) {}
     // Whether something other than the backdrop is drawn in the box of the last shot.
     bool drawnIn(float x0, float y0, float x1, float y1, std::uint32_t backdrop) {
         for (float y = y0; y < y1; y += 2)
@@ -123,13 +55,6 @@ public:
                 if (channelDiff(w.client.at(x, y), backdrop) > 40) return true;
         return false;
     }
-    void shoot(const std::string& name) { ASSERT_NO_FATAL_FAILURE(w.client.shoot(name, kShotDir)); }
-    UserData& user() { return *ui().getNavigatorActive()->userData; }
-
-    GuideOff guideOff;
-    testsupport::ConsoleWindow w;
-    rt::NetContext net{w.client.loop};
-    std::unique_ptr<devserver::DevServer> dev;
 };
 
 }  // namespace
@@ -138,41 +63,7 @@ TEST(ForgeWindow, DISABLED_ANewPlayerSmeltsAFiveStarPieceAndRefinesATreasureByCl
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     Forge f;
     ASSERT_TRUE(f.w.ready());
-    ASSERT_TRUE(f.pumpUntil([] { return UIManager::Instance() && testsupport::ConsoleWindow::screenIs("LoginScreen"); }, 400));
-
-    // A new account, the server, a character, a first hero, the notice, home.
-    {
-        auto* login = dynamic_cast<LoginScreen*>(ui().getNavigatorActive());
-        ASSERT_TRUE(login && login->userName && login->userPassword && login->okButton);
-        f.click(*login->userName);
-        testsupport::ConsoleWindow::xdotool("type --delay 20 forger");
-        f.click(*login->userPassword);
-        testsupport::ConsoleWindow::xdotool("type --delay 20 pw-forge-1");
-        ASSERT_TRUE(f.pumpUntil([&] { return login->userPassword->text() == "pw-forge-1"; }));
-        f.click(*login->okButton);
-    }
-    ASSERT_NE(f.shown("SelectServerScreen"), nullptr);
-    {
-        auto* select = dynamic_cast<SelectServerScreen*>(ui().getNavigatorActive());
-        ASSERT_TRUE(select && select->okButton);
-        ASSERT_TRUE(f.pumpUntil([&] { return select->chosen().has_value(); }));
-        f.click(*select->okButton);
-    }
-    ASSERT_NE(f.shown("CreatPlayerScreen"), nullptr);
-    f.click(*dynamic_cast<CreatPlayerScreen*>(ui().getNavigatorActive())->okButton);
-    ASSERT_NE(f.shown("CreatHeroScreen"), nullptr);
-    ASSERT_TRUE(f.press("Btn_1"));
-    ASSERT_TRUE(f.pumpUntil([] {
-        auto* notice = dynamic_cast<GongGaoScreen*>(ui().getNavigatorActive());
-        return notice && notice->isInitialized() && notice->closeButton && ui().popUps().allPop().empty();
-    }));
-    f.click(*dynamic_cast<GongGaoScreen*>(ui().getNavigatorActive())->closeButton);
-    auto homeReady = [&] {
-        auto* menu = dynamic_cast<MenuScreen*>(ui().getMainActive());
-        return testsupport::ConsoleWindow::screenIs("IndexScreen") && menu && menu->isInitialized() &&
-               !menu->headClip()->playing() && ui().popUps().allPop().empty() && f.still();
-    };
-    ASSERT_TRUE(f.pumpUntil(homeReady));
+    ASSERT_NO_FATAL_FAILURE(f.toHome("forger", "pw-forge-1"));
 
     // Smelting: a five-star piece into the first slot through the picker.
     ASSERT_TRUE(f.press("btn_rl"));
@@ -229,7 +120,7 @@ TEST(ForgeWindow, DISABLED_ANewPlayerSmeltsAFiveStarPieceAndRefinesATreasureByCl
 
     // Treasure refining: the first treasure of the bag with the automatic pick.
     ASSERT_TRUE(f.press("Btn_Shouye"));
-    ASSERT_TRUE(f.pumpUntil(homeReady));
+    ASSERT_TRUE(f.pumpUntil([&] { return f.homeReady(); }));
     ASSERT_TRUE(f.press("Btn_treasure"));
     ASSERT_NE(f.shown("TreasureListScreen"), nullptr);
     f.pumpUntil([] { return false; }, 10);

@@ -44,12 +44,13 @@
 #include "runtime/display/TextField.h"
 #include "runtime/layout/LayoutMovieClip.h"
 #include "runtime/net/NetContext.h"
-#include "support/ConsoleWindow.h"
+#include "support/DevWindow.h"
 #include "support/LogCapture.h"
 
 #ifdef DEV_CONSOLE
 using namespace game;
 using testsupport::channelDiff;
+using testsupport::findShown;
 
 namespace {
 
@@ -57,102 +58,19 @@ constexpr const char* kShotDir = "HEROLIST_SHOT_DIR";
 // The backdrops of the three screens (their atlases) and the exchange dialog's back.
 constexpr std::uint32_t kListBack = 0x1e2630, kBookBack = 0x2a2430, kFormationBack = 0x22302a;
 
-rt::DisplayObject* findShown(rt::DisplayObject* root, const std::string& name) {
-    if (!root || !root->visible()) return nullptr;
-    if (root->name() == name) return root;
-    if (auto* c = dynamic_cast<rt::DisplayObjectContainer*>(root))
-        for (int i = 0; i < c->numChildren(); ++i)
-            if (auto* f = findShown(c->getChildAt(i), name)) return f;
-    return nullptr;
-}
-
-struct GuideOff {
-    GuideOff() { Config::useGuide = false; }
-    ~GuideOff() { Config::useGuide = true; }
-};
-
-class Window {
+class Window : public testsupport::DevWindow {
 public:
-    Window() {
-        if (!w.ready()) return;
-        devserver::DevServer::Options o;
-        o.heartbeatMs = 0;
-        o.dataFolder = (w.client.storage.path() / "devserver").string();
-        std::filesystem::create_directories(o.dataFolder);
-        dev = std::make_unique<devserver::DevServer>(net, o);
-        w.client.config.set("ip", std::string("127.0.0.1"));
-        w.client.config.set("port", std::int64_t(dev->accountPort()));
-        notice = std::make_unique<devserver::NoticeHttp>("127.0.0.1", 0, devserver::drawNoticePicture({"欢迎"}));
-        w.client.config.set("apache", "http://127.0.0.1:" + std::to_string(notice->port()) + devserver::NoticeHttp::kBasePath);
-        if (const char* d = std::getenv(kShotDir)) std::filesystem::create_directories(d);
-    }
-    UIManager& ui() const { return *UIManager::Instance(); }
-
-    bool pumpUntil(const std::function<bool()>& done, int turns = 300) {
-        auto& c = w.client;
-        for (int i = 0; i < turns; ++i) {
-            c.platform->poll();
-            if (done()) return true;
-            c.loop.advance(50);
-            if (done()) return true;
-            SDL_WaitEventTimeout(nullptr, 20);
-        }
-        return done();
-    }
-    void turns(int n) { pumpUntil([] { return false; }, n); }
+    Window() : DevWindow({kShotDir, false, true}) {}
+    // The X screen point of the object's centre, for xdotool.
     std::string at(const rt::DisplayObject& o) const {
         const auto b = o.getBounds(nullptr);
         return std::to_string(w.client.screenX(b.x + b.width / 2)) + " " + std::to_string(w.client.screenY(b.y + b.height / 2));
     }
-    void click(const rt::DisplayObject& o) {
-        testsupport::ConsoleWindow::xdotool("mousemove " + at(o) + " click 1");
-        turns(3);
-    }
-    bool still() const {
-        for (const auto& r : ui().catalogue().rows)
-            if (r.navigator && r.navigator->isTransitioning()) return false;
-        return true;
-    }
-    template <class S>
-    S* shown() {
-        S* s = nullptr;
-        pumpUntil([&] {
-            s = dynamic_cast<S*>(ui().getNavigatorActive());
-            return s && s->isInitialized() && still();
-        });
-        turns(4);
-        return s;
-    }
-    // Waits for the named control below `root` and clicks it.
-    bool tap(std::function<rt::DisplayObject*()> root, const std::string& name) {
-        rt::DisplayObject* b = nullptr;
-        if (!pumpUntil([&] { return still() && (b = findShown(root(), name)); })) return false;
-        click(*b);
-        return true;
-    }
     bool tapScreen(const std::string& name) {
-        return tap([this] { return ui().popUps().allPop().empty() ? ui().getNavigatorActive() : nullptr; }, name);
-    }
-    void shoot(const std::string& name) { ASSERT_NO_FATAL_FAILURE(w.client.shoot(name, kShotDir)); }
-    // Whether light text is drawn somewhere in the stage box.
-    bool ink(float x0, float y0, float x1, float y1) const {
-        for (float y = y0; y < y1; y += 1)
-            for (float x = x0; x < x1; x += 1)
-                if (channelDiff(w.client.at(x, y), 0xffffff) < 60) return true;
-        return false;
-    }
-    bool ink(const rt::DisplayObject& o) const {
-        const auto b = o.getBounds(nullptr);
-        return ink(b.x, b.y, b.x + b.width, b.y + b.height);
+        return tap([] { return noPopUps() ? screen() : nullptr; }, name);
     }
     // Whether text of that colour is drawn somewhere in the object's box.
-    bool inkOf(const rt::DisplayObject& o, std::uint32_t colour) const {
-        const auto b = o.getBounds(nullptr);
-        for (float y = b.y; y < b.y + b.height; y += 1)
-            for (float x = b.x; x < b.x + b.width; x += 1)
-                if (channelDiff(w.client.at(x, y), colour) < 40) return true;
-        return false;
-    }
+    bool inkOf(const rt::DisplayObject& o, std::uint32_t colour) const { return ink(o, colour, 40); }
     // The colours of the last shot in a stage box, a sample every 4 points.
     std::vector<std::uint32_t> box(float x0, float y0, float x1, float y1) const {
         std::vector<std::uint32_t> out;
@@ -160,49 +78,8 @@ public:
             for (float x = x0; x < x1; x += 4) out.push_back(w.client.at(x, y));
         return out;
     }
+    void toHome() { DevWindow::toHome("herolist", "pw-heroes-1"); }
 
-    // A new account's way in: name and password, the server, a character, a first hero,
-    // the notice, home.
-    void toHome() {
-        ASSERT_TRUE(pumpUntil([&] { return testsupport::ConsoleWindow::screenIs("LoginScreen"); }, 400));
-        auto* login = dynamic_cast<LoginScreen*>(ui().getNavigatorActive());
-        ASSERT_TRUE(login && login->userName && login->userPassword && login->okButton);
-        click(*login->userName);
-        testsupport::ConsoleWindow::xdotool("type --delay 20 herolist");
-        click(*login->userPassword);
-        testsupport::ConsoleWindow::xdotool("type --delay 20 pw-heroes-1");
-        ASSERT_TRUE(pumpUntil([&] { return login->userPassword->text() == "pw-heroes-1"; }));
-        click(*login->okButton);
-        auto* select = shown<SelectServerScreen>();
-        ASSERT_TRUE(select && select->okButton);
-        ASSERT_TRUE(pumpUntil([&] { return select->chosen().has_value() && ui().popUps().allPop().empty(); }));
-        click(*select->okButton);
-        auto* create = shown<CreatPlayerScreen>();
-        ASSERT_TRUE(create && create->okButton);
-        click(*create->okButton);
-        ASSERT_TRUE(pumpUntil([&] { return testsupport::ConsoleWindow::screenIs("CreatHeroScreen") && still(); }));
-        ASSERT_TRUE(tapScreen("Btn_1"));
-        auto* notice = shown<GongGaoScreen>();
-        ASSERT_TRUE(pumpUntil([&] { return notice && notice->closeButton && ui().popUps().allPop().empty(); }));
-        click(*notice->closeButton);
-        ASSERT_TRUE(pumpUntil([&] { return homeReady(); }));
-        turns(4);
-    }
-    bool homeReady() const {
-        auto* menu = dynamic_cast<MenuScreen*>(ui().getMainActive());
-        return testsupport::ConsoleWindow::screenIs("IndexScreen") && menu && menu->isInitialized() &&
-               !menu->headClip()->playing() && ui().popUps().allPop().empty() && still();
-    }
-    void goHome() {
-        ASSERT_TRUE(tap([this] { return ui().getMainActive(); }, "Btn_Shouye"));
-        ASSERT_TRUE(pumpUntil([&] { return homeReady(); }));
-    }
-
-    GuideOff guideOff;
-    testsupport::ConsoleWindow w;
-    rt::NetContext net{w.client.loop};
-    std::unique_ptr<devserver::DevServer> dev;
-    std::unique_ptr<devserver::NoticeHttp> notice;
     testsupport::LogCapture log;
 };
 
