@@ -181,6 +181,11 @@ void AssetManager::fail(const std::string& source, const std::string& why) {
     log("Wrong", "asset " + source + " cannot be loaded: " + why, kWrongPriority);
 }
 
+void AssetManager::damaged(const std::string& source, const std::string& why) {
+    fail(source, why);
+    damaged_.push_back(source);
+}
+
 bool AssetManager::loadFile(const fs::path& file) {
     const std::string source = file.string();
     std::string error;
@@ -196,10 +201,8 @@ bool AssetManager::loadFile(const fs::path& file) {
         case FileKind::Xml:
             return addXml(name, std::string(bytes->begin(), bytes->end()), source);
         case FileKind::Layout:
-            layouts_[name] = std::make_shared<const LayoutDocument>(
-                LayoutDocument::parse(std::string(bytes->begin(), bytes->end()), file.filename().string(),
-                                      [this](std::string_view sheet) { return layoutOrRoot(sheet); }));
-            return true;
+            return addLayout(name, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
+                             file.filename().string(), source);
         case FileKind::Sound:
             sounds_[name] = AssetBytes(std::move(*bytes));
             return true;
@@ -208,8 +211,7 @@ bool AssetManager::loadFile(const fs::path& file) {
             return true;
         case FileKind::TablePack:
             if (tables_ && !tables_->tablePack(*bytes)) {
-                fail(source, "the packed tables cannot be read");
-                damagedPacks_.push_back(source);
+                damaged(source, "the packed tables cannot be read");
                 return false;
             }
             return true;
@@ -222,6 +224,18 @@ bool AssetManager::loadFile(const fs::path& file) {
     return true;
 }
 
+bool AssetManager::addLayout(const std::string& name, std::string_view text, const std::string& fileName,
+                             const std::string& source) {
+    auto doc = std::make_shared<const LayoutDocument>(
+        LayoutDocument::parse(text, fileName, [this](std::string_view sheet) { return layoutOrRoot(sheet); }));
+    if (!doc->parsed()) {
+        damaged(source, "the layout does not parse");
+        return false;
+    }
+    layouts_[name] = std::move(doc);
+    return true;
+}
+
 bool AssetManager::addEncodedTexture(const std::string& name, AssetBytes bytes, const std::string& source) {
     if (mode_ == kPackingMode) {
         textures_.erase(name);
@@ -229,7 +243,10 @@ bool AssetManager::addEncodedTexture(const std::string& name, AssetBytes bytes, 
         return true;
     }
     auto data = ImageCodec::decode(bytes.copy(), source);
-    if (!data) return false;  // logged by the codec
+    if (!data) {
+        damaged_.push_back(source);  // logged by the codec
+        return false;
+    }
     textureBytes_.erase(name);
     textures_[name] = Texture(std::move(data));
     return true;
@@ -239,14 +256,14 @@ bool AssetManager::addXml(const std::string& name, const std::string& text, cons
     auto doc = std::make_unique<pugi::xml_document>();
     auto res = doc->load_buffer(text.data(), text.size());
     if (!res) {
-        fail(source, std::string("XML does not parse: ") + res.description());
+        damaged(source, std::string("XML does not parse: ") + res.description());
         return false;
     }
     auto root = doc->document_element();
     if (std::string_view(root.name()) == "TextureAtlas") {
         std::string image = fs::path(root.attribute("imagePath").as_string()).stem().string();
         if (image.empty()) {
-            fail(source, "texture atlas without imagePath");
+            damaged(source, "texture atlas without imagePath");
             return false;
         }
         std::erase_if(pendingAtlases_, [&](const PendingAtlas& p) { return p.name == name; });
@@ -263,8 +280,7 @@ bool AssetManager::addPack(std::vector<std::uint8_t> bytes, const std::string& s
     std::string error;
     auto entries = AssetPack::read(shared, error);
     if (!entries) {
-        fail(source, error);
-        damagedPacks_.push_back(source);
+        damaged(source, error);
         return false;
     }
     bool ok = true;
@@ -392,7 +408,6 @@ void AssetManager::dispose() {
     bytes_.clear();
     layouts_.clear();
     xmlTexts_.clear();
-    damagedPacks_.clear();
 }
 
 std::vector<std::uint8_t> AssetManager::packedBytes() const {

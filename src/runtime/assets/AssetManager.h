@@ -65,9 +65,11 @@ public:
     void setStopOnError(bool v) { stopOnError_ = v; }
     // Dispatched (after a "Wrong" line naming the file) for every file that cannot be loaded.
     Signal<> loadErrorSignal;
-    // The packed tables and asset packs read but refused (truncated or corrupt), by path,
-    // since the last dispose: data the game cannot run without, unlike a missing file.
-    const std::vector<std::string>& damagedPacks() const { return damagedPacks_; }
+    // The files read but refused (truncated or corrupt), by path, since the manager was
+    // made (a dispose keeps the list: the load's failure handlers may run after it):
+    // packed tables and asset packs, and layouts, atlases, XML files and pictures that do
+    // not parse. Data the game cannot run without, unlike a missing file.
+    const std::vector<std::string>& damagedFiles() const { return damaged_; }
 
     Texture getTexture(std::string_view name);
     // Every texture whose name begins with `prefix`, ascending by name, appended to `out`.
@@ -82,6 +84,10 @@ public:
     // file of no other kind; null when there are none.
     const AssetBytes* getByteArray(std::string_view name) const;
     const std::shared_ptr<const LayoutDocument>* getLayout(std::string_view name) const;
+    // Parses `text` as the layout file `fileName` and holds it by `name`; false (logged and
+    // counted among the damaged files) when it does not parse.
+    bool addLayout(const std::string& name, std::string_view text, const std::string& fileName,
+                   const std::string& source);
     std::vector<std::string> getLayoutNames() const;
     std::vector<std::string> getSoundNames() const;
 
@@ -129,6 +135,8 @@ private:
     // The layout file of that name here, else in the root manager: a style sheet.
     const LayoutDocument* layoutOrRoot(std::string_view name) const;
     void fail(const std::string& source, const std::string& why);
+    // The same for a file that was read but does not parse.
+    void damaged(const std::string& source, const std::string& why);
 
     Loop& loop_;
     std::deque<std::filesystem::path> queue_;
@@ -136,7 +144,7 @@ private:
     bool scheduled_ = false;
     bool stopOnError_ = false;
     bool failedThisStep_ = false;
-    std::vector<std::string> damagedPacks_;
+    std::vector<std::string> damaged_;
     std::uint64_t generation_ = 0;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 

@@ -17,7 +17,8 @@ NetContext::~NetContext() {
 
 void NetContext::poll() {
     io_->restart();
-    io_->poll();
+    for (int i = 0; i < kHandlersPerTurn && io_->poll_one() != 0; ++i) {
+    }
 }
 
 }  // namespace rt

@@ -12,7 +12,9 @@ class io_context;
 namespace rt {
 
 // The one asio io_context of the process, polled by the main loop once a turn.
-// Socket completions therefore run on the loop's thread, between other callbacks.
+// Socket completions therefore run on the loop's thread, between other callbacks, at most
+// kHandlersPerTurn of them a turn: a peer that keeps data coming cannot hold the turn, so
+// input, timers and drawing go on under any flood.
 class NetContext {
 public:
     explicit NetContext(Loop& loop);
@@ -22,7 +24,9 @@ public:
 
     asio::io_context& io() { return *io_; }
     Loop& loop() { return loop_; }
-    // Runs every ready completion now (the poller does this each turn).
+    static constexpr int kHandlersPerTurn = 256;
+
+    // Runs ready completions now, up to the budget (the poller does this each turn).
     void poll();
 
 private:

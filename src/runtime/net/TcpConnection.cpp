@@ -25,6 +25,8 @@ struct TcpConnection::State : std::enable_shared_from_this<State> {
     std::array<std::uint8_t, 64 * 1024> readBuf{};
     std::deque<std::shared_ptr<std::vector<std::uint8_t>>> writeQueue;
     bool writing = false;
+    bool reading = false;
+    bool held = false;
 
     bool current(std::uint64_t g) const { return owner != nullptr && g == gen; }
 
@@ -38,6 +40,8 @@ struct TcpConnection::State : std::enable_shared_from_this<State> {
         socket.close(ignored);
         writeQueue.clear();
         writing = false;
+        reading = false;
+        held = false;
     }
 
     void fail(const std::string& what) {
@@ -64,10 +68,13 @@ struct TcpConnection::State : std::enable_shared_from_this<State> {
     }
 
     void startRead() {
+        if (reading || held) return;
+        reading = true;
         auto self = shared_from_this();
         const auto g = gen;
         socket.async_read_some(asio::buffer(readBuf), [self, g](const asio::error_code& ec, std::size_t n) {
             if (!self->current(g)) return;
+            self->reading = false;
             if (ec == asio::error::eof) {
                 self->reset();
                 if (self->owner) self->owner->closed.dispatch();
@@ -145,6 +152,12 @@ void TcpConnection::close() { state_->reset(); }
 bool TcpConnection::isConnected() const { return state_->phase == State::Phase::Open; }
 
 bool TcpConnection::isConnecting() const { return state_->phase == State::Phase::Connecting; }
+
+void TcpConnection::holdReading(bool hold) {
+    auto& s = *state_;
+    s.held = hold;
+    if (!hold && s.phase == State::Phase::Open) s.startRead();
+}
 
 void TcpConnection::write(std::vector<std::uint8_t> bytes) {
     if (!isConnected() || bytes.empty()) return;

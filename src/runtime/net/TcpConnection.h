@@ -32,6 +32,9 @@ public:
     bool isConnecting() const;
     // Queues bytes for writing; dropped when not connected.
     void write(std::vector<std::uint8_t> bytes);
+    // While held, no further read is started (the owner still has a backlog to work off);
+    // releasing resumes reading. A new connect starts unheld.
+    void holdReading(bool hold);
 
     Signal<> connected;
     Signal<> closed;

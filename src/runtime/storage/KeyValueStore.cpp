@@ -131,7 +131,12 @@ void KeyValueStore::load() {
     }
     std::ifstream in(file_, std::ios::binary);
     if (!in) {
-        moveAside("cannot be opened");
+        const int err = errno;
+        unreadable_ = true;
+        log(kChannel,
+            "store file " + file_.string() + " cannot be opened (" + errnoText(err) +
+                "); left in place, starting from defaults, nothing is written over it",
+            kPriority);
         return;
     }
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -176,6 +181,7 @@ void KeyValueStore::moveAside(const std::string& reason) {
 }
 
 bool KeyValueStore::writeFile(const std::string& text) {
+    if (unreadable_) return false;  // said once, when it could not be opened
     std::string tmpl = (directory_ / (file_.filename().string() + ".tmp-XXXXXX")).string();
     std::vector<char> buf(tmpl.begin(), tmpl.end());
     buf.push_back('\0');

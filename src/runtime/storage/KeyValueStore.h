@@ -18,7 +18,9 @@ namespace rt {
 // in the same directory, fsync, rename over the old file, fsync of the directory), so a
 // crash at any point leaves either the old or the new file, never a torn one. A file
 // that cannot be read as a JSON object is moved aside to `<name>.json.corrupt-<n>`,
-// logged on channel "storage", and the store starts empty.
+// logged on channel "storage", and the store starts empty. A file that exists but cannot
+// be opened (no read permission) is nobody's damage: it is left in place with one line
+// saying why, the store starts empty and writes nothing over it (every change is refused).
 class KeyValueStore {
 public:
     // Points inside a write where a test hook may stop it, as a crash there would.
@@ -70,6 +72,7 @@ private:
     std::filesystem::path file_;
     std::unique_ptr<Data> data_;
     WriteHook hook_;
+    bool unreadable_ = false;
 };
 
 }  // namespace rt

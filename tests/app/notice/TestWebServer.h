@@ -11,6 +11,8 @@
 #include <string>
 #include <thread>
 
+#include "support/LoopbackSocket.h"
+
 namespace notetest {
 
 class TestWebServer {
@@ -52,15 +54,9 @@ private:
 class SilentPort {
 public:
     SilentPort() {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        ::listen(fd_, 4);
-        socklen_t len = sizeof a;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-        port_ = ntohs(a.sin_port);
+        std::uint16_t p = 0;
+        fd_ = testsupport::listenOnLoopback(p);
+        port_ = p;
     }
     ~SilentPort() { ::close(fd_); }
     int port() const { return port_; }

@@ -1,16 +1,19 @@
 // Servers that accept and then fail to answer: the player's wait ends with the time-out
-// toast instead of "通讯中。" staying up for good, and a connection quiet all that while
-// is given up as lost.
+// toast instead of "通讯中。" staying up for good, and the connection is given up as lost
+// whatever came on it meanwhile, so the next try starts on a fresh one.
 #include <string>
 #include <vector>
 
 #include "RealClient.h"
+#include "game/network/impl/FrameWriter.h"
 #include "game/network/impl/RequestHelper.h"
 #include "game/network/packets/account/AccountClientAndAccountLoginFamily.h"
 
 using namespace game;
 using Login = AccountClientAndAccountLogin_Client2AccountLogin;
 using LoginReply = AccountClientAndAccountLogin_Account2ClientLogin;
+using ListRequest = AccountClientAndAccountLogin_Client2AccountServerList;
+using ListEnd = AccountClientAndAccountLogin_Account2ClientServerList;
 
 namespace {
 
@@ -34,7 +37,7 @@ protected:
     }
 };
 
-TEST_P(SilentServer, TheWaitEndsAtItsTimeOutWithTheToastAndAQuietConnectionIsClosed) {
+TEST_P(SilentServer, TheWaitEndsAtItsTimeOutWithTheToastAndTheConnectionIsClosed) {
     const Case& c = GetParam();
     if (c.storedSeconds) config->set("rTimeOut", c.storedSeconds);
     auto& step = account.expect<Login>();
@@ -57,7 +60,39 @@ TEST_P(SilentServer, TheWaitEndsAtItsTimeOutWithTheToastAndAQuietConnectionIsClo
     ASSERT_TRUE(within(500, [&] { return timedOut(); }));
     EXPECT_FALSE(waiting());
     EXPECT_FALSE(service().accountSession().IsConnected());
-    EXPECT_TRUE(logs.contains("network", "no byte for"));
+    EXPECT_TRUE(logs.contains("network", "no reply in"));
+}
+
+// A second after the login the server sends the first 14 bytes of a 104-byte reply and
+// stalls. Kept open, that half frame would swallow the reply to the next login.
+TEST_F(SilentServer, AReplyStalledMidFrameLaterOnIsDroppedWithItsConnectionAndTheNextLoginIsAnswered) {
+    std::vector<std::uint8_t> body(100, 0);
+    auto half = FrameWriter::frame(LoginReply::SFamilyID, LoginReply::SPacketID, body);
+    ASSERT_EQ(half.size(), 104u);
+    half.resize(14);
+    account.expect<Login>().delay(1000).raw(half);
+    account.expect<Login>().reply(LoginReply::SNew(std::int32_t(0), Uint64(0, 5)));
+    account.expect<ListRequest>().reply(ListEnd::SNew(std::int32_t(0)));
+    pressLogin();
+    ASSERT_TRUE(until([&] { return account.count<Login>() == 1; }));
+    loop.advance(1200);
+    settle();
+    EXPECT_TRUE(waiting());
+    loop.advance(29000);
+    ASSERT_TRUE(within(500, [&] { return timedOut(); }));
+    EXPECT_FALSE(service().accountSession().IsConnected());
+
+    login()->pressLogin();
+    ASSERT_TRUE(until([&] {
+        loop.advance(10);
+        return select() != nullptr;
+    })) << "the reply to the second login was lost";
+    ASSERT_EQ(account.count<Login>(), 2u);
+    int second = 0;
+    for (const auto& f : account.received())
+        if (f.family == Login::SFamilyID && f.packet == Login::SPacketID) second = f.connection;
+    EXPECT_EQ(second, 2);
+    EXPECT_TRUE(account.problems().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, SilentServer,

@@ -147,7 +147,7 @@ TEST_P(ReturnToLogin, OneWarningThenTheLoginScreenTakesTheNextTapAndNothingIsLef
     const Row& row = GetParam();
     ASSERT_NO_FATAL_FAILURE(row.arrange(*this));
     if (row.bothConnections)
-        service().CloseSilent(0);  // what a request's time-out does to connections gone quiet
+        service().CloseTimedOut(std::nullopt, 0);  // what a time-out of a wait on no named session does
     else
         service().serverSession().Connection().CloseAsLost("the gateway went away");
     // The warning fades in on the dialogs' clock, which the story's pause does not stop.

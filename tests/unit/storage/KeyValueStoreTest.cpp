@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -169,6 +171,47 @@ TEST(KeyValueStore, CorruptFileIsMovedAsideLoggedAndStoreStartsEmpty) {
         ASSERT_TRUE(store.set("version", std::int64_t{3}));
         EXPECT_EQ(KeyValueStore(dir.path(), "config").getInt("version"), 3);
     }
+}
+
+// The owner's file that this user may not read is not damage: it stays where it is, as
+// it is, and one line says why. Root reads everything, so as root the store is opened by a
+// child that gave up root first.
+TEST(KeyValueStore, AFileThatCannotBeOpenedIsLeftInPlaceWithOneLineSayingWhy) {
+    testsupport::ScopedTempDir dir;
+    const fs::path file = dir.path() / "config.json";
+    writeFile(file, R"({"ip": "10.0.0.1"})");
+    fs::permissions(file, fs::perms::none);
+    fs::permissions(dir.path(), fs::perms::all);
+    auto check = [&]() -> std::string {
+        testsupport::LogCapture logs;
+        {
+            KeyValueStore store(dir.path(), "config");
+            if (!store.keys().empty()) return "values were read";
+            if (store.set("version", std::int64_t{3})) return "a change was written over the file";
+        }
+        if (fs::exists(dir.path() / "config.json.corrupt-1")) return "moved aside";
+        if (!fs::exists(fs::symlink_status(file))) return "gone";
+        if (logs.count("storage") != 1) return std::to_string(logs.count("storage")) + " lines";
+        if (!logs.contains("storage", "Permission denied") || !logs.contains("storage", "left in place"))
+            return "the line does not say why: " + logs.lines.at(0).text;
+        return {};
+    };
+    if (::geteuid() != 0) {
+        EXPECT_EQ(check(), "");
+    } else {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+            ::_exit(check().empty() ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the check failed, 2: could not give up root";
+    }
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(readFile(file), R"({"ip": "10.0.0.1"})");
 }
 
 TEST(KeyValueStore, SecondCorruptFileDoesNotOverwriteTheFirst) {

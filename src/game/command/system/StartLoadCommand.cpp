@@ -18,6 +18,7 @@
 #include "game/shell/FileManager.h"
 #include "game/shell/Game.h"
 #include "game/shell/Mobile.h"
+#include "game/ui/base/FirstLoadLayout.h"
 #include "runtime/console/Console.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/context/Injector.h"
@@ -54,6 +55,16 @@ std::string StartLoadCommand::platformRoot() {
 std::filesystem::path StartLoadCommand::packFolder(ConfigState& config) {
     if (config.packOutputDir) return *config.packOutputDir;
     return FileManager::directories(config).application / ".." / "src" / (config.AssetsRootPath + "Bin");
+}
+
+bool StartLoadCommand::reportDamaged(rt::Injector& injector, const rt::AssetManager& assets, const std::string& what) {
+    const auto& damaged = assets.damagedFiles();
+    if (damaged.empty()) return false;
+    std::string files;
+    for (const auto& f : damaged) files += (files.empty() ? "" : ", ") + f;
+    rt::log("Wrong", "game data damaged, " + what + ": " + files, rt::kWrongPriority);
+    if (auto* ui = injector.tryGetInstance<SessionUi>()) ui->showPrompt(kDamagedHead, kDamagedText, nullptr);
+    return true;
 }
 
 void StartLoadCommand::execute(const std::function<void(double)>& progress) {
@@ -104,11 +115,11 @@ void StartLoadCommand::finish() {
         game->addChild(*ui);
     // The board exists from here for the whole run (its console command with it).
     if (injector_.hasMapping<ModelData>()) injector_.getInstance<ModelData>();
-    if (const auto& damaged = assets_.damagedPacks(); !damaged.empty()) {
-        std::string files;
-        for (const auto& f : damaged) files += (files.empty() ? "" : ", ") + f;
-        rt::log("Wrong", "game data damaged, the login does not start: " + files, rt::kWrongPriority);
-        if (auto* ui = injector_.tryGetInstance<SessionUi>()) ui->showPrompt(kDamagedHead, kDamagedText, nullptr);
+    // The dialog that tells of damage is made of the first-load library: a damaged copy
+    // gives way to the built-in one.
+    if (!assets_.damagedFiles().empty() && !assets_.getLayout(FirstLoadLayout::kLibrary))
+        assets_.addLayout(FirstLoadLayout::kLibrary, firstLoadLayoutBuiltIn(), "FirstLoad.layout.json", "built in");
+    if (reportDamaged(injector_, assets_, "the login does not start")) {
         release();
         return;
     }

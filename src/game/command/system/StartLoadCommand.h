@@ -7,6 +7,7 @@
 #include "runtime/context/Command.h"
 
 namespace rt {
+class AssetManager;
 class Injector;
 }  // namespace rt
 
@@ -35,6 +36,10 @@ public:
 
     explicit StartLoadCommand(rt::Injector& injector);
     void execute(const std::function<void(double)>& progress);
+
+    // When `assets` refused a damaged file: one "Wrong" line naming the files and the
+    // damaged-data dialog (the screen groups' loads report theirs here too). False otherwise.
+    static bool reportDamaged(rt::Injector& injector, const rt::AssetManager& assets, const std::string& what);
 
     // "bin-assets/android/", "bin-assets/ios/" or "bin-assets/pc/".
     static std::string platformRoot();

@@ -11,7 +11,7 @@ GNetConnection::GNetConnection(rt::NetContext& net, std::string endianMode)
     : EndianMode(std::move(endianMode)), tcp_(net), loop_(net.loop()) {
     events_ += tcp_.connected.add([this] {
         reader_.reset();  // a new connection always starts with a header
-        lastReceivedAt_ = loop_.now();
+        later_.disconnect();
         if (onConnect_) onConnect_(*this);
     });
     events_ += tcp_.closed.add([this] {
@@ -23,10 +23,7 @@ GNetConnection::GNetConnection(rt::NetContext& net, std::string endianMode)
         rt::log("network", Name + " " + what, 3);
         if (onError_) onError_(*this);
     });
-    events_ += tcp_.data.add([this](const std::uint8_t* d, std::size_t n) {
-        lastReceivedAt_ = loop_.now();
-        onData(d, n);
-    });
+    events_ += tcp_.data.add([this](const std::uint8_t* d, std::size_t n) { onData(d, n); });
 }
 
 void GNetConnection::ConfigCallBack(Callback connect, Callback close, Callback error, FrameCallback frame) {
@@ -51,6 +48,7 @@ void GNetConnection::Disconnect() {
 void GNetConnection::Close() {
     tcp_.close();
     reader_.reset();
+    later_.disconnect();
 }
 
 void GNetConnection::CloseAsLost(const std::string& why) {
@@ -71,15 +69,32 @@ void GNetConnection::SendData(int family, int packet, const std::vector<std::uin
 
 void GNetConnection::onData(const std::uint8_t* data, std::size_t n) {
     reader_.append(data, n);
+    drain();
+}
+
+void GNetConnection::drain() {
+    later_.disconnect();
     DataPacket frame;
+    int frames = 0;
+    std::size_t bytes = 0;
     // A callback may close this connection; frames still buffered then go with it.
     while (tcp_.isConnected()) {
+        if (frames >= kFramesPerTurn || bytes >= kBytesPerTurn) {
+            tcp_.holdReading(true);
+            later_ = loop_.setTimeout(0, [this] { drain(); });
+            return;
+        }
         const auto r = reader_.next(frame);
-        if (r == FrameReader::Result::NeedMore) return;
+        if (r == FrameReader::Result::NeedMore) {
+            tcp_.holdReading(false);
+            return;
+        }
         if (r == FrameReader::Result::BadHeader) {
             CloseAsLost("broken frame header, DataSize " + std::to_string(reader_.badDataSize()));
             return;
         }
+        ++frames;
+        bytes += DataPacket::HeaderLen + frame.Data.size();
         // A failing frame handler is logged on "Wrong"; the frames after it are still read.
         rt::guarded([&] {
             if (onFrame_) onFrame_(*this, frame);

@@ -11,7 +11,9 @@
 namespace game {
 
 // One TCP client connection of a session: writes frames and cuts the incoming stream into
-// frames. Reused for every address its session connects to.
+// frames. Reused for every address its session connects to. At most kFramesPerTurn frames
+// (or kBytesPerTurn of them) are handed on per loop turn; reading waits while the rest
+// is worked off on later turns, so a flood of frames never starves input or drawing.
 class GNetConnection {
 public:
     using Callback = std::function<void(GNetConnection&)>;
@@ -33,8 +35,6 @@ public:
     void Close();
     // Closes and reports the connection lost (the error callback), as a read error would.
     void CloseAsLost(const std::string& why);
-    // Loop time (ms) of the last byte received, or of the connect when none came since.
-    std::int64_t LastReceivedAt() const { return lastReceivedAt_; }
     // Writes one frame; the encrypt argument has no effect (the cipher is off).
     void SendData(int family, int packet, const std::vector<std::uint8_t>& body, bool encrypt = false);
     // Writes a frame already encoded (FrameWriter::encode).
@@ -45,12 +45,16 @@ public:
     bool DoCompress = false;
     std::string CompressFlag;
 
+    static constexpr int kFramesPerTurn = 256;
+    static constexpr std::size_t kBytesPerTurn = 256 * 1024;
+
 private:
     void onData(const std::uint8_t* data, std::size_t n);
+    void drain();
 
     rt::TcpConnection tcp_;
     rt::Loop& loop_;
-    std::int64_t lastReceivedAt_ = 0;
+    rt::Connection later_;  // the rest of a backlog, next turn
     FrameReader reader_;
     bool configured_ = false;
     Callback onConnect_, onClose_, onError_;

@@ -72,12 +72,12 @@ void GNetService::ConnectServer(const std::string& host, int port) {
     server_.session->Connect();
 }
 
-void GNetService::CloseSilent(std::int64_t silentMs) {
+void GNetService::CloseTimedOut(std::optional<Session> on, std::int64_t waitedMs) {
     for (Side* side : {&account_, &server_}) {
+        if (on && side != (*on == Session::Account ? &account_ : &server_)) continue;
         if (!side->session || !side->session->IsConnected()) continue;
-        GNetConnection& c = side->session->Connection();
-        if (net_.loop().now() - c.LastReceivedAt() >= silentMs)
-            c.CloseAsLost("no byte for " + std::to_string(silentMs / 1000) + " s while a reply was awaited");
+        side->session->Connection().CloseAsLost("no reply in " + std::to_string(waitedMs / 1000) +
+                                                " s: closed, the next try connects afresh");
     }
 }
 

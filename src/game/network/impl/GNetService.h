@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -11,6 +12,9 @@
 #include "runtime/signal/Signal.h"
 
 namespace game {
+
+// Where a request goes.
+enum class Session { Account, Gateway };
 
 // The one network service: the account and gateway sessions, the listener table they
 // share, a one-message pending slot per session and the connection signals.
@@ -42,9 +46,11 @@ public:
     SendResult SendAccount(GNetPacketPtr msg);
     SendResult SendServer(GNetPacketPtr msg);
 
-    // Closes as lost each open session that has received no byte for `silentMs` (a server
-    // that accepted and then went quiet, or stalled mid-frame): its error signal follows.
-    void CloseSilent(std::int64_t silentMs);
+    // A wait on `on` (both sessions when none is named) timed out: the session is closed as
+    // lost whatever arrived meanwhile (a server gone quiet, or stalled mid-frame, whose
+    // half frame would swallow the next reply), so the next try connects afresh. Its
+    // error signal follows.
+    void CloseTimedOut(std::optional<Session> on, std::int64_t waitedMs);
 
     void AddMessageListenerFunc(const std::string& key, const MessageListener& listener, bool once = false);
     void RemoveMessageListenerFunc(const std::string& key, const MessageListener& listener);

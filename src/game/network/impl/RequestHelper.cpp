@@ -50,13 +50,13 @@ RequestHelper::Owner& RequestHelper::own() {
 
 void RequestHelper::send(Session to, GNetPacketPtr msg, const std::string& replyKey, const MessageListener& listener,
                          Wait wait, Replies replies, Scope scope) {
-    if (sent(to, std::move(msg))) await(replyKey, listener, wait, replies, scope, {}, false);
+    if (sent(to, std::move(msg))) await(replyKey, listener, wait, replies, scope, {}, false, to);
 }
 
 void RequestHelper::sendTyped(Session to, GNetPacketPtr msg, const std::string& replyKey,
                               const MessageListener& listener, Wait wait, Replies replies, Scope scope,
                               FailureHandler onFailure) {
-    if (sent(to, std::move(msg))) await(replyKey, listener, wait, replies, scope, std::move(onFailure), true);
+    if (sent(to, std::move(msg))) await(replyKey, listener, wait, replies, scope, std::move(onFailure), true, to);
 }
 
 bool RequestHelper::sent(Session to, GNetPacketPtr msg) {
@@ -66,7 +66,7 @@ bool RequestHelper::sent(Session to, GNetPacketPtr msg) {
 
 void RequestHelper::expect(const std::string& replyKey, const MessageListener& listener, Wait wait, Replies replies,
                            Scope scope) {
-    await(replyKey, listener, wait, replies, scope, {}, false);
+    await(replyKey, listener, wait, replies, scope, {}, false, std::nullopt);
 }
 
 bool RequestHelper::refused(GNetService::SendResult result) {
@@ -78,7 +78,7 @@ bool RequestHelper::refused(GNetService::SendResult result) {
 }
 
 void RequestHelper::await(const std::string& replyKey, const MessageListener& listener, Wait wait, Replies replies,
-                          Scope scope, FailureHandler onFailure, bool typed) {
+                          Scope scope, FailureHandler onFailure, bool typed, std::optional<Session> to) {
     if (replyKey.empty()) return;
     if (listener) listen(replyKey, listener, replies, scope);
     if (wait != Wait::Modal && !onFailure) return;
@@ -108,13 +108,14 @@ void RequestHelper::await(const std::string& replyKey, const MessageListener& li
             if (!o->waitingMessage) o->waitingMessage = o->ctx.ui.showModalMessage(kWaitingText);
         });
     }
-    w->timeout = ctx.tweens.delayedCall("request:" + replyKey, ctx.timeoutSeconds(), [o, w] {
+    w->timeout = ctx.tweens.delayedCall("request:" + replyKey, ctx.timeoutSeconds(), [o, w, to] {
         endWait(*o, *w);
         rt::log("NetWorks", "协议：" + w->key + "没有收到", 10);
         o->ctx.ui.showMessage(kTimeoutText, "basemessage");
         fail(*o, *w, Failure::TimedOut);
-        // A connection quiet all this while is dead, not slow: the next request reconnects.
-        o->ctx.net.CloseSilent(static_cast<std::int64_t>(o->ctx.timeoutSeconds() * 1000));
+        // Whatever came meanwhile, a half frame included, is no answer: the next request
+        // starts on a fresh connection instead of behind it.
+        o->ctx.net.CloseTimedOut(to, static_cast<std::int64_t>(o->ctx.timeoutSeconds() * 1000));
     });
     // After the caller's listener, so that it runs first when the reply comes.
     auto waitEnd = makeListener([o, w](const GNetPacket&) { endWait(*o, *w); });

@@ -26,8 +26,6 @@ struct RequestContext {
     std::function<double()> timeoutSeconds = [] { return 99999.0; };
 };
 
-// Where a request goes.
-enum class Session { Account, Gateway };
 // Whether input is blocked while the reply is awaited (with "通讯中。" after one second).
 enum class Wait { None, Modal };
 // Whether a listener hears the first message of its key only, or every one.
@@ -170,8 +168,9 @@ private:
     // The typed call's: a failure takes its once listeners away.
     void sendTyped(Session to, GNetPacketPtr msg, const std::string& replyKey, const MessageListener& listener,
                    Wait wait, Replies replies, Scope scope, FailureHandler onFailure);
+    // `to`: the session the request went on; none when it was handed to the service elsewhere.
     void await(const std::string& replyKey, const MessageListener& listener, Wait wait, Replies replies, Scope scope,
-               FailureHandler onFailure, bool typed);
+               FailureHandler onFailure, bool typed, std::optional<Session> to);
     static constexpr Wait waitOf(bool modal) { return modal ? Wait::Modal : Wait::None; }
     static constexpr Replies repliesOf(bool once) { return once ? Replies::Once : Replies::Every; }
     // False (and the toast shown) when the service refused the message.

@@ -3,6 +3,7 @@
 #include "game/command/audio/ChangeBGMSignal.h"
 #include "game/command/network/NetworkRequestContext.h"
 #include "game/command/network/SocketCloseSignal.h"
+#include "game/command/system/StartLoadCommand.h"
 #include "game/command/system/loadOverSignal.h"
 #include "game/manager/GameAssetManager.h"
 #include "game/manager/UIManager.h"
@@ -75,11 +76,15 @@ void BaseScreenMediator::onLoad(GameAssetManager* localAsset, std::function<void
             if (over) over->dispatch();
             next();
         },
-        [over, ui, back = life().bind([this] {
+        [over, ui, localAsset, in = &injector_, back = life().bind([this] {
              onComplete_ = nullptr;
              onClose();
-         }, "a failed load")]() mutable {
+         }, "a failed load"), stay = life().bind([this] { onComplete_ = nullptr; }, "a damaged load")]() mutable {
             if (over) over->dispatch();
+            // Damaged data stays damaged: the dialog says so, and going back would only
+            // hide the screen that cannot be built.
+            if (localAsset && StartLoadCommand::reportDamaged(*in, *localAsset, "the screen group cannot be built"))
+                return stay();
             ui->ShowMessage(kLoadFailText, UIManager::BASEMESSAGE);
             back();
         });

@@ -2,8 +2,12 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace game {
+
+// The text of the development tree's "FirstLoad" library as built into the client.
+std::string_view firstLoadLayoutBuiltIn();
 
 class GameAssetManager;
 class KiroSprite;
