@@ -10,6 +10,7 @@
 #include "devserver/LoginSync.h"
 #include "game/command/network/InitPlayerDataCommand.h"
 #include "game/command/network/InitPlayerDataSignal.h"
+#include "game/command/network/LostConnectionWarning.h"
 #include "game/command/network/PlayerLoginAllRightSignal.h"
 #include "game/command/network/ResetToLoginSignal.h"
 #include "game/command/network/SessionUi.h"
@@ -74,6 +75,7 @@ struct SyncRig {
         in.mapSingleton<AddChatInfoSignal>();
         in.mapSingleton<PlayerLoginAllRightSignal>();
         in.mapSingleton<ResetToLoginSignal>();
+        in.mapSingleton<LostConnectionWarning>();
         commands.map<InitPlayerDataSignal, InitPlayerDataCommand>();
         in.getInstance<InitPlayerDataSignal>().dispatch(false);
     }
