@@ -3,6 +3,7 @@
 // ratio to decode + dispatch alone.
 #include <benchmark/benchmark.h>
 
+#include "BenchConsole.h"
 #include "BenchFloor.h"
 
 #include "game/network/impl/FrameWriter.h"
@@ -118,15 +119,13 @@ double decodeDispatchNs(const M& sample) {
     });
 }
 
-bool warningsOnly(std::string_view channel, int priority) { return channel != "network" || priority >= 10; }
-
 // The same through the session's frame handler, which also logs a "pckR-" line at
-// priority 4. Installed: a sink that reads nothing of "network" below priority 10, as in a
-// run that keeps only warnings; or (written) one that reads every line and drops it.
-void sessionHandleFrame(benchmark::State& state, bool written) {
-    auto previous = rt::setLogTarget({[](const rt::LogLine&) {}, written ? rt::LogFilter{} : warningsOnly});
+// priority 4, with the client's console as it ships. Frames differ from one to the next (a
+// console counts a repeated line once on stderr), as a real sync's do.
+void BM_SessionHandleFrame_24ByteRecord(benchmark::State& state) {
     rt::ManualClock clock;
     rt::Loop loop(clock);
+    benchconsole::ShippedConsole console(loop);
     rt::NetContext net(loop);
     GNetPacketCreator creator;
     creator.RegisterPacketClass<RecordPush>();
@@ -135,50 +134,54 @@ void sessionHandleFrame(benchmark::State& state, bool written) {
     GNetSession session(net, &settings, listeners, creator, "GateWay");
     auto l = makeListener([](const GNetPacket&) {});
     listeners.add(RecordPush::SPacketKey(), l, false);
+    std::vector<DataPacket> frames(256);
     RecordPush m;
-    m.st.a = 1;
-    m.st.f = 6;
-    DataPacket frame;
-    frame.PrimaryCode = RecordPush::SFamilyID;
-    frame.SecondaryCode = RecordPush::SPacketID;
-    frame.Data = bodyOf(m);
-    frame.DataSize = static_cast<int>(frame.Data.size()) + 2;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        m.st.a = static_cast<std::int32_t>(i * 7919);
+        m.st.f = 6;
+        frames[i].PrimaryCode = RecordPush::SFamilyID;
+        frames[i].SecondaryCode = RecordPush::SPacketID;
+        frames[i].Data = bodyOf(m);
+        frames[i].DataSize = static_cast<int>(frames[i].Data.size()) + 2;
+    }
+    std::size_t at = 0;
     benchfloor::Ratio ratio;
-    for (auto _ : state) session.HandleFrame(frame);
-    ratio.report(state, benchfloor::memcpyNs(frame.Data.size() + DataPacket::HeaderLen));
+    for (auto _ : state) {
+        session.HandleFrame(frames[at++ & 255]);
+        console.frameDone();
+    }
+    ratio.report(state, benchfloor::memcpyNs(frames[0].Data.size() + DataPacket::HeaderLen));
     state.counters["ratio_to_decode"] = ratio.ownNs(state) / decodeDispatchNs(m);
     state.SetItemsProcessed(state.iterations());
-    rt::setLogTarget(std::move(previous));
 }
-void BM_SessionHandleFrame_24ByteRecord(benchmark::State& state) { sessionHandleFrame(state, false); }
 BENCHMARK(BM_SessionHandleFrame_24ByteRecord);
-void BM_SessionHandleFrame_24ByteRecord_Written(benchmark::State& state) { sessionHandleFrame(state, true); }
-BENCHMARK(BM_SessionHandleFrame_24ByteRecord_Written);
 
 // A real send of a 23_7-sized request (8 + 4 + 4 + 5 * 4 = 36 body bytes) up to the
 // socket: header and body in one fresh buffer, the size statistics and the "pckS-" line
-// (priority 3; the sink reads nothing of "network" below priority 10).
+// (priority 3), with the client's console as it ships; requests differ as above.
 void BM_Send_UplevelSized(benchmark::State& state) {
-    auto previous = rt::setLogTarget({[](const rt::LogLine&) {}, warningsOnly});
     rt::ManualClock clock;
     rt::Loop loop(clock);
+    benchconsole::ShippedConsole console(loop);
     rt::NetContext net(loop);
     GNetPacketCreator creator;
     MessageListeners listeners;
     ClientNetworkConfig settings;
     GNetSession session(net, &settings, listeners, creator, "GateWay");
-    GNetPacketPtr m = UplevelLike::SNew(Uint64(0, 12345), 2, std::vector<std::int32_t>{12, 13, 14, 15, 16});
-    std::size_t bytes = 0;
+    std::vector<GNetPacketPtr> requests;
+    for (int i = 0; i < 256; ++i)
+        requests.push_back(UplevelLike::SNew(Uint64(0, 12345), i, std::vector<std::int32_t>{12, 13, 14, 15, 16}));
+    std::size_t bytes = 0, at = 0;
     benchfloor::Ratio ratio;
     for (auto _ : state) {
         std::vector<std::uint8_t> frame;
-        session.BuildFrame(m, frame);
+        session.BuildFrame(requests[at++ & 255], frame);
         bytes = frame.size();
         benchmark::DoNotOptimize(frame.data());
+        console.frameDone();
     }
     ratio.report(state, benchfloor::memcpyNs(bytes));
     state.SetItemsProcessed(state.iterations());
-    rt::setLogTarget(std::move(previous));
 }
 BENCHMARK(BM_Send_UplevelSized);
 

@@ -4,11 +4,13 @@
 // long-played account) and ten times that.
 #include <benchmark/benchmark.h>
 
+#include "BenchConsole.h"
 #include "BenchFloor.h"
 
 #include "devserver/LoginSync.h"
 #include "game/command/network/InitPlayerDataCommand.h"
 #include "game/command/network/InitPlayerDataSignal.h"
+#include "game/command/network/LostConnectionWarning.h"
 #include "game/command/network/PlayerLoginAllRightSignal.h"
 #include "game/command/network/ResetToLoginSignal.h"
 #include "game/command/network/SessionUi.h"
@@ -73,6 +75,7 @@ struct SyncRig {
         in.mapSingleton<AddChatInfoSignal>();
         in.mapSingleton<PlayerLoginAllRightSignal>();
         in.mapSingleton<ResetToLoginSignal>();
+        in.mapSingleton<LostConnectionWarning>();
         commands.map<InitPlayerDataSignal, InitPlayerDataCommand>();
         in.getInstance<InitPlayerDataSignal>().dispatch(false);
     }
@@ -80,10 +83,13 @@ struct SyncRig {
 };
 
 // With `logText` each message also gets the log line the gateway session writes for every
-// message it receives ("pckR-" and the message's text), to show what that line costs.
+// message it receives ("pckR-" and the message's text) through the client's console as it
+// ships, to show what that line costs; without, lines are dropped.
 void run(benchmark::State& state, bool logText) {
     auto previousSink = rt::setLogSink([](const rt::LogLine&) {});
     SyncRig rig;
+    std::optional<benchconsole::ShippedConsole> console;
+    if (logText) console.emplace(rig.loop);
     const auto sync = devserver::LoginSync::large(Uint64(0, 1), static_cast<int>(state.range(0)));
     std::vector<std::uint8_t> stream;
     std::size_t messages = 0;
@@ -107,7 +113,10 @@ void run(benchmark::State& state, bool logText) {
         while (reader.next(frame) == FrameReader::Result::Frame) {
             auto got = rig.creator.GetNetPacket(frame);
             if (got.status != GNetPacketCreator::Status::Ok) continue;
-            if (logText) rt::log("network", "pckR-\t" + got.packet->toString(), 4);
+            if (logText) {
+                rt::logWith("network", 4, [&] { return "pckR-\t" + got.packet->toString(); });
+                console->frameDone();
+            }
             rig.service.listeners().dispatch(*got.packet);
         }
         benchmark::DoNotOptimize(rig.user().listHeroInfoToClient.data());
@@ -123,6 +132,7 @@ void run(benchmark::State& state, bool logText) {
     state.counters["bytes"] = static_cast<double>(stream.size());
     state.counters["messages"] = static_cast<double>(messages);
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(records));
+    console.reset();
     rt::setLogSink(std::move(previousSink));
 }
 void BM_LoginSync(benchmark::State& state) { run(state, false); }

@@ -47,6 +47,16 @@ GameMain::GameMain(StartupEnvironment env)
 
 GameMain::~GameMain() = default;
 
+void GameMain::startConsole(rt::Console& console, rt::Loop& loop) {
+#ifdef DEV_CONSOLE
+    console.install(loop);
+#else
+    console.install(loop, [](std::string_view channel, int priority) {
+        return channel != "network" || priority >= rt::kWrongPriority;
+    });
+#endif
+}
+
 void GameMain::fontLoaded(const std::vector<std::uint8_t>& bytes, const std::string& source) {
     if (!env_.fonts) return;
     // In this build the font file is a plain TrueType font; it is registered as "py" and
@@ -60,7 +70,7 @@ void GameMain::fontLoaded(const std::vector<std::uint8_t>& bytes, const std::str
 
 void GameMain::onAdded() {
     if (loading_) return;
-    if (env_.console && !env_.console->installed()) env_.console->install();
+    if (env_.console && !env_.console->installed()) startConsole(*env_.console, loop_);
     if (env_.keepAwake) env_.keepAwake();
     rt::Loop& loop = loop_;
     rt::DisplayEngine& engine = engine_;

@@ -24,6 +24,10 @@ public:
 
     Loading* loading() const { return loading_.get(); }
 
+    // Makes the console the log sink as the client runs it, writing out each loop turn.
+    // A build without the developer console keeps no traffic lines below failures.
+    static void startConsole(rt::Console& console, rt::Loop& loop);
+
 private:
     void onAdded();
     void fontLoaded(const std::vector<std::uint8_t>& bytes, const std::string& source);

@@ -1,9 +1,18 @@
 #include "runtime/console/Console.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <iterator>
 #include <system_error>
+
+#include "runtime/loop/Loop.h"
 
 namespace rt {
 namespace {
@@ -17,15 +26,37 @@ void appendHex(std::string& out, unsigned char c) {
     out += digits[c & 15];
 }
 
-// Control characters escaped; newlines become indented continuation lines when
-// `multiline`, else "\n". UTF-8 text passes unchanged.
-std::string safeText(std::string_view text, bool multiline) {
+// Whether any of the 8 bytes at p is below 0x20 or 0x7F (UTF-8 bytes above 0x7F are not).
+bool hasControl(const char* p) {
+    std::uint64_t x;
+    std::memcpy(&x, p, 8);
+    constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    const std::uint64_t below = (x - ones * 0x20) & ~x & highs;
+    const std::uint64_t y = x ^ (ones * 0x7f);
+    const std::uint64_t del = (y - ones) & ~y & highs;
+    return (below | del) != 0;
+}
+
+// Appends text with control characters escaped; newlines become indented continuation
+// lines when `multiline`, else "\n". UTF-8 text passes unchanged, a run at a time.
+void appendSafe(std::string& out, std::string_view text, bool multiline) {
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    const auto passes = [multiline](unsigned char c) { return (c >= 0x20 && c != 0x7f) || (c == '\t' && multiline); };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t run = i;
+        while (i < text.size()) {
+            if (i + 8 <= text.size() && !hasControl(text.data() + i))
+                i += 8;
+            else if (passes(static_cast<unsigned char>(text[i])))
+                ++i;
+            else
+                break;
+        }
+        out.append(text.data() + run, i - run);
+        if (i == text.size()) break;
+        const auto c = static_cast<unsigned char>(text[i++]);
+        if (c == '\r' && i < text.size() && text[i] == '\n') continue;
         if (c == '\n') {
             if (multiline) {
                 out += '\n';
@@ -33,30 +64,53 @@ std::string safeText(std::string_view text, bool multiline) {
             } else {
                 out += "\\n";
             }
-        } else if (c == '\t' && multiline) {
-            out += '\t';
-        } else if (c < 0x20 || c == 0x7f) {
-            appendHex(out, c);
         } else {
-            out += static_cast<char>(c);
+            appendHex(out, c);
         }
     }
-    return out;
 }
 
-std::string timestamp() {
+// "2026-01-02 03:04:05.678": the local date and time of the second worked out once a second.
+void appendTimestamp(std::string& out) {
     using namespace std::chrono;
-    const auto now = system_clock::now();
-    const auto t = system_clock::to_time_t(now);
-    const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    char buf[40];
-    std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
-    char out[48];
-    std::snprintf(out, sizeof out, "%s.%03d", buf, static_cast<int>(ms));
-    return out;
+    const auto ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    const auto seconds = ms / 1000;
+    thread_local std::int64_t cachedSecond = -1;
+    thread_local char cached[40];
+    thread_local std::size_t cachedSize = 0;
+    if (seconds != cachedSecond) {
+        const auto t = static_cast<std::time_t>(seconds);
+        std::tm tm{};
+        localtime_r(&t, &tm);
+        cachedSize = std::strftime(cached, sizeof cached, "%Y-%m-%d %H:%M:%S", &tm);
+        cachedSecond = seconds;
+    }
+    const auto milli = static_cast<int>(ms % 1000);
+    out.append(cached, cachedSize);
+    out += '.';
+    out += static_cast<char>('0' + milli / 100);
+    out += static_cast<char>('0' + milli / 10 % 10);
+    out += static_cast<char>('0' + milli % 10);
 }
+
+std::int64_t steadySeconds() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void writeAll(int fd, const std::string& bytes) {
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const auto n = ::write(fd, bytes.data() + at, bytes.size() - at);
+        if (n <= 0) return;
+        at += static_cast<std::size_t>(n);
+    }
+}
+
+// The console whose buffers a crash or the exit writes out.
+std::atomic<Console*> flushedAtEnd{nullptr};
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+struct sigaction previousActions[std::size(kCrashSignals)];
 
 }  // namespace
 
@@ -68,6 +122,8 @@ Console::Console(const std::filesystem::path& logDir, ConsoleOptions options) : 
 Console::~Console() {
     if (instance_ == this) instance_ = nullptr;
     uninstall();
+    endRepeats();
+    flush();
     if (file_) std::fclose(file_);
 }
 
@@ -99,17 +155,109 @@ void Console::rotate() {
 
 void Console::writeFile(const std::string& text) {
     if (!file_) return;
-    const std::string stamp = timestamp();
-    std::fprintf(file_, "%s %s\n", stamp.c_str(), text.c_str());
-    std::fflush(file_);  // a crash keeps every line written before it
-    fileBytes_ += stamp.size() + text.size() + 2;
-    if (fileBytes_ > options_.rotateBytes) rotate();
+    const auto before = fileBuffer_.size();
+    appendTimestamp(fileBuffer_);
+    fileBuffer_ += ' ';
+    fileBuffer_ += text;
+    fileBuffer_ += '\n';
+    fileBytes_ += fileBuffer_.size() - before;
+    if (fileBytes_ > options_.rotateBytes) {
+        flushFile();
+        rotate();
+    } else if (fileBuffer_.size() >= options_.bufferBytes) {
+        flushFile();
+    }
 }
 
-void Console::install() {
+void Console::flushFile() {
+    if (!file_ || fileBuffer_.empty()) return;
+    std::fwrite(fileBuffer_.data(), 1, fileBuffer_.size(), file_);
+    std::fflush(file_);  // nothing stays in the stream: a crash writes the buffer itself
+    fileBuffer_.clear();
+}
+
+void Console::writeStderr(const std::string& text) {
+    if (stderrFull_) return;
+    if (text == lastStderr_) {
+        ++repeats_;
+        return;
+    }
+    endRepeats();
+    lastStderr_ = text;
+    if (stderrBytes_ + text.size() + 1 > options_.stderrBytes) {
+        stderrFull_ = true;
+        stderrBuffer_ += "[console:5] stderr takes no more lines in this run";
+        if (file_) stderrBuffer_ += "; they are in " + path_.string();
+        stderrBuffer_ += '\n';
+        flushStderr();
+        return;
+    }
+    stderrBytes_ += text.size() + 1;
+    stderrBuffer_ += text;
+    stderrBuffer_ += '\n';
+    if (stderrBuffer_.size() >= options_.bufferBytes) flushStderr();
+}
+
+void Console::endRepeats() {
+    if (repeats_ == 0) return;
+    std::string said = "[console:5] " + std::to_string(repeats_) + " more of: ";
+    said += std::string_view(lastStderr_).substr(0, 120);
+    repeats_ = 0;
+    repeatsToldAt_ = steadySeconds();
+    if (stderrFull_) return;
+    stderrBytes_ += said.size() + 1;
+    stderrBuffer_ += said;
+    stderrBuffer_ += '\n';
+}
+
+void Console::flushStderr() {
+    if (stderrBuffer_.empty()) return;
+    std::fwrite(stderrBuffer_.data(), 1, stderrBuffer_.size(), stderr);
+    std::fflush(stderr);
+    stderrBuffer_.clear();
+}
+
+void Console::flush() {
+    if (repeats_ && steadySeconds() - repeatsToldAt_ >= 1) endRepeats();  // a flood says so once a second
+    flushFile();
+    flushStderr();
+}
+
+void Console::flushForCrash(int sig) {
+    if (Console* c = flushedAtEnd.load()) {
+        if (c->file_) writeAll(fileno(c->file_), c->fileBuffer_);
+        writeAll(STDERR_FILENO, c->stderrBuffer_);
+    }
+    for (std::size_t i = 0; i < std::size(kCrashSignals); ++i)
+        if (kCrashSignals[i] == sig) sigaction(sig, &previousActions[i], nullptr);
+    // A fault comes back when the handler returns, now to the previous handler; a signal
+    // that was sent is sent again.
+    if (sig == SIGABRT) raise(sig);
+}
+
+void Console::install(Loop& loop, LogFilter reads) {
+    install(std::move(reads));
+    turns_ = loop.addPoller([this] { flush(); });
+}
+
+void Console::install(LogFilter reads) {
     if (installed_) return;
-    previous_ = setLogTarget({[this](const LogLine& l) { write(l); }, {}});
+    previous_ = setLogTarget({[this](const LogLine& l) { write(l); }, std::move(reads)});
     installed_ = true;
+    flushedAtEnd = this;
+    static const bool handlersSet = [] {
+        std::atexit([] {
+            if (Console* c = flushedAtEnd.load()) c->flush();
+        });
+        struct sigaction action{};
+        action.sa_handler = &Console::flushForCrash;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_NODEFER;
+        for (std::size_t i = 0; i < std::size(kCrashSignals); ++i)
+            sigaction(kCrashSignals[i], &action, &previousActions[i]);
+        return true;
+    }();
+    (void)handlersSet;
     // They reached stderr when they were logged; the file and the on-screen list lack them.
     auto early = takeEarlyLines();
     if (early.dropped)
@@ -119,19 +267,28 @@ void Console::install() {
 
 void Console::uninstall() {
     if (!installed_) return;
+    turns_.disconnect();
+    if (flushedAtEnd == this) flushedAtEnd = nullptr;
+    flush();
     setLogTarget(std::move(previous_));
     previous_ = {};
     installed_ = false;
 }
 
 std::string Console::formatLine(const LogLine& line) {
-    std::string out = "[";
-    out += safeText(line.channel, false);
+    std::string out;
+    formatInto(out, line);
+    return out;
+}
+
+void Console::formatInto(std::string& out, const LogLine& line) {
+    out.clear();
+    out += '[';
+    appendSafe(out, line.channel, false);
     out += ':';
     out += std::to_string(line.priority);
     out += "] ";
-    out += safeText(line.text, true);
-    return out;
+    appendSafe(out, line.text, true);
 }
 
 void Console::write(const LogLine& line) {
@@ -142,18 +299,29 @@ void Console::write(const LogLine& line) {
 }
 
 void Console::emit(const LogLine& line) {
-    const std::string text = formatLine(line);
-    if (options_.toStderr) std::fprintf(stderr, "%s\n", text.c_str());
+    std::string text = std::move(text_);  // its room is used again; a line logged meanwhile takes its own
+    formatInto(text, line);
+    if (options_.toStderr) writeStderr(text);
     record(line, text);
+    text_ = std::move(text);
+    if (line.channel == "Wrong") flush();  // what a person reads after a failure is on disk
 }
 
-void Console::record(const LogLine& line, const std::string& text) {
+void Console::record([[maybe_unused]] const LogLine& line, const std::string& text) {
     writeFile(text);
 #ifdef DEV_CONSOLE
     if (std::find(channels_.begin(), channels_.end(), line.channel) == channels_.end()) channels_.push_back(line.channel);
-    recent_.push_back(line);
-    while (recent_.size() > options_.keepLines) recent_.pop_front();
-    if (!dispatching_) {  // a listener that logs must not loop
+    if (recent_.size() < options_.keepLines) {
+        recent_.push_back(line);
+    } else if (!recent_.empty()) {
+        LogLine reused = std::move(recent_.front());  // the oldest line's room holds the new one
+        recent_.pop_front();
+        reused.channel = line.channel;
+        reused.text = line.text;
+        reused.priority = line.priority;
+        recent_.push_back(std::move(reused));
+    }
+    if (!dispatching_ && lineAdded.numListeners() > 0) {  // a listener that logs must not loop
         dispatching_ = true;
         guarded([&] { lineAdded.dispatch(line); });
         dispatching_ = false;

@@ -11,11 +11,14 @@
 #include <vector>
 
 #include "runtime/log/Log.h"
+#include "runtime/signal/Connection.h"
 #ifdef DEV_CONSOLE
 #include "runtime/signal/Signal.h"
 #endif
 
 namespace rt {
+
+class Loop;
 
 struct ConsoleOptions {
     bool toStderr = true;
@@ -28,6 +31,12 @@ struct ConsoleOptions {
     std::size_t maxTextBytes = kMaxLogTextBytes;
     // Lines kept for the on-screen console (developer builds).
     std::size_t keepLines = 500;
+    // Text held for the file and for stderr before it is written: each loop turn, a "Wrong"
+    // line, the end of the run and a crash write it sooner.
+    std::size_t bufferBytes = 64u << 10;
+    // stderr cannot be turned over like the file: it takes at most this much in a run (as
+    // much as the file keeps on disk), and a line repeated takes one line and a count.
+    std::uintmax_t stderrBytes = 8u << 20;
 };
 
 #ifdef DEV_CONSOLE
@@ -46,6 +55,7 @@ struct ConsoleCall {
 // makes it the sink of rt::log, and writes the lines logged before it to the file. A line's
 // text never breaks the file's line structure: its continuation lines are indented and
 // control characters are escaped.
+// The file and stderr get the same lines; both are buffered (see ConsoleOptions).
 // Developer builds (DEV_CONSOLE) add slash commands, the typed command line and the
 // recent lines by channel and priority for the on-screen part.
 class Console {
@@ -56,8 +66,13 @@ public:
     Console(const Console&) = delete;
     Console& operator=(const Console&) = delete;
 
-    void install();
+    // Installs the console as the log sink with `reads` as its filter: a line the console
+    // does not keep is never built. With a loop, what is buffered is written each turn.
+    void install(LogFilter reads = {});
+    void install(Loop& loop, LogFilter reads = {});
     void uninstall();
+    // Writes out what is buffered for the file and stderr.
+    void flush();
     // The console of the run: the one made last, while it exists (none in most tests).
     // Start-up code that adds tester commands finds it here.
     static Console* instance() { return instance_; }
@@ -92,14 +107,28 @@ public:
 private:
     void openFile(const std::filesystem::path& logDir);
     void writeFile(const std::string& text);
+    void writeStderr(const std::string& text);
+    void endRepeats();
+    void flushFile();
+    void flushStderr();
     void rotate();
+    static void flushForCrash(int sig);
     void emit(const LogLine& line);
+    static void formatInto(std::string& out, const LogLine& line);
     void record(const LogLine& line, const std::string& text);
 
     ConsoleOptions options_;
     std::filesystem::path path_;
     std::FILE* file_ = nullptr;
     std::uintmax_t fileBytes_ = 0;
+    std::string text_;  // the line being written
+    std::string fileBuffer_, stderrBuffer_;
+    std::string lastStderr_;  // the line a repeat is counted against
+    std::size_t repeats_ = 0;
+    std::int64_t repeatsToldAt_ = 0;  // seconds, steady clock
+    std::uintmax_t stderrBytes_ = 0;
+    bool stderrFull_ = false;
+    Connection turns_;
     bool installed_ = false;
     LogTarget previous_;  // restored with its filter
     static inline Console* instance_ = nullptr;

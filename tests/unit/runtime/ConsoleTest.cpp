@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "runtime/console/Console.h"
+#include "runtime/loop/Clock.h"
+#include "runtime/loop/Loop.h"
 #include "support/LogCapture.h"
 
 namespace fs = std::filesystem;
@@ -55,6 +57,7 @@ TEST_F(ConsoleTest, LinesGoToTheLogFileWithoutBreakingItsLineStructure) {
     }
     rt::Console again(dir / "storage", options);  // a second run appends
     again.write({"Csv", "miss", 3});
+    again.flush();
     EXPECT_EQ(entries(again.logFile()), (std::vector<std::string>{
                                             "[network:10] connect 127.0.0.1:29000",
                                             "[Wrong:10] Error: boom",
@@ -78,6 +81,7 @@ TEST_F(ConsoleTest, InstalledConsoleIsTheLogSinkUntilItGoes) {
         console.install();
         rt::log("NetWorks", "协议：Gateway_ClienAndGatewayLogin_11_4没有收到", 10);
         EXPECT_TRUE(capture.lines.empty());
+        console.flush();
         EXPECT_EQ(entries(console.logFile()).back(), "[NetWorks:10] 协议：Gateway_ClienAndGatewayLogin_11_4没有收到");
     }
     rt::log("after", "x");
@@ -90,6 +94,7 @@ TEST_F(ConsoleTest, OversizedLogFileIsMovedAsideAtStart) {
     options.rotateBytes = 50;
     rt::Console console(dir, options);
     console.write({"c", "fresh", 0});
+    console.flush();
     EXPECT_EQ(entries(console.logFile()), (std::vector<std::string>{"[c:0] fresh"}));
     EXPECT_EQ(fileLines(dir / "console.log.old").size(), 1u);
 }
@@ -99,6 +104,7 @@ TEST_F(ConsoleTest, TheFileRotatesAtItsCapWhileRunningAndKeepsOneOldFile) {
     rt::Console console(dir, options);
     // About 100 bytes a line: the file turns over every 40 lines or so, many times.
     for (int i = 0; i < 1000; ++i) console.write({"network", "pckR-\t" + std::to_string(i) + std::string(60, 'x'), 0});
+    console.flush();
     const auto old = fs::path(dir / "console.log.old");
     EXPECT_LE(fs::file_size(console.logFile()), options.rotateBytes);
     EXPECT_LE(fs::file_size(old), options.rotateBytes + 200);
@@ -125,6 +131,7 @@ TEST_F(ConsoleTest, AnOverlongTextIsCutAtACharacterBoundary) {
         {"012345678开始", "012345678… (6 more bytes not logged)"},  // the second character would be split
     };
     for (const auto& c : cases) console.write({"n", c.text, 0});
+    console.flush();
     const auto lines = entries(console.logFile());
     ASSERT_EQ(lines.size(), std::size(cases));
     for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], "[n:0] " + cases[i].kept);
@@ -140,6 +147,7 @@ TEST_F(ConsoleTest, LinesLoggedBeforeTheConsoleReachItsFileWhenItIsInstalled) {
         rt::Console console(dir, options);
         console.install();
         rt::log("start", "console up");
+        console.flush();
         const auto lines = entries(console.logFile());
         ASSERT_EQ(lines.size(), rt::kMaxEarlyLines + 2);
         EXPECT_EQ(lines[0], "[storage:10] config.json: not valid JSON, moved aside");
@@ -149,6 +157,77 @@ TEST_F(ConsoleTest, LinesLoggedBeforeTheConsoleReachItsFileWhenItIsInstalled) {
     }
     EXPECT_TRUE(rt::takeEarlyLines().lines.empty()) << "taken once";
     rt::setLogSink(std::move(previous));
+}
+
+TEST_F(ConsoleTest, TheFileIsWrittenEachLoopTurnAndAtOnceForAWrongLine) {
+    rt::ManualClock clock;
+    rt::Loop loop(clock);
+    rt::Console console(dir, options);
+    console.install(loop);
+    rt::log("network", "pckR-\tx", 4);
+    EXPECT_TRUE(entries(console.logFile()).empty()) << "held until the turn";
+    loop.turn();
+    EXPECT_EQ(entries(console.logFile()), (std::vector<std::string>{"[network:4] pckR-\tx"}));
+    rt::log("Wrong", "boom", 10);
+    EXPECT_EQ(entries(console.logFile()).back(), "[Wrong:10] boom");
+}
+
+TEST_F(ConsoleTest, ALineTheConsoleDoesNotKeepIsNeverBuilt) {
+    rt::Console console(dir, options);
+    console.install([](std::string_view channel, int priority) { return channel != "network" || priority >= 10; });
+    int built = 0;
+    for (int priority : {4, 10})
+        rt::logWith("network", priority, [&] {
+            ++built;
+            return "pckR-" + std::to_string(priority);
+        });
+    EXPECT_EQ(built, 1);
+    console.flush();
+    EXPECT_EQ(entries(console.logFile()), (std::vector<std::string>{"[network:10] pckR-10"}));
+}
+
+TEST_F(ConsoleTest, StderrCountsARepeatedLineAndStopsAtItsCapWhileTheFileKeepsEveryLine) {
+    options.toStderr = true;
+    options.stderrBytes = 200;
+    ::testing::internal::CaptureStderr();
+    {
+        rt::Console console(dir, options);
+        for (int i = 0; i < 1000; ++i) console.write({"network", "unknown 99_1", 10});
+        console.write({"network", "other", 10});
+        for (int i = 0; i < 100; ++i) console.write({"n", std::to_string(i) + "xxxxxxxxxx", 0});
+    }
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    std::vector<std::string> lines;
+    std::istringstream in(err);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    ASSERT_GE(lines.size(), 4u) << err;
+    EXPECT_EQ(lines[0], "[network:10] unknown 99_1");
+    EXPECT_EQ(lines[1], "[console:5] 999 more of: [network:10] unknown 99_1");
+    EXPECT_EQ(lines[2], "[network:10] other");
+    EXPECT_TRUE(lines.back().starts_with("[console:5] stderr takes no more lines in this run")) << lines.back();
+    EXPECT_LT(err.size() - lines.back().size(), 200u);
+    EXPECT_EQ(entries(dir / "console.log").size(), 1101u);
+}
+
+TEST_F(ConsoleTest, ACrashOrAnExitWritesWhatIsBuffered) {
+    EXPECT_DEATH(
+        {
+            rt::Console console(dir, options);
+            console.install();
+            rt::log("start", "before the crash");
+            std::abort();
+        },
+        "");
+    EXPECT_EQ(entries(dir / "console.log"), (std::vector<std::string>{"[start:0] before the crash"}));
+    EXPECT_EXIT(
+        {
+            static rt::Console* console = new rt::Console(dir, options);  // never destroyed
+            console->install();
+            rt::log("start", "before the exit");
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(entries(dir / "console.log").back(), "[start:0] before the exit");
 }
 
 #ifdef DEV_CONSOLE
