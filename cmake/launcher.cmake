@@ -7,7 +7,8 @@ set(UPDATE_PUBLIC_KEY "" CACHE STRING "Ed25519 public key (64 hex digits) of the
 if(UPDATE_PUBLIC_KEY STREQUAL "")
   file(READ ${CMAKE_SOURCE_DIR}/keys/development-only/update-signing.pub LAUNCHER_KEY_HEX)
   string(STRIP "${LAUNCHER_KEY_HEX}" LAUNCHER_KEY_HEX)
-  if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  # Only a Debug build may quietly trust it; any other (and a build without a type) is told.
+  if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
     message(WARNING "UPDATE_PUBLIC_KEY not set: this build trusts the development update key")
   endif()
 else()

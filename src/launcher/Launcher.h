@@ -9,6 +9,7 @@
 #include "launcher/AssetInstaller.h"
 #include "launcher/ModuleFile.h"
 #include "launcher/PackArchive.h"
+#include "launcher/StorageLock.h"
 #include "launcher/UpdateManifest.h"
 #include "runtime/crypto/Digest.h"
 #include "runtime/signal/Connection.h"
@@ -41,7 +42,8 @@ struct LauncherSettings {
     std::string moduleName = AssetInstaller::kModuleName;
     PackArchive::Limits limits;
     std::size_t maxPackBytes = 256u << 20;
-    // A transfer that has not finished after this long on the loop's clock has failed.
+    // A transfer with no byte for this long on the loop's clock (or too few, below the
+    // HTTP client's low speed) has failed; a slow one that keeps moving goes on.
     std::int64_t httpTimeoutMs = 15000;
 };
 
@@ -49,9 +51,16 @@ struct LauncherSettings {
 // decision, the first-run unpack of the packaged "asset.zip" (then exit and restart),
 // "update.xml" and its signed manifest, the numbered packs (verified, then installed
 // through the staging folder), and at the end the hand-over of the verified module.
-// A failure on the way shows an alert with "重试" and "退出"; "退出" ends with code -1.
+// A failure on the way shows an alert with "重试" and "退出" that names its kind; "退出"
+// ends with code -1. One launcher at a time works on a storage folder (a lock held until
+// it ends, the game's run included); a pack cut short is resumed from its received bytes.
 class Launcher {
 public:
+    // Beside the installed tree, outside what a reinstall removes: the highest manifest
+    // version that verified, below which no signed manifest is taken (an old one replayed).
+    static constexpr const char* kHighestManifestName = "manifest.highest";
+    enum class Failure { Network, Damaged, Disk };
+
     struct Services {
         rt::Loop& loop;
         rt::KeyValueStore& config;
@@ -103,12 +112,13 @@ private:
     void startLoadKiro();
     void moduleRefused(const std::string& why);
     std::unique_ptr<PackArchive> openArchive(std::vector<std::uint8_t> bytes, std::string& error);
+    bool lockStorage();
+    std::optional<int> highestManifest() const;
     void networkAlert();
-    void failure(const std::string& why);
+    void failure(Failure kind, const std::string& why);
     void quit(int code);
     bool stopped(const std::string& point);
-    void fetch(const std::string& name, std::function<void(std::shared_ptr<std::vector<std::uint8_t>>)> done,
-               std::function<void(std::uint64_t, std::uint64_t)> progress = {});
+    void fetch(const std::string& name, std::function<void(std::shared_ptr<std::vector<std::uint8_t>>)> done);
 
     Services s_;
     LauncherSettings settings_;
@@ -124,6 +134,13 @@ private:
     bool halted_ = false;
     std::string step_;
     rt::Connection transfer_;
+    StorageLock lock_;
+    // The bytes of a pack whose transfer broke off, to ask only for the rest next time.
+    struct Partial {
+        int pack = 0;
+        rt::Sha256Digest sha256{};
+        std::shared_ptr<std::vector<std::uint8_t>> bytes;
+    } partial_;
     std::shared_ptr<rt::ExtensionContext> pushBridge_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

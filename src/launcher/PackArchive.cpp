@@ -102,12 +102,14 @@ bool PackArchive::unpackNext(const fs::path& root, std::string& error) {
         error = "no entry left";
         return false;
     }
+    diskFault_ = false;
     const Entry& e = entries_[--next_];
     fs::path target = e.relative.empty() ? root : root / e.relative;
     std::error_code ec;
     if (e.folder) {
         fs::create_directories(target, ec);
         if (!fs::is_directory(target)) {
+            diskFault_ = true;
             error = "cannot create folder " + e.relative;
             return false;
         }
@@ -123,6 +125,7 @@ bool PackArchive::unpackNext(const fs::path& root, std::string& error) {
     fs::remove(target, ec);
     int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
     bool ok = fd >= 0;
+    bool disk = !ok;
     std::uint64_t got = 0;
     const bool watched = !watched_.empty() && e.relative == watched_;
     rt::Sha256Stream digest;
@@ -143,17 +146,18 @@ bool PackArchive::unpackNext(const fs::path& root, std::string& error) {
         if (watched) digest.update({buffer, static_cast<std::size_t>(n)});
         for (zip_int64_t off = 0; ok && off < n;) {
             ssize_t w = ::write(fd, buffer + off, static_cast<std::size_t>(n - off));
-            if (w <= 0) ok = false;
+            if (w <= 0) ok = false, disk = true;
             else off += w;
         }
     }
     zip_fclose(in);
     if (ok && got != e.size) ok = false;
     if (fd >= 0) {
-        if (ok && ::fsync(fd) != 0) ok = false;
-        if (::close(fd) != 0) ok = false;
+        if (ok && ::fsync(fd) != 0) ok = false, disk = true;
+        if (::close(fd) != 0) ok = false, disk = true;
     }
-    if (!ok) error = "cannot unpack entry " + e.relative;
+    diskFault_ = disk;
+    if (!ok) error = (disk ? "cannot write entry " : "cannot unpack entry ") + e.relative;
     else if (watched) watchedDigest_ = digest.finish();
     return ok;
 }

@@ -49,6 +49,8 @@ public:
     // tree) and is synced to disk. False with `error` on any failure; the caller then
     // discards everything written below `root`.
     bool unpackNext(const std::filesystem::path& root, std::string& error);
+    // After a failed unpackNext: the disk refused the write (else the archive was at fault).
+    bool diskFault() const { return diskFault_; }
 
     // The entry (relative to the tree) whose SHA-256 is taken from the very bytes written,
     // so the record of what was installed never comes from a later read of the disk.
@@ -69,6 +71,7 @@ private:
     std::unique_ptr<Zip> zip_;
     std::vector<Entry> entries_;
     std::size_t next_;
+    bool diskFault_ = false;
     Limits limits_;
     std::uint64_t written_ = 0;
     std::string watched_;

@@ -8,6 +8,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "BuildPaths.h"
 #include "LauncherApp.h"
 #include "LauncherView.h"
@@ -119,6 +121,44 @@ TEST(LauncherWindow, DISABLED_InstallsTwoPacksWithTheDialogUpThenRunsTheGameModu
     EXPECT_EQ(rt::KeyValueStore(storage, "config").getInt("version"), 5);
     EXPECT_EQ(readText(storage / "bin-assets" / "pc" / "update-note.txt"), "pack 5");
     EXPECT_EQ(second.app.extensions().callTexts(Launcher::kUpdateBridge), (std::vector<std::string>{"vrx_pushService(1)"}));
+}
+
+// The launcher program writes its log file from its start: after a refused pack the alert
+// names the kind of failure and the file holds the reason, each line stamped as written.
+TEST(LauncherWindow, ARefusedPackLeavesItsReasonInTheLogFile) {
+    TempFolder root;
+    const auto storage = root.path() / "storage", web = root.path() / "web" / kChannel;
+    std::filesystem::create_directories(web);
+    std::string error;
+    ASSERT_TRUE(PackBuilder::writeZip(web / "asset_4.zip", packFiles(4), error)) << error;
+    ASSERT_TRUE(PackBuilder::publish(web, testSeed(), 0, error)) << error;
+    auto pack = readText(web / "asset_4.zip");
+    pack[pack.size() / 2] ^= 1;
+    writeText(web / "asset_4.zip", pack);
+    UpdateWeb server(root.path() / "web");
+    {
+        rt::KeyValueStore config(storage, "config");
+        config.set("version", std::int64_t(3));
+        config.set("MoveAsset", true);
+    }
+    LauncherSettings settings;
+    settings.apache = "http://127.0.0.1:" + std::to_string(server.port()) + "/lunor/client/";
+    settings.updateKey = *rt::Digest::publicKeyOf(testSeed());
+
+    Start start(storage, settings);
+    if (!start.open()) GTEST_SKIP() << "no display";
+    ASSERT_TRUE(start.pumpUntil([&] { return start.app.view().alertMessage().has_value(); }));
+    EXPECT_EQ(start.app.view().alertMessage(), "更新失败（更新文件已损坏），请重试");
+    const std::string log = readText(storage / "console.log");
+    const auto at = log.find("update failed (damaged update): pack 4 has the wrong digest");
+    ASSERT_NE(at, std::string::npos) << log;
+    const auto lineStart = log.rfind('\n', at) == std::string::npos ? 0 : log.rfind('\n', at) + 1;
+    char today[16];
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    std::strftime(today, sizeof today, "%Y-%m-%d ", &tm);
+    EXPECT_EQ(log.substr(lineStart, 11), today) << "the line is not stamped with the time it was written";
 }
 
 }  // namespace

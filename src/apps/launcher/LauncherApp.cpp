@@ -2,6 +2,7 @@
 
 #include "GameModule.h"
 #include "LauncherView.h"
+#include "runtime/console/Console.h"
 #include "runtime/display/DisplayEngine.h"
 #include "runtime/display/StageFit.h"
 #include "runtime/http/HttpClient.h"
@@ -46,7 +47,11 @@ LauncherApp::~LauncherApp() {
 }
 
 bool LauncherApp::open() {
-    if (!kit_.open(kDesignW, kDesignH)) return false;
+    const bool opened = kit_.open(kDesignW, kDesignH);
+    // The log file from the first line on, each stamped as it is written: a failure alert
+    // leaves its reason there whether the game starts or not.
+    kit_.console().install();
+    if (!opened) return false;
     rt::DisplayEngine& engine = kit_.engine();
     // The stage the game starts on later, so its screens and the launcher's dialogs agree.
     engine.start(rt::StageFit::compute(engine.screenWidth(), engine.screenHeight(), kDesignW, kDesignH));

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -26,6 +27,11 @@ struct HttpClient::Impl : Disconnectable {
         bool overCap = false;
         Progress progress;
         std::size_t reported = 0;
+        std::size_t resumeAt = 0;
+        // The pace on the loop's clock: the last byte and the bytes of the current window.
+        std::size_t seen = 0;
+        std::int64_t lastByteAt = 0, windowStart = 0;
+        std::uint64_t windowBytes = 0;
         Connection timeout;
         // A reply decided outside curl (refused address, time-out), handed over next turn.
         std::optional<Reply> early;
@@ -63,6 +69,52 @@ struct HttpClient::Impl : Disconnectable {
     }
     bool isConnected(std::uint64_t id) const override { return transfers.count(id) != 0; }
 
+    // What a failed transfer leaves to resume from: the body so far, unless it was over
+    // the cap or the server answered with an error.
+    static std::shared_ptr<std::vector<std::uint8_t>> partialOf(Transfer& t, long status) {
+        if (t.overCap || t.body.empty() || (status != 0 && (status < 200 || status > 299))) return nullptr;
+        return std::make_shared<std::vector<std::uint8_t>>(std::move(t.body));
+    }
+
+    void fail(Transfer& t, std::string why) {
+        long status = 0;
+        if (t.easy) curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+        drop(t);
+        Reply r;
+        r.status = status;
+        r.error = std::move(why);
+        r.partial = partialOf(t, status);
+        t.early = std::move(r);
+    }
+
+    // Runs when the transfer may have stalled: no byte for the time-out, or fewer over a
+    // whole window than the low speed; else it looks again when the next of the two is due.
+    void checkPace(const std::shared_ptr<Impl>& self, std::uint64_t id) {
+        auto it = transfers.find(id);
+        if (it == transfers.end() || !it->second->easy) return;
+        Transfer& t = *it->second;
+        const std::int64_t now = loop.now(), limit = options.timeoutMs;
+        if (now - t.lastByteAt >= limit)
+            return fail(t, "timed out: no byte for " + std::to_string(limit) + " ms");
+        if (now - t.windowStart >= limit) {
+            const std::uint64_t need = options.lowSpeedBytesPerSecond * std::uint64_t(now - t.windowStart) / 1000;
+            if (t.windowBytes < need)
+                return fail(t, "timed out: below " + std::to_string(options.lowSpeedBytesPerSecond) + " bytes/s for " +
+                                       std::to_string(now - t.windowStart) + " ms");
+            t.windowStart = now;
+            t.windowBytes = 0;
+        }
+        armPace(self, id, t);
+    }
+
+    void armPace(const std::shared_ptr<Impl>& self, std::uint64_t id, Transfer& t) {
+        const std::int64_t due = std::min(t.lastByteAt, t.windowStart) + options.timeoutMs;
+        std::weak_ptr<Impl> weak = self;
+        t.timeout = loop.setTimeout(std::max<std::int64_t>(1, due - loop.now()), [weak, id] {
+            if (auto s = weak.lock()) s->checkPace(s, id);
+        });
+    }
+
     static std::size_t onBytes(char* data, std::size_t size, std::size_t count, void* user) {
         auto* t = static_cast<Transfer*>(user);
         const std::size_t n = size * count;
@@ -78,6 +130,13 @@ struct HttpClient::Impl : Disconnectable {
         if (transfers.empty()) return;
         int running = 0;
         curl_multi_perform(multi, &running);
+        const std::int64_t now = loop.now();
+        for (auto& [id, t] : transfers) {
+            if (t->body.size() <= t->seen) continue;
+            t->windowBytes += t->body.size() - t->seen;
+            t->seen = t->body.size();
+            t->lastByteAt = now;
+        }
         // Measured before a finished transfer hands its body to its reply.
         std::vector<std::pair<std::uint64_t, std::uint64_t>> moved;  // id, announced size
         for (auto& [id, t] : transfers) {
@@ -85,7 +144,8 @@ struct HttpClient::Impl : Disconnectable {
             t->reported = t->body.size();
             curl_off_t total = 0;
             curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
-            moved.emplace_back(id, total > 0 ? std::uint64_t(total) : 0);
+            // For a resumed body the server announces the rest only.
+            moved.emplace_back(id, total > 0 ? std::uint64_t(total) + t->resumeAt : 0);
         }
         std::vector<std::pair<std::uint64_t, Reply>> finished;
         for (auto& [id, t] : transfers)
@@ -103,10 +163,15 @@ struct HttpClient::Impl : Disconnectable {
                     r.error = curl_easy_strerror(m->data.result);
                 else if (r.status < 200 || r.status > 299)
                     r.error = "status " + std::to_string(r.status);
+                else if (t->resumeAt && r.status != 206)
+                    r.error = "the rest from byte " + std::to_string(t->resumeAt) + " was not sent";
                 else {
                     r.ok = true;
                     r.body = std::make_shared<std::vector<std::uint8_t>>(std::move(t->body));
                 }
+                // A range the server does not serve leaves nothing worth resuming from.
+                if (!r.ok && m->data.result != CURLE_RANGE_ERROR && !(t->resumeAt && r.status == 200))
+                    r.partial = partialOf(*t, r.status);
                 finished.emplace_back(id, std::move(r));
                 break;
             }
@@ -153,6 +218,11 @@ Connection HttpClient::get(const std::string& url, Request request, Done done) {
     t->done = std::move(done);
     t->maxBytes = request.maxBytes ? request.maxBytes : impl.options.maxBytes;
     t->progress = std::move(request.progress);
+    if (request.resume && !request.resume->empty() && request.resume->size() < t->maxBytes) {
+        t->body = *request.resume;
+        t->resumeAt = t->seen = t->reported = t->body.size();
+    }
+    t->lastByteAt = t->windowStart = impl.loop.now();
     const bool web = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
     CURL* easy = web ? curl_easy_init() : nullptr;
     if (!easy) {
@@ -168,20 +238,11 @@ Connection HttpClient::get(const std::string& url, Request request, Done done) {
         curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(t->maxBytes));
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Impl::onBytes);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
+        if (t->resumeAt) curl_easy_setopt(easy, CURLOPT_RESUME_FROM_LARGE, curl_off_t(t->resumeAt));
         curl_multi_add_handle(impl.multi, easy);
-        // The time-out runs on the loop's clock, not curl's, so it is the same clock as
+        // The pace is watched on the loop's clock, not curl's, so it is the same clock as
         // everything else (and a manual one in tests).
-        std::weak_ptr<Impl> weak = impl_;
-        t->timeout = impl.loop.setTimeout(impl.options.timeoutMs, [weak, id] {
-            auto s = weak.lock();
-            if (!s) return;
-            auto it = s->transfers.find(id);
-            if (it == s->transfers.end()) return;
-            s->drop(*it->second);
-            Reply r;
-            r.error = "timed out";
-            it->second->early = std::move(r);
-        });
+        impl.armPace(impl_, id, *t);
     }
     impl.transfers.emplace(id, std::move(t));
     impl.ensurePolling(impl_);

@@ -13,20 +13,26 @@ namespace rt {
 
 // HTTP GETs on the main loop: libcurl's multi interface, advanced by a loop poller, so no
 // thread and no blocking call. A reply is handed over on a later loop turn, never inside
-// get(). Each transfer has a time-out on the loop's clock (a manual clock in tests ends it
-// when advanced) and a cap on the bytes it accepts; only http and https addresses are
-// fetched, and redirects are not followed.
+// get(). A transfer fails when it stalls, on the loop's clock (a manual clock in tests ends
+// it when advanced): no byte for the time-out, or fewer bytes over a whole time-out than
+// the low speed asks; a slow link that keeps moving finishes whatever the transfer takes.
+// Each has a cap on the bytes it accepts; only http and https addresses are fetched, and
+// redirects are not followed.
 class HttpClient {
 public:
     struct Options {
-        std::int64_t timeoutMs = 15000;
+        std::int64_t timeoutMs = 15000;  // a stall this long fails the transfer
         std::size_t maxBytes = 8u * 1024 * 1024;
+        std::uint64_t lowSpeedBytesPerSecond = 1024;
     };
     struct Reply {
         bool ok = false;         // a 2xx status with the whole body
         long status = 0;         // the HTTP status (0: none came)
         std::string error;       // why it failed, for a log line
         std::shared_ptr<std::vector<std::uint8_t>> body;  // set when ok
+        // After a failure with a body under way: the bytes received (the resumed ones
+        // included), for a later request to resume from.
+        std::shared_ptr<std::vector<std::uint8_t>> partial;
     };
     using Done = std::function<void(const Reply&)>;
     // Bytes received so far and the size the server announced (0 when it named none).
@@ -35,6 +41,9 @@ public:
     struct Request {
         std::size_t maxBytes = 0;  // 0: the client's cap
         Progress progress;         // called on loop turns in which bytes arrived
+        // The first bytes of the body, received before: only the rest is asked for (a
+        // range request). A server that answers anything but that range fails the transfer.
+        std::shared_ptr<const std::vector<std::uint8_t>> resume;
     };
 
     explicit HttpClient(Loop& loop);

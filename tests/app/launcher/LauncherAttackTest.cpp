@@ -20,7 +20,7 @@ std::vector<std::string> strayFiles(UpdateFixture& f) {
     for (auto& e : std::filesystem::recursive_directory_iterator(f.root.path())) {
         auto rel = std::filesystem::relative(e.path(), f.root.path()).generic_string();
         if (!e.is_regular_file() || rel.starts_with("web/") || rel.starts_with("storage/bin-assets/") ||
-            rel == "storage/config.json")
+            rel == "storage/config.json" || rel == "storage/launcher.lock" || rel == "storage/manifest.highest")
             continue;
         out.push_back(rel);
     }

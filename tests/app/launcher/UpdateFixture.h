@@ -52,16 +52,41 @@ inline Tree treeAfter(int from, int to) {
 }
 
 // The web side: the update area over a folder, answers that a case puts in front of it
-// (a status for a name, or a stall), and the names asked for, in order.
+// (a status for a name, a stall, a file sent a chunk per permit the case gives, or one cut
+// off after some bytes), and the names and ranges asked for, in order.
 class UpdateWeb {
 public:
-    explicit UpdateWeb(std::filesystem::path folder) {
+    explicit UpdateWeb(std::filesystem::path folder) : folder_(folder) {
         server_.set_logger([this](const httplib::Request& req, const httplib::Response&) {
             std::lock_guard lock(mutex_);
             asked_.push_back(req.path.substr(req.path.rfind('/') + 1));
+            ranges_.push_back(req.get_header_value("Range"));
         });
         server_.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
             std::string name = req.path.substr(req.path.rfind('/') + 1);
+            if ((name == pacedName || name == cutName) && req.ranges.empty()) {
+                auto bytes = std::make_shared<std::string>(readText(folder_ / kChannel / name));
+                const bool paced = name == pacedName;
+                const std::size_t cut = paced ? bytes->size() : cutAt;
+                cutName.clear();
+                res.set_content_provider(bytes->size(), "application/octet-stream",
+                                         [this, bytes, paced, cut](std::size_t offset, std::size_t length,
+                                                                   httplib::DataSink& sink) {
+                                             if (offset >= cut) return false;  // the connection drops
+                                             std::size_t n = std::min(length, cut - offset);
+                                             if (paced) {
+                                                 std::unique_lock lock(mutex_);
+                                                 released_.wait(lock, [this] { return release_ || permits_ > 0; });
+                                                 if (release_) return false;
+                                                 --permits_;
+                                                 n = std::min(n, chunkBytes);
+                                             }
+                                             sink.write(bytes->data() + offset, n);
+                                             sent_ += n;
+                                             return true;
+                                         });
+                return httplib::Server::HandlerResponse::Handled;
+            }
             if (name == stallName) {
                 stalled_ = true;
                 res.set_chunked_content_provider("application/octet-stream", [this](std::size_t, httplib::DataSink&) {
@@ -94,6 +119,20 @@ public:
     }
     int port() const { return port_; }
     bool stalled() const { return stalled_; }
+    // One more chunk of the paced file may go.
+    void allow() {
+        {
+            std::lock_guard lock(mutex_);
+            ++permits_;
+        }
+        released_.notify_all();
+    }
+    std::size_t sent() const { return sent_; }
+    // The Range header of each request, "" where none was sent.
+    std::vector<std::string> ranges() {
+        std::lock_guard lock(mutex_);
+        return ranges_;
+    }
     std::vector<std::string> asked() {
         std::lock_guard lock(mutex_);
         return asked_;
@@ -105,16 +144,21 @@ public:
         return out;
     }
 
-    std::string stallName, failName;
+    std::string stallName, failName, pacedName, cutName;
     int failStatus = 500;
+    std::size_t chunkBytes = 4096, cutAt = 0;
 
 private:
+    std::filesystem::path folder_;
     httplib::Server server_;
     std::thread thread_;
     int port_ = 0;
     std::mutex mutex_;
     std::condition_variable released_;
     bool release_ = false;
+    int permits_ = 0;
+    std::atomic<std::size_t> sent_{0};
+    std::vector<std::string> ranges_;
     std::atomic<bool> stalled_{false};
     std::vector<std::string> asked_;
 };

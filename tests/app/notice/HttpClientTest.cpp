@@ -80,7 +80,7 @@ TEST(HttpClient, AServerThatNeverAnswersTimesOutOnTheLoopClock) {
     f.loop.advance(20);
     ASSERT_TRUE(f.until([&] { return got.has_value(); }));
     EXPECT_FALSE(got->ok);
-    EXPECT_EQ(got->error, "timed out");
+    EXPECT_EQ(got->error, "timed out: no byte for 5000 ms");
 }
 
 TEST(HttpClient, ADisconnectedTransferCallsNothing) {
