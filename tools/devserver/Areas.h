@@ -48,5 +48,8 @@ void installChapterArea(DevServer& server);
 void installForgeArea(DevServer& server);
 // Families 23, 24, 25: the line-up moves of heroes, pieces and treasures.
 void installLineupArea(DevServer& server);
+// Family 35: mall rows, packs and hero draws, and the strange shops' contents, purchases
+// and refreshes.
+void installShopArea(DevServer& server);
 
 }  // namespace devserver

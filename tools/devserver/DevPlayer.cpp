@@ -14,6 +14,7 @@
 #include "game/model/csvData/Map.h"
 #include "game/model/csvData/Pve.h"
 #include "game/model/csvData/Treasure.h"
+#include "game/network/packets/gateway/GatewayClienAndGameItemFamily.h"
 #include "runtime/log/Log.h"
 
 namespace devserver {
@@ -63,7 +64,7 @@ std::vector<SMailInfoToClient> developmentMails(const CsvManager& tables, std::i
 }  // namespace
 
 void loadTables(CsvManager& tables, const std::string& folder) {
-    for (const char* name : {"Hero", "Equipment", "Treasure", "Item", "Map", "Pve", "Levelup", "HeroLevelup", "Fate", "Vip", "Descovery"}) {
+    for (const char* name : {"Hero", "Equipment", "Treasure", "Item", "Map", "Pve", "Levelup", "HeroLevelup", "Fate", "Vip", "Descovery", "Mall", "ItemShop", "PrestigeShop"}) {
         const auto file = std::filesystem::path(folder) / (std::string(name) + ".csv");
         std::ifstream in(file, std::ios::binary);
         if (!in) {
@@ -208,6 +209,7 @@ LoginSync newPlayer(const CsvManager& tables, const std::string& name, std::int3
     a.dwLeaveTime = now - (2 * 3600 + 5 * 60 + 30);
     addGrowthHeroes(tables, s);
     addForgeThings(tables, s);
+    addShopStock(tables, s);
     return s;
 }
 
@@ -233,6 +235,26 @@ bool raiseLevel(const CsvManager& tables, SAvatarInfoToClient& a) {
         ++a.dwPlayerLevel;
         raised = true;
     }
+}
+
+void giveItem(DevServer::Exchange& ex, std::int32_t id, std::int32_t count) {
+    using CreateItem = GatewayClienAndGameItem_Game2ClienCreateItem;
+    using UpdateItem = GatewayClienAndGameItem_Game2ClienUpdateItem;
+    auto& items = ex.player->items;
+    for (auto& it : items)
+        if (it.dwItemID == id) {
+            it.dwNum = std::int32_t(std::min<std::int64_t>(std::int64_t(it.dwNum) + count, INT32_MAX));
+            ex.reply(*UpdateItem::SNew(ex.account, it.dwPos, std::int32_t(SItemInfoToClient::ID_dwNum), it.dwNum));
+            return;
+        }
+    std::int32_t pos = 1;
+    while (std::any_of(items.begin(), items.end(), [pos](const auto& it) { return it.dwPos == pos; })) ++pos;
+    SItemInfoToClient stack;
+    stack.dwItemID = id;
+    stack.dwPos = pos;
+    stack.dwNum = count;
+    items.push_back(stack);
+    ex.reply(*CreateItem::SNew(ex.account, stack));
 }
 
 void grant(const CsvManager& tables, DevServer::Exchange& ex, const std::vector<SBattleDropItemToClient>& drops) {

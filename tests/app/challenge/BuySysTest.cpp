@@ -56,7 +56,7 @@ public:
     bool shopOnRechargeTab() {
         return within(1000, [&] {
             auto* shop = active<ShopScreen>();
-            return shop && shop->isInitialized() && shop->selectedTab == "Btn_chongzhi";
+            return shop && shop->isInitialized() && shop->selectedTab() == "Btn_chongzhi";
         });
     }
     SAvatarInfoToClient& avatar() { return *userData().AvatarInfo; }

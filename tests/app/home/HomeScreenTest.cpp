@@ -121,7 +121,7 @@ TEST_F(Home, EveryButtonLeadsWhereItShould) {
         {At::Menu, "Btn_Huodong", "ActiveScreen", false, {}},
         {At::Menu, "Btn_Shouye", "IndexScreen", true, {}},
         {At::Head, "Btn_YuanbaoAdd", "ShopScreen", true,
-         [](Home& t) { return t.active<ShopScreen>()->selectedTab == "Btn_chongzhi"; }},
+         [](Home& t) { return t.active<ShopScreen>()->selectedTab() == "Btn_chongzhi"; }},
         {At::Head, "Btn_Vip", "MailScreen", {}, [](Home& t) { return t.popUp<VipScreen>() != nullptr; }},
         {At::Head, "Btn_lv", "MailScreen", {}, [](Home& t) { return t.popUp<PlayerInfoScreen>() != nullptr; }},
         {At::Head, "Btn_TiliAdd", "MailScreen", {},
@@ -188,7 +188,7 @@ TEST_F(Home, ALevelGateRefusesTheChangeAndItsInitHook) {
     userData().AvatarInfo->dwPlayerLevel = 12;
     uim().ChangeUI<ShopScreen>();
     ASSERT_TRUE(within(500, [&] { return active<ShopScreen>() && active<ShopScreen>()->isInitialized(); }));
-    EXPECT_EQ(active<ShopScreen>()->selectedTab, "");
+    EXPECT_EQ(active<ShopScreen>()->selectedTab(), "Btn_dj");  // the draw tab, as from the menu
 }
 
 TEST_F(Home, TickerShowsEachNoticeForThirtySecondsInQueueOrder) {
@@ -278,9 +278,8 @@ TEST_F(Home, RechargeFromThePlayerOrVipPopUpOpensTheShopsRechargePage) {
         auto* layout = std::string(opener) == "Btn_lv" ? popUp<PlayerInfoScreen>()->layout() : popUp<VipScreen>()->layout();
         tap(*layout->getButton("Btn_CZ"));
         ASSERT_TRUE(within(500, [&] { return active<ShopScreen>() && active<ShopScreen>()->isInitialized(); }));
-        EXPECT_EQ(active<ShopScreen>()->selectedTab, "Btn_chongzhi");
+        EXPECT_EQ(active<ShopScreen>()->selectedTab(), "Btn_chongzhi");
         EXPECT_TRUE(uim().popUps().allPop().empty());
-        active<ShopScreen>()->selectedTab.clear();
     }
 }
 

@@ -35,30 +35,7 @@ protected:
     MailScreen* open() { return openFromHome<MailScreen>("Btn_mail"); }
     // The drawn row of each kept mail, in list order.
     std::vector<rt::DisplayObject*> drawnRows() {
-        std::vector<rt::DisplayObject*> out;
-        auto* list = active<MailScreen>() ? active<MailScreen>()->list() : nullptr;
-        // Rows are made when the list lays itself out.
-        loop.advance(50);
-        for (int i = 0; list && i < 3; ++i) {
-            list->invalidate();
-            list->validate();
-        }
-        for (int i = 0; list && i < list->testDataLength(); ++i)
-            if (auto* r = list->rendererForIndex(i)) {
-                r->validate();
-                out.push_back(r);
-            }
-        return out;
-    }
-    // The first object of that name below `in`.
-    static rt::DisplayObject* part(rt::DisplayObject* in, const char* name) {
-        auto* c = dynamic_cast<rt::DisplayObjectContainer*>(in);
-        if (!c) return nullptr;
-        for (const auto& child : c->children()) {
-            if (child->name() == name) return child.get();
-            if (auto* f = part(child.get(), name)) return f;
-        }
-        return nullptr;
+        return SocialHarness::drawnRows(active<MailScreen>() ? active<MailScreen>()->list() : nullptr);
     }
     // The texts of the drawn rows' field `name`, in row order.
     std::vector<std::string> rows(const char* name) {

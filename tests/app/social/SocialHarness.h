@@ -11,6 +11,7 @@
 
 #include "app/home/HomeHarness.h"
 #include "devserver/LoginSync.h"
+#include "game/components/FendraList.h"
 #include "game/model/networkData/UserData.h"
 #include "support/ScopedTempDir.h"
 
@@ -72,6 +73,32 @@ protected:
     bool push(const game::GNetPacket& msg, const std::function<bool()>& done) {
         dev->broadcast(msg);
         return untilReal(done);
+    }
+
+    // The drawn rows of a list, in list order (rows are made when it lays itself out).
+    std::vector<rt::DisplayObject*> drawnRows(game::FendraList* list) {
+        std::vector<rt::DisplayObject*> out;
+        loop.advance(50);
+        for (int i = 0; list && i < 3; ++i) {
+            list->invalidate();
+            list->validate();
+        }
+        for (int i = 0; list && i < list->testDataLength(); ++i)
+            if (auto* r = list->rendererForIndex(i)) {
+                r->validate();
+                out.push_back(r);
+            }
+        return out;
+    }
+    // The first object of that name below `in`.
+    static rt::DisplayObject* part(rt::DisplayObject* in, const char* name) {
+        auto* c = dynamic_cast<rt::DisplayObjectContainer*>(in);
+        if (!c) return nullptr;
+        for (const auto& child : c->children()) {
+            if (child->name() == name) return child.get();
+            if (auto* f = part(child.get(), name)) return f;
+        }
+        return nullptr;
     }
 
     // Every shown object of that name below `root`, depth first.

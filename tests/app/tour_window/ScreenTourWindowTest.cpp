@@ -43,6 +43,7 @@
 #include "game/ui/PopScreen/PlayerInfoScreen.h"
 #include "game/ui/PopScreen/SteingSmeltingScreen.h"
 #include "game/ui/Screen/BossListScreen/BossListScreen.h"
+#include "game/ui/Screen/DianjiangScreen/DianjiangScreen.h"
 #include "game/ui/Screen/CreatHeroScreen/CreatHeroScreen.h"
 #include "game/ui/Screen/CreatPlayerScreen/CreatPlayerScreen.h"
 #include "game/ui/Screen/GongGaoScreen/GongGaoScreen.h"
@@ -138,7 +139,7 @@ const std::vector<Stop>& tour() {
         {"HeroLevelUpScreen", Way::Taps, {{In::Menu, "Btn_Duiwu"}, {In::Screen, "Btn_sj"}}},
         {"HeroAdvancedScreen", Way::Taps, {{In::Menu, "Btn_Duiwu"}, {In::Screen, "Btn_jj"}}},
         {"DoubtfulScreen", Way::Taps, {{In::Menu, "Btn_Duiwu"}, {In::Screen, "Btn_bz"}}},
-        {"ShopScreen", Way::Taps, {{In::Menu, "Btn_Shangcheng"}}, "", kPlaceholder},
+        {"ShopScreen", Way::Taps, {{In::Menu, "Btn_Shangcheng"}}},
         {"TiaozhanScreen", Way::Taps, {{In::Menu, "Btn_Zhengba"}}},
         {"ActiveScreen", Way::Taps, {{In::Menu, "Btn_Huodong"}}, "", kPlaceholder},
         {"PlayerInfoScreen", Way::Taps, {{In::Menu, "Btn_lv"}}, "", false, popUp<PlayerInfoScreen>()},
@@ -159,7 +160,8 @@ const std::vector<Stop>& tour() {
         // Behind screens that are placeholders today.
         // The advance screen's action for a class-9 or class-19 hero of the line-up.
         {"HeroAdvancedHighScreen", Way::None, {}, "the new player's line-up holds no hero of class 9 or 19"},
-        {"DianjiangScreen", Way::From, {}, "ShopScreen", kPlaceholder},
+        {"DianjiangScreen", Way::None, {}, "the shop's draw rows show it as a pop-up, which as a placeholder has no way out",
+         kPlaceholder, popUp<DianjiangScreen>()},
         {"ExploreScreen", Way::Taps, {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_qy"}}},
         {"PvpScreen", Way::Taps, {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_zb"}}},
         {"PlunderedScreen", Way::Taps, {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_db"}}},

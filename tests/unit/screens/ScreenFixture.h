@@ -20,6 +20,8 @@
 #include "game/manager/UIManagerMediator.h"
 #include "game/manager/ViewServices.h"
 #include "game/model/networkData/UserData.h"
+#include "game/network/impl/GNetService.h"
+#include "runtime/net/NetContext.h"
 #include "game/shell/Config.h"
 #include "game/shell/FileManager.h"
 #include "game/shell/KelConstant.h"
@@ -78,6 +80,13 @@ struct ScreenFixture : ::testing::Test {
         in.mapSingleton<game::SocketCloseSignal>();
         in.mapSingleton<game::loadOverSignal>();
         in.mapSingleton<game::LoginFromPlatformSignal>();
+        // The network as the client maps it, never connected: mediators that listen for
+        // pushes from their registration (the shop's) register as in the client.
+        in.mapSingleton<rt::NetContext>([this](rt::Injector&) { return std::make_unique<rt::NetContext>(loop); });
+        in.mapSingleton<game::GNetPacketCreator>();
+        in.mapSingleton<game::GNetService>([](rt::Injector& i) {
+            return std::make_unique<game::GNetService>(i.getInstance<rt::NetContext>(), i.getInstance<game::GNetPacketCreator>());
+        });
         stage = std::make_shared<rt::Stage>(720, float(stageHeight()));
         root = std::make_shared<rt::Sprite>();
         stage->addChild(root);
@@ -100,6 +109,7 @@ struct ScreenFixture : ::testing::Test {
         conns += in.getInstance<game::PlayEffectSoundSignal>().add([this](const std::string& s) { effects.push_back(s); });
         ui = std::make_shared<game::UIManager>(in, game::ScreenRegistry::catalogue());
         in.mapValue<game::UIManager>(*ui);
+        in.mapValue<game::RequestUi>(*ui);
         binder = std::make_unique<rt::StageMediatorBinder>(*stage, context->mediatorMap());
         context->mediatorMap().map<game::UIManager, game::UIManagerMediator>();
     }
