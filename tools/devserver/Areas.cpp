@@ -26,6 +26,7 @@ void installAreas(DevServer& server) {
     installBagArea(server);
     installLineupArea(server);
     installShopArea(server);
+    installActiveArea(server);
 }
 
 }  // namespace devserver

@@ -46,6 +46,8 @@ void installPurchaseArea(DevServer& server);
 void installChapterArea(DevServer& server);
 // Families 24 and 25: refining and star-up of equipment, smelting, refining of treasures.
 void installForgeArea(DevServer& server);
+// Families 40 and 38: the exchange list and claims, and the card flip.
+void installActiveArea(DevServer& server);
 // Families 23, 24, 25: the line-up moves of heroes, pieces and treasures.
 void installLineupArea(DevServer& server);
 // Family 35: mall rows, packs and hero draws, and the strange shops' contents, purchases

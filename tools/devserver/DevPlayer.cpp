@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "game/model/csvData/Equipment.h"
+#include "game/network/packets/gateway/GatewayClienAndGameItemFamily.h"
 #include "game/model/csvData/Hero.h"
 #include "game/model/csvData/Item.h"
 #include "game/model/csvData/Levelup.h"
@@ -64,7 +65,7 @@ std::vector<SMailInfoToClient> developmentMails(const CsvManager& tables, std::i
 }  // namespace
 
 void loadTables(CsvManager& tables, const std::string& folder) {
-    for (const char* name : {"Hero", "Equipment", "Treasure", "Item", "Map", "Pve", "Levelup", "HeroLevelup", "Fate", "Vip", "Descovery", "Mall", "ItemShop", "PrestigeShop"}) {
+    for (const char* name : {"Hero", "Equipment", "Treasure", "Item", "Map", "Pve", "Levelup", "HeroLevelup", "Fate", "Vip", "Descovery", "Mall", "ItemShop", "PrestigeShop", "Exchange", "Airborne"}) {
         const auto file = std::filesystem::path(folder) / (std::string(name) + ".csv");
         std::ifstream in(file, std::ios::binary);
         if (!in) {
@@ -210,6 +211,7 @@ LoginSync newPlayer(const CsvManager& tables, const std::string& name, std::int3
     addGrowthHeroes(tables, s);
     addForgeThings(tables, s);
     addShopStock(tables, s);
+    addActivityStock(s, now);
     return s;
 }
 
@@ -279,6 +281,39 @@ void grant(const CsvManager& tables, DevServer::Exchange& ex, const std::vector<
     if (exp) ex.pushAvatar(SAvatarInfoToClient::ID_dwExp, a.dwExp);
     // The client shows the level-up pop-up on this push, with the experience already in.
     if (level) ex.pushAvatar(SAvatarInfoToClient::ID_dwPlayerLevel, a.dwPlayerLevel);
+}
+
+void giveItem(DevServer::Exchange& ex, std::int32_t id, std::int32_t count) {
+    auto& items = ex.player->items;
+    for (auto& it : items)
+        if (it.dwItemID == id) {
+            it.dwNum = std::int32_t(std::min<std::int64_t>(std::int64_t(it.dwNum) + count, INT32_MAX));
+            ex.reply(*GatewayClienAndGameItem_Game2ClienUpdateItem::SNew(ex.account, it.dwPos, std::int32_t(SItemInfoToClient::ID_dwNum), it.dwNum));
+            return;
+        }
+    std::int32_t pos = 1;
+    while (std::any_of(items.begin(), items.end(), [pos](const auto& it) { return it.dwPos == pos; })) ++pos;
+    SItemInfoToClient stack;
+    stack.dwItemID = id;
+    stack.dwPos = pos;
+    stack.dwNum = count;
+    items.push_back(stack);
+    ex.reply(*GatewayClienAndGameItem_Game2ClienCreateItem::SNew(ex.account, stack));
+}
+
+void spendItem(DevServer::Exchange& ex, std::int32_t itemID, std::int32_t count) {
+    LoginSync& p = *ex.player;
+    auto found = std::find_if(p.items.begin(), p.items.end(), [itemID](const auto& it) { return it.dwItemID == itemID; });
+    SItemInfoToClient* s = found == p.items.end() ? nullptr : &*found;
+    if (!s) return;
+    s->dwNum -= count;
+    const std::int32_t slot = s->dwPos;
+    if (s->dwNum > 0) {
+        ex.reply(*GatewayClienAndGameItem_Game2ClienUpdateItem::SNew(ex.account, slot, std::int32_t(SItemInfoToClient::ID_dwNum), s->dwNum));
+    } else {
+        std::erase_if(p.items, [slot](const SItemInfoToClient& it) { return it.dwPos == slot; });
+        ex.reply(*GatewayClienAndGameItem_Game2ClienDeleteItem::SNew(ex.account, slot));
+    }
 }
 
 std::vector<SBattleDropItemToClient> opponentWin(const CsvManager& tables, DevServer::Exchange& ex, bool won) {

@@ -50,6 +50,11 @@ void addComposeStock(const game::CsvManager& tables, LoginSync& s);
 // five-star pieces, class-0 treasures, and coins for refining (ForgeArea).
 void addForgeThings(const game::CsvManager& tables, LoginSync& player);
 
+// What the activity pages need, added to a new character (ActiveArea): exchange records
+// of the first recharge, a permanent and a dated activity and the month card (running
+// ten days from `now`), and keys for the card flip.
+void addActivityStock(LoginSync& player, std::int32_t now);
+
 // What the idle battle wins in `fights` fights on the map: its coins and experience
 // (currencies 90001 and 90005), nothing for an unknown map.
 std::vector<game::SBattleDropItemToClient> mapDrops(const game::CsvManager& tables, std::int32_t mapID, std::int32_t fights);
@@ -64,6 +69,12 @@ bool raiseLevel(const game::CsvManager& tables, game::SAvatarInfoToClient& avata
 // Adds the currencies of a drop list to the exchange's player (coins, diamonds, prestige,
 // experience, the level it reaches) and pushes each changed field, the level last.
 void grant(const game::CsvManager& tables, DevServer::Exchange& ex, const std::vector<game::SBattleDropItemToClient>& drops);
+
+// Adds `count` of the item to the bag: onto its stack (pushing the count), or as a new
+// stack in the first free slot (pushing the new record).
+void giveItem(DevServer::Exchange& ex, std::int32_t id, std::int32_t count);
+// Takes `count` of the item off its stack, pushing the new count or the stack's removal.
+void spendItem(DevServer::Exchange& ex, std::int32_t itemID, std::int32_t count);
 
 // A won fight against another player pays like one idle fight of the player's map (granted
 // and saved); a lost one nothing.

@@ -36,8 +36,6 @@ using UpTreasure = GatewayClientAndGameTreasure_Client2GameUpclassTreasure;
 using UpTreasureReply = GatewayClientAndGameTreasure_Game2ClientUpclassTreasure;
 using UpdateTreasure = GatewayClientAndGameTreasure_GameNotifyClientUpdateTreasure;
 using DeleteTreasure = GatewayClientAndGameTreasure_GameNotifyClientDeleteTreasure;
-using UpdateItem = GatewayClienAndGameItem_Game2ClienUpdateItem;
-using DeleteItem = GatewayClienAndGameItem_Game2ClienDeleteItem;
 
 constexpr std::int32_t kTopClass = 9;
 constexpr std::int32_t kFirstFreeSlot = 18;  // below: worn by a formation hero
@@ -77,21 +75,6 @@ void removePiece(DevServer::Exchange& ex, std::int32_t pos) {
     ex.reply(*DeleteEquip::SNew(ex.account, pos));
 }
 
-// Takes `count` of the item off its stack, pushing the new count or the stack's removal.
-void spend(DevServer::Exchange& ex, std::int32_t itemID, std::int32_t count) {
-    LoginSync& p = *ex.player;
-    SItemInfoToClient* s = stackOf(p, itemID);
-    if (!s) return;
-    s->dwNum -= count;
-    const std::int32_t slot = s->dwPos;
-    if (s->dwNum > 0) {
-        ex.reply(*UpdateItem::SNew(ex.account, slot, std::int32_t(SItemInfoToClient::ID_dwNum), s->dwNum));
-    } else {
-        std::erase_if(p.items, [slot](const SItemInfoToClient& it) { return it.dwPos == slot; });
-        ex.reply(*DeleteItem::SNew(ex.account, slot));
-    }
-}
-
 void starUp(const CsvManager& tables, DevServer::Exchange& ex, SEquipmentInfoToClient& piece) {
     auto refuse = [&](std::int32_t code) { ex.reply(*UpclassReply::SNew(ex.account, code)); };
     const EquipmentFightInfo view = viewOf(tables, piece);
@@ -104,7 +87,7 @@ void starUp(const CsvManager& tables, DevServer::Exchange& ex, SEquipmentInfoToC
         const SItemInfoToClient* s = stackOf(*ex.player, m.itemID);
         if (!s || s->dwNum < m.count) return refuse(ErrorCode::RESULTCODE_COMMON_PARAMETER_ERROR);
     }
-    for (const auto& m : need) spend(ex, m.itemID, m.count);
+    for (const auto& m : need) spendItem(ex, m.itemID, m.count);
     // The next-star piece from class 0, at the level the coins spent buy at its quality.
     const std::int32_t level = view.getNextQualLevelUp();
     piece.dwEquipmentID = next->ID();

@@ -141,7 +141,7 @@ const std::vector<Stop>& tour() {
         {"DoubtfulScreen", Way::Taps, {{In::Menu, "Btn_Duiwu"}, {In::Screen, "Btn_bz"}}},
         {"ShopScreen", Way::Taps, {{In::Menu, "Btn_Shangcheng"}}},
         {"TiaozhanScreen", Way::Taps, {{In::Menu, "Btn_Zhengba"}}},
-        {"ActiveScreen", Way::Taps, {{In::Menu, "Btn_Huodong"}}, "", kPlaceholder},
+        {"ActiveScreen", Way::Taps, {{In::Menu, "Btn_Huodong"}}},
         {"PlayerInfoScreen", Way::Taps, {{In::Menu, "Btn_lv"}}, "", false, popUp<PlayerInfoScreen>()},
         {"textintdialog", Way::Taps, {{In::Menu, "Btn_lv"}, {In::PopUp, "Btn_lpm"}}, "", false, popUp<TextIntDialog>()},
         {"VipScreen", Way::Taps, {{In::Menu, "Btn_Vip"}}, "", false, popUp<VipScreen>()},
@@ -173,11 +173,11 @@ const std::vector<Stop>& tour() {
         {"KillInfoScreen", Way::From, {}, "WorldBossScreen", kPlaceholder},
         {"ZhuzhenScreen", Way::From, {}, "WorldBossScreen", kPlaceholder},
         // The arena's comparison pop-up opens the hero comparison.
-        // Pages of the activity hub.
-        {"AirBorneScreen", Way::From, {}, "ActiveScreen", kPlaceholder},
-        {"ZhaocaiScreen", Way::From, {}, "ActiveScreen", kPlaceholder},
-        {"ExchangeScreen", Way::From, {}, "ActiveScreen", kPlaceholder},
-        {"TurntableScreen", Way::From, {}, "ActiveScreen", kPlaceholder},
+        // Pages of the activity hub, each also a screen of its own that its name opens.
+        {"AirBorneScreen", Way::ByName, {}, "a page of the activity hub, opened alone by name"},
+        {"ZhaocaiScreen", Way::ByName, {}, "a page of the activity hub, opened alone by name", kPlaceholder},
+        {"ExchangeScreen", Way::ByName, {}, "a page of the activity hub, opened alone by name"},
+        {"TurntableScreen", Way::ByName, {}, "a page of the activity hub, opened alone by name", kPlaceholder},
         {"MapScreen", Way::From, {}, "SpecialPveScreen", kPlaceholder},
         {"GreatWaterWayCheckPointScreen", Way::From, {}, "GreatWaterWayScreen", kPlaceholder},
         {"GreatWaterWayRankingScreen", Way::From, {}, "GreatWaterWayScreen", kPlaceholder},
