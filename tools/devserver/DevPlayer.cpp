@@ -242,6 +242,7 @@ bool raiseLevel(const CsvManager& tables, SAvatarInfoToClient& a) {
 void giveItem(DevServer::Exchange& ex, std::int32_t id, std::int32_t count) {
     using CreateItem = GatewayClienAndGameItem_Game2ClienCreateItem;
     using UpdateItem = GatewayClienAndGameItem_Game2ClienUpdateItem;
+    if (!ex.player) return;
     auto& items = ex.player->items;
     for (auto& it : items)
         if (it.dwItemID == id) {
@@ -281,24 +282,6 @@ void grant(const CsvManager& tables, DevServer::Exchange& ex, const std::vector<
     if (exp) ex.pushAvatar(SAvatarInfoToClient::ID_dwExp, a.dwExp);
     // The client shows the level-up pop-up on this push, with the experience already in.
     if (level) ex.pushAvatar(SAvatarInfoToClient::ID_dwPlayerLevel, a.dwPlayerLevel);
-}
-
-void giveItem(DevServer::Exchange& ex, std::int32_t id, std::int32_t count) {
-    auto& items = ex.player->items;
-    for (auto& it : items)
-        if (it.dwItemID == id) {
-            it.dwNum = std::int32_t(std::min<std::int64_t>(std::int64_t(it.dwNum) + count, INT32_MAX));
-            ex.reply(*GatewayClienAndGameItem_Game2ClienUpdateItem::SNew(ex.account, it.dwPos, std::int32_t(SItemInfoToClient::ID_dwNum), it.dwNum));
-            return;
-        }
-    std::int32_t pos = 1;
-    while (std::any_of(items.begin(), items.end(), [pos](const auto& it) { return it.dwPos == pos; })) ++pos;
-    SItemInfoToClient stack;
-    stack.dwItemID = id;
-    stack.dwPos = pos;
-    stack.dwNum = count;
-    items.push_back(stack);
-    ex.reply(*GatewayClienAndGameItem_Game2ClienCreateItem::SNew(ex.account, stack));
 }
 
 void spendItem(DevServer::Exchange& ex, std::int32_t itemID, std::int32_t count) {

@@ -87,10 +87,6 @@ bool startDay(LoginSync& player, std::int32_t now);
 // An arena opponent of that rank, made up, near the player's level.
 game::SOfflinePlayerInfoPvpToClient arenaOpponent(std::int32_t rank, std::int32_t level);
 
-// Adds `count` of the item to the exchange's player's bag: onto its stack, or as a new one
-// in the first free slot; the change is pushed.
-void giveItem(DevServer::Exchange& ex, std::int32_t id, std::int32_t count);
-
 // What the shop screens need, added to a new character (ShopArea): diamonds, coins,
 // prestige and refresh tokens, and a free draw that has come.
 void addShopStock(const game::CsvManager& tables, LoginSync& player);
