@@ -49,4 +49,8 @@ void installForgeArea(DevServer& server);
 // Families 23, 24, 25: the line-up moves of heroes, pieces and treasures.
 void installLineupArea(DevServer& server);
 
+// Families 38 and 43: the gold fortune, the stamina gift, the sign-in, the salary, the level
+// gifts and the refund wheel.
+void installAwardArea(DevServer& server);
+
 }  // namespace devserver

@@ -14,6 +14,8 @@
 #include "game/model/csvData/Map.h"
 #include "game/model/csvData/Pve.h"
 #include "game/model/csvData/Treasure.h"
+#include "game/model/csvData/Upgrade.h"
+#include "game/network/packets/gateway/GatewayClienAndGameItemFamily.h"
 #include "runtime/log/Log.h"
 
 namespace devserver {
@@ -63,7 +65,7 @@ std::vector<SMailInfoToClient> developmentMails(const CsvManager& tables, std::i
 }  // namespace
 
 void loadTables(CsvManager& tables, const std::string& folder) {
-    for (const char* name : {"Hero", "Equipment", "Treasure", "Item", "Map", "Pve", "Levelup", "HeroLevelup", "Fate", "Vip", "Descovery"}) {
+    for (const char* name : {"Hero", "Equipment", "Treasure", "Item", "Map", "Pve", "Levelup", "HeroLevelup", "Fate", "Vip", "Descovery", "Signaward", "Salary", "Upgrade", "Dazhuanpan"}) {
         const auto file = std::filesystem::path(folder) / (std::string(name) + ".csv");
         std::ifstream in(file, std::ios::binary);
         if (!in) {
@@ -96,6 +98,12 @@ LoginSync newPlayer(const CsvManager& tables, const std::string& name, std::int3
         a.dwMapID = std::atoi(std::string(first.CheckpointsID()).c_str());
     }
     s.accountInfo.dwGold = 100;
+    // The award screens have something to claim: the sign-in from level 2, the first level
+    // gift at its level, and a recharge behind the refund wheel's spin.
+    a.dwPlayerLevel = 2;
+    if (const auto* gifts = tables.getTargetArr<Upgrade>(); gifts && !gifts->empty())
+        a.dwPlayerLevel = std::max(a.dwPlayerLevel, gifts->front().Lv());
+    s.accountInfo.dwCountConsumption = 600;
 
     if (const auto* pieces = tables.getTargetArr<Equipment>())
         for (std::size_t i = 0; i < pieces->size() && i < 2; ++i) {
@@ -259,6 +267,26 @@ void grant(const CsvManager& tables, DevServer::Exchange& ex, const std::vector<
     if (level) ex.pushAvatar(SAvatarInfoToClient::ID_dwPlayerLevel, a.dwPlayerLevel);
 }
 
+void giveItem(DevServer::Exchange& ex, std::int32_t id, std::int32_t count) {
+    if (!ex.player) return;
+    auto& items = ex.player->items;
+    for (auto& it : items)
+        if (it.dwItemID == id) {
+            it.dwNum = std::int32_t(std::min<std::int64_t>(std::int64_t(it.dwNum) + count, INT32_MAX));
+            ex.reply(*GatewayClienAndGameItem_Game2ClienUpdateItem::SNew(ex.account, it.dwPos,
+                                                                         std::int32_t(SItemInfoToClient::ID_dwNum), it.dwNum));
+            return;
+        }
+    std::int32_t pos = 1;
+    while (std::any_of(items.begin(), items.end(), [pos](const auto& it) { return it.dwPos == pos; })) ++pos;
+    SItemInfoToClient stack;
+    stack.dwItemID = id;
+    stack.dwPos = pos;
+    stack.dwNum = count;
+    items.push_back(stack);
+    ex.reply(*GatewayClienAndGameItem_Game2ClienCreateItem::SNew(ex.account, stack));
+}
+
 std::vector<SBattleDropItemToClient> opponentWin(const CsvManager& tables, DevServer::Exchange& ex, bool won) {
     if (!won || !ex.player) return {};
     auto drops = mapDrops(tables, ex.player->avatar.dwMapID, 1);
@@ -272,6 +300,8 @@ bool startDay(LoginSync& p, std::int32_t now) {
     if (p.countsDay == day) return false;
     p.countsDay = day;
     p.avatar.dwBuyFastFightCount = 0;
+    // The day's sign-in, salary, stamina gift and gold fortune uses start again.
+    p.avatar.dwLoginSign = p.avatar.dwLoginRewardState = p.avatar.dwAddPowerActive = p.avatar.dwAddMoneyActive = 0;
     return true;
 }
 

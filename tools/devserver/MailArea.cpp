@@ -5,7 +5,6 @@
 
 #include "devserver/Areas.h"
 #include "devserver/DevPlayer.h"
-#include "game/network/packets/gateway/GatewayClienAndGameItemFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameMailFamily.h"
 #include "game/network/packets/resultCode/ErrorCode.h"
 
@@ -18,29 +17,8 @@ namespace {
 using Claim = GatewayClienAndGameMail_Clien2GameAttachmentMail;
 using Claimed = GatewayClienAndGameMail_Game2ClienAttachmentMail;
 using Deleted = GatewayClienAndGameMail_GameNotifyClientDeleteMail;
-using CreateItem = GatewayClienAndGameItem_Game2ClienCreateItem;
-using UpdateItem = GatewayClienAndGameItem_Game2ClienUpdateItem;
 
 bool isCurrency(std::int32_t id) { return id == kCoins || id == kDiamonds || id == kPrestige || id == kExperience; }
-
-// Adds `count` of the item to the bag: onto its stack, or as a new one in the first free slot.
-void giveItem(DevServer::Exchange& ex, std::int32_t id, std::int32_t count) {
-    auto& items = ex.player->items;
-    for (auto& it : items)
-        if (it.dwItemID == id) {
-            it.dwNum = std::int32_t(std::min<std::int64_t>(std::int64_t(it.dwNum) + count, INT32_MAX));
-            ex.reply(*UpdateItem::SNew(ex.account, it.dwPos, std::int32_t(SItemInfoToClient::ID_dwNum), it.dwNum));
-            return;
-        }
-    std::int32_t pos = 1;
-    while (std::any_of(items.begin(), items.end(), [pos](const auto& it) { return it.dwPos == pos; })) ++pos;
-    SItemInfoToClient stack;
-    stack.dwItemID = id;
-    stack.dwPos = pos;
-    stack.dwNum = count;
-    items.push_back(stack);
-    ex.reply(*CreateItem::SNew(ex.account, stack));
-}
 
 }  // namespace
 
