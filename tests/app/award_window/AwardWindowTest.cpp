@@ -91,16 +91,7 @@ public:
         return s && s->isInitialized() ? s : nullptr;
     }
     rt::DisplayObject* screen() const { return ui().getNavigatorActive(); }
-    bool pumpUntil(const std::function<bool()>& done, int turns = 300) {
-        for (int i = 0; i < turns; ++i) {
-            w.client.platform->poll();
-            if (done()) return true;
-            w.client.loop.advance(50);
-            if (done()) return true;
-            SDL_WaitEventTimeout(nullptr, 20);
-        }
-        return done();
-    }
+    bool pumpUntil(const std::function<bool()>& done, int turns = 300) { return w.pumpUntil(done, turns); }
     void turns(int n) { pumpUntil([] { return false; }, n); }
     void click(const rt::DisplayObject& o) {
         const auto b = o.getBounds(nullptr);
