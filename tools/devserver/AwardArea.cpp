@@ -32,10 +32,10 @@ constexpr std::size_t kGiftBits = 32;
 
 // The rewards of a row ("$"-joined ids and counts), `times` over: currencies as field
 // pushes, items into the bag.
-void grantRow(const CsvManager& tables, DevServer::Exchange& ex, std::string_view ids, std::string_view counts,
-              std::int32_t times = 1) {
+void grantRow(const CsvManager& tables, DevServer::Exchange& ex, std::string_view table, std::int32_t rowID,
+              std::string_view ids, std::string_view counts, std::int32_t times = 1) {
     std::vector<SBattleDropItemToClient> currencies;
-    for (const AwardData& line : AwardData::pairs(tables, ids, counts, "reward", 0)) {
+    for (const AwardData& line : AwardData::pairs(tables, ids, counts, table, rowID)) {
         const std::int32_t id = line.item->ItemID();
         const std::int32_t n = line.count * times;
         if (n <= 0) continue;
@@ -140,7 +140,7 @@ std::int32_t sign(const CsvManager& tables, DevServer::Exchange& ex) {
     if (!row) row = rowOfID<Signaward>(tables, kFirstFiller);
     if (!row) return kRefused;
     const bool doubled = row->Double() > 0 && ex.player->accountInfo.dwVIPLevel >= row->Double();
-    grantRow(tables, ex, row->DeathReward(), row->Number1(), doubled ? 2 : 1);
+    grantRow(tables, ex, "Signaward", row->ID(), row->DeathReward(), row->Number1(), doubled ? 2 : 1);
     ++a.dwContinuous;
     a.dwLoginSign = 1;
     ex.pushAvatar(Avatar::ID_dwContinuous, a.dwContinuous);
@@ -153,7 +153,7 @@ std::int32_t salary(const CsvManager& tables, DevServer::Exchange& ex) {
     auto& a = ex.player->avatar;
     const Salary* title = titleOf(tables, a);
     if (!title || a.dwLoginRewardState != 0) return kRefused;
-    grantRow(tables, ex, title->Type(), title->Number());
+    grantRow(tables, ex, "Salary", title->ID(), title->Type(), title->Number());
     a.dwLoginRewardState = 1;
     ex.pushAvatar(Avatar::ID_dwLoginRewardState, 1);
     ex.save();
@@ -168,7 +168,7 @@ std::int32_t levelGift(const CsvManager& tables, DevServer::Exchange& ex) {
         if (std::uint32_t(a.dwUpgradeActive) >> i & 1u) continue;
         const Upgrade& r = (*rows)[i];
         if (a.dwPlayerLevel < r.Lv()) return ErrorCode::RESULTCODE_COMMON_MISSING_LEVEL;
-        grantRow(tables, ex, r.Type(), r.Number());
+        grantRow(tables, ex, "Upgrade", r.ID(), r.Type(), r.Number());
         a.dwUpgradeActive = std::int32_t(std::uint32_t(a.dwUpgradeActive) | (1u << i));
         ex.pushAvatar(Avatar::ID_dwUpgradeActive, a.dwUpgradeActive);
         ex.save();
