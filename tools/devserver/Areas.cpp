@@ -27,6 +27,7 @@ void installAreas(DevServer& server) {
     installLineupArea(server);
     installShopArea(server);
     installActiveArea(server);
+    installAwardArea(server);
 }
 
 }  // namespace devserver

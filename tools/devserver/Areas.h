@@ -54,4 +54,8 @@ void installLineupArea(DevServer& server);
 // and refreshes.
 void installShopArea(DevServer& server);
 
+// Families 38 and 43: the gold fortune, the stamina gift, the sign-in, the salary, the level
+// gifts and the refund wheel.
+void installAwardArea(DevServer& server);
+
 }  // namespace devserver

@@ -15,6 +15,7 @@
 #include "game/model/csvData/Map.h"
 #include "game/model/csvData/Pve.h"
 #include "game/model/csvData/Treasure.h"
+#include "game/model/csvData/Upgrade.h"
 #include "game/network/packets/gateway/GatewayClienAndGameItemFamily.h"
 #include "runtime/log/Log.h"
 
@@ -65,7 +66,7 @@ std::vector<SMailInfoToClient> developmentMails(const CsvManager& tables, std::i
 }  // namespace
 
 void loadTables(CsvManager& tables, const std::string& folder) {
-    for (const char* name : {"Hero", "Equipment", "Treasure", "Item", "Map", "Pve", "Levelup", "HeroLevelup", "Fate", "Vip", "Descovery", "Mall", "ItemShop", "PrestigeShop", "Exchange", "Airborne"}) {
+    for (const char* name : {"Hero", "Equipment", "Treasure", "Item", "Map", "Pve", "Levelup", "HeroLevelup", "Fate", "Vip", "Descovery", "Mall", "ItemShop", "PrestigeShop", "Exchange", "Airborne", "Signaward", "Salary", "Upgrade", "Dazhuanpan"}) {
         const auto file = std::filesystem::path(folder) / (std::string(name) + ".csv");
         std::ifstream in(file, std::ios::binary);
         if (!in) {
@@ -98,6 +99,12 @@ LoginSync newPlayer(const CsvManager& tables, const std::string& name, std::int3
         a.dwMapID = std::atoi(std::string(first.CheckpointsID()).c_str());
     }
     s.accountInfo.dwGold = 100;
+    // The award screens have something to claim: the sign-in from level 2, the first level
+    // gift at its level, and a recharge behind the refund wheel's spin.
+    a.dwPlayerLevel = 2;
+    if (const auto* gifts = tables.getTargetArr<Upgrade>(); gifts && !gifts->empty())
+        a.dwPlayerLevel = std::max(a.dwPlayerLevel, gifts->front().Lv());
+    s.accountInfo.dwCountConsumption = 600;
 
     if (const auto* pieces = tables.getTargetArr<Equipment>())
         for (std::size_t i = 0; i < pieces->size() && i < 2; ++i) {
@@ -312,6 +319,8 @@ bool startDay(LoginSync& p, std::int32_t now) {
     if (p.countsDay == day) return false;
     p.countsDay = day;
     p.avatar.dwBuyFastFightCount = 0;
+    // The day's sign-in, salary, stamina gift and gold fortune uses start again.
+    p.avatar.dwLoginSign = p.avatar.dwLoginRewardState = p.avatar.dwAddPowerActive = p.avatar.dwAddMoneyActive = 0;
     return true;
 }
 

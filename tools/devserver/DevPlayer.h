@@ -29,7 +29,8 @@ inline constexpr std::int32_t kNewPlayerRank = 120;
 // The three first heroes a new character chooses from.
 inline constexpr std::int32_t kFirstHeroes[] = {9001, 9007, 9012};
 
-// A new character: level 1 in the first chapter, no first hero yet, the first pieces,
+// A new character: at the first level gift's level (2 at least) in the first chapter, with a
+// recharge made for the refund wheel, no first hero yet, the first pieces,
 // treasure, items and fragments of the tables in the bags, two system mails (one with
 // attachments), the chat notice switched on, and an offline-reward record so the first
 // notice close shows the summary. `now` is the server clock in seconds.
@@ -80,8 +81,8 @@ void spendItem(DevServer::Exchange& ex, std::int32_t itemID, std::int32_t count)
 // and saved); a lost one nothing.
 std::vector<game::SBattleDropItemToClient> opponentWin(const game::CsvManager& tables, DevServer::Exchange& ex, bool won);
 
-// The daily counts (fast fights bought) start again on a new server day (UTC); true when
-// they did.
+// The daily counts (fast fights bought, the sign-in, salary, stamina gift and gold fortune
+// uses) start again on a new server day (UTC); true when they did.
 bool startDay(LoginSync& player, std::int32_t now);
 
 // An arena opponent of that rank, made up, near the player's level.

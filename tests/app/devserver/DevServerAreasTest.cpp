@@ -49,6 +49,9 @@
 #include "game/network/packets/gateway/GatewayClientAndGameHeroFamily.h"
 #include "game/network/packets/gateway/GatewayClientAndGameTreasureFamily.h"
 #include "game/network/packets/resultCode/ErrorCode.h"
+#include "game/model/csvData/Upgrade.h"
+#include "game/model/csvData/Vip.h"
+#include "game/utils/DeviceZone.h"
 #include "runtime/loop/Clock.h"
 #include "runtime/loop/Loop.h"
 #include "runtime/net/NetContext.h"
@@ -271,6 +274,22 @@ TEST_F(DevServerAreas, EveryRequestTheClientSendsIsAnswered) {
          GatewayClienAndGameBattle_Game2ClientBuyBossCount::SPacketKey()},
         {SelectSection::SNew(me, 1001), SectionSet::SPacketKey()},
         {UseItem::SNew(me, 80001, 1), ItemUsed::SPacketKey()},
+        {GatewayClienAndGameAllWorld_Clien2GameAllWorldMoneyActive::SNew(me),
+         GatewayClienAndGameAllWorld_Game2ClienAllWorldMoneyActive::SPacketKey()},
+        {GatewayClienAndGameAllWorld_Clien2GameAllWorldPowerActive::SNew(me),
+         GatewayClienAndGameAllWorld_Game2ClienAllWorldPowerActive::SPacketKey()},
+        {GatewayClienAndGameAllWorld_Clien2GameAllWorldGetLoginSignInfo::SNew(me),
+         GatewayClienAndGameAllWorld_Game2ClienAllWorldGetLoginSignInfo::SPacketKey()},
+        {GatewayClienAndGameAllWorld_Clien2GameAllWorldLoginSign::SNew(me),
+         GatewayClienAndGameAllWorld_Game2ClienAllWorldLoginSign::SPacketKey()},
+        {GatewayClienAndGameAllWorld_Clien2GameAllWorldGetLoginRewardInfo::SNew(me),
+         GatewayClienAndGameAllWorld_Game2ClienAllWorldGetLoginRewardInfo::SPacketKey()},
+        {GatewayClienAndGameAllWorld_Clien2GameAllWorldGetLoginReward::SNew(me),
+         GatewayClienAndGameAllWorld_Game2ClienAllWorldGetLoginReward::SPacketKey()},
+        {GatewayClienAndGameAllWorld_Clien2GameAllWorldUpgradeActive::SNew(me),
+         GatewayClienAndGameAllWorld_Game2ClienAllWorldUpgradeActive::SPacketKey()},
+        {GatewayClienAndGamePay_Client2GameRunrestitution::SNew(me),
+         GatewayClienAndGamePay_Game2ClientRunrestitution::SPacketKey()},
     };
     for (const auto& row : gateway) {
         SCOPED_TRACE(row.request->ClassName());
@@ -1144,4 +1163,105 @@ TEST_F(DevServerAreas, BoxesPayCoinsAndStrengtheningChargesTheShownPriceUpToTheP
     EXPECT_EQ(saved->equipment[1].dwLevel, 3);
     ASSERT_EQ(saved->items.size(), 1u);
     EXPECT_EQ(saved->items[0].dwItemID, 60001);
+}
+
+// The award claims: each grant pushes its fields before the reply, and a second claim of
+// the day (or a gift above the player's level) is refused with nothing pushed. The stamina
+// gift is claimed at a midday hour of the device zone.
+TEST_F(DevServerAreas, TheAwardClaimsPushTheirFieldsBeforeTheReplyAndRefuseASecondOne) {
+    using Av = SAvatarInfoToClient;
+    using Acc = SAccountInfoToClient;
+    using namespace game;
+    struct Zone {
+        Zone() { DeviceZone::setFixedOffset(12 * 3600); }  // kNow is 12:00 there
+        ~Zone() { DeviceZone::setFixedOffset(std::nullopt); }
+    } zone;
+    auto p = seeded();
+    p.avatar.dwPlayerLevel = 5;  // the first Upgrade row's level
+    p.avatar.dwAddMoneyActive = p.avatar.dwAddPowerActive = p.avatar.dwLoginSign = p.avatar.dwLoginRewardState = 0;
+    p.avatar.dwUpgradeActive = 0;
+    p.avatar.dwContinuous = 1;  // today is day 2, undoubled
+    p.accountInfo.dwVIPLevel = 1;
+    p.accountInfo.dwGold = 100;
+    p.accountInfo.dwCountConsumption = 600;
+    p.accountInfo.dwRestitutionMultiplying = 0;
+    seed(p);
+    auto c = enter();
+    const std::int32_t refused = ErrorCode::RESULTCODE_COMMON_PARAMETER_ERROR;
+    using Money = GatewayClienAndGameAllWorld_Game2ClienAllWorldMoneyActive;
+    using Power = GatewayClienAndGameAllWorld_Game2ClienAllWorldPowerActive;
+    using Sign = GatewayClienAndGameAllWorld_Game2ClienAllWorldLoginSign;
+    using Salary = GatewayClienAndGameAllWorld_Game2ClienAllWorldGetLoginReward;
+    using Gift = GatewayClienAndGameAllWorld_Game2ClienAllWorldUpgradeActive;
+    using Spin = GatewayClienAndGamePay_Game2ClientRunrestitution;
+    auto byResult = [](auto* sample) {
+        using R = std::remove_pointer_t<decltype(sample)>;
+        return +[](const GNetPacket& m) -> std::int32_t {
+            const auto* r = dynamic_cast<const R*>(&m);
+            return r ? std::int32_t(r->byResult) : -1;
+        };
+    };
+    struct Step {
+        GNetPacketPtr request;
+        std::int32_t (*result)(const GNetPacket&);
+        std::int32_t code;
+        bool account;
+        int field;
+        std::vector<std::int32_t> values;  // pushed for the field before the reply
+    };
+    const Step steps[] = {
+        {GatewayClienAndGameAllWorld_Clien2GameAllWorldMoneyActive::SNew(kAccount), resultOf<Money>, 0, false,
+         Av::ID_dwAddMoneyActive, {1}},
+        {GatewayClienAndGameAllWorld_Clien2GameAllWorldPowerActive::SNew(kAccount), resultOf<Power>, 0, false,
+         Av::ID_dwAddPowerActive, {1}},
+        {GatewayClienAndGameAllWorld_Clien2GameAllWorldPowerActive::SNew(kAccount), resultOf<Power>, refused, false,
+         Av::ID_dwAddPowerActive, {}},
+        {GatewayClienAndGameAllWorld_Clien2GameAllWorldLoginSign::SNew(kAccount), byResult((Sign*)nullptr), 0, false,
+         Av::ID_dwLoginSign, {1}},
+        {GatewayClienAndGameAllWorld_Clien2GameAllWorldLoginSign::SNew(kAccount), byResult((Sign*)nullptr), refused, false,
+         Av::ID_dwLoginSign, {}},
+        {GatewayClienAndGameAllWorld_Clien2GameAllWorldGetLoginReward::SNew(kAccount), byResult((Salary*)nullptr), 0, false,
+         Av::ID_dwLoginRewardState, {1}},
+        {GatewayClienAndGameAllWorld_Clien2GameAllWorldGetLoginReward::SNew(kAccount), byResult((Salary*)nullptr), refused,
+         false, Av::ID_dwLoginRewardState, {}},
+        {GatewayClienAndGameAllWorld_Clien2GameAllWorldUpgradeActive::SNew(kAccount), resultOf<Gift>, 0, false,
+         Av::ID_dwUpgradeActive, {1}},
+        // The next gift wants level 10.
+        {GatewayClienAndGameAllWorld_Clien2GameAllWorldUpgradeActive::SNew(kAccount), resultOf<Gift>,
+         ErrorCode::RESULTCODE_COMMON_MISSING_LEVEL, false, Av::ID_dwUpgradeActive, {}},
+        {GatewayClienAndGamePay_Client2GameRunrestitution::SNew(kAccount), resultOf<Spin>, 0, true,
+         Acc::ID_dwRestitutionMultiplying, {120}},  // kNow falls on the first slot
+        {GatewayClienAndGamePay_Client2GameRunrestitution::SNew(kAccount), resultOf<Spin>, refused, true,
+         Acc::ID_dwRestitutionMultiplying, {}},
+    };
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.request->ClassName());
+        c->send(*st.request);
+        std::vector<GNetPacketPtr> got;
+        for (auto m = c->nextAny(); m; m = c->nextAny()) {
+            got.push_back(m);
+            if (st.result(*m) != -1) break;
+        }
+        ASSERT_FALSE(got.empty());
+        EXPECT_EQ(st.result(*got.back()), st.code);
+        EXPECT_EQ(fields(got, st.field, st.account), st.values);
+    }
+    // The sign-in claimed day 2; its state now names it as claimed.
+    c->send(*GatewayClienAndGameAllWorld_Clien2GameAllWorldGetLoginSignInfo::SNew(kAccount));
+    auto info = c->next<GatewayClienAndGameAllWorld_Game2ClienAllWorldGetLoginSignInfo>();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->dwDay, 2);
+    EXPECT_EQ(info->dwState, 1);
+}
+
+TEST_F(DevServerAreas, ANewCharacterHasSomethingToClaimOnEachAwardScreen) {
+    const auto p = devserver::newPlayer(server->tables(), "新人", 1, kNow);
+    const auto* gifts = server->tables().getTargetArr<game::Upgrade>();
+    ASSERT_TRUE(gifts && !gifts->empty());
+    EXPECT_GE(p.avatar.dwPlayerLevel, 2);
+    EXPECT_GE(p.avatar.dwPlayerLevel, gifts->front().Lv());
+    EXPECT_GT(p.accountInfo.dwCountConsumption, 0);
+    const auto* vip = server->tables().getAppointData<game::Vip, "VipLv">(game::CsvValue(std::max(p.accountInfo.dwVIPLevel, 1)));
+    ASSERT_NE(vip, nullptr);
+    EXPECT_GT(vip->Lucky(), p.avatar.dwAddMoneyActive);
 }

@@ -174,7 +174,7 @@ TEST_P(ReturnToLogin, OneWarningThenTheLoginScreenTakesTheNextTapAndNothingIsLef
     EXPECT_NE(home()->turntableList->pos, at);
 }
 
-// The same loss with each screen of the player's heroes, things, adventures and mail up.
+// The same loss with each screen of the player's heroes, things, adventures, mail and awards up.
 std::vector<Row> withScreens() {
     std::vector<Row> rows = kStates;
     for (const char* name :
@@ -183,7 +183,8 @@ std::vector<Row> withScreens() {
           "EquipListScreen", "EquipLevelUpScreen", "EquipAdvancedScreen", "EquipAdvancedHighScreen", "EquipSmeltScreen",
           "TreasureListScreen", "TreasureAdvancedScreen", "TiaozhanScreen", "PveScreen", "PvpScreen", "PlunderedScreen",
           "RoberScreen", "ExploreScreen", "MailScreen", "ChatScreen", "GuildScreen", "SongShouBanScreen",
-          "ShopScreen", "ActiveScreen", "AirBorneScreen", "ExchangeScreen"})
+          "ShopScreen", "ActiveScreen", "AirBorneScreen", "ExchangeScreen", "ZhaocaiScreen", "TurntableScreen", "StengthAwardScreen", "LoginAwardScreen", "SalaryAwardScreen",
+          "LevelAwardScreen"})
         rows.push_back({name, false,
                         [name](ReturnToLogin& t) {
                             t.uim().ChangeUI(name);

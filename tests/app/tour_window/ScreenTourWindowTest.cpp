@@ -123,9 +123,9 @@ const std::vector<Stop>& tour() {
         {"BagListScreen", Way::Taps, {{In::Screen, "Btn_bag"}}},
         {"HandBookScreen", Way::Taps, {{In::Screen, "Btn_handbook"}}},
         {"ChoosesScreen", Way::Taps, {{In::Screen, "Btn_hero"}, {In::Screen, "Btn_fj"}}},
-        {"LoginAwardScreen", Way::Taps, {{In::Screen, "Btn_loginAward"}}, "", kPlaceholder},
-        {"SalaryAwardScreen", Way::Taps, {{In::Screen, "Btn_salary"}}, "", kPlaceholder},
-        {"LevelAwardScreen", Way::Taps, {{In::Screen, "Btn_Level"}}, "", kPlaceholder},
+        {"LoginAwardScreen", Way::Taps, {{In::Screen, "Btn_loginAward"}}},
+        {"SalaryAwardScreen", Way::Taps, {{In::Screen, "Btn_salary"}}},
+        {"LevelAwardScreen", Way::Taps, {{In::Screen, "Btn_Level"}}},
         {"MailScreen", Way::Taps, {{In::Screen, "Btn_mail"}}},
         {"ChatScreen", Way::Taps, {{In::Screen, "Btn_liaotian"}}},
         {"GuildScreen", Way::Taps, {{In::Screen, "btn_gh"}}},
@@ -175,9 +175,8 @@ const std::vector<Stop>& tour() {
         // The arena's comparison pop-up opens the hero comparison.
         // Pages of the activity hub, each also a screen of its own that its name opens.
         {"AirBorneScreen", Way::ByName, {}, "a page of the activity hub, opened alone by name"},
-        {"ZhaocaiScreen", Way::ByName, {}, "a page of the activity hub, opened alone by name", kPlaceholder},
+        {"ZhaocaiScreen", Way::ByName, {}, "a page of the activity hub, opened alone by name"},
         {"ExchangeScreen", Way::ByName, {}, "a page of the activity hub, opened alone by name"},
-        {"TurntableScreen", Way::ByName, {}, "a page of the activity hub, opened alone by name", kPlaceholder},
         {"MapScreen", Way::From, {}, "SpecialPveScreen", kPlaceholder},
         {"GreatWaterWayCheckPointScreen", Way::From, {}, "GreatWaterWayScreen", kPlaceholder},
         {"GreatWaterWayRankingScreen", Way::From, {}, "GreatWaterWayScreen", kPlaceholder},
@@ -199,7 +198,8 @@ const std::vector<Stop>& tour() {
         // Opened by name alone; last, since the story pauses the clock of tweens.
         {"NoneScreen", Way::ByName, {}, "reached by its name only: guide data or the console", false, nullptr, true},
         {"SongShouBanScreen", Way::ByName, {}, "home's giveaway button is hidden for every channel"},
-        {"StengthAwardScreen", Way::ByName, {}, "no button or list of the client leads to the stamina gift", kPlaceholder},
+        {"StengthAwardScreen", Way::ByName, {}, "no button or list of the client leads to the stamina gift"},
+        {"TurntableScreen", Way::ByName, {}, "the hub lists the refund wheel behind a channel switch that is off for every channel"},
         {"SpecialPveScreen", Way::ByName, {}, "the storehouse dungeon list opens by a guide step or the console only", kPlaceholder},
         {"GreatWaterWayScreen", Way::ByName, {}, "the voyage screens open by a guide step or the console only", kPlaceholder},
         {"HappyShopIIScreen", Way::ByName, {}, "registered so it opens by name; no screen opens it", kPlaceholder},
