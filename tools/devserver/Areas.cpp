@@ -25,6 +25,8 @@ void installAreas(DevServer& server) {
     installForgeArea(server);
     installBagArea(server);
     installLineupArea(server);
+    installVoyageArea(server);
+    installStorehouseArea(server);
 }
 
 }  // namespace devserver

@@ -48,5 +48,9 @@ void installChapterArea(DevServer& server);
 void installForgeArea(DevServer& server);
 // Families 23, 24, 25: the line-up moves of heroes, pieces and treasures.
 void installLineupArea(DevServer& server);
+// Family 39: the voyage trial's state, runs, card draws, boosts and resets.
+void installVoyageArea(DevServer& server);
+// Family 44: the storehouse dungeons, their difficulty, award and give-up.
+void installStorehouseArea(DevServer& server);
 
 }  // namespace devserver

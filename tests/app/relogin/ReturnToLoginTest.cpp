@@ -182,7 +182,9 @@ std::vector<Row> withScreens() {
           "HandBookScreen", "HeroLevelUpScreen", "HeroAdvancedScreen", "HeroAdvancedHighScreen", "BagListScreen",
           "EquipListScreen", "EquipLevelUpScreen", "EquipAdvancedScreen", "EquipAdvancedHighScreen", "EquipSmeltScreen",
           "TreasureListScreen", "TreasureAdvancedScreen", "TiaozhanScreen", "PveScreen", "PvpScreen", "PlunderedScreen",
-          "RoberScreen", "ExploreScreen", "MailScreen", "ChatScreen", "GuildScreen", "SongShouBanScreen"})
+          "RoberScreen", "ExploreScreen", "MailScreen", "ChatScreen", "GuildScreen", "SongShouBanScreen",
+          "GreatWaterWayScreen", "GreatWaterWayCheckPointScreen", "GreatWaterWayRankingScreen", "SpecialPveScreen",
+          "MapScreen"})
         rows.push_back({name, false,
                         [name](ReturnToLogin& t) {
                             t.uim().ChangeUI(name);

@@ -50,6 +50,9 @@
 #include "game/ui/Screen/login/LoginScreen.h"
 #include "game/ui/Screen/login/SelectServerScreen.h"
 #include "game/ui/base/PlaceholderScreen.h"
+#include "game/ui/PopScreen/GreatWaterWayCardScreen.h"
+#include "game/ui/PopScreen/GreatWaterWayGuWuScreen.h"
+#include "game/ui/PopScreen/HardSelectScreen.h"
 #include "runtime/controls/ScreenNavigator.h"
 #include "runtime/layout/LayoutMovieClip.h"
 #include "runtime/net/NetContext.h"
@@ -176,9 +179,6 @@ const std::vector<Stop>& tour() {
         {"ZhaocaiScreen", Way::From, {}, "ActiveScreen", kPlaceholder},
         {"ExchangeScreen", Way::From, {}, "ActiveScreen", kPlaceholder},
         {"TurntableScreen", Way::From, {}, "ActiveScreen", kPlaceholder},
-        {"MapScreen", Way::From, {}, "SpecialPveScreen", kPlaceholder},
-        {"GreatWaterWayCheckPointScreen", Way::From, {}, "GreatWaterWayScreen", kPlaceholder},
-        {"GreatWaterWayRankingScreen", Way::From, {}, "GreatWaterWayScreen", kPlaceholder},
         // No opener reachable from home today. One that shows on the tour all the same is
         // judged where it shows, and fails: its row wants the route it came by.
         {"DropItemScreen", Way::None, {}, "the reward pop-up's message comes from the development server only for a tester's gift",
@@ -192,14 +192,23 @@ const std::vector<Stop>& tour() {
         {"modalmessage", Way::None, {}, "the development server answers every request from home within the second the waiting message waits"},
         {"staymessage", Way::None, {}, "nothing in the client shows it"},
         // A tap on a list row's own button is not yet found by the tour (the rows draw later).
+        {"GreatWaterWayCardScreen", Way::None, {}, "the voyage stage shows the card draw while one is pending", false,
+         popUp<GreatWaterWayCardScreen>()},
+        {"GreatWaterWayGuWuScreen", Way::None, {}, "nothing in the client shows the voyage cheer", false,
+         popUp<GreatWaterWayGuWuScreen>()},
+        {"HardSelectScreen", Way::None, {}, "a storehouse dungeon without a difficulty shows the picker", false,
+         popUp<HardSelectScreen>()},
         {"ContrastHeroScreen", Way::None, {}, "opened by a row's Btn_ck of the arena list", false, popUp<ContrastHeroScreen>()},
         {"ContrastHeroInfoScreen", Way::None, {}, "opened from the comparison pop-up"},
         // Opened by name alone; last, since the story pauses the clock of tweens.
         {"NoneScreen", Way::ByName, {}, "reached by its name only: guide data or the console", false, nullptr, true},
         {"SongShouBanScreen", Way::ByName, {}, "home's giveaway button is hidden for every channel"},
         {"StengthAwardScreen", Way::ByName, {}, "no button or list of the client leads to the stamina gift", kPlaceholder},
-        {"SpecialPveScreen", Way::ByName, {}, "the storehouse dungeon list opens by a guide step or the console only", kPlaceholder},
-        {"GreatWaterWayScreen", Way::ByName, {}, "the voyage screens open by a guide step or the console only", kPlaceholder},
+        {"SpecialPveScreen", Way::ByName, {}, "the storehouse dungeon list opens by a guide step or the console only"},
+        {"MapScreen", Way::ByName, {}, "the checkpoint map opens from a dungeon of the storehouse list, itself opened by name"},
+        {"GreatWaterWayScreen", Way::ByName, {}, "the voyage screens open by a guide step or the console only"},
+        {"GreatWaterWayCheckPointScreen", Way::ByName, {}, "the voyage stage opens from the voyage entry, itself opened by name"},
+        {"GreatWaterWayRankingScreen", Way::ByName, {}, "the voyage ranking opens by a guide step only"},
         {"HappyShopIIScreen", Way::ByName, {}, "registered so it opens by name; no screen opens it", kPlaceholder},
         // Opened from the equipment list ("Btn_jl"), a placeholder on this branch.
         {"EquipAdvancedHighScreen", Way::ByName, {}, "opened from the refining screen, reached here by name"},
