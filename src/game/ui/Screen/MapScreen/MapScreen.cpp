@@ -22,6 +22,7 @@
 #include "game/utils/TimeLabel.h"
 #include "runtime/controls/ListCollection.h"
 #include "runtime/display/QuadBatch.h"
+#include "runtime/display/RichText.h"
 #include "runtime/display/TextField.h"
 
 namespace game {
@@ -133,7 +134,10 @@ void MapScreen::drop(KiroSprite& row, int slot, std::int32_t itemId, std::int32_
         ShowTipManager::setItem(*icon, item);
     }
     const std::string name = std::string(item->Name()) + (counted ? "*" + std::to_string(count) : std::string());
-    if (auto* label = row.getTextField("label" + n)) label->setText(IntegrateManager::GetColorText(name, item->Qual()));
+    if (auto* label = row.getTextField("label" + n)) {
+        label->setRichText(true);
+        label->setText(IntegrateManager::GetColorText(rt::RichText::escape(name), item->Qual()));
+    }
 }
 
 std::shared_ptr<KiroSprite> MapScreen::mapRow(const Map& map) {
