@@ -17,7 +17,12 @@
 #include "game/model/csvData/Item.h"
 #include "game/model/csvData/Map.h"
 #include "game/model/csvData/Monster.h"
+#include "game/model/csvData/Descovery.h"
+#include "game/model/csvData/Shop.h"
+#include "game/model/game/DescoveryData.h"
+#include "game/model/game/EnemyHero.h"
 #include "game/model/game/StorehouseData.h"
+#include "game/network/packets/gateway/GatewayClienAndGameDescoveryFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameKlotskiFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameStorehouseFamily.h"
 #include "game/ui/PopScreen/GreatWaterWayCardScreen.h"
@@ -307,6 +312,40 @@ TEST_F(VoyageScreens, ACheckpointMapReadsItsRecordClearedFinishedFreshOrPartlyFo
     drawn = rows(*active<MapScreen>()->list());
     EXPECT_EQ(text(*drawn[0], "per"), "50%");
     EXPECT_FLOAT_EQ(drawn[0]->getChild<FendraProgressBar>("bar")->value(), 0.5f);
+}
+
+// The exploration mode, which no screen enters: progress from the enemies' Hero rows, an
+// untouched map full, the give-up sent at once.
+TEST_F(VoyageScreens, AnExplorationDungeonReadsItsProgressFromTheEnemyHeroesAndGivesUpWithoutADialog) {
+    using GiveUp = GatewayClienAndGameDescovery_Clien2GameDescoveryDeleteDescoveryPVE;
+    ASSERT_NO_FATAL_FAILURE(enter());
+    const Pve* pve = csv().getAppointData<Pve, "SectionID">(CsvValue(2001));
+    const auto* descoveries = csv().getTargetArr<Descovery>();
+    const auto* shops = csv().getTargetArr<Shop>();
+    ASSERT_TRUE(pve && descoveries && !descoveries->empty() && shops && !shops->empty());
+    SDescoveryInfoToClient rec;
+    rec.dwPos = 7;
+    rec.dwCheckpointsID = 41001;
+    rec.dwWhenCreateLevel = 20;
+    auto data = std::make_shared<DescoveryData>(rec, descoveries->front(), *pve, shops->front());
+    auto* map = uim().ChangeUI<MapScreen>();
+    map->setInitFunction([map, data] { map->setCollection({41001, 60101}, data); });
+    map = shown<MapScreen>();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(text(map->find("tile")), std::string(pve->SectionName())) << "not the storehouse title";
+    auto drawn = rows(*map->list());
+    ASSERT_EQ(drawn.size(), 4u);
+    EXPECT_EQ(text(*drawn[0], "per"), "100%") << "no HP taken off yet";
+    EXPECT_NE(drawn[3]->getTextField("label_time"), nullptr) << "the exploration give-up row";
+    // 9002 and 9004 count; the list stops at the 0 after them.
+    const std::int64_t total = enemyHero(csv(), 9002, 20)->HP() + enemyHero(csv(), 9004, 20)->HP();
+    rec.listNPCHP = {std::int32_t(total / 4), 0, 0, 0};
+    drawn = rows(*map->list());
+    EXPECT_EQ(text(*drawn[0], "per"), std::to_string(MapScreen::percent(total / 4, total)) + "%");
+    EXPECT_EQ(text(*drawn[1], "per"), "0%") << "a map past the current one";
+    ASSERT_TRUE(tapRow(*map->list(), "Btn_fq", 0));
+    ASSERT_TRUE(untilReal([&] { return gateway.count<GiveUp>() == 1; }));
+    EXPECT_EQ(gateway.received<GiveUp>()->dwDescoveryPos, 7);
 }
 
 TEST(MapScreenPercent, WholePercentsOfTheHPTakenOff) {
