@@ -28,6 +28,8 @@ void installAreas(DevServer& server) {
     installShopArea(server);
     installActiveArea(server);
     installAwardArea(server);
+    installVoyageArea(server);
+    installStorehouseArea(server);
 }
 
 }  // namespace devserver

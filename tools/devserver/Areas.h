@@ -57,5 +57,9 @@ void installShopArea(DevServer& server);
 // Families 38 and 43: the gold fortune, the stamina gift, the sign-in, the salary, the level
 // gifts and the refund wheel.
 void installAwardArea(DevServer& server);
+// Family 39: the voyage trial's state, runs, card draws, boosts and resets.
+void installVoyageArea(DevServer& server);
+// Family 44: the storehouse dungeons, their difficulty, award and give-up.
+void installStorehouseArea(DevServer& server);
 
 }  // namespace devserver

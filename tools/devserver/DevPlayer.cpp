@@ -66,7 +66,7 @@ std::vector<SMailInfoToClient> developmentMails(const CsvManager& tables, std::i
 }  // namespace
 
 void loadTables(CsvManager& tables, const std::string& folder) {
-    for (const char* name : {"Hero", "Equipment", "Treasure", "Item", "Map", "Pve", "Levelup", "HeroLevelup", "Fate", "Vip", "Descovery", "Mall", "ItemShop", "PrestigeShop", "Exchange", "Airborne", "Signaward", "Salary", "Upgrade", "Dazhuanpan"}) {
+    for (const char* name : {"Hero", "Equipment", "Treasure", "Item", "Map", "Pve", "Levelup", "HeroLevelup", "Fate", "Vip", "Descovery", "Mall", "ItemShop", "PrestigeShop", "Exchange", "Airborne", "Signaward", "Salary", "Upgrade", "Dazhuanpan", "CardReward"}) {
         const auto file = std::filesystem::path(folder) / (std::string(name) + ".csv");
         std::ifstream in(file, std::ios::binary);
         if (!in) {

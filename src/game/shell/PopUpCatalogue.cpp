@@ -9,6 +9,9 @@
 #include "game/ui/Message/ModalMessage.h"
 #include "game/ui/PopScreen/ContrastHeroScreen.h"
 #include "game/ui/PopScreen/DropItemScreen.h"
+#include "game/ui/PopScreen/GreatWaterWayCardScreen.h"
+#include "game/ui/PopScreen/GreatWaterWayGuWuScreen.h"
+#include "game/ui/PopScreen/HardSelectScreen.h"
 #include "game/ui/PopScreen/InformationScreen.h"
 #include "game/ui/PopScreen/SteingSmeltingScreen.h"
 #include "game/ui/PopScreen/LevelUpScreen.h"
@@ -122,6 +125,9 @@ const std::vector<PopUpCatalogue::Row>& PopUpCatalogue::rows() {
         t.push_back(popScreen<VipScreen>());
         t.push_back(popScreen<ContrastHeroScreen>());
         t.push_back(popScreen<SteingSmeltingScreen>());
+        t.push_back(popScreen<GreatWaterWayCardScreen>());
+        t.push_back(popScreen<GreatWaterWayGuWuScreen>());
+        t.push_back(popScreen<HardSelectScreen>());
         return t;
     }();
     return table;

@@ -26,6 +26,8 @@
 #include "game/network/packets/gateway/GatewayClienAndGameBattleFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameCoseFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameItemFamily.h"
+#include "game/network/packets/gateway/GatewayClienAndGameKlotskiFamily.h"
+#include "game/network/packets/gateway/GatewayClienAndGameStorehouseFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameMailFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameBuyCountFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameUseFamily.h"
@@ -290,6 +292,24 @@ TEST_F(DevServerAreas, EveryRequestTheClientSendsIsAnswered) {
          GatewayClienAndGameAllWorld_Game2ClienAllWorldUpgradeActive::SPacketKey()},
         {GatewayClienAndGamePay_Client2GameRunrestitution::SNew(me),
          GatewayClienAndGamePay_Game2ClientRunrestitution::SPacketKey()},
+        {GatewayClienAndGameKlotski_ClienAndGameKlotskiGetKlotskiInfo::SNew(me),
+         GatewayClienAndGameKlotski_Game2ClienKlotskiGetKlotskiInfo::SPacketKey()},
+        {GatewayClienAndGameKlotski_ClienAndGameKlotskiEnter::SNew(me),
+         GatewayClienAndGameKlotski_Game2ClienKlotskiEnter::SPacketKey()},
+        {GatewayClienAndGameKlotski_ClienAndGameKlotskiAddAttribute::SNew(me, 0),
+         GatewayClienAndGameKlotski_Game2ClienKlotskiAddAttribute::SPacketKey()},
+        {GatewayClienAndGameKlotski_Clien2GameKlotskiCardReward::SNew(me, 1),
+         GatewayClienAndGameKlotski_Game2ClienKlotskiCardReward::SPacketKey()},
+        {GatewayClienAndGameKlotski_Clien2GameKlotskiResetLevel::SNew(me),
+         GatewayClienAndGameKlotski_Game2ClienKlotskiResetLevel::SPacketKey()},
+        {GatewayClienAndGameStorehouse_Clien2GameGetStorehouse::SNew(me),
+         GatewayClienAndGameStorehouse_Game2ClienGetStorehouse::SPacketKey()},
+        {GatewayClienAndGameStorehouse_Clien2GameSetHard::SNew(me, SStorehousePVEToClient{}),
+         GatewayClienAndGameStorehouse_Game2ClienSetHard::SPacketKey()},
+        {GatewayClienAndGameStorehouse_Client2GameOverStorehouse::SNew(me, 2202),
+         GatewayClienAndGameStorehouse_Game2ClientOverStorehouse::SPacketKey()},
+        {GatewayClienAndGameStorehouse_Client2GameCedeStorehouse::SNew(me, 2101),
+         GatewayClienAndGameStorehouse_Game2ClientCedeStorehouse::SPacketKey()},
     };
     for (const auto& row : gateway) {
         SCOPED_TRACE(row.request->ClassName());
@@ -1264,4 +1284,119 @@ TEST_F(DevServerAreas, ANewCharacterHasSomethingToClaimOnEachAwardScreen) {
     const auto* vip = server->tables().getAppointData<game::Vip, "VipLv">(game::CsvValue(std::max(p.accountInfo.dwVIPLevel, 1)));
     ASSERT_NE(vip, nullptr);
     EXPECT_GT(vip->Lucky(), p.avatar.dwAddMoneyActive);
+// The voyage trial: the state of a new account, a run entered with its card offer pushed
+// before the reply, a boost, the draw of the offered card only, and the reset refused at
+// stage 1; each refusal is the reply alone with the trial's code.
+TEST_F(DevServerAreas, TheVoyagePushesEachFieldAndTheCardBeforeTheReplyAndRefusesWhatTheClientWouldNot) {
+    using GetInfo = GatewayClienAndGameKlotski_ClienAndGameKlotskiGetKlotskiInfo;
+    using GotInfo = GatewayClienAndGameKlotski_Game2ClienKlotskiGetKlotskiInfo;
+    using Enter = GatewayClienAndGameKlotski_ClienAndGameKlotskiEnter;
+    using Entered = GatewayClienAndGameKlotski_Game2ClienKlotskiEnter;
+    using Boost = GatewayClienAndGameKlotski_ClienAndGameKlotskiAddAttribute;
+    using Boosted = GatewayClienAndGameKlotski_Game2ClienKlotskiAddAttribute;
+    using Field = GatewayClienAndGameKlotski_Game2ClienKlotskiUpdateKlotskiInfo;
+    using Offer = GatewayClienAndGameKlotski_GameNotifyClienKlotskiHaveCardReward;
+    using Draw = GatewayClienAndGameKlotski_Clien2GameKlotskiCardReward;
+    using Drawn = GatewayClienAndGameKlotski_Game2ClienKlotskiCardReward;
+    using Reset = GatewayClienAndGameKlotski_Clien2GameKlotskiResetLevel;
+    using ResetDone = GatewayClienAndGameKlotski_Game2ClienKlotskiResetLevel;
+    seed(seeded());
+    c->send(*GetInfo::SNew(kAccount));
+    auto info = c->next<GotInfo>();
+    ASSERT_TRUE(info && info->stKlotskiInfoToClient);
+    EXPECT_EQ(info->stKlotskiInfoToClient->dwLevel, 1);
+    EXPECT_EQ(info->stKlotskiInfoToClient->dwDoing, 0);
+    // What came back, in short: "field id=value", "card id", "reply code".
+    auto said = [](const std::vector<GNetPacketPtr>& got) {
+        std::vector<std::string> out;
+        for (const auto& m : got) {
+            if (auto* f = dynamic_cast<const Field*>(m.get())) out.push_back(std::to_string(f->byType) + "=" + std::to_string(f->dwValue));
+            else if (auto* o = dynamic_cast<const Offer*>(m.get())) out.push_back("card " + std::to_string(o->dwCardRewardID));
+            else if (auto* e = dynamic_cast<const Entered*>(m.get())) out.push_back("reply " + std::to_string(e->dwResult));
+            else if (auto* b = dynamic_cast<const Boosted*>(m.get())) out.push_back("reply " + std::to_string(b->dwResult));
+            else if (auto* r = dynamic_cast<const ResetDone*>(m.get())) out.push_back("reply " + std::to_string(r->dwResult));
+            else if (auto* d = dynamic_cast<const Drawn*>(m.get()))
+                out.push_back("reply " + std::to_string(d->dwResult) + " index " + std::to_string(d->dwIndex));
+        return out;
+    using V = std::vector<std::string>;
+    c->send(*Boost::SNew(kAccount, 1));
+    EXPECT_EQ(said(until<Boosted>(*c)), V{"reply 1005"}) << "no run yet";
+    c->send(*Enter::SNew(kAccount));
+    EXPECT_EQ(said(until<Entered>(*c)), (V{"1=1", "card 1", "reply 0"}));
+    c->send(*Enter::SNew(kAccount));
+    EXPECT_EQ(said(until<Entered>(*c)), V{"reply 1004"}) << "already in a run";
+    c->send(*Boost::SNew(kAccount, 4));
+    EXPECT_EQ(said(until<Boosted>(*c)), (V{"5=25", "reply 0"}));
+    c->send(*Boost::SNew(kAccount, 6));
+    EXPECT_EQ(said(until<Boosted>(*c)), V{"reply 1001"});
+    c->send(*Draw::SNew(kAccount, 2));
+    EXPECT_EQ(said(until<Drawn>(*c)), V{"reply 1009 index 0"}) << "not the card offered";
+    c->send(*Draw::SNew(kAccount, 1));
+    EXPECT_EQ(said(until<Drawn>(*c)), V{"reply 0 index 0"});
+    c->send(*Draw::SNew(kAccount, 1));
+    EXPECT_EQ(said(until<Drawn>(*c)), V{"reply 1009 index 0"}) << "drawn already";
+    c->send(*Reset::SNew(kAccount));
+    EXPECT_EQ(said(until<ResetDone>(*c)), V{"reply 1010"}) << "stage 1";
+
+// The storehouse: a new account's four dungeons (fresh, half fought, cleared, finished); a
+// difficulty from its level only and once, the award of a cleared dungeon once, a give-up
+// that leaves the dungeon fresh with a try less; each change pushed before its reply.
+TEST_F(DevServerAreas, TheStorehousePushesEachDungeonBeforeTheReplyAndRefusesWhatTheClientWouldNot) {
+    using Get = GatewayClienAndGameStorehouse_Clien2GameGetStorehouse;
+    using Got = GatewayClienAndGameStorehouse_Game2ClienGetStorehouse;
+    using SetHard = GatewayClienAndGameStorehouse_Clien2GameSetHard;
+    using HardSet = GatewayClienAndGameStorehouse_Game2ClienSetHard;
+    using Update = GatewayClienAndGameStorehouse_Game2ClienUpdateStorehouse;
+    using Over = GatewayClienAndGameStorehouse_Client2GameOverStorehouse;
+    using Overed = GatewayClienAndGameStorehouse_Game2ClientOverStorehouse;
+    using Cede = GatewayClienAndGameStorehouse_Client2GameCedeStorehouse;
+    using Ceded = GatewayClienAndGameStorehouse_Game2ClientCedeStorehouse;
+    p.avatar.dwPlayerLevel = 45;
+    c->send(*Get::SNew(kAccount));
+    auto list = c->next<Got>();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->listStorehousePVEToClient.size(), 4u);
+    const auto& l = list->listStorehousePVEToClient;
+    EXPECT_EQ(l[0]->dwhard, 0);
+    EXPECT_EQ(l[0]->dwCheckpointsID, 60101);
+    EXPECT_EQ(l[1]->dwCheckpointsID, 60202);
+    EXPECT_EQ(l[1]->listNPCHP, (std::vector<std::int32_t>{900, 0, 975, 0, 0, 0}));
+    EXPECT_EQ(l[2]->dwCheckpointsID, 2147483647);
+    EXPECT_EQ(l[3]->dwIsOpen, 1);
+    EXPECT_EQ(l[3]->dwCheckpointsID, 2147483646);
+    // What came back, in short: "section hard at", "reply code".
+    auto said = [](const std::vector<GNetPacketPtr>& got) {
+        std::vector<std::string> out;
+        for (const auto& m : got) {
+            auto n = [](std::int32_t v) { return std::to_string(v); };
+            if (auto* u = dynamic_cast<const Update*>(m.get())) {
+                const auto& r = u->stStorehousePVEToClient;
+                out.push_back(n(r.dwIsOpen) + " " + n(r.dwSectionID) + " " + n(r.dwhard) + " " + n(r.dwCheckpointsID));
+            } else if (auto* h = dynamic_cast<const HardSet*>(m.get())) out.push_back("reply " + n(h->dwResult));
+            else if (auto* o = dynamic_cast<const Overed*>(m.get())) out.push_back("reply " + n(o->dwResult));
+            else if (auto* d = dynamic_cast<const Ceded*>(m.get())) out.push_back("reply " + n(d->dwResult));
+        return out;
+    using V = std::vector<std::string>;
+    auto hard = [&](std::int32_t section, std::int32_t d) {
+        SStorehousePVEToClient r = *l[0];
+        r.dwhard = d;
+        r.dwSectionID = section;
+        c->send(*SetHard::SNew(kAccount, r));
+        return said(until<HardSet>(*c));
+    EXPECT_EQ(hard(2003, 3), V{"reply 1702"}) << "level 45 is short of 60";
+    EXPECT_EQ(hard(2003, 2), V{"reply 1703"}) << "the section does not follow the difficulty";
+    EXPECT_EQ(hard(2002, 2), (V{"3 2002 2 60101", "reply 0"}));
+    EXPECT_EQ(hard(2002, 2), V{"reply 1709"}) << "once per dungeon";
+    c->send(*Over::SNew(kAccount, 2101));
+    EXPECT_EQ(said(until<Overed>(*c)), V{"reply 1705"}) << "not cleared";
+    c->send(*Over::SNew(kAccount, 2202));
+    const auto paid = until<Overed>(*c);
+    EXPECT_EQ(said(paid), (V{"2 2202 2 2147483646", "reply 0"}));
+    EXPECT_EQ(fields(paid, SAccountInfoToClient::ID_dwGold, true).size(), 1u) << "the award's diamonds";
+    c->send(*Over::SNew(kAccount, 2202));
+    EXPECT_EQ(said(until<Overed>(*c)), V{"reply 1707"});
+    c->send(*Cede::SNew(kAccount, 2101));
+    EXPECT_EQ(said(until<Ceded>(*c)), (V{"1 2101 0 60201", "reply 0"}));
+    c->send(*Cede::SNew(kAccount, 2301));
+    EXPECT_EQ(said(until<Ceded>(*c)), V{"reply 1708"}) << "finished";
 }

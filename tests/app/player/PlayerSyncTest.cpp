@@ -472,6 +472,32 @@ TEST_F(PlayerSync, AfterTheLostConnectionResetANewLoginHasEachPushHandledOnceAnd
     EXPECT_TRUE(gw2.problems().empty()) << gw2.problems()[0];
 }
 
+// A pending card draw belongs to its account: another account's login drops it, the same
+// account's relogin keeps it.
+class CardRelog : public PlayerSync {
+protected:
+    std::int32_t cardAfterRelogAs(const LoginSync& second) {
+        login(LoginSync::sample(kGatewayId, "甲"));
+        gateway.push(Marker::SNew(kGatewayId, std::int32_t(3)));
+        EXPECT_TRUE(until([&] { return userData().couldKlotskCard == 3; }));
+        gateway.closeConnection();
+        EXPECT_TRUE(until([&] { return !ui.prompts.empty(); }));
+        ui.pressPrompt();
+        testpeer::ScriptedPeer gw2(peerNet, "gw2");
+        ui.modal.clear();
+        loginWith(gw2, second);
+        return userData().couldKlotskCard;
+    }
+};
+
+TEST_F(CardRelog, ARelogOfTheSameAccountKeepsThePendingCardDraw) {
+    EXPECT_EQ(cardAfterRelogAs(LoginSync::sample(kGatewayId, "甲")), 3);
+}
+
+TEST_F(CardRelog, AnotherAccountsLoginDropsThePendingCardDraw) {
+    EXPECT_EQ(cardAfterRelogAs(otherPlayer()), UserData::kNoCard);
+}
+
 TEST_F(PlayerSync, APushForWhatTheStoreDoesNotHoldChangesNothingAndLogsOneLine) {
     login(LoginSync::sample(kGatewayId, "甲"));
     using Desc = SDescoveryInfoToClient;

@@ -184,7 +184,9 @@ std::vector<Row> withScreens() {
           "TreasureListScreen", "TreasureAdvancedScreen", "TiaozhanScreen", "PveScreen", "PvpScreen", "PlunderedScreen",
           "RoberScreen", "ExploreScreen", "MailScreen", "ChatScreen", "GuildScreen", "SongShouBanScreen",
           "ShopScreen", "ActiveScreen", "AirBorneScreen", "ExchangeScreen", "ZhaocaiScreen", "TurntableScreen", "StengthAwardScreen", "LoginAwardScreen", "SalaryAwardScreen",
-          "LevelAwardScreen"})
+          "LevelAwardScreen",
+          "GreatWaterWayScreen", "GreatWaterWayCheckPointScreen", "GreatWaterWayRankingScreen", "SpecialPveScreen",
+          "MapScreen"})
         rows.push_back({name, false,
                         [name](ReturnToLogin& t) {
                             t.uim().ChangeUI(name);

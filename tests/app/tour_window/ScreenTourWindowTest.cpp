@@ -51,6 +51,9 @@
 #include "game/ui/Screen/login/LoginScreen.h"
 #include "game/ui/Screen/login/SelectServerScreen.h"
 #include "game/ui/base/PlaceholderScreen.h"
+#include "game/ui/PopScreen/GreatWaterWayCardScreen.h"
+#include "game/ui/PopScreen/GreatWaterWayGuWuScreen.h"
+#include "game/ui/PopScreen/HardSelectScreen.h"
 #include "runtime/controls/ScreenNavigator.h"
 #include "runtime/layout/LayoutMovieClip.h"
 #include "runtime/net/NetContext.h"
@@ -177,9 +180,6 @@ const std::vector<Stop>& tour() {
         {"AirBorneScreen", Way::ByName, {}, "a page of the activity hub, opened alone by name"},
         {"ZhaocaiScreen", Way::ByName, {}, "a page of the activity hub, opened alone by name"},
         {"ExchangeScreen", Way::ByName, {}, "a page of the activity hub, opened alone by name"},
-        {"MapScreen", Way::From, {}, "SpecialPveScreen", kPlaceholder},
-        {"GreatWaterWayCheckPointScreen", Way::From, {}, "GreatWaterWayScreen", kPlaceholder},
-        {"GreatWaterWayRankingScreen", Way::From, {}, "GreatWaterWayScreen", kPlaceholder},
         // No opener reachable from home today. One that shows on the tour all the same is
         // judged where it shows, and fails: its row wants the route it came by.
         {"DropItemScreen", Way::None, {}, "the reward pop-up's message comes from the development server only for a tester's gift",
@@ -193,6 +193,12 @@ const std::vector<Stop>& tour() {
         {"modalmessage", Way::None, {}, "the development server answers every request from home within the second the waiting message waits"},
         {"staymessage", Way::None, {}, "nothing in the client shows it"},
         // A tap on a list row's own button is not yet found by the tour (the rows draw later).
+        {"GreatWaterWayCardScreen", Way::None, {}, "the voyage stage shows the card draw while one is pending", false,
+         popUp<GreatWaterWayCardScreen>()},
+        {"GreatWaterWayGuWuScreen", Way::None, {}, "nothing in the client shows the voyage cheer", false,
+         popUp<GreatWaterWayGuWuScreen>()},
+        {"HardSelectScreen", Way::None, {}, "a storehouse dungeon without a difficulty shows the picker", false,
+         popUp<HardSelectScreen>()},
         {"ContrastHeroScreen", Way::None, {}, "opened by a row's Btn_ck of the arena list", false, popUp<ContrastHeroScreen>()},
         {"ContrastHeroInfoScreen", Way::None, {}, "opened from the comparison pop-up"},
         // Opened by name alone; last, since the story pauses the clock of tweens.
@@ -200,8 +206,11 @@ const std::vector<Stop>& tour() {
         {"SongShouBanScreen", Way::ByName, {}, "home's giveaway button is hidden for every channel"},
         {"StengthAwardScreen", Way::ByName, {}, "no button or list of the client leads to the stamina gift"},
         {"TurntableScreen", Way::ByName, {}, "the hub lists the refund wheel behind a channel switch that is off for every channel"},
-        {"SpecialPveScreen", Way::ByName, {}, "the storehouse dungeon list opens by a guide step or the console only", kPlaceholder},
-        {"GreatWaterWayScreen", Way::ByName, {}, "the voyage screens open by a guide step or the console only", kPlaceholder},
+        {"SpecialPveScreen", Way::ByName, {}, "the storehouse dungeon list opens by a guide step or the console only"},
+        {"MapScreen", Way::ByName, {}, "the checkpoint map opens from a dungeon of the storehouse list, itself opened by name"},
+        {"GreatWaterWayScreen", Way::ByName, {}, "the voyage screens open by a guide step or the console only"},
+        {"GreatWaterWayCheckPointScreen", Way::ByName, {}, "the voyage stage opens from the voyage entry, itself opened by name"},
+        {"GreatWaterWayRankingScreen", Way::ByName, {}, "the voyage ranking opens by a guide step only"},
         {"HappyShopIIScreen", Way::ByName, {}, "registered so it opens by name; no screen opens it", kPlaceholder},
         // Opened from the equipment list ("Btn_jl"), a placeholder on this branch.
         {"EquipAdvancedHighScreen", Way::ByName, {}, "opened from the refining screen, reached here by name"},

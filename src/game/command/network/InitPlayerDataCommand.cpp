@@ -413,6 +413,10 @@ void InitPlayerDataCommand::UpdateItemInfo(const GatewayClienAndGameItem_Game2Cl
 
 void InitPlayerDataCommand::GetAvatarInfo(const GatewayClienAndGameData_Game2ClienSendAvatarInfo& m) {
     userData_.setNowTimeDif(m.dwNowTime);
+    // A pending card draw belongs to its account: another account's login drops it, the
+    // same account's relogin keeps it.
+    if (!userData_.accountIDString.empty() && userData_.accountIDString != m.szAccountID)
+        userData_.couldKlotskCard = UserData::kNoCard;
     userData_.accountIDString = m.szAccountID;
     userData_.setAvatarInfo(m.stAvatarInfoToClient);
 }

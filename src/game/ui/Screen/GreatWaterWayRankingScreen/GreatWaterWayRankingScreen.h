@@ -1,13 +1,17 @@
 #pragma once
-#include "game/ui/base/PlaceholderScreen.h"
+#include "game/ui/base/BaseScreen.h"
 
 namespace game {
 
-// Registered under its id; until its own screen is built it only shows its name.
-class GreatWaterWayRankingScreen : public PlaceholderScreen {
+// The voyage trial's ranking ("spr_greatWaterWayRankingScreen"): its layout only.
+class GreatWaterWayRankingScreen : public BaseScreen {
 public:
     static constexpr const char* NAME = "GreatWaterWayRankingScreen";
-    GreatWaterWayRankingScreen() : PlaceholderScreen(NAME, "GreatWaterWayScreen") {}
+    static constexpr const char* kLayout = "GreatWaterWay";
+    GreatWaterWayRankingScreen();
+
+protected:
+    void initialize() override;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 namespace game {
 
+// Sends nothing; the catalogue row shows the head bar.
 class GreatWaterWayRankingScreenMediator : public BaseScreenMediatorOf<GreatWaterWayRankingScreen> {
 public:
     using BaseScreenMediatorOf<GreatWaterWayRankingScreen>::BaseScreenMediatorOf;
