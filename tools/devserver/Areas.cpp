@@ -25,6 +25,7 @@ void installAreas(DevServer& server) {
     installForgeArea(server);
     installBagArea(server);
     installLineupArea(server);
+    installBossArea(server);
 }
 
 }  // namespace devserver
