@@ -1,5 +1,6 @@
 // The world boss: both bosses share a fight window that opens a minute after a login when
-// none is open or coming and lasts ten minutes (the boss-over push 28_19 goes to everyone
+// none is open or coming and lasts ten minutes (its opening is told on the clock the
+// account was given at its login: the recorded player keeps its own) (the boss-over push 28_19 goes to everyone
 // at its end, and each boss's ranking becomes its last fight's report). A hit (28_18) is
 // the server's to size: the player's level decides it; its push and another player's hit
 // (28_25) come before the reply, which names the next hit's cooldown. The ranking (28_22)
@@ -99,6 +100,7 @@ struct World {
     std::map<std::int32_t, Boss> bosses;
     PerAccount<std::int32_t> chosen;    // the boss an account asked about last
     PerAccount<std::int32_t> nextHit;   // the earliest moment of an account's next hit
+    PerAccount<std::int32_t> offset;    // the account's clock less the server's
     rt::Connection windowEnd;
 
     World() {
@@ -126,8 +128,9 @@ struct World {
 
 void installBossArea(DevServer& server) {
     auto world = std::make_shared<World>();
-    server.afterSync([&server, world](DevServer::Exchange&) {
+    server.afterSync([&server, world](DevServer::Exchange& ex) {
         const std::int32_t now = server.now();
+        world->offset[ex.account] = ex.player ? ex.player->nowTime - now : 0;
         if (now < world->closesAt) return;  // a window is open or coming
         world->opensAt = now + kOpensAfterLogin;
         world->closesAt = world->opensAt + kWindowSeconds;
@@ -149,7 +152,7 @@ void installBossArea(DevServer& server) {
         const auto f = boss.fighters.find(ex.account);
         const std::int32_t cd = std::max(0, world->nextHit[ex.account] - server.now());
         ex.reply(*BossInfoReply::SNew(ex.account, boss.id, boss.level, boss.hp, boss.maxHp(), std::int32_t(0),
-                                      std::int32_t(0), world->opensAt, cd, f == boss.fighters.end() ? 0 : f->second.hurt,
+                                      std::int32_t(0), world->opensAt + world->offset[ex.account], cd, f == boss.fighters.end() ? 0 : f->second.hurt,
                                       boss.rankOf(ex.account)));
     });
     server.on<CutBossHP>([&server, world](DevServer::Exchange& ex, const CutBossHP&) {
