@@ -11,6 +11,7 @@
 #include "game/ui/Screen/NowDamageScreen/NowDamageScreen.h"
 #include "game/ui/Screen/WorldBossScreen/WorldBossScreen.h"
 #include "game/ui/Screen/ZhuzhenScreen/ZhuzhenScreen.h"
+#include "game/network/packets/resultCode/ErrorCode.h"
 #include "game/utils/DeviceZone.h"
 #include "game/utils/ServerClock.h"
 #include "runtime/controls/DefaultListItemRenderer.h"
@@ -299,4 +300,36 @@ TEST_F(Boss, ThePickerOpensTheBossItsLevelAllows) {
     ASSERT_TRUE(tap("btn_guwu"));
     ASSERT_TRUE(untilReal([&] { return gateway.count<Cheer>() == 1 && gateway.scriptDone(); }));
     EXPECT_EQ(gateway.received<Cheer>()->dwEnhanceType, 0);
+}
+
+// The cheer options by name: the non-VIP rows of the first boss; a tapped row sends its
+// type and, refused or not, the options go after the reply. The VIP list gives every row
+// the VIP type of its boss, another boss than the two type 0.
+TEST_F(Boss, ACheerOptionSendsItsTypeAndTheOptionsGoAfterTheReply) {
+    ASSERT_TRUE(uim().changeUIByConsole("ZhuzhenScreen"));
+    ASSERT_TRUE(within(3000, [&] { return active<ZhuzhenScreen>() && active<ZhuzhenScreen>()->isInitialized(); }));
+    auto* cheer = active<ZhuzhenScreen>();
+    frames(200);
+    ASSERT_EQ(cheer->options().size(), 3u);
+    gateway.expect<Cheer>().reply(CheerReply::SNew(kMe, std::int32_t(ErrorCode::RESULTCODE_COMMON_MISSING_GOLD)));
+    auto* row = cheer->list()->rendererForIndex(1);
+    ASSERT_TRUE(row);
+    tap(*row);
+    ASSERT_TRUE(untilReal([&] { return gateway.count<Cheer>() == 1 && gateway.scriptDone(); }));
+    settle();
+    EXPECT_EQ(gateway.received<Cheer>()->dwEnhanceType, 1);
+    EXPECT_EQ(toasts().size(), 1u);
+    ASSERT_TRUE(within(1000, [&] { return !active<ZhuzhenScreen>(); }));
+    struct Case {
+        bool vip;
+        std::int32_t boss;
+        std::int32_t types[3];
+    };
+    const Case cases[] = {{false, WorldBossScreen::kLingzhu, {0, 1, 2}}, {false, WorldBossScreen::kShengshen, {10, 11, 12}},
+                          {true, WorldBossScreen::kLingzhu, {3, 3, 3}}, {true, WorldBossScreen::kShengshen, {13, 13, 13}},
+                          {false, 0, {0, 0, 0}}};
+    for (const auto& c : cases) {
+        cheer->setData(c.vip, c.boss);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(cheer->cheerType(i), c.types[i]) << c.vip << " " << c.boss << " " << i;
+    }
 }

@@ -1,6 +1,7 @@
 #include "game/ui/Screen/WorldBossScreen/WorldBossScreen.h"
 
-#include <cstdio>
+#include <iomanip>
+#include <sstream>
 
 #include "game/components/FendraProgressBar.h"
 #include "game/components/KiroSprite.h"
@@ -37,9 +38,9 @@ std::int32_t WorldBossScreen::operationId(std::int32_t bossId) {
 }
 
 std::string WorldBossScreen::share(std::int64_t damage, std::int64_t maxHp) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.1f", maxHp > 0 ? double(damage) / double(maxHp) * 100 : 0.0);
-    return text;
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(1) << (maxHp > 0 ? double(damage) / double(maxHp) * 100 : 0.0);
+    return text.str();
 }
 
 void WorldBossScreen::initialize() {
