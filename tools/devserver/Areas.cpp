@@ -30,6 +30,7 @@ void installAreas(DevServer& server) {
     installAwardArea(server);
     installVoyageArea(server);
     installStorehouseArea(server);
+    installBossArea(server);
 }
 
 }  // namespace devserver

@@ -12,7 +12,7 @@ void installAccountArea(DevServer& server);
 void installGatewayArea(DevServer& server);
 // Family 21: the guide step and the first hero.
 void installPlayerDataArea(DevServer& server);
-// Family 28: the idle battle's reports, the fast fight, boss hits, plunder, the might check.
+// Family 28: the idle battle's reports, the fast fight, plunder, the might check.
 void installBattleArea(DevServer& server);
 // Family 34: exploration runs.
 void installDescoveryArea(DevServer& server);
@@ -61,5 +61,7 @@ void installAwardArea(DevServer& server);
 void installVoyageArea(DevServer& server);
 // Family 44: the storehouse dungeons, their difficulty, award and give-up.
 void installStorehouseArea(DevServer& server);
+// Family 28: the world boss's window, state, hits, ranking, report and cheers.
+void installBossArea(DevServer& server);
 
 }  // namespace devserver

@@ -1,5 +1,5 @@
 // The idle battle's messages: the start of each fight, the win report with its reward, the
-// fast fight, world-boss hits, plunder reports and the might check. Rewards come from the
+// fast fight, plunder reports and the might check. Rewards come from the
 // map's row; the player's currencies, experience and level grow by them and the client
 // hears it through field pushes sent before the reply.
 #include <algorithm>
@@ -21,8 +21,6 @@ using PveAward = GatewayClienAndGameBattle_Clien2GameBattlePveAward;
 using PveResult = GatewayClienAndGameBattle_Game2ClienBattleResult;
 using FastRun = GatewayClienAndGameBattle_Client2GameFastRun;
 using FastReward = GatewayClienAndGameBattle_Game2ClientFast_Run_Reward;
-using CutBossHP = GatewayClienAndGameBattle_Clien2GameCutBossHP;
-using BossCD = GatewayClienAndGameBattle_CLIENT2GAME_BATTLE_GAME_ACK_CLIENT_BOSS_CD;
 using Grab = GatewayClienAndGameBattle_Clien2GameGrabBebris;
 using GrabResult = GatewayClienAndGameBattle_Game2ClienGrabBebris;
 using CheckMight = GatewayClienAndGameBattle_Client2GameCheckMight;
@@ -36,8 +34,6 @@ using CreateBebris = GatewayClientAndGameBebrisInfo_GameNotifyClientCreateBebris
 constexpr std::int32_t kFastFightsPerDay = 10;
 constexpr std::int32_t kFastFightSeconds = 7200;
 constexpr std::int32_t kFastFightPriceStep = 50;
-// The world boss is always up here; a hit may follow the last one after this many seconds.
-constexpr std::int32_t kBossHitSeconds = 30;
 
 }  // namespace
 
@@ -75,9 +71,6 @@ void installBattleArea(DevServer& server) {
         grant(server.tables(), ex, drops);
         ex.save();
         ex.reply(*FastReward::SNew(ex.account, std::int32_t(0), fights, std::int32_t(0), drops));
-    });
-    server.on<CutBossHP>([](DevServer::Exchange& ex, const CutBossHP&) {
-        ex.reply(*BossCD::SNew(ex.account, kBossHitSeconds, std::int32_t(0)));
     });
     // A plunder takes a try; a won one takes the fragment sought, pushed before the reply.
     server.on<Grab>([&server](DevServer::Exchange& ex, const Grab& m) {

@@ -86,6 +86,8 @@ AutoFight::AutoFight(rt::Loop& loop, rt::TweenManager& tweens, FightRandom& rand
     bossTimer_.tick.addForever([this] {
         --currentCD_;
         if (currentCD_ > 0 || isGive_) return;
+        // Another account has logged in since the fight began: none of its hits go out.
+        if (!bossOf_ || !userData_ || !(*bossOf_ == userData_->accountID)) return stopBoss();
         isGive_ = true;
         const double now = clock_ ? clock_->getNowTime() : 0;
         if (double(overTimer_) * 1000 > now)
@@ -132,6 +134,7 @@ void AutoFight::init(UserData& userData, const CsvManager& csvManager, FightDama
     if (!heros_.empty()) startAutoFight();
     // Runs started by another account must not go on under this one.
     if (runsOf_ && !(*runsOf_ == userData.accountID)) stopRuns();
+    if (bossOf_ && !(*bossOf_ == userData.accountID)) stopBoss();
 }
 
 void AutoFight::getMineInfo(bool isPlay) {
@@ -461,6 +464,7 @@ void AutoFight::addDropInfo(std::string_view head, const std::vector<Drop>& drop
 
 void AutoFight::startBoss(std::int32_t overTimer) {
     overTimer_ = overTimer;
+    if (userData_) bossOf_ = userData_->accountID;
     bossTimer_.start();
 }
 
@@ -475,6 +479,7 @@ void AutoFight::stopBoss() {
     isGive_ = false;
     bossTimer_.stop();
     currentCD_ = 0;
+    bossOf_.reset();
 }
 
 void AutoFight::startQY(std::int32_t count) {

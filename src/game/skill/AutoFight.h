@@ -175,6 +175,7 @@ private:
     bool singleRun_ = false;
     bool held_ = false;                  // the last start was a pause
     std::optional<Uint64> runsOf_;        // the account whose runs go on
+    std::optional<Uint64> bossOf_;        // the account whose boss fight goes on
     std::uint64_t runGeneration_ = 0;    // a run's delay of stopped runs does nothing
     std::int32_t currentCD_ = 0;
     std::int32_t overTimer_ = 0;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/home/HomeHarness.h"
+#include "game/ui/Screen/WorldBossScreen/WorldBossScreen.h"
 #include "game/command/system/StartGuideSignal.h"
 #include "game/command/system/StartStorySignal.h"
 #include "game/components/KiroSprite.h"
@@ -134,6 +135,21 @@ const std::vector<Row> kStates = {
          EXPECT_NE(t.tickerLabel()->text(), kNotice) << "the notice stood frozen into the next login";
      }},
     {"BothConnectionsLost", true, [](ReturnToLogin&) {}, nullptr},
+    // The world boss's fight under way (the window opens a minute after the login, on the
+    // client's clock), a hit report awaited.
+    {"WorldBossFightUnderWay", false,
+     [](ReturnToLogin& t) {
+         auto* boss = t.uim().ChangeUI<game::WorldBossScreen>(true, "_bxlz");
+         ASSERT_NE(boss, nullptr);
+         boss->setInitFunction([boss] { boss->setBossID(game::WorldBossScreen::kLingzhu); });
+         ASSERT_TRUE(t.within(3000, [&] { return boss->isInitialized() && boss->dwMaxHP > 0; }));
+         t.pass(61000);
+         ASSERT_TRUE(boss->isOpen);
+         t.tap(*boss->fightButton());
+         ASSERT_TRUE(t.userData()._haveAttBoss);
+         t.pass(1500);  // the first hit report is under way
+     },
+     nullptr},
     {"EmptyInformationEntry", false,
      [](ReturnToLogin& t) {
          // A fragment whose id's second digit names no kind, then a hero card without its row.
@@ -186,7 +202,7 @@ std::vector<Row> withScreens() {
           "ShopScreen", "ActiveScreen", "AirBorneScreen", "ExchangeScreen", "ZhaocaiScreen", "TurntableScreen", "StengthAwardScreen", "LoginAwardScreen", "SalaryAwardScreen",
           "LevelAwardScreen",
           "GreatWaterWayScreen", "GreatWaterWayCheckPointScreen", "GreatWaterWayRankingScreen", "SpecialPveScreen",
-          "MapScreen"})
+          "MapScreen", "ZhuzhenScreen"})
         rows.push_back({name, false,
                         [name](ReturnToLogin& t) {
                             t.uim().ChangeUI(name);

@@ -44,6 +44,8 @@
 #include "game/ui/PopScreen/SteingSmeltingScreen.h"
 #include "game/ui/Screen/BossListScreen/BossListScreen.h"
 #include "game/ui/Screen/DianjiangScreen/DianjiangScreen.h"
+#include "game/ui/Screen/KillInfoScreen/KillInfoScreen.h"
+#include "game/ui/Screen/NowDamageScreen/NowDamageScreen.h"
 #include "game/ui/Screen/CreatHeroScreen/CreatHeroScreen.h"
 #include "game/ui/Screen/CreatPlayerScreen/CreatPlayerScreen.h"
 #include "game/ui/Screen/GongGaoScreen/GongGaoScreen.h"
@@ -168,13 +170,16 @@ const std::vector<Stop>& tour() {
         {"ExploreScreen", Way::Taps, {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_qy"}}},
         {"PvpScreen", Way::Taps, {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_zb"}}},
         {"PlunderedScreen", Way::Taps, {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_db"}}},
-        {"BossListScreen", Way::None, {}, "the hub's boss tile shows it as a pop-up, which as a placeholder has no way out",
-         kPlaceholder, popUp<BossListScreen>()},
+        {"BossListScreen", Way::Taps, {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_boss"}}, "", false,
+         popUp<BossListScreen>()},
+        {"WorldBossScreen", Way::Taps, {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_boss"}, {In::PopUp, "btn_1"}}},
+        {"NowDamageScreen", Way::Taps,
+         {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_boss"}, {In::PopUp, "btn_1"}, {In::Screen, "btn_now"}}, "", false,
+         popUp<NowDamageScreen>()},
+        {"KillInfoScreen", Way::Taps,
+         {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_boss"}, {In::PopUp, "btn_1"}, {In::Screen, "btn_old"}}, "", false,
+         popUp<KillInfoScreen>()},
         {"RoberScreen", Way::None, {}, "opened by a row's btn_db of the plunder list"},
-        {"WorldBossScreen", Way::From, {}, "BossListScreen", kPlaceholder},
-        {"NowDamageScreen", Way::From, {}, "WorldBossScreen", kPlaceholder},
-        {"KillInfoScreen", Way::From, {}, "WorldBossScreen", kPlaceholder},
-        {"ZhuzhenScreen", Way::From, {}, "WorldBossScreen", kPlaceholder},
         // The arena's comparison pop-up opens the hero comparison.
         // Pages of the activity hub, each also a screen of its own that its name opens.
         {"AirBorneScreen", Way::ByName, {}, "a page of the activity hub, opened alone by name"},
@@ -204,6 +209,7 @@ const std::vector<Stop>& tour() {
         // Opened by name alone; last, since the story pauses the clock of tweens.
         {"NoneScreen", Way::ByName, {}, "reached by its name only: guide data or the console", false, nullptr, true},
         {"SongShouBanScreen", Way::ByName, {}, "home's giveaway button is hidden for every channel"},
+        {"ZhuzhenScreen", Way::ByName, {}, "the world boss's cheer options: nothing in the client opens them"},
         {"StengthAwardScreen", Way::ByName, {}, "no button or list of the client leads to the stamina gift"},
         {"TurntableScreen", Way::ByName, {}, "the hub lists the refund wheel behind a channel switch that is off for every channel"},
         {"SpecialPveScreen", Way::ByName, {}, "the storehouse dungeon list opens by a guide step or the console only"},
@@ -314,7 +320,7 @@ public:
             const rt::DisplayObjectPtr top = ui().popUps().allPop().back();
             rt::DisplayObject* out = nullptr;
             notListed(*top);
-            for (const char* name : {"Btn_close", "btn_bc", "Btn_ok", "btn_queding", "no", "yes"})
+            for (const char* name : {"Btn_close", "btn_close", "btn_bc", "Btn_ok", "btn_queding", "no", "yes"})
                 if (!out) out = findShown(top.get(), name);
             if (out) {
                 pumpUntil([&] { return top->alpha() >= 1; }, 40);

@@ -424,6 +424,41 @@ TEST_F(Loop, WorldBossHitsGoOutWhileTheBossLastsAndNotPastItsEnd) {
     EXPECT_FALSE(user._haveAttBoss);
 }
 
+// The boss fight belongs to the account that started it: its relogin keeps the fight, but
+// once another account has logged in (its id set before its gateway login, or its
+// gateway login done) no hit report goes out and the fight is over.
+TEST_F(Loop, AnotherAccountsLoginEndsTheBossFightWithoutAHitForIt) {
+    struct Case {
+        const char* what;
+        bool initAfterSwitch;
+    };
+    for (const Case c : {Case{"account set, gateway login to come", false}, Case{"gateway login done", true}}) {
+        SCOPED_TRACE(c.what);
+        user.accountID = Uint64(1, 1);
+        init();
+        serverClock.setServerTime(1000);
+        int hits = 0;
+        auto h = fight.getAwardChange.add([&](std::int32_t, std::int32_t, bool, bool, std::int32_t, bool boss) {
+            if (boss) ++hits;
+        });
+        user._haveAttBoss = true;
+        fight.startBoss(100000);
+        init();  // the same account again
+        loop.advance(1000);
+        EXPECT_EQ(hits, 1);
+        fight.setAttBossCD(2);
+        user.accountID = Uint64(2, 2);
+        if (c.initAfterSwitch) {
+            init();
+            EXPECT_FALSE(user._haveAttBoss);
+        }
+        loop.advance(5000);
+        EXPECT_EQ(hits, 1) << "no hit report for an account that did not start the fight";
+        EXPECT_FALSE(user._haveAttBoss);
+        fight.stopBoss();
+    }
+}
+
 TEST_F(Loop, TheChatCooldownCountsDownFromTenSeconds) {
     int ticks = 0;
     auto c = fight.chatSignal.add([&] { ++ticks; });
