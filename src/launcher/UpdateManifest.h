@@ -29,7 +29,9 @@ struct UpdateManifest {
 
     // Largest manifest and signature accepted.
     static constexpr std::size_t kMaxBytes = 1u << 20;
-    static constexpr std::uint64_t kMaxPackBytes = 512ull << 20;
+    // Largest pack or packed file: room for the module of a sanitized build, which passes
+    // 512 MB.
+    static constexpr std::uint64_t kMaxPackBytes = 1ull << 30;
 
     // nullopt with `error` when the signature does not verify or the text is not a manifest.
     static std::optional<UpdateManifest> verify(std::span<const std::uint8_t> manifest,

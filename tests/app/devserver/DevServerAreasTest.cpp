@@ -1292,6 +1292,8 @@ TEST_F(DevServerAreas, ANewCharacterHasSomethingToClaimOnEachAwardScreen) {
     const auto* vip = server->tables().getAppointData<game::Vip, "VipLv">(game::CsvValue(std::max(p.accountInfo.dwVIPLevel, 1)));
     ASSERT_NE(vip, nullptr);
     EXPECT_GT(vip->Lucky(), p.avatar.dwAddMoneyActive);
+}
+
 // The voyage trial: the state of a new account, a run entered with its card offer pushed
 // before the reply, a boost, the draw of the offered card only, and the reset refused at
 // stage 1; each refusal is the reply alone with the trial's code.
@@ -1345,6 +1347,8 @@ TEST_F(DevServerAreas, TheVoyagePushesEachFieldAndTheCardBeforeTheReplyAndRefuse
     EXPECT_EQ(said(until<Drawn>(*c)), V{"reply 1009 index 0"}) << "drawn already";
     c->send(*Reset::SNew(kAccount));
     EXPECT_EQ(said(until<ResetDone>(*c)), V{"reply 1010"}) << "stage 1";
+}
+
 
 // The storehouse: a new account's four dungeons (fresh, half fought, cleared, finished); a
 // difficulty from its level only and once, the award of a cleared dungeon once, a give-up
