@@ -89,7 +89,7 @@ add_custom_target(dev_assets ALL DEPENDS ${DEV_ASSET_OUTPUTS})
 # Deferred to the end of the configure step: the tables' targets are made in a file
 # included after this one.
 function(_dev_assets_link_users)
-  foreach(t unit_layout unit_assets unit_screens app_firstload app_devtree app_login app_player app_console_window app_screens_window app_sound_window bench_assets app_client app_layouts app_battle bench_battle bench_battle_screen app_reliability)
+  foreach(t unit_layout unit_assets unit_screens app_firstload app_devtree app_login app_player app_console_window app_screens_window app_sound_window bench_assets app_client app_layouts app_battle bench_battle bench_battle_screen app_reliability app_channels)
     if(TARGET ${t})
       add_dependencies(${t} dev_assets)
       foreach(dep tables app_assets)

@@ -123,6 +123,10 @@ SimulatedPhone::SimulatedPhone(rt::RecordingPhone& phone, std::string platformNa
     phone_.extensions.onCall(std::string(kNd), "ndGetLoginUin", {std::string("dev-91"), {}});
     phone_.extensions.onCall(std::string(kNd), "ndCheckAppOnForeground", {std::string("true"), {}});
     phone_.extensions.onCall(std::string(kUc), "getSid", {std::string("dev-sid"), {}});
+    // The SDKs whose start waits for their ready report give it at once; the others are
+    // ready when started.
+    phone_.extensions.onCall(std::string(kUc), "initSDK", {std::nullopt, {{"InitSDK", R"({"code":0})"}}});
+    phone_.extensions.onCall(std::string(kNd), "init91SDK", {std::nullopt, {{"NdInitFunction", "0"}}});
     if (engine) {
         if (engine->stage()) alertView_ = std::make_unique<rt::AlertView>(phone_.alerts, *engine->stage(), loop);
         connections_ += engine->onBackKey().add([this] { backKey(); });

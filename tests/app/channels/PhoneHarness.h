@@ -19,6 +19,8 @@ struct Report {
 
 class PhoneHarness : public logintest::LoginHarness {
 protected:
+    // `appDir` empty: an empty application tree of the harness's own.
+    explicit PhoneHarness(std::filesystem::path appDir = {}) : LoginHarness(std::move(appDir)) {}
     ~PhoneHarness() override {
         stop();
         game::Mobile::setVersionText(game::Mobile::desktopVersionText());

@@ -2,10 +2,15 @@
 // drives the store SDK stand-ins through the store login and a recharge.
 #include "PhoneHarness.h"
 
+#include "BuildPaths.h"
 #include "devserver/DevServer.h"
+#include "game/command/game/BuyFromPlatformCommand.h"
 #include "game/command/game/BuyFromPlatformSignal.h"
+#include "game/command/game/NoticeClose.h"
 #include "game/command/system/StartLoadCommand.h"
+#include "game/manager/GameAssetManager.h"
 #include "game/model/csvData/Recharge.h"
+#include "game/share/vendor/ProductStore.h"
 #include "runtime/platform/GameAnalytics.h"
 
 using namespace game;
@@ -16,7 +21,7 @@ namespace {
 
 class SimulatedPhoneRun : public PhoneHarness {
 protected:
-    SimulatedPhoneRun() {
+    explicit SimulatedPhoneRun(std::filesystem::path appDir = {}) : PhoneHarness(std::move(appDir)) {
         devserver::DevServer::Options o;
         o.heartbeatMs = 0;
         dev = std::make_unique<devserver::DevServer>(peerNet, o);
@@ -29,10 +34,79 @@ protected:
     bool toastShown(const std::string& text) {
         return std::find(ui.toasts.begin(), ui.toasts.end(), "basemessage:" + text) != ui.toasts.end();
     }
+    // The client as a simulated phone of that platform with the channel "channal_uc", its
+    // network started.
+    void startSimulated(const std::string& platform) {
+        config->set("usePlatform", true);
+        config->set("usePlatformName", platform);
+        config->set("channal", std::string("channal_uc"));
+        start([this](rt::Injector& in) {
+            in.mapValue<RequestUi>(ui);
+            in.mapValue<SessionUi>(ui);
+        });
+        loop.advance(3000);
+    }
+    // The store login by the console, then the gateway the development server hands out.
+    void logInByHand() {
+        ASSERT_TRUE(console.execute("/phone login success"));
+        ASSERT_TRUE(until([&] { return !ui.screens.empty() && ui.screens.back() == "SelectServerScreen"; }));
+        userData().IaccountID = Uint64(2, userData().accountID.low);
+        service().ConnectServer("127.0.0.1", dev->gatewayPort());
+        ASSERT_TRUE(until([&] { return userData().islogin; }));
+    }
     std::unique_ptr<devserver::DevServer> dev;
 };
 
+// Every simulated platform's SDK start ends in its ready report: the client goes on to the
+// network instead of waiting on the loading bar.
+class SimulatedStart : public SimulatedPhoneRun, public ::testing::WithParamInterface<const char*> {};
+
+// With the development tree: its recharge table and the real home screen.
+class SimulatedAppStore : public SimulatedPhoneRun {
+protected:
+    SimulatedAppStore() : SimulatedPhoneRun(DEFAULT_APP_DIR) {}
+};
+
 }  // namespace
+
+TEST_P(SimulatedStart, TheSdkStartIsReportedAndTheNetworkStarts) {
+    startSimulated(GetParam());
+    EXPECT_TRUE(until([&] { return logs.contains("sdk", std::string("platform \"") + GetParam() + "\" ready"); }));
+    EXPECT_TRUE(until([&] { return service().accountSession().IsConnected(); })) << "still on the loading bar";
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, SimulatedStart,
+                         ::testing::Values("harvell", "c91", "c360", "zur", "cxiaomi", "coppo", "cdangjoy", "ckuaiyong",
+                                           "cpp", "ccorvane", "dodazavaz"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_F(SimulatedPhoneRun, TheUcChannelOnTheBuiltInPlatformWalksByHandToTheGame) {
+    startSimulated("zur");
+    ASSERT_NO_FATAL_FAILURE(logInByHand());
+    EXPECT_TRUE(called("vendor.uc", R"(login(false, ""))"));
+}
+
+// The notice's close makes the App Store product store once the home screen is built, so a
+// buy from the console reaches the receipt check (43_8) and its reply finishes the purchase.
+TEST_F(SimulatedAppStore, TheNoticesStartRunMakesTheProductStoreAndABuyReachesTheReceiptCheck) {
+    startSimulated("dodazavaz");
+    ASSERT_TRUE(Mobile::isIOS());
+    ASSERT_NO_FATAL_FAILURE(logInByHand());
+    NoticeClose::close(injector());
+    ASSERT_TRUE(within(3000, [&] { return !phone().extensions.callTexts(ProductStore::kExtensionId).empty(); }));
+    EXPECT_EQ(phone().extensions.callTexts(ProductStore::kExtensionId).front().rfind("requestProductsInfo(", 0), 0u);
+
+    const auto* rows = injector().getInstance<GameAssetManager>().csvManager().getTargetArr<Recharge>();
+    ASSERT_TRUE(rows && !rows->empty());
+    const Recharge& row = rows->front();
+    ASSERT_TRUE(console.execute("/phone buy " + std::to_string(row.ID())));
+    EXPECT_TRUE(called(ProductStore::kExtensionId,
+                       "makePurchaseTransaction(\"" + std::string(row.ProductId()) + "\", 1)"));
+    EXPECT_FALSE(toastShown(BuyFromPlatformCommand::kNoStoreText));
+    console.execute("/phone pay success");
+    EXPECT_TRUE(until([&] { return called(ProductStore::kExtensionId, R"(finishTransaction("tx-1"))"); }))
+        << "no receipt check answered";
+}
 
 TEST_F(SimulatedPhoneRun, TheConsoleWalksTheStoreLoginAndARechargeAtTheDevelopmentServer) {
     ASSERT_FALSE(Mobile::isAndroid());

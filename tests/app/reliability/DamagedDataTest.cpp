@@ -55,7 +55,9 @@ TEST_P(DamagedData, TheDamagedDataDialogShowsAndTheLoginRoadDoesNotStart) {
     client.settle();
     auto* login = client.active<game::LoginScreen>();
     EXPECT_TRUE(!login || !login->isInitialized()) << "the login screen was built without its data";
-    if (d.firstLoad) EXPECT_EQ(client.quietAccount.connections(), 0);
+    if (d.firstLoad) {
+        EXPECT_EQ(client.quietAccount.connections(), 0);
+    }
     EXPECT_TRUE(client.logs.contains("Wrong", "game data damaged"));
     EXPECT_TRUE(client.toasts().empty()) << "the load's failure toast came as well";
     EXPECT_EQ(client.prompts().size(), 1u);

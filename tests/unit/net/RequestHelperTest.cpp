@@ -78,8 +78,8 @@ protected:
 std::shared_ptr<GwLogin> gwLogin() { return GwLogin::SNew(Uint64(0, 1)); }
 std::shared_ptr<PlayerInfo> info() { return PlayerInfo::SNew(Uint64(0, 1), 0, std::string("p")); }
 
-// The gateway answers the login 12 s late, after the 10 s time-out. The connection is not
-// quiet all along (a heartbeat at 5 s), so it stays open.
+// The gateway answers the login 12 s late, after the 10 s time-out, with a heartbeat at 5 s
+// between: bytes came, yet the time-out closes the connection, so the late reply never does.
 void replyLate(testpeer::ScriptedPeer& gateway) {
     gateway.expect<GwLogin>()
         .delay(5000)
@@ -203,21 +203,25 @@ TEST_F(RequestFixture, LostConnectionEndsTheWaitWithoutToast) {
     EXPECT_EQ(socketClose.numListeners(), 0u);
 }
 
-TEST_F(RequestFixture, TimeoutToastThenALateReplyStillReachesTheListener) {
+TEST_F(RequestFixture, TimeoutToastClosesTheConnectionWhateverCameAndTheUntypedListenerStays) {
     replyLate(gateway);
     int replies = 0;
     helper.SendServer(gwLogin(), PlayerInfo::SPacketKey(), makeListener([&](const GNetPacket&) { ++replies; }), true);
     after(9990);
     EXPECT_TRUE(ui.toasts.empty());
+    EXPECT_TRUE(service.serverSession().IsConnected());
     after(20);
     ASSERT_EQ(ui.toasts.size(), 1u);
     EXPECT_EQ(ui.toasts[0], "basemessage:当前网络不稳定，请稍后重试。");
     EXPECT_TRUE(logs.contains("NetWorks", "协议：Gateway_ClienAndGatewayLogin_11_4没有收到"));
     EXPECT_FALSE(ui.waitingShown());
     EXPECT_EQ(counter.n, 0);
+    EXPECT_FALSE(service.serverSession().IsConnected());
+    EXPECT_TRUE(logs.contains("network", "no reply in 10 s"));
+    EXPECT_EQ(service.listeners().count(PlayerInfo::SPacketKey()), 2u);  // the caller's and the wait end
     after(2100);
-    EXPECT_EQ(replies, 1);
-    EXPECT_EQ(counter.n, 0);  // the second wait end does not go below 0
+    EXPECT_EQ(replies, 0);
+    EXPECT_EQ(counter.n, 0);
     EXPECT_EQ(ui.toasts.size(), 1u);
 }
 
@@ -412,8 +416,8 @@ TEST_F(RequestFixture, AReplyKeptAfterLeavingIsHandledWhenItsOwnerIsGone) {
 }
 
 // A typed request's failure: the owner hears why, and its reply listener goes with the
-// wait, so a reply after the time-out reaches nobody (one line), modal or not.
-TEST_F(RequestFixture, ATypedRequestThatTimesOutTellsItsOwnerAndItsLateReplyReachesNobody) {
+// wait and the connection, modal or not; the next request connects afresh.
+TEST_F(RequestFixture, ATypedRequestThatTimesOutTellsItsOwnerAndItsListenerAndConnectionGo) {
     for (const Wait wait : {Wait::None, Wait::Modal}) {
         SCOPED_TRACE(wait == Wait::Modal ? "modal" : "not modal");
         logs.lines.clear();
@@ -433,9 +437,9 @@ TEST_F(RequestFixture, ATypedRequestThatTimesOutTellsItsOwnerAndItsLateReplyReac
         EXPECT_EQ(service.listeners().count(PlayerInfo::SPacketKey()), 0u);
         EXPECT_EQ(counter.n, 0);
         EXPECT_TRUE(ui.blockers.empty());
+        EXPECT_FALSE(service.serverSession().IsConnected());
         after(2100);
         EXPECT_EQ(replies, 0);
-        EXPECT_TRUE(logs.contains("network", PlayerInfo::SPacketKey() + " came after PickerMediator had given up"));
         EXPECT_EQ(failures.size(), 1u);
     }
 }

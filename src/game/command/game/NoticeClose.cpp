@@ -2,12 +2,15 @@
 
 #include <chrono>
 
+#include "game/command/game/BuyFromPlatformSignal.h"
 #include "game/command/system/StartGuideSignal.h"
 #include "game/manager/GameAssetManager.h"
 #include "game/manager/UIManager.h"
 #include "game/model/csvData/Guide.h"
 #include "game/model/networkData/UserData.h"
 #include "game/share/FightReport.h"
+#include "game/share/InitSDK.h"
+#include "game/shell/Mobile.h"
 #include "game/skill/AutoFight.h"
 #include "game/ui/base/IBaseDialog.h"
 #include "game/ui/base/BaseScreen.h"
@@ -59,6 +62,9 @@ BaseScreen* NoticeClose::toHome(rt::Injector& in, IBaseDialog* summary) {
         auto once = std::make_shared<rt::Connection>();
         *once = home->initializeEvent().add([injector, dialog, once] {
             once->disconnect();
+            // The App Store edition's product store, for the run's recharges and receipts.
+            if (Mobile::isIOS() && Config::usePlatformName() == InitSDK::DODAZAVAZ)
+                if (auto* buy = injector->tryGetInstance<BuyFromPlatformSignal>()) buy->dispatch(nullptr, {}, true);
             decideGuide(*injector, dialog);
         });
     }

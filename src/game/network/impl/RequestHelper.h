@@ -113,7 +113,8 @@ public:
     }
 
     // The untyped forms the typed ones are made of.
-    // Their waits end on a failure, but their listeners stay: a late reply still reaches them.
+    // Their waits end on a failure, but their listeners stay (a time-out closes the connection
+    // itself, so a reply can only come on the next one).
     void send(Session to, GNetPacketPtr msg, const std::string& replyKey, const MessageListener& listener, Wait wait,
               Replies replies, Scope scope = Scope::Owner);
     // The reply handling alone, for a message already handed to the service.
