@@ -11,6 +11,9 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/display/Image.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/Stage.h"
 #include "runtime/loop/Loop.h"
 #include "runtime/loop/Timer.h"
 #include "runtime/tween/TweenManager.h"
@@ -139,6 +142,23 @@ double callsNs(int n) {
     return ns;
 }
 
+// Turns the loop one second at a time with all n timers due in each turn, beside the bare
+// calls of n functions.
+void fireAllDue(benchmark::State& state, rt::ManualClock& clock, rt::Loop& loop, const std::int64_t& fired, int n) {
+    clock.advance(1000);
+    loop.turn();
+    const auto before = fired;
+    benchfloor::Ratio ratio;
+    for (auto _ : state) {
+        clock.advance(1000);
+        loop.turn();
+    }
+    ratio.report(state, callsNs(n));
+    if (fired - before != n * std::int64_t(state.iterations())) state.SkipWithError("timers lost");
+    state.counters["ns_per_timer"] = ratio.ownNs(state) / n;
+    state.SetComplexityN(n);
+}
+
 // n interval timers of one second, all due in the same frame: the loop's timer pass alone.
 void BM_Timers_AllDue(benchmark::State& state) {
     const int n = int(state.range(0));
@@ -147,20 +167,27 @@ void BM_Timers_AllDue(benchmark::State& state) {
     std::int64_t fired = 0;
     std::vector<rt::Connection> timers;
     for (int i = 0; i < n; ++i) timers.push_back(loop.setInterval(1000, [&fired] { ++fired; }));
-    clock.advance(1000);
-    loop.turn();
-    fired = 0;
-    benchfloor::Ratio ratio;
-    for (auto _ : state) {
-        clock.advance(1000);
-        loop.turn();
-    }
-    ratio.report(state, callsNs(n));
-    if (fired != n * std::int64_t(state.iterations())) state.SkipWithError("timers lost");
-    state.counters["ns_per_timer"] = ratio.ownNs(state) / n;
-    state.SetComplexityN(n);
+    fireAllDue(state, clock, loop, fired, n);
 }
-BENCHMARK(BM_Timers_AllDue)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Timers_AllDue)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// The same through the client's own timer class: n rt::Timer of one second, one listener
+// each, all due in the same turn.
+void BM_Timers_AllDue_RtTimer(benchmark::State& state) {
+    const int n = int(state.range(0));
+    rt::ManualClock clock;
+    rt::Loop loop(clock);
+    std::int64_t fired = 0;
+    std::vector<std::unique_ptr<rt::Timer>> timers;
+    std::vector<rt::Connection> ticks;
+    for (int i = 0; i < n; ++i) {
+        timers.push_back(std::make_unique<rt::Timer>(loop, 1000));
+        ticks.push_back(timers.back()->tick.add([&fired] { ++fired; }));
+        timers.back()->start();
+    }
+    fireAllDue(state, clock, loop, fired, n);
+}
+BENCHMARK(BM_Timers_AllDue_RtTimer)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 // The floor of a tween update: linear interpolation of two fields over n plain records.
 double lerpNs(int n) {
@@ -242,5 +269,41 @@ void BM_Update_Tweens(benchmark::State& state) {
     state.SetComplexityN(n);
 }
 BENCHMARK(BM_Update_Tweens)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
+
+// 10,000 tweens of two properties on real images, `depth` containers from the stage (1: on
+// the stage itself), in 100 groups of 100 as screens hold them; each frame is cleared as
+// a drawn frame is. Floor: the bare interpolation, as above.
+void BM_Update_10kTweens_Images(benchmark::State& state) {
+    const int depth = int(state.range(0));
+    rt::ManualClock clock;
+    rt::Loop loop(clock);
+    rt::TweenManager tweens(loop);
+    auto stage = std::make_shared<rt::Stage>(720.f, 1280.f);
+    std::vector<std::shared_ptr<rt::Image>> images;
+    for (int g = 0; g < kTweens / 100; ++g) {
+        rt::DisplayObjectContainer* parent = stage.get();
+        for (int d = 1; d < depth; ++d) parent = static_cast<rt::DisplayObjectContainer*>(parent->addChild(std::make_shared<rt::Sprite>()));
+        for (int i = 0; i < 100; ++i) {
+            images.push_back(std::make_shared<rt::Image>(rt::Texture()));
+            parent->addChild(images.back());
+        }
+    }
+    std::function<void(rt::Image&, int)> leg = [&](rt::Image& image, int i) {
+        tweens.to(image, 0.5 + (i % 16) * 0.1, {{rt::Prop::X, image.x() > 360 ? 0.0 : 720.0}, {rt::Prop::Y, image.y() > 640 ? 0.0 : 1280.0}},
+                  rt::TweenOptions().transition("linear").onComplete([&leg, &image, i] { leg(image, i + 1); }));
+    };
+    for (int i = 0; i < kTweens; ++i) leg(*images[static_cast<std::size_t>(i)], i);
+    for (int i = 0; i < 60; ++i) {
+        tweens.update(kFrameMs);
+        stage->clearChanged();
+    }
+    benchfloor::Ratio ratio;
+    for (auto _ : state) {
+        tweens.update(kFrameMs);
+        stage->clearChanged();
+    }
+    ratio.report(state, lerpNs(kTweens));
+}
+BENCHMARK(BM_Update_10kTweens_Images)->Arg(1)->Arg(6)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

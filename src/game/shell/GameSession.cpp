@@ -12,14 +12,15 @@
 #include "runtime/log/Log.h"
 #include "runtime/loop/Loop.h"
 #include "runtime/platform/DesktopPlatform.h"
+#include "runtime/platform/ProcessStart.h"
 #include "runtime/platform/SdlTextInputHost.h"
 
 namespace game {
 
 namespace {
-// Taken while the program's statics are made (the module's when it is loaded), so the
-// start-up figure counts loading too.
-const auto kProcessStart = std::chrono::steady_clock::now();
+// Taken while the program's statics are made (the module's when it is loaded): the start
+// where the kernel does not give the process's own.
+const auto kStaticsMade = std::chrono::steady_clock::now();
 
 bool loginScreenShown(const rt::DisplayObject& o) {
     if (!o.visible()) return false;
@@ -65,12 +66,14 @@ void GameSession::watchStartUp() {
         if (pictures == *drawn) return;
         *drawn = pictures;
         if (!engine.stage() || !loginScreenShown(*engine.stage())) return;
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - kProcessStart);
+        // From the process's start, as the kernel has it: exec and library loading are waited for too.
+        const auto ms = rt::msSinceProcessStart().value_or(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - kStaticsMade).count());
         // CPU time beside it: on a busy machine the wall time mostly measures the neighbours.
         timespec cpu{};
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
         const auto cpuMs = std::int64_t(cpu.tv_sec) * 1000 + cpu.tv_nsec / 1000000;
-        rt::log("start", "login screen drawn " + std::to_string(ms.count()) + " ms after start, " +
+        rt::log("start", "login screen drawn " + std::to_string(ms) + " ms after start, " +
                              std::to_string(cpuMs) + " ms of CPU");
         if (host_.reached) host_.reached("login");
         host_.loop->post([this] { startUp_.disconnect(); });

@@ -50,7 +50,12 @@ void DisplayObject::setAlpha(float v) { assign(alpha_, std::clamp(v, 0.f, 1.f));
 
 void DisplayObject::markChanged() {
     DisplayObject* o = this;
-    while (o->parent_) o = o->parent_;
+    for (;;) {
+        if (o->changeMarked_) return;  // marked since the last draw, and so is everything above it
+        o->changeMarked_ = true;
+        if (!o->parent_) break;
+        o = o->parent_;
+    }
     o->descendantChanged();
 }
 

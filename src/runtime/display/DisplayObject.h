@@ -24,6 +24,8 @@ class Stage;
 // Change tracking: every change of what an object draws (a property, its children, its
 // texture, its text) calls markChanged(), which tells the stage the object is on, so a
 // still stage is not drawn again. A setter given the value already there changes nothing.
+// markChanged() marks the object and its ancestors until the stage clears the marks after
+// drawing; the walk up stops at the first one already marked, since all above it are.
 // Subclasses with state of their own that shows call markChanged() when it changes.
 class DisplayObject : public TweenTarget, public std::enable_shared_from_this<DisplayObject> {
 public:
@@ -62,6 +64,9 @@ public:
 
     // What this object draws changed: the stage it is on (if any) draws again.
     void markChanged();
+    bool changeMarked() const { return changeMarked_; }
+    // Clears this object's mark and those below it (the stage, once drawn).
+    virtual void clearChangeMarks() { changeMarked_ = false; }
 
     // Size in the parent's coordinates (bounds); setting it scales the object.
     float width();
@@ -161,6 +166,7 @@ private:
     mutable bool matrixValid_ = false;
     BlendMode blendMode_ = BlendMode::Auto;
     bool touchable_ = true;
+    bool changeMarked_ = false;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

@@ -22,7 +22,10 @@ public:
 
     // Whether anything on the stage changed since clearChanged(); true when new.
     bool hasChanged() const { return changed_; }
-    void clearChanged() { changed_ = false; }
+    void clearChanged() {
+        changed_ = false;
+        clearChangeMarks();
+    }
 
     Signal<DisplayObject&>& objectAdded() { return objectAdded_; }
     Signal<DisplayObject&>& objectRemoved() { return objectRemoved_; }

@@ -11,20 +11,22 @@
 namespace rt {
 
 struct Loop::Impl : Disconnectable {
-    // Timers live in slots reused through a free list, ordered by a binary heap of slot
-    // indices on (due, creation order), each slot knowing its heap position: adding,
-    // cancelling and firing are O(log n) and a firing allocates nothing.
+    // Timers live in slots reused through a free list. They wait in buckets, one for each
+    // due time, in due order; a bucket holds its timers in creation order (sorted once before
+    // it fires when a reschedule came in out of order). Timers due together (an interval's
+    // ticks, a screen's timers started in one turn) share a bucket, so firing n of them is
+    // linear; fired buckets are kept for reuse, so firing allocates nothing once they have grown.
     // A timer's connection id is its slot and the slot's generation with the top bit set,
-    // so cancelling finds it without a lookup and a stale id never hits a reused slot.
+    // so cancelling finds it without a lookup and a stale id never hits a reused slot; a
+    // cancelled timer's entry stays in its bucket and is passed over.
     static constexpr std::uint64_t kTimerBit = std::uint64_t(1) << 63;
-    static constexpr std::size_t kNotInHeap = SIZE_MAX;
     struct Timer {
         std::int64_t due = 0;
         std::uint64_t seq = 0;      // creation order: ties fire in it
         std::int64_t interval = 0;  // 0 for one-shot
         std::uint64_t id = 0;       // 0 while the slot is free
         std::uint32_t generation = 0;
-        std::size_t heapPos = kNotInHeap;
+        bool waiting = false;  // has a live entry in the bucket of `due`
         std::function<void()> fn;
     };
     struct Frame {
@@ -34,63 +36,68 @@ struct Loop::Impl : Disconnectable {
     std::uint64_t nextSeq = 1;
     std::vector<Timer> slots;
     std::vector<std::uint32_t> freeSlots;
-    // The ordering key sits in the heap entry itself: sifting reads one contiguous array.
-    struct HeapEntry {
-        std::int64_t due;
+    struct Entry {
         std::uint64_t seq;
         std::uint32_t slot;
-        bool operator<(const HeapEntry& o) const { return due != o.due ? due < o.due : seq < o.seq; }
+        std::uint32_t generation;
     };
-    std::vector<HeapEntry> heap;
+    struct Bucket {
+        std::vector<Entry> entries;
+        std::size_t next = 0;  // entries before it have fired
+        std::size_t live = 0;  // waiting timers among entries from `next`
+        bool sorted = true;
+    };
+    using Buckets = std::map<std::int64_t, Bucket>;
+    Buckets buckets;  // none empty, but the ones firing
+    Buckets::iterator lastBucket = buckets.end();  // where the last timer went: the next often goes there too
+    std::vector<std::int64_t> firing;  // due times of the buckets being fired (nested turns)
+    static constexpr std::size_t kSpareBuckets = 64;
+    std::vector<Buckets::node_type> spare;
     std::map<std::uint64_t, std::function<void()>> pollers;
     std::map<std::uint64_t, Frame> frames;
     std::map<std::uint64_t, std::function<void()>> renders;
     std::vector<std::function<void()>> posted;
     std::int64_t lastFrame = -1;
 
-    void place(std::size_t pos, const HeapEntry& e) {
-        heap[pos] = e;
-        slots[e.slot].heapPos = pos;
-    }
-    void siftUp(std::size_t pos) {
-        const auto e = heap[pos];
-        while (pos > 0) {
-            const auto parent = (pos - 1) / 2;
-            if (!(e < heap[parent])) break;
-            place(pos, heap[parent]);
-            pos = parent;
+    void enqueue(std::uint32_t slot) {
+        auto& t = slots[slot];
+        if (lastBucket == buckets.end() || lastBucket->first != t.due) {
+            lastBucket = buckets.find(t.due);
+            if (lastBucket == buckets.end()) {
+                if (spare.empty()) {
+                    lastBucket = buckets.try_emplace(t.due).first;
+                } else {
+                    auto node = std::move(spare.back());  // a fired bucket's node and room
+                    spare.pop_back();
+                    node.key() = t.due;
+                    lastBucket = buckets.insert(std::move(node)).position;
+                }
+            }
         }
-        place(pos, e);
+        auto& b = lastBucket->second;
+        if (b.entries.size() > b.next && b.entries.back().seq > t.seq) b.sorted = false;
+        b.entries.push_back({t.seq, slot, t.generation});
+        ++b.live;
+        t.waiting = true;
     }
-    void siftDown(std::size_t pos) {
-        const auto e = heap[pos];
-        const auto n = heap.size();
-        for (;;) {
-            auto child = 2 * pos + 1;
-            if (child >= n) break;
-            if (child + 1 < n && heap[child + 1] < heap[child]) ++child;
-            if (!(heap[child] < e)) break;
-            place(pos, heap[child]);
-            pos = child;
-        }
-        place(pos, e);
+    bool isFiring(std::int64_t due) const { return std::find(firing.begin(), firing.end(), due) != firing.end(); }
+    void eraseBucket(Buckets::iterator it) {
+        if (lastBucket == it) lastBucket = buckets.end();
+        auto node = buckets.extract(it);
+        if (spare.size() >= kSpareBuckets) return;
+        auto& b = node.mapped();
+        b.entries.clear();
+        b.next = b.live = 0;
+        b.sorted = true;
+        spare.push_back(std::move(node));
     }
-    void heapPush(std::uint32_t slot) {
-        heap.push_back({slots[slot].due, slots[slot].seq, slot});
-        siftUp(heap.size() - 1);
-    }
-    void heapRemove(std::uint32_t slot) {
-        const auto pos = slots[slot].heapPos;
-        if (pos == kNotInHeap) return;
-        slots[slot].heapPos = kNotInHeap;
-        const auto last = heap.back();
-        heap.pop_back();
-        if (pos == heap.size()) return;
-        place(pos, last);
-        if (pos > 0 && last < heap[(pos - 1) / 2])
-            siftUp(pos);
-        else
-            siftDown(pos);
+    // The timer no longer waits in its bucket.
+    void leaveBucket(Timer& t) {
+        if (!t.waiting) return;
+        t.waiting = false;
+        auto it = buckets.find(t.due);
+        if (it == buckets.end()) return;
+        if (--it->second.live == 0 && !isFiring(it->first)) eraseBucket(it);
     }
     std::uint64_t addTimer(std::int64_t due, std::int64_t interval, std::function<void()> fn) {
         std::uint32_t slot;
@@ -107,7 +114,7 @@ struct Loop::Impl : Disconnectable {
         t.interval = interval;
         t.id = kTimerBit | std::uint64_t(t.generation) << 32 | slot;
         t.fn = std::move(fn);
-        heapPush(slot);
+        enqueue(slot);
         return t.id;
     }
     // The live slot of a timer id, or nullptr.
@@ -120,8 +127,8 @@ struct Loop::Impl : Disconnectable {
     Timer* timerOf(std::uint64_t id) { return const_cast<Timer*>(std::as_const(*this).timerOf(id)); }
     // Frees the slot; returns its function (a callback may be cancelling itself).
     std::function<void()> freeTimer(std::uint32_t slot) {
-        heapRemove(slot);
         auto& t = slots[slot];
+        leaveBucket(t);
         auto fn = std::move(t.fn);
         t.fn = nullptr;
         t.id = 0;
@@ -129,8 +136,8 @@ struct Loop::Impl : Disconnectable {
         freeSlots.push_back(slot);
         return fn;
     }
-    bool hasTimers() const { return !heap.empty(); }
-    std::int64_t nextDue() const { return heap.front().due; }  // hasTimers() only
+    bool hasTimers() const { return !buckets.empty(); }
+    std::int64_t nextDue() const { return buckets.begin()->first; }  // hasTimers() only
 
     void disconnect(std::uint64_t id) override {
         if (id & kTimerBit) {
@@ -204,32 +211,55 @@ void Loop::service() {
     auto posted = std::move(d.posted);
     d.posted.clear();
     for (auto& fn : posted) guarded(fn);
-    // Timers due now, earliest first, straight from the heap. A rescheduled interval is due
-    // after now and one made by a callback sorts after every older timer due by now (its due
-    // time is at least now, its order later), so stopping at the first of either leaves both
-    // for a later turn.
+    // Timers due now, earliest first, bucket by bucket. A rescheduled interval is due after
+    // now and one made by a callback sorts after every older timer due by now (its due time
+    // is at least now, its order later), so stopping at the first of either leaves both for
+    // a later turn.
     const auto t = now();
     const auto madeBefore = d.nextSeq;
     while (d.hasTimers()) {
-        const auto top = d.heap.front();
-        if (top.due > t || top.seq >= madeBefore) break;
-        const auto slot = top.slot;
-        auto& timer = d.slots[slot];
-        const auto id = timer.id;
-        if (timer.interval > 0) {
-            auto next = timer.due + timer.interval;
-            if (next <= t) next = t + timer.interval;  // skip missed ticks after a stall
-            timer.due = next;
-            d.heap.front().due = next;
-            d.siftDown(0);
-            // Held outside the slot while it runs: the callback may cancel its own timer.
-            auto fn = std::move(timer.fn);
-            guarded(fn);
-            if (auto* still = d.timerOf(id)) still->fn = std::move(fn);
-        } else {
-            auto fn = d.freeTimer(slot);
-            guarded(fn);
+        const auto it = d.buckets.begin();
+        const auto due = it->first;
+        if (due > t) break;
+        d.firing.push_back(due);
+        if (!it->second.sorted) {
+            auto& b = it->second;
+            std::sort(b.entries.begin() + std::ptrdiff_t(b.next), b.entries.end(),
+                      [](const Impl::Entry& x, const Impl::Entry& y) { return x.seq < y.seq; });
+            b.sorted = true;
         }
+        bool later = false;
+        for (;;) {
+            auto& b = it->second;  // callbacks add to buckets: read it again each time
+            if (b.next == b.entries.size()) break;
+            const auto e = b.entries[b.next];
+            if (e.seq >= madeBefore) {
+                later = true;
+                break;
+            }
+            ++b.next;
+            auto& timer = d.slots[e.slot];
+            if (timer.generation != e.generation || !timer.waiting) continue;  // cancelled
+            --b.live;
+            timer.waiting = false;
+            const auto id = timer.id;
+            if (timer.interval > 0) {
+                auto next = timer.due + timer.interval;
+                if (next <= t) next = t + timer.interval;  // skip missed ticks after a stall
+                timer.due = next;
+                d.enqueue(e.slot);
+                // Held outside the slot while it runs: the callback may cancel its own timer.
+                auto fn = std::move(timer.fn);
+                guarded(fn);
+                if (auto* still = d.timerOf(id)) still->fn = std::move(fn);
+            } else {
+                auto fn = d.freeTimer(e.slot);
+                guarded(fn);
+            }
+        }
+        d.firing.pop_back();
+        if (it->second.live == 0 && !d.isFiring(due)) d.eraseBucket(it);
+        if (later) break;
     }
 }
 

@@ -240,3 +240,16 @@ TEST(Loop, CallbacksMayCancelThemselvesOrTimersDueInTheSameTurn) {
     EXPECT_EQ(fired, (std::vector<std::string>{"self", "killer", "again"}));
     EXPECT_EQ(loop.msUntilNextTimer(), -1);
 }
+
+TEST(Loop, AnIntervalRescheduledBehindANewerTimerStillFiresFirstAtTheirSharedTime) {
+    ManualClock clock;
+    Loop loop(clock);
+    std::vector<std::string> fired;
+    auto a = loop.setInterval(10, [&] { fired.push_back("a" + std::to_string(clock.nowMs())); });
+    clock.advance(5);
+    loop.turn();
+    auto b = loop.setTimeout(15, [&] { fired.push_back("b" + std::to_string(clock.nowMs())); });  // due at 20, made later
+    auto c = loop.setTimeout(5, [&] { fired.push_back("c" + std::to_string(clock.nowMs())); });   // due at 10, made last
+    loop.advance(15);
+    EXPECT_EQ(fired, (std::vector<std::string>{"a10", "c10", "a20", "b20"}));
+}

@@ -107,6 +107,13 @@ TEST(Redraw, EachChangeOfWhatShowsIsDrawnExactlyOnce) {
         {"native stage", [&] { s.engine.nativeStage().addChild(std::make_shared<Quad>(5, 5)); }, 1},
         {"an object off the stage", [&] { s.offStage->setX(99); }, 0},
         {"two changes in one frame", [&] { s.quad->setY(1), s.text->setText("both"); }, 1},
+        {"a changed object taken off in the same frame", [&] { s.quad->setX(20), s.box->removeChild(s.quad.get()); }, 1},
+        {"it changes off the stage", [&] { s.quad->setX(30); }, 0},
+        {"it is put back", [&] { s.box->addChild(s.quad); }, 1},
+        {"it changes on the stage again", [&] { s.quad->setX(40); }, 1},
+        {"its container hidden", [&] { s.box->setVisible(false); }, 1},
+        {"a change inside the hidden container", [&] { s.quad->setX(50), s.quad->setY(5); }, 1},
+        {"its container shown", [&] { s.box->setVisible(true); }, 1},
         {"a redraw asked for (window exposed)", [&] { s.engine.invalidate(); }, 1},
     };
     for (auto& c : cases) {
