@@ -34,7 +34,15 @@ std::shared_ptr<TextureData> ImageCodec::decode(const std::vector<std::uint8_t>&
         return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    // Pictures come from the asset tree and the network: only the formats the game ships
+    // are read, so the other loaders of SDL_image (SVG, XCF, ...) never see outside bytes.
+    const char* type = !rw ? nullptr : IMG_isPNG(rw) ? "PNG" : IMG_isJPG(rw) ? "JPG" : nullptr;
+    if (rw && !type) {
+        SDL_RWclose(rw);
+        log("Wrong", "picture " + source + " is neither PNG nor JPEG", kWrongPriority);
+        return nullptr;
+    }
+    SDL_Surface* s = rw ? IMG_LoadTyped_RW(rw, 1, type) : nullptr;
     if (!s) {
         log("Wrong", "picture " + source + " cannot be decoded: " + IMG_GetError(), kWrongPriority);
         return nullptr;

@@ -84,6 +84,18 @@ TEST(TextureAtlas, PngRoundTripThroughTheCodec) {
     EXPECT_TRUE(atlas.getTexture("icon").valid());
 }
 
+// Pictures are outside input: formats the game does not ship never reach a decoder (the
+// SVG reader of the image library leaks on a damaged file).
+TEST(TextureAtlas, TheCodecReadsPngOnly) {
+    testsupport::LogCapture logs;
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>)";
+    const std::string bmpHead = "BM\x46\0\0\0\0\0\0\0\x36\0\0\0";
+    for (const std::string& bytes : {svg, bmpHead}) {
+        EXPECT_EQ(ImageCodec::decode({bytes.begin(), bytes.end()}, "notice.png"), nullptr);
+        EXPECT_TRUE(logs.contains("Wrong", "notice.png is neither PNG nor JPEG"));
+    }
+}
+
 TEST(MovieClip, LabelsLoopingAndCompletion) {
     MovieClip clip(10);  // 100 ms a frame
     for (int i = 0; i < 4; ++i) clip.addFrame(std::make_shared<Image>(Texture{}), i == 2 ? "hit" : "");
