@@ -3,3 +3,7 @@
 if(TARGET testsupport)
   target_link_libraries(testsupport PUBLIC devserver_core)
 endif()
+# The server's frame and message handling over arbitrary bytes (tests/fuzz/devserver.cpp).
+if(TARGET fuzz_devserver)
+  target_link_libraries(fuzz_devserver PRIVATE devserver_core)
+endif()

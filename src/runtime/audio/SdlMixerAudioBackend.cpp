@@ -83,7 +83,10 @@ void AudioBackend::openInBackground() {
     std::lock_guard lock(b.m);
     if (b.started) return;
     b.started = true;
-    b.probe = std::thread([&b] { b.session = SdlMixerAudioBackend::openDevice(); });
+    b.probe = std::thread([&b] {
+        b.session = SdlMixerAudioBackend::openDevice();
+        SDL_TLSCleanup();  // SDL's per-thread state of a thread that SDL did not start
+    });
 }
 
 std::unique_ptr<AudioBackend> AudioBackend::create(Loop& loop) {

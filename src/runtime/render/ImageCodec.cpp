@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <string_view>
 
 #include "runtime/log/Log.h"
 
@@ -26,6 +28,34 @@ std::shared_ptr<TextureData> fromSurface(SDL_Surface* s) {
     SDL_FreeSurface(rgba);
     return t;
 }
+
+std::uint32_t bigEndian32(const std::uint8_t* p) {
+    return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | std::uint32_t(p[3]);
+}
+
+// The chunk structure of a PNG, checked before the image library reads it (which spins for
+// seconds on a chunk that runs past the end): the header chunk first with a size the game
+// can hold, every chunk inside the bytes, and the end chunk. Empty when it holds.
+std::string pngFault(const std::vector<std::uint8_t>& bytes) {
+    constexpr std::uint32_t kMaxSide = 16384;
+    std::size_t at = 8;  // the signature, already recognised
+    bool header = false;
+    while (at + 12 <= bytes.size()) {
+        const std::uint32_t length = bigEndian32(&bytes[at]);
+        const std::uint8_t* type = &bytes[at + 4];
+        if (length > bytes.size() - at - 12) return "a chunk runs past the end";
+        if (!header) {
+            if (std::memcmp(type, "IHDR", 4) != 0 || length < 8) return "no header chunk first";
+            const std::uint32_t w = bigEndian32(&bytes[at + 8]), h = bigEndian32(&bytes[at + 12]);
+            if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide)
+                return "size " + std::to_string(w) + "x" + std::to_string(h) + " out of range";
+            header = true;
+        }
+        if (std::memcmp(type, "IEND", 4) == 0) return {};
+        at += 12 + std::size_t(length);
+    }
+    return "no end chunk";
+}
 }  // namespace
 
 std::shared_ptr<TextureData> ImageCodec::decode(const std::vector<std::uint8_t>& bytes, const std::string& source) {
@@ -34,7 +64,20 @@ std::shared_ptr<TextureData> ImageCodec::decode(const std::vector<std::uint8_t>&
         return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    // Pictures come from the asset tree and the network: only the formats the game ships
+    // are read, so the other loaders of SDL_image (SVG, XCF, ...) never see outside bytes.
+    const char* type = !rw ? nullptr : IMG_isPNG(rw) ? "PNG" : IMG_isJPG(rw) ? "JPG" : nullptr;
+    if (rw && !type) {
+        SDL_RWclose(rw);
+        log("Wrong", "picture " + source + " is neither PNG nor JPEG", kWrongPriority);
+        return nullptr;
+    }
+    if (const std::string fault = type == std::string_view("PNG") ? pngFault(bytes) : std::string(); !fault.empty()) {
+        SDL_RWclose(rw);
+        log("Wrong", "picture " + source + " is a damaged PNG: " + fault, kWrongPriority);
+        return nullptr;
+    }
+    SDL_Surface* s = rw ? IMG_LoadTyped_RW(rw, 1, type) : nullptr;
     if (!s) {
         log("Wrong", "picture " + source + " cannot be decoded: " + IMG_GetError(), kWrongPriority);
         return nullptr;

@@ -9,7 +9,7 @@
 
 namespace rt {
 
-// PNG (and the other formats SDL_image reads) to and from RGBA pictures. Failures are
+// PNG and JPEG to RGBA pictures (no other format is decoded), and RGBA to PNG. Failures are
 // logged on "Wrong" naming the file and give null / false; nothing throws.
 class ImageCodec {
 public:

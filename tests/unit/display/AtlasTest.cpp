@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "runtime/display/Image.h"
 #include "runtime/display/MovieClip.h"
@@ -82,6 +83,48 @@ TEST(TextureAtlas, PngRoundTripThroughTheCodec) {
     dir.write("ok.xml", kXml);
     TextureAtlas atlas = ImageCodec::loadAtlas((dir.path / "ok.xml").string());
     EXPECT_TRUE(atlas.getTexture("icon").valid());
+}
+
+// Pictures are outside input: formats the game does not ship never reach a decoder (the
+// SVG reader of the image library leaks on a damaged file).
+TEST(TextureAtlas, TheCodecReadsPngOnly) {
+    testsupport::LogCapture logs;
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>)";
+    const std::string bmpHead = "BM\x46\0\0\0\0\0\0\0\x36\0\0\0";
+    for (const std::string& bytes : {svg, bmpHead}) {
+        EXPECT_EQ(ImageCodec::decode({bytes.begin(), bytes.end()}, "notice.png"), nullptr);
+        EXPECT_TRUE(logs.contains("Wrong", "notice.png is neither PNG nor JPEG"));
+    }
+}
+
+// A PNG whose chunks do not fit its bytes is refused before the image library spins on it.
+TEST(TextureAtlas, APngWhoseChunksDoNotFitIsRefused) {
+    TempDir dir;
+    const std::vector<std::uint8_t> px(4 * 4 * 4, 200);
+    const auto file = (dir.path / "ok.png").string();
+    ASSERT_TRUE(ImageCodec::savePng(4, 4, px, file));
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> png((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_NE(ImageCodec::decode(png, "ok.png"), nullptr);
+    auto withLength = [&](std::size_t chunkAt, std::uint32_t length) {
+        auto b = png;
+        for (int i = 0; i < 4; ++i) b[chunkAt + i] = std::uint8_t(length >> (24 - 8 * i));
+        return b;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        const char* fault;
+    } cases[] = {
+        {"cut before its end chunk", std::vector<std::uint8_t>(png.begin(), png.end() - 12), "no end chunk"},
+        {"header longer than the file", withLength(8, 0x7fffffff), "a chunk runs past the end"},
+        {"width 0", [&] { auto b = png; b[16] = b[17] = b[18] = b[19] = 0; return b; }(), "out of range"},
+    };
+    testsupport::LogCapture logs;
+    for (const auto& c : cases) {
+        EXPECT_EQ(ImageCodec::decode(c.bytes, "gg.png"), nullptr) << c.what;
+        EXPECT_TRUE(logs.contains("Wrong", c.fault)) << c.what;
+    }
 }
 
 TEST(MovieClip, LabelsLoopingAndCompletion) {

@@ -1,0 +1,37 @@
+# Sanitized builds: every program carries the leak suppressions of cmake/sanitizer/lsan.supp
+# (system libraries only) as LeakSanitizer's built-in list, so a program run by hand, by a
+# script or by a test reports the same leaks, with no environment to set.
+if(NOT (SANITIZE OR FUZZ))
+  return()
+endif()
+set(_lsan_file ${CMAKE_SOURCE_DIR}/cmake/sanitizer/lsan.supp)
+set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_lsan_file})
+file(STRINGS ${_lsan_file} _lsan_lines)
+set(_lsan_text "")
+foreach(line ${_lsan_lines})
+  if(NOT line MATCHES "^[ \t]*(#|$)")
+    string(REPLACE "\\" "\\\\" line "${line}")
+    string(REPLACE "\"" "\\\"" line "${line}")
+    string(APPEND _lsan_text "\"${line}\\n\"\n")
+  endif()
+endforeach()
+set(LSAN_HOOK ${CMAKE_BINARY_DIR}/generated/LeakSuppressions.cpp)
+file(WRITE ${LSAN_HOOK}.in "// Made from cmake/sanitizer/lsan.supp by cmake/sanitize.cmake.\n"
+     "extern \"C\" const char* __lsan_default_suppressions() {\n    return\n${_lsan_text}\"\";\n}\n")
+configure_file(${LSAN_HOOK}.in ${LSAN_HOOK} COPYONLY)
+
+# The hook must be in the program itself (the sanitizer runtime looks there first).
+function(_lsan_hook_programs dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t ${targets})
+    get_target_property(type ${t} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      target_sources(${t} PRIVATE ${LSAN_HOOK})
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(d ${subdirs})
+    _lsan_hook_programs(${d})
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _lsan_hook_programs ${CMAKE_SOURCE_DIR})
