@@ -31,7 +31,6 @@ protected:
         auto* hub = active<ActiveScreen>();
         layOut(hub->strip());
         auto* r = hub->strip()->rendererForIndex(row);
-        if (r) r->validate();
         auto* pd = r ? dynamic_cast<QorpaPDParticleSystem*>(part(r, "pd")) : nullptr;
         EXPECT_TRUE(pd && pd->pd) << "row " << row;
         return pd && pd->pd && pd->pd->isEmitting();
