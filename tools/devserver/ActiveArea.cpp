@@ -195,9 +195,14 @@ void addActivityStock(LoginSync& player, std::int32_t now) {
     using X = SExchangeInfoToClient;
     // First recharge and the month card, a permanent daily gift with a claim waiting, and a
     // dated login gift whose progress meets its need.
-    player.exchanges = {record<X>({100201, 1, 0, 0}), record<X>({100801, 1, 0, 1}), record<X>({100901, 1, 3, 0}),
+    player.exchanges = {record<X>({100201, 1, 0, 0}), record<X>({100801, 1, 1, 1}), record<X>({100901, 1, 3, 0}),
                         record<X>({101101, 1, 1, 0})};
     player.accountInfo.llMonthCardFinishTime = now + 10 * 86400;
+    for (auto& it : player.items)
+        if (it.dwItemID == kKeys) {
+            it.dwNum = 12;
+            return;
+        }
     SItemInfoToClient keys;
     keys.dwItemID = kKeys;
     keys.dwNum = 12;

@@ -52,13 +52,15 @@ protected:
         }));
         return active<game::ActiveScreen>();
     }
-    // Lays the list out so its rows in view are drawn.
+    // Lays the list out so its rows in view are drawn, as a frame's render does.
     void layOut(game::FendraList* list) {
         loop.advance(20);
         for (int i = 0; list && i < 3; ++i) {
             list->invalidate();
             list->validate();
         }
+        for (int i = 0; list && list->dataProvider() && i < list->dataProvider()->length(); ++i)
+            if (auto* r = list->rendererForIndex(i)) r->validate();
     }
     // The first shown object of that name below `in`.
     static rt::DisplayObject* part(rt::DisplayObject* in, const std::string& name) { return testsupport::findShown(in, name); }

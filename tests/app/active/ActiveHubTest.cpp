@@ -3,6 +3,7 @@
 // the currency bar's amounts and the strip's glows by the hour of the server clock.
 #include "ActiveHarness.h"
 #include "game/components/QorpaPDParticleSystem.h"
+#include "game/manager/CsvManager.h"
 #include "game/model/csvData/Operation.h"
 #include "game/ui/Screen/ActiveScreen/ActiveScreenMediator.h"
 #include "game/ui/Screen/AirBorneScreen/AirBorneScreen.h"
@@ -31,7 +32,6 @@ protected:
         auto* hub = active<ActiveScreen>();
         layOut(hub->strip());
         auto* r = hub->strip()->rendererForIndex(row);
-        if (r) r->validate();
         auto* pd = r ? dynamic_cast<QorpaPDParticleSystem*>(part(r, "pd")) : nullptr;
         EXPECT_TRUE(pd && pd->pd) << "row " << row;
         return pd && pd->pd && pd->pd->isEmitting();
@@ -59,6 +59,27 @@ TEST(HubText, TheCardFlipGlowsInTheStaminaHoursUnclaimedAndTheGoldPageWhileUsesA
                           {ZhaocaiScreen::NAME, 3, 0, 0, false},   {ExchangeScreen::NAME, 12, 0, 5, false}};
     for (const auto& c : cases)
         EXPECT_EQ(ActiveScreen::glows(c.page, c.hour, c.power, c.luckyLeft), c.glows) << c.page << " " << c.hour;
+}
+
+TEST(HubPages, PagesOfEqualSequenceKeepTheOrderTheyWereMadeIn) {
+    CsvManager tables;
+    tables.init();
+    tables.analysisCsv("Exchange",
+                       "a,b,c,d,e,f,g,h,i,j\r\nint,int,int,string,string,string,int,int,string,string\r\n"
+                       "ID,OperaitonID,Type,Consumption,Content,Number,NumberOf,ResetTime,Description,icon\r\n"
+                       "1,7001,2,1,90002,1,1,0,d,i\r\n2,7002,2,1,90002,1,1,0,d,i\r\n");
+    tables.analysisCsv("Operation",
+                       "a,b,c,d,e,f,g,h,i,j,k,l,m\r\nint,string,int,string,int,string,string,string,string,string,string,int,int\r\n"
+                       "ID,Name,OpenType,OpenValue,IntervalType,IntervalValue,OpenTime,ContinueTime,Description,Icon,ReceiveTime,Whether,Sequence\r\n"
+                       "7001,A,1,0,1,0,0,0,d,img_a,0,0,1\r\n7002,B,1,0,1,0,0,0,d,img_b,0,0,1\r\n");
+    UserData user;
+    user.listExchangeInfoToClient = {std::make_shared<SExchangeInfoToClient>(open(2)),
+                                     std::make_shared<SExchangeInfoToClient>(open(1))};
+    const ActiveScreen hub;
+    std::vector<std::string> order;
+    for (const auto& p : ActiveScreenMediator::pageList(hub.activeListData(), user, tables, false))
+        order.push_back(p->operaiton ? std::string(p->operaiton->Name()) : p->screenClass);
+    EXPECT_EQ(order, (std::vector<std::string>{AirBorneScreen::NAME, ZhaocaiScreen::NAME, "B", "A"}));
 }
 
 TEST_F(Hub, OneExchangePagePerOperationOfAnOpenRecordOrderedBySequence) {

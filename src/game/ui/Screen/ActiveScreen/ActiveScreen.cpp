@@ -68,6 +68,7 @@ void ActiveScreen::setCollection(Pages pages) {
             p->screen->userData = userData;
         }
     if (!list_ || !strip_) return;
+    builtThisShow_ = true;
     std::vector<std::any> items(pages_.begin(), pages_.end());
     list_->setDataProvider(std::make_shared<rt::ListCollection>(items));
     strip_->setDataProvider(std::make_shared<rt::ListCollection>(std::move(items)));
@@ -77,15 +78,23 @@ void ActiveScreen::setCollection(Pages pages) {
 }
 
 void ActiveScreen::gotoScreen(const std::string& screenClass) {
+    if (!builtThisShow_) pendingGoto_ = [this, screenClass] { gotoScreen(screenClass); };
     auto it = std::find_if(pages_.begin(), pages_.end(), [&](const PagePtr& p) { return p && p->screenClass == screenClass; });
     if (it != pages_.end()) scrollTo(int(it - pages_.begin()), 0);
 }
 
 void ActiveScreen::gotoScreenByOperaitonID(std::int32_t operaitonID) {
+    if (!builtThisShow_) pendingGoto_ = [this, operaitonID] { gotoScreenByOperaitonID(operaitonID); };
     auto it = std::find_if(pages_.begin(), pages_.end(), [&](const PagePtr& p) {
         return p && p->operaiton && p->operaiton->ID() == operaitonID;
     });
     if (it != pages_.end()) scrollTo(int(it - pages_.begin()), 0);
+}
+
+void ActiveScreen::replayGoto() {
+    auto go = std::move(pendingGoto_);
+    pendingGoto_ = nullptr;
+    if (go) go();
 }
 
 void ActiveScreen::scrollTo(int index, double seconds) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,9 +35,15 @@ public:
     // The pages made once with the hub: the card flip and the buy-gold page.
     const Pages& activeListData() const { return fixed_; }
     // Scrolls at once to the first page of that screen id, or of that operation id; with
-    // none the list stays where it is.
+    // none the list stays where it is. One asked for on a show before its pages are built
+    // is kept for that build (replayGoto).
     void gotoScreen(const std::string& screenClass);
     void gotoScreenByOperaitonID(std::int32_t operaitonID);
+    // The go-to kept for this show's build, if any, run once; dropGoto forgets it.
+    void replayGoto();
+    void dropGoto() { pendingGoto_ = nullptr; }
+    // A show ends: the next one's go-to waits for its build again.
+    void endShow() { builtThisShow_ = false; }
     // One ordered list into the page list and the strip.
     void setCollection(Pages pages);
     const Pages& pages() const { return pages_; }
@@ -68,6 +75,8 @@ private:
     rt::TextField* money_ = nullptr;
     rt::TextField* gift_ = nullptr;
     bool following_ = false;
+    bool builtThisShow_ = false;
+    std::function<void()> pendingGoto_;
 };
 
 }  // namespace game

@@ -34,13 +34,18 @@ void ActiveScreenMediator::onInit() {
     }
     view().updateInfo();
     build();
+    view().replayGoto();
 }
+
+void ActiveScreenMediator::onLeave() { view().endShow(); }
 
 void ActiveScreenMediator::onExchangeInfo(const Info&) {
     if (!userData) return;
     userData->isGetExchangeInfo = true;
     view().updateInfo();
     build();
+    // A go-to asked for before the list came found no page: the hub stays on its first.
+    view().dropGoto();
 }
 
 void ActiveScreenMediator::build() {

@@ -23,6 +23,7 @@ public:
 
 private:
     void subscribe() override;
+    void onLeave() override;
     void onExchangeInfo(const GatewayClienAndGameExchange_Game2ClienExchangeInfo& reply);
     void build();
 };

@@ -25,6 +25,7 @@ AirBorneScreen::AirBorneScreen() : BaseScreen(NAME, "ActiveScreen") {
     fanSignal = creatSignal<std::string>();
     refreshSignal = creatSignal<>();
     shuffler_ = [this](std::vector<rt::Point>& p) { std::shuffle(p.begin(), p.end(), random_); };
+    turnName_ = "AirBorneScreen.turn." + std::to_string(reinterpret_cast<std::uintptr_t>(this));
 }
 
 void AirBorneScreen::initialize() {
@@ -140,6 +141,9 @@ void AirBorneScreen::press(FendraButton* pressed) {
     }
     if (start_) start_->setVisible(true);
     if (label == START || label == GOON) {
+        // A start before the last flip's turns played out: they end now, taken cards taken.
+        if (auto* tw = tweens()) tw->cancel(turnName_);
+        for (int c : flipped_) cards_[std::size_t(c)]->gotoAndStop("over");
         if (one_) one_->setText(oneText(keys()));
         if (all_) all_->setText(allText(keys(), flipped_.size()));
         for (std::size_t i = 0; i < cards_.size(); ++i) {
@@ -226,9 +230,9 @@ void AirBorneScreen::revealRest(bool take) {
         dress(c, record.dwCardID);
         if (take) {
             cards_[std::size_t(c)]->gotoAndStop("fan");
-            if (tw) life().delayedCall(*tw, "AirBorneScreen.over", kTurnSec, [this, c] { cards_[std::size_t(c)]->gotoAndStop("over"); });
+            if (tw) life().delayedCall(*tw, turnName_, kTurnSec, [this, c] { cards_[std::size_t(c)]->gotoAndStop("over"); });
         } else if (tw) {
-            life().delayedCall(*tw, "AirBorneScreen.reveal", kTurnSec, [this, c] { cards_[std::size_t(c)]->gotoAndStop("fan"); });
+            life().delayedCall(*tw, turnName_, kTurnSec, [this, c] { cards_[std::size_t(c)]->gotoAndStop("fan"); });
         } else {
             cards_[std::size_t(c)]->gotoAndStop("fan");
         }
@@ -250,7 +254,7 @@ void AirBorneScreen::setFan(std::int32_t airborneID) {
     dress(waiting, airborneID);
     cards_[std::size_t(waiting)]->gotoAndStop("fan");
     if (auto* tw = tweens())
-        life().delayedCall(*tw, "AirBorneScreen.over", kTurnSec, [this, waiting] { cards_[std::size_t(waiting)]->gotoAndStop("over"); });
+        life().delayedCall(*tw, turnName_, kTurnSec, [this, waiting] { cards_[std::size_t(waiting)]->gotoAndStop("over"); });
     if (start_) {
         start_->setLabel(GOON);
         start_->setVisible(true);

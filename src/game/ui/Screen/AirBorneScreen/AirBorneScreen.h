@@ -104,6 +104,7 @@ private:
     rt::TextField* one_ = nullptr;
     rt::TextField* all_ = nullptr;
     Shuffler shuffler_;
+    std::string turnName_;  // the delayed turns of cards, this page's own
     std::mt19937 random_{std::random_device{}()};
 };
 

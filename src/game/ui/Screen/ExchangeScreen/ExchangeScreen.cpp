@@ -60,10 +60,7 @@ void ExchangeScreen::initialize() {
 }
 
 const SExchangeInfoToClient* ExchangeScreen::recordOf(std::int32_t exchangeID) const {
-    if (!userData) return nullptr;
-    for (const auto& r : userData->listExchangeInfoToClient)
-        if (r && r->dwExchangeID == exchangeID) return r.get();
-    return nullptr;
+    return userData ? userData->getSExchangeInfoToClient(exchangeID).get() : nullptr;
 }
 
 void ExchangeScreen::setOperaiton() {
