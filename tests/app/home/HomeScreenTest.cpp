@@ -143,7 +143,7 @@ TEST_F(Home, EveryButtonLeadsWhereItShould) {
         {At::Home, "Btn_Money", "ActiveScreen", false, page("ZhaocaiScreen")},
         {At::Home, "Btn_shouchong", "ActiveScreen", false, page("operation 1002")},
         {At::Home, "Btn_shouban", "SongShouBanScreen", false, {}},
-        {At::Home, "Btn_smsd", "HappyShopScreen", true, [](Home& t) { return t.active<HappyShopScreen>()->shopTab == 1; }},
+        {At::Home, "Btn_smsd", "HappyShopScreen", true, [](Home& t) { return t.active<HappyShopScreen>()->shopTab() == 1; }},
         {At::Home, "btn_rl", "EquipSmeltScreen", {},
          [](Home& t) { return t.active<EquipSmeltScreen>()->previousScreen == "IndexScreen"; }},
         {At::Home, "Btn_gam", "IndexScreen", true,

@@ -183,7 +183,7 @@ std::vector<Row> withScreens() {
           "EquipListScreen", "EquipLevelUpScreen", "EquipAdvancedScreen", "EquipAdvancedHighScreen", "EquipSmeltScreen",
           "TreasureListScreen", "TreasureAdvancedScreen", "TiaozhanScreen", "PveScreen", "PvpScreen", "PlunderedScreen",
           "RoberScreen", "ExploreScreen", "MailScreen", "ChatScreen", "GuildScreen", "SongShouBanScreen",
-          "ShopScreen"})
+          "ShopScreen", "DianjiangScreen", "HappyShopScreen", "HappyShopIIScreen"})
         rows.push_back({name, false,
                         [name](ReturnToLogin& t) {
                             t.uim().ChangeUI(name);

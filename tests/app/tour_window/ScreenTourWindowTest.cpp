@@ -129,7 +129,7 @@ const std::vector<Stop>& tour() {
         {"MailScreen", Way::Taps, {{In::Screen, "Btn_mail"}}},
         {"ChatScreen", Way::Taps, {{In::Screen, "Btn_liaotian"}}},
         {"GuildScreen", Way::Taps, {{In::Screen, "btn_gh"}}},
-        {"HappyShopScreen", Way::Taps, {{In::Screen, "Btn_smsd"}}, "", kPlaceholder},
+        {"HappyShopScreen", Way::Taps, {{In::Screen, "Btn_smsd"}}},
         {"EquipSmeltScreen", Way::Taps, {{In::Screen, "btn_rl"}}, ""},
         {"yndialog", Way::Taps, {{In::Screen, "Btn_shezhi"}}, "", false, popUp<YesOrNoDialog>()},
         {"basemessage", Way::Taps, {{In::Screen, "Btn_gam"}}, "", false, popUp<BaseMessage>()},
@@ -160,8 +160,8 @@ const std::vector<Stop>& tour() {
         // Behind screens that are placeholders today.
         // The advance screen's action for a class-9 or class-19 hero of the line-up.
         {"HeroAdvancedHighScreen", Way::None, {}, "the new player's line-up holds no hero of class 9 or 19"},
-        {"DianjiangScreen", Way::None, {}, "the shop's draw rows show it as a pop-up, which as a placeholder has no way out",
-         kPlaceholder, popUp<DianjiangScreen>()},
+        {"DianjiangScreen", Way::Taps, {{In::Menu, "Btn_Shangcheng"}, {In::Screen, "img_tj"}}, "", false,
+         popUp<DianjiangScreen>()},
         {"ExploreScreen", Way::Taps, {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_qy"}}},
         {"PvpScreen", Way::Taps, {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_zb"}}},
         {"PlunderedScreen", Way::Taps, {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_db"}}},
@@ -202,7 +202,7 @@ const std::vector<Stop>& tour() {
         {"StengthAwardScreen", Way::ByName, {}, "no button or list of the client leads to the stamina gift", kPlaceholder},
         {"SpecialPveScreen", Way::ByName, {}, "the storehouse dungeon list opens by a guide step or the console only", kPlaceholder},
         {"GreatWaterWayScreen", Way::ByName, {}, "the voyage screens open by a guide step or the console only", kPlaceholder},
-        {"HappyShopIIScreen", Way::ByName, {}, "registered so it opens by name; no screen opens it", kPlaceholder},
+        {"HappyShopIIScreen", Way::ByName, {}, "registered so it opens by name; no screen opens it"},
         // Opened from the equipment list ("Btn_jl"), a placeholder on this branch.
         {"EquipAdvancedHighScreen", Way::ByName, {}, "opened from the refining screen, reached here by name"},
         {"FightScreen", Way::ByName, {}, "the board battle is the testers' screen of the console"},
@@ -305,7 +305,7 @@ public:
             const rt::DisplayObjectPtr top = ui().popUps().allPop().back();
             rt::DisplayObject* out = nullptr;
             notListed(*top);
-            for (const char* name : {"Btn_close", "btn_bc", "Btn_ok", "btn_queding", "no", "yes"})
+            for (const char* name : {"Btn_close", "btn_close", "btn_bc", "Btn_ok", "btn_queding", "no", "yes"})
                 if (!out) out = findShown(top.get(), name);
             if (out) {
                 pumpUntil([&] { return top->alpha() >= 1; }, 40);
