@@ -37,7 +37,7 @@
 #include "runtime/display/TextField.h"
 #include "runtime/layout/LayoutMovieClip.h"
 #include "runtime/net/NetContext.h"
-#include "support/ConsoleWindow.h"
+#include "support/DevServerWalk.h"
 
 using namespace game;
 using testsupport::channelDiff;
@@ -46,19 +46,7 @@ namespace {
 
 constexpr const char* kShots = "SOCIAL_SHOT_DIR";
 
-struct GuideOff {
-    GuideOff() { Config::useGuide = false; }
-    ~GuideOff() { Config::useGuide = true; }
-};
-
-rt::DisplayObject* findShown(rt::DisplayObject* root, const std::string& name) {
-    if (!root || !root->visible()) return nullptr;
-    if (root->name() == name) return root;
-    if (auto* c = dynamic_cast<rt::DisplayObjectContainer*>(root))
-        for (int i = 0; i < c->numChildren(); ++i)
-            if (auto* f = findShown(c->getChildAt(i), name)) return f;
-    return nullptr;
-}
+using testsupport::findShown;
 
 std::string shown(const rt::TextField& t) {
     std::string s;
@@ -66,80 +54,8 @@ std::string shown(const rt::TextField& t) {
     return s;
 }
 
-class Social {
-public:
-    Social() {
-        if (!w.ready()) return;
-        devserver::DevServer::Options o;
-        o.heartbeatMs = 0;
-        o.dataFolder = (w.client.storage.path() / "devserver").string();
-        std::filesystem::create_directories(o.dataFolder);
-        dev = std::make_unique<devserver::DevServer>(net, o);
-        w.client.config.set("ip", std::string("127.0.0.1"));
-        w.client.config.set("port", std::int64_t(dev->accountPort()));
-        if (const char* d = std::getenv(kShots)) std::filesystem::create_directories(d);
-    }
-    UIManager& ui() const { return *UIManager::Instance(); }
-    template <class T>
-    T* active() const {
-        auto* s = dynamic_cast<T*>(ui().getNavigatorActive());
-        return s && s->isInitialized() ? s : nullptr;
-    }
-    bool pumpUntil(const std::function<bool()>& done, int turns = 300) {
-        auto& c = w.client;
-        for (int i = 0; i < turns; ++i) {
-            c.platform->poll();
-            if (done()) return true;
-            c.loop.advance(50);
-            if (done()) return true;
-            SDL_WaitEventTimeout(nullptr, 20);
-        }
-        return done();
-    }
-    void click(const rt::DisplayObject& o) {
-        const auto b = o.getBounds(nullptr);
-        w.click(b.x + b.width / 2, b.y + b.height / 2);
-        for (int i = 0; i < 3; ++i) {
-            SDL_WaitEventTimeout(nullptr, 20);
-            w.client.platform->poll();
-        }
-    }
-    bool still() const {
-        for (const auto& r : ui().catalogue().rows)
-            if (r.navigator && r.navigator->isTransitioning()) return false;
-        return true;
-    }
-    // Clicks the shown object of that name below `root` once it is there and nothing moves.
-    bool clickOn(const std::function<rt::DisplayObject*()>& root, const char* name) {
-        rt::DisplayObject* o = nullptr;
-        if (!pumpUntil([&] { return still() && (o = findShown(root(), name)) != nullptr; })) return false;
-        click(*o);
-        return true;
-    }
-    bool homeReady() const {
-        auto* menu = dynamic_cast<MenuScreen*>(ui().getMainActive());
-        auto* s = ui().getNavigatorActive();
-        return s && s->className == "IndexScreen" && s->isInitialized() && menu && menu->isInitialized() &&
-               !menu->headClip()->playing() && ui().popUps().allPop().empty() && still();
-    }
-    bool goHome() {
-        if (!clickOn([&] { return ui().getMainActive(); }, "Btn_Shouye")) return false;
-        return pumpUntil([&] { return homeReady(); });
-    }
-    // Whether the last shot has a pixel near `color` in the stage box of `o`.
-    bool ink(const rt::DisplayObject& o, std::uint32_t color, int within = 40) const {
-        const auto b = o.getBounds(nullptr);
-        for (float y = b.y; y < b.y + b.height; y += 1)
-            for (float x = b.x; x < b.x + b.width; x += 1)
-                if (channelDiff(w.client.at(x, y), color) < within) return true;
-        return false;
-    }
-    void shoot(const std::string& name) { w.client.shoot(name, kShots); }
-
-    GuideOff guideOff;
-    testsupport::ConsoleWindow w;
-    rt::NetContext net{w.client.loop};
-    std::unique_ptr<devserver::DevServer> dev;
+struct Social : testsupport::DevServerWalk {
+    Social() : DevServerWalk(kShots) {}
 };
 
 }  // namespace
@@ -148,28 +64,9 @@ TEST(SocialWindow, DISABLED_MailClaimChatSendCooldownRefusalNoticeAndGuildToastB
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     Social t;
     ASSERT_TRUE(t.w.ready());
-    ASSERT_TRUE(t.pumpUntil([&] { return Game::runningInjector() && UIManager::Instance() && t.active<LoginScreen>(); }, 400));
-    auto screen = [&] { return static_cast<rt::DisplayObject*>(t.ui().getNavigatorActive()); };
-
     // A new account's way in: name and password, the server, a character, a first hero, the notice.
-    {
-        auto* login = t.active<LoginScreen>();
-        t.click(*login->userName);
-        testsupport::ConsoleWindow::xdotool("type --delay 20 social");
-        t.click(*login->userPassword);
-        testsupport::ConsoleWindow::xdotool("type --delay 20 pw-social-1");
-        ASSERT_TRUE(t.pumpUntil([&] { return login->userPassword->text() == "pw-social-1"; }));
-        t.click(*login->okButton);
-    }
-    ASSERT_TRUE(t.pumpUntil([&] { return t.active<SelectServerScreen>() && t.active<SelectServerScreen>()->chosen(); }));
-    ASSERT_TRUE(t.pumpUntil([&] { return t.ui().popUps().allPop().empty(); }));
-    t.click(*t.active<SelectServerScreen>()->okButton);
-    ASSERT_TRUE(t.pumpUntil([&] { return t.active<CreatPlayerScreen>() != nullptr; }));
-    ASSERT_TRUE(t.clickOn(screen, "Btn_ok"));
-    ASSERT_TRUE(t.clickOn(screen, "Btn_1"));
-    ASSERT_TRUE(t.pumpUntil([&] { return t.active<GongGaoScreen>() && t.ui().popUps().allPop().empty(); }));
-    t.click(*t.active<GongGaoScreen>()->closeButton);
-    ASSERT_TRUE(t.pumpUntil([&] { return t.homeReady(); }));
+    ASSERT_NO_FATAL_FAILURE(t.newAccount("social", "pw-social-1"));
+    auto screen = [&] { return static_cast<rt::DisplayObject*>(t.ui().getNavigatorActive()); };
     auto& user = Game::runningInjector()->getInstance<UserData>();
 
     // Mail: the new player's two mails; the claim takes the first row away.
