@@ -4,7 +4,7 @@
 // single draw's free time has come. Mall rows of class 2 and packs (class 3, once each)
 // give their item and count the purchase (42_3 or 42_4). Both refuse a VIP level below the
 // row's, a full hero bag and a player short of the price, with the codes the client knows.
-// The two strange shops (and an encounter's, any other type) deal six rows of their table
+// The two strange shops (and an encounter's, any other type) deal up to eight rows of their table
 // with two purchases each, renewed every two hours: a purchase takes the row's price in
 // its own currency and gives the item, a refresh takes one refresh token; both push their
 // field and item changes, then the contents (35_10), then the reply. All before the reply.
@@ -52,7 +52,7 @@ using ItemGone = GatewayClienAndGameItem_Game2ClienDeleteItem;
 constexpr std::int32_t kRefreshToken = 60001;
 constexpr std::int32_t kFreeEverySec = 600;
 constexpr std::int32_t kRenewSec = 2 * 3600;
-constexpr std::size_t kStrangeRows = 6;
+constexpr std::size_t kStrangeRows = 8;
 constexpr std::int32_t kStrangeCount = 2;
 constexpr std::int32_t kHeroBag = 12, kBagLimit = 100;
 

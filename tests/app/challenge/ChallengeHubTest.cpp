@@ -122,7 +122,7 @@ TEST_F(Hub, ATapOpensTheTilesScreenEvenWithoutARowAndNeverStaysSelected) {
         ASSERT_NO_FATAL_FAILURE(tapTile(6));
         ASSERT_TRUE(within(1000, [&] {
             auto* shop = active<HappyShopScreen>();
-            return shop && shop->isInitialized() && shop->shopTab == 0;
+            return shop && shop->isInitialized() && shop->shopTab() == 0;
         }));
     }
     // A mode whose row asks for more: the gate's toast, the hub stays.

@@ -152,7 +152,7 @@ TEST_F(Home, EveryButtonLeadsWhereItShould) {
         // The recorded player has no first-recharge page: the list stays where it was.
         {At::Home, "Btn_shouchong", "ActiveScreen", false, page("ZhaocaiScreen")},
         {At::Home, "Btn_shouban", "SongShouBanScreen", false, {}},
-        {At::Home, "Btn_smsd", "HappyShopScreen", true, [](Home& t) { return t.active<HappyShopScreen>()->shopTab == 1; }},
+        {At::Home, "Btn_smsd", "HappyShopScreen", true, [](Home& t) { return t.active<HappyShopScreen>()->shopTab() == 1; }},
         {At::Home, "btn_rl", "EquipSmeltScreen", {},
          [](Home& t) { return t.active<EquipSmeltScreen>()->previousScreen == "IndexScreen"; }},
         {At::Home, "Btn_gam", "IndexScreen", true,

@@ -202,7 +202,8 @@ std::vector<Row> withScreens() {
           "ShopScreen", "ActiveScreen", "AirBorneScreen", "ExchangeScreen", "ZhaocaiScreen", "TurntableScreen", "StengthAwardScreen", "LoginAwardScreen", "SalaryAwardScreen",
           "LevelAwardScreen",
           "GreatWaterWayScreen", "GreatWaterWayCheckPointScreen", "GreatWaterWayRankingScreen", "SpecialPveScreen",
-          "MapScreen", "ZhuzhenScreen"})
+          "MapScreen", "ZhuzhenScreen",
+          "DianjiangScreen", "HappyShopScreen", "HappyShopIIScreen"})
         rows.push_back({name, false,
                         [name](ReturnToLogin& t) {
                             t.uim().ChangeUI(name);

@@ -134,7 +134,7 @@ const std::vector<Stop>& tour() {
         {"MailScreen", Way::Taps, {{In::Screen, "Btn_mail"}}},
         {"ChatScreen", Way::Taps, {{In::Screen, "Btn_liaotian"}}},
         {"GuildScreen", Way::Taps, {{In::Screen, "btn_gh"}}},
-        {"HappyShopScreen", Way::Taps, {{In::Screen, "Btn_smsd"}}, "", kPlaceholder},
+        {"HappyShopScreen", Way::Taps, {{In::Screen, "Btn_smsd"}}},
         {"EquipSmeltScreen", Way::Taps, {{In::Screen, "btn_rl"}}, ""},
         {"yndialog", Way::Taps, {{In::Screen, "Btn_shezhi"}}, "", false, popUp<YesOrNoDialog>()},
         {"basemessage", Way::Taps, {{In::Screen, "Btn_gam"}}, "", false, popUp<BaseMessage>()},
@@ -165,8 +165,8 @@ const std::vector<Stop>& tour() {
         // Behind screens that are placeholders today.
         // The advance screen's action for a class-9 or class-19 hero of the line-up.
         {"HeroAdvancedHighScreen", Way::None, {}, "the new player's line-up holds no hero of class 9 or 19"},
-        {"DianjiangScreen", Way::None, {}, "the shop's draw rows show it as a pop-up, which as a placeholder has no way out",
-         kPlaceholder, popUp<DianjiangScreen>()},
+        {"DianjiangScreen", Way::Taps, {{In::Menu, "Btn_Shangcheng"}, {In::Screen, "img_tj"}}, "", false,
+         popUp<DianjiangScreen>()},
         {"ExploreScreen", Way::Taps, {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_qy"}}},
         {"PvpScreen", Way::Taps, {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_zb"}}},
         {"PlunderedScreen", Way::Taps, {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_db"}}},
@@ -217,7 +217,7 @@ const std::vector<Stop>& tour() {
         {"GreatWaterWayScreen", Way::ByName, {}, "the voyage screens open by a guide step or the console only"},
         {"GreatWaterWayCheckPointScreen", Way::ByName, {}, "the voyage stage opens from the voyage entry, itself opened by name"},
         {"GreatWaterWayRankingScreen", Way::ByName, {}, "the voyage ranking opens by a guide step only"},
-        {"HappyShopIIScreen", Way::ByName, {}, "registered so it opens by name; no screen opens it", kPlaceholder},
+        {"HappyShopIIScreen", Way::ByName, {}, "registered so it opens by name; no screen opens it"},
         // Opened from the equipment list ("Btn_jl"), a placeholder on this branch.
         {"EquipAdvancedHighScreen", Way::ByName, {}, "opened from the refining screen, reached here by name"},
         {"FightScreen", Way::ByName, {}, "the board battle is the testers' screen of the console"},

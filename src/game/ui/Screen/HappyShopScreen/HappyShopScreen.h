@@ -1,17 +1,34 @@
 #pragma once
-#include "game/ui/base/PlaceholderScreen.h"
+#include "game/ui/Screen/HappyShopScreen/HappyShopView.h"
 
 namespace game {
 
-// Registered under its id; until its own screen is built it only shows its name.
-class HappyShopScreen : public PlaceholderScreen {
+class FendraTab;
+
+// The mystery shop (type 0, tab "Btn_sm" at position 1) and the prestige shop (type 1,
+// "Btn_yx" at position 0) as two tabs; each change of tab raises listSignal.
+class HappyShopScreen : public HappyShopView {
 public:
     static constexpr const char* NAME = "HappyShopScreen";
-    HappyShopScreen() : PlaceholderScreen(NAME, "") {}
+    HappyShopScreen();
 
-    // Selects the shop tab at that position (of the tab control "tab_shangcheng").
-    void selectShopTab(int index) { shopTab = index; }
-    int shopTab = -1;
+    std::shared_ptr<rt::Signal<>> listSignal;
+
+    // Selects the tab at that position of "tab_shangcheng" (openers, in the init callback).
+    void selectShopTab(int position);
+    int shopTab() const;
+    // The shop type of the selected tab; setting it raises listSignal.
+    std::int32_t index() const { return index_; }
+    void setIndex(std::int32_t type);
+
+    FendraTab* tab_shangcheng = nullptr;
+
+protected:
+    void initialize() override;
+    StrangeShop::Look look() const override { return {true, 40, "Btn_goumai"}; }
+
+private:
+    std::int32_t index_ = 0;
 };
 
 }  // namespace game

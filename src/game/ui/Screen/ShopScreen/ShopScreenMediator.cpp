@@ -6,6 +6,7 @@
 #include "game/model/networkData/UserData.h"
 #include "game/ui/PopScreen/PlayerInfoScreen.h"
 #include "game/ui/Screen/DianjiangScreen/DianjiangScreen.h"
+#include "game/ui/Screen/HappyShopScreen/StrangeShopRequests.h"
 #include "game/utils/TimeLabel.h"
 #include "runtime/context/Injector.h"
 
@@ -14,13 +15,9 @@ namespace game {
 namespace {
 using Buy = GatewayClienAndGameShop_Clien2GameShopRequstBuyItem;
 using Bought = GatewayClienAndGameShop_Game2ClienShopAckBuyItem;
-using Ask = GatewayClienAndGameShop_Clien2GameStrangeShopInfo;
-using Contents = GatewayClienAndGameShop_Game2ClienStrangeShopInfo;
-using StrangeBuy = GatewayClienAndGameShop_Clien2GameStrangeShopBuy;
-using StrangeBought = GatewayClienAndGameShop_Game2ClienStrangeShopBuy;
-using Renew = GatewayClienAndGameShop_Clien2GameStrangeShopClientUpdate;
-using Renewed = GatewayClienAndGameShop_Game2ClienStrangeShopClientUpdate;
-using Pushed = GatewayClienAndGameShop_Game2ClienStrangeShopUpdate;
+using StrangeShopRequests::Ask;
+using StrangeShopRequests::Contents;
+using StrangeShopRequests::Pushed;
 }  // namespace
 
 void ShopScreenMediator::subscribe() {
@@ -88,20 +85,9 @@ void ShopScreenMediator::onDescovery(std::int32_t type) {
 }
 
 void ShopScreenMediator::onStrangeBuy(const StrangeShop::Entry& entry, std::int32_t position) {
-    if (view().index == -1 || !userData) return;
-    auto toast = [this](const std::string& text) { uiManager.ShowMessage(text, UIManager::BASEMESSAGE); };
-    if (!StrangeShop::affordable(*userData, StrangeShop::price(entry.salePrice), toast)) return;
-    request<StrangeBought>(Session::Gateway, StrangeBuy::SNew(userData->accountID, view().index, position), Wait::Modal,
-                           [this](const StrangeBought& reply) {
-                               if (IsRightResCode(reply.dwResult))
-                                   uiManager.ShowMessage(StrangeShop::kBought, UIManager::BASEMESSAGE);
-                           });
+    if (view().index != -1) StrangeShopRequests::buy(*this, uiManager, userData, view().index, entry, position);
 }
 
-void ShopScreenMediator::onRefresh(std::int32_t type) {
-    if (!userData) return;
-    request<Renewed>(Session::Gateway, Renew::SNew(userData->accountID, type), Wait::Modal,
-                     [this](const Renewed& reply) { IsRightResCode(reply.dwResult); });
-}
+void ShopScreenMediator::onRefresh(std::int32_t type) { StrangeShopRequests::refresh(*this, userData, type); }
 
 }  // namespace game

@@ -1,0 +1,187 @@
+// The hero draw at a scripted gateway: the guarantee text by draw count, the bag check by
+// count, the free single draw without a price check, the reveal chosen by the heroes that
+// arrived, its cards' slots, and "btn_more" repeating the last row.
+#include <algorithm>
+
+#include "app/challenge/ChallengeHarness.h"
+#include "support/FindShown.h"
+#include "game/components/FendraList.h"
+#include "game/model/csvData/Hero.h"
+#include "game/model/csvData/Mall.h"
+#include "game/network/packets/gateway/GatewayClienAndGameShopFamily.h"
+#include "game/network/packets/gateway/GatewayClientAndGameHeroFamily.h"
+#include "game/ui/Screen/DianjiangScreen/DianjiangScreen.h"
+#include "game/ui/Screen/ShopScreen/ShopScreen.h"
+#include "runtime/layout/LayoutMovieClip.h"
+
+using namespace challengetest;
+
+namespace {
+
+using Buy = GatewayClienAndGameShop_Clien2GameShopRequstBuyItem;
+using Bought = GatewayClienAndGameShop_Game2ClienShopAckBuyItem;
+using NewHero = GatewayClientAndGameHero_GameNotifyClientCreateHero;
+
+class Draw : public ChallengeHarness {
+protected:
+    // The sample player with `bag` heroes in the bag, `gold` diamonds and the free draw
+    // `freeIn` seconds away (0: come).
+    void enterWith(std::int32_t bag, std::int32_t gold, std::int32_t freeIn = 3600) {
+        LoginSync s = player(gold, 1);
+        std::erase_if(s.heroes, [](const auto& h) { return h.dwPos >= 12; });
+        for (std::int32_t i = 0; i < bag; ++i) {
+            SHeroInfoToClient h;
+            h.dwHeroID = 9004;
+            h.dwPos = 12 + i;
+            h.dwLevel = 1;
+            h.dwNum = 1;
+            s.heroes.push_back(h);
+        }
+        s.avatar.llFreeHeroDrawoffTimeNext = freeIn ? s.nowTime + freeIn : 0;
+        ASSERT_NO_FATAL_FAILURE(enter(s));
+        auto* shop = uim().ChangeUI<ShopScreen>();
+        ASSERT_TRUE(shop);
+        ASSERT_TRUE(within(3000, [&] { return shop->isInitialized() && uim().popUps().allPop().empty(); }));
+        ASSERT_FALSE(shop->drawRows().empty());
+        shop->drawList()->setSelectedIndex(0);  // a tap on the first draw row
+        ASSERT_TRUE(within(3000, [&] { return pop() && pop()->isInitialized(); }));
+        settle();
+    }
+    DianjiangScreen* pop() { return popUp<DianjiangScreen>(); }
+    void press(const char* button) {
+        auto* b = pop()->find<rt::Button>(button);
+        ASSERT_TRUE(b) << button;
+        tap(*b);
+        settle();
+    }
+    // The gateway answers the next draw with these heroes pushed before the reply.
+    void answerWith(std::vector<std::int32_t> heroes) {
+        auto& step = gateway.expect<Buy>();
+        std::int32_t pos = 40;
+        for (auto id : heroes) {
+            SHeroInfoToClient h;
+            h.dwHeroID = id;
+            h.dwPos = pos++;
+            h.dwLevel = 1;
+            h.dwNum = 1;
+            step.reply(NewHero::SNew(kMe, h));
+        }
+        step.reply(Bought::SNew(kMe, std::int32_t(0), std::vector<std::int32_t>{}));
+    }
+    // The count and row of the i-th draw sent.
+    std::pair<std::int32_t, std::int32_t> sentDraw(std::size_t i) {
+        auto m = gateway.received<Buy>(i);
+        return m ? std::pair{m->dwItemId, m->wItemNum} : std::pair{0, 0};
+    }
+    void tapIn(rt::DisplayObject* root, const char* name) {
+        auto* b = testsupport::findShown(root, name);
+        ASSERT_TRUE(b) << name;
+        tap(*b);
+        settle();
+    }
+    bool menuShown() { return uim().getMainActive() && uim().getMainActive()->parent() && uim().getMainActive()->parent()->visible(); }
+};
+
+}  // namespace
+
+TEST(DrawGuarantee, TheCountToTheNextGuaranteedQualityFollowsTheDrawCount) {
+    struct Case {
+        std::int32_t n;
+        const char* num;
+        std::optional<std::string> description;
+    };
+    const Case cases[] = {
+        {0, "7", "次后必获得紫色英雄"},    {6, "1", "次后必获得紫色英雄"},   {7, "", "本次点将必获得紫色英雄"},
+        {8, "7", "次后必获得金色英雄"},    {15, "", "本次点将必获得金色英雄"}, {16, "", std::nullopt},
+        {10007, "", "本次点将必获得紫色英雄"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.n);
+        const auto g = DianjiangScreen::guarantee(c.n);
+        EXPECT_EQ(g.num, c.num);
+        EXPECT_EQ(g.description, c.description);
+    }
+}
+
+TEST_F(Draw, AFullBagRefusesByTheDrawsCountLessOne) {
+    struct Case {
+        const char* button;
+        bool sent;
+    };
+    ASSERT_NO_FATAL_FAILURE(enterWith(91, 100000));
+    for (const Case& c : {Case{"btn_2", false}, Case{"btn_1", true}}) {
+        SCOPED_TRACE(c.button);
+        const auto before = gateway.count<Buy>();
+        if (c.sent) answerWith({9002});
+        press(c.button);
+        within(500, [&] { return gateway.count<Buy>() > before; });
+        EXPECT_EQ(gateway.count<Buy>() > before, c.sent);
+        if (!c.sent) {
+            EXPECT_EQ(toasts(), std::vector<std::string>{"英雄背包已满，请先清理英雄背包"});
+            EXPECT_NE(pop(), nullptr);  // the pop-up stays
+        }
+    }
+}
+
+TEST_F(Draw, WithAHundredHeroesEvenTheSingleDrawIsRefused) {
+    ASSERT_NO_FATAL_FAILURE(enterWith(100, 100000));
+    press("btn_1");
+    within(300, [] { return false; });
+    EXPECT_EQ(gateway.count<Buy>(), 0u);
+    EXPECT_EQ(toasts(), std::vector<std::string>{"英雄背包已满，请先清理英雄背包"});
+}
+
+TEST_F(Draw, AFreeSingleDrawGoesOutWithoutAPriceCheckButTheTenDrawIsPriced) {
+    ASSERT_NO_FATAL_FAILURE(enterWith(0, 0, 0));
+    EXPECT_TRUE(pop()->couldFree);
+    answerWith({9002});
+    press("btn_1");
+    ASSERT_TRUE(within(2000, [&] { return gateway.count<Buy>() == 1u; }));
+    ASSERT_TRUE(within(2000, [&] { return pop() && pop()->oneReveal() && pop()->oneReveal()->stage(); }));
+    // The ten-draw with no diamonds: the recharge dialog, no request, the pop-up closed.
+    ASSERT_NO_FATAL_FAILURE(tapIn(pop()->oneReveal(), "btn_close"));
+    press("btn_2");
+    within(500, [] { return false; });
+    EXPECT_EQ(gateway.count<Buy>(), 1u);
+    EXPECT_EQ(shown().head, "钻石不足");
+    EXPECT_EQ(pop(), nullptr);
+}
+
+TEST_F(Draw, TheRevealFollowsTheHeroesThatArrivedAndMoreRepeatsTheLastRow) {
+    ASSERT_NO_FATAL_FAILURE(enterWith(0, 100000));
+    const std::int32_t rowID = pop()->selected()->ID();
+    // A ten-draw that brings one hero: the one-hero reveal, over the hidden menu.
+    answerWith({9002});
+    press("btn_2");
+    ASSERT_TRUE(within(2000, [&] { return pop()->oneReveal() && pop()->oneReveal()->stage(); }));
+    EXPECT_FALSE(menuShown());
+    EXPECT_EQ(sentDraw(0), (std::pair{rowID, 10}));
+    // Its "btn_more": a single draw of the same row.
+    answerWith({9003, 9004, 9005});
+    ASSERT_NO_FATAL_FAILURE(tapIn(pop()->oneReveal(), "btn_more"));
+    ASSERT_TRUE(within(2000, [&] { return gateway.count<Buy>() == 2u; }));
+    EXPECT_EQ(sentDraw(1), (std::pair{rowID, 1}));
+    // Three heroes take the last three slots, dealt one by one.
+    ASSERT_TRUE(within(2000, [&] { return pop()->tenReveal() && pop()->tenReveal()->stage(); }));
+    frames(3000);
+    EXPECT_EQ(pop()->dealtSlots(), (std::vector<int>{7, 8, 9}));
+    EXPECT_EQ(pop()->tenReveal()->currentLabel(), "over");
+    // Closing shows the menu again and empties the grid.
+    ASSERT_NO_FATAL_FAILURE(tapIn(pop()->tenReveal(), "btn_close"));
+    EXPECT_TRUE(menuShown());
+    EXPECT_EQ(pop()->tenReveal()->stage(), nullptr);
+}
+
+// Closing while cards are still dealt ends the dealing: nothing lands in the emptied grid.
+TEST_F(Draw, ClosingTheTenRevealEarlyDealsNothingMore) {
+    ASSERT_NO_FATAL_FAILURE(enterWith(0, 100000));
+    answerWith({9002, 9003, 9004, 9005});
+    press("btn_2");
+    ASSERT_TRUE(within(2000, [&] { return pop()->tenReveal() && pop()->tenReveal()->stage(); }));
+    frames(100);
+    ASSERT_NO_FATAL_FAILURE(tapIn(pop()->tenReveal(), "btn_close"));
+    const auto dealt = pop()->dealtSlots().size();
+    frames(3000);
+    EXPECT_EQ(pop()->dealtSlots().size(), dealt);
+    EXPECT_LT(dealt, 4u);
+}
