@@ -37,7 +37,7 @@
 #include "runtime/display/TextField.h"
 #include "runtime/layout/LayoutMovieClip.h"
 #include "runtime/net/NetContext.h"
-#include "support/DevServerWalk.h"
+#include "support/DevWindow.h"
 #include "support/FindShown.h"
 #include "support/LogCapture.h"
 
@@ -49,8 +49,15 @@ namespace {
 constexpr const char* kShots = "SHOP_SHOT_DIR";
 using testsupport::findShown;
 
-struct ShopWalk : testsupport::DevServerWalk {
-    ShopWalk() : DevServerWalk(kShots) {}
+struct ShopWalk : testsupport::DevWindow {
+    ShopWalk() : DevWindow({kShots}) {}
+    template <class T>
+    T* active() const {
+        auto* s = dynamic_cast<T*>(ui().getNavigatorActive());
+        return s && s->isInitialized() ? s : nullptr;
+    }
+    bool clickOn(const std::function<rt::DisplayObject*()>& root, const char* name) { return tap(root, name); }
+    bool ink(const rt::DisplayObject& o, std::uint32_t color, int within = 40) const { return DevWindow::ink(o, color, within); }
 };
 
 }  // namespace
@@ -72,7 +79,7 @@ TEST(ShopWindow, DISABLED_DrawsMallPacksRechargeAndStrangeShopsByInputOnly) {
         return false;
     };
 
-    ASSERT_NO_FATAL_FAILURE(t.newAccount("shopper", "pw-shop-1"));
+    ASSERT_NO_FATAL_FAILURE(t.toHome("shopper", "pw-shop-1"));
     auto& user = Game::runningInjector()->getInstance<UserData>();
 
     // The menu's shop button: the draw tab.
@@ -141,7 +148,7 @@ TEST(ShopWindow, DISABLED_DrawsMallPacksRechargeAndStrangeShopsByInputOnly) {
     ASSERT_TRUE(t.pumpUntil([&] { return t.ui().popUps().allPop().empty(); }, 400));
 
     // The head bar's recharge button: the recharge tab; a row's order reaches the server.
-    ASSERT_TRUE(t.goHome());
+    ASSERT_NO_FATAL_FAILURE(t.goHome());
     ASSERT_TRUE(t.clickOn(menu, "Btn_YuanbaoAdd"));
     ASSERT_TRUE(t.pumpUntil([&] { return t.active<ShopScreen>() && shop->selectedTab() == "Btn_chongzhi" && t.still(); }));
     ASSERT_NO_FATAL_FAILURE(buyFirst(shop->rechargeList(), "btn_buy"));
@@ -193,7 +200,7 @@ TEST(ShopWindow, DISABLED_DrawsMallPacksRechargeAndStrangeShopsByInputOnly) {
     ASSERT_TRUE(t.pumpUntil([&] { return happy() && !happy()->entries().empty() && t.still(); }));
     EXPECT_EQ(happy()->index(), 1);
     ASSERT_NO_FATAL_FAILURE(t.shoot("happy_prestige.png"));
-    ASSERT_TRUE(t.goHome());
+    ASSERT_NO_FATAL_FAILURE(t.goHome());
     ASSERT_TRUE(t.clickOn(screen, "Btn_smsd"));
     ASSERT_TRUE(t.pumpUntil([&] { return happy() && happy()->index() == 0 && !happy()->entries().empty() && t.still(); }));
     ASSERT_NO_FATAL_FAILURE(t.shoot("happy_mystery.png"));
