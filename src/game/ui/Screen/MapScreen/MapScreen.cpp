@@ -1,5 +1,6 @@
 #include "game/ui/Screen/MapScreen/MapScreen.h"
 
+#include <algorithm>
 #include <any>
 
 #include "game/components/FendraButton.h"
@@ -7,6 +8,7 @@
 #include "game/components/FendraList.h"
 #include "game/components/FendraProgressBar.h"
 #include "game/components/KiroSprite.h"
+#include "game/components/MaskClip.h"
 #include "game/manager/CsvManager.h"
 #include "game/manager/GameAssetManager.h"
 #include "game/manager/IntegrateManager.h"
@@ -56,6 +58,7 @@ std::int64_t sum(const std::vector<std::int32_t>& v) {
 MapScreen::MapScreen() : BaseScreen(NAME, kGroup) {
     btnSignal = creatSignal<std::string, std::int32_t>();
     awardSignal = creatSignal<>();
+    sdSignal = creatSignal<std::int32_t, std::int32_t>();
     // The opener sets the way back before the screen shows.
     ifOncePreviousScreen = true;
 }
@@ -102,18 +105,69 @@ void MapScreen::initialize() {
     fill();
 }
 
+std::vector<std::int32_t> MapScreen::checkpointIds(const Pve& pve) { return idsOf(pve.CheckpointsID()); }
+
 void MapScreen::setCollection(const std::vector<std::int32_t>& mapIds, Section section) {
     data_ = std::move(section);
     pve_ = nullptr;
     if (auto* s = std::get_if<std::shared_ptr<StorehouseData>>(&data_)) pve_ = *s ? (*s)->_pve : nullptr;
     else if (auto* d = std::get_if<std::shared_ptr<DescoveryData>>(&data_)) pve_ = *d ? &(*d)->pve : nullptr;
+    else if (auto* c = std::get_if<const Pve*>(&data_)) pve_ = *c;
     rows_ = mapIds;
     rows_.push_back(kAwardRow);
-    rows_.push_back(kGiveUpRow);
+    if (!isChapter()) rows_.push_back(kGiveUpRow);
+    if (isChapter()) reach();
     fill();
 }
 
-void MapScreen::update() { fill(); }
+void MapScreen::update() {
+    if (!isChapter()) return fill();
+    reach();
+    fill();
+    const auto at = std::find(rows_.begin(), rows_.end(), checkMapId_);
+    if (list_ && at != rows_.end()) list_->scrollToDisplayIndex(int(at - rows_.begin()));
+}
+
+void MapScreen::reach() {
+    if (!pve_ || !userData || !userData->AvatarInfo) return;
+    const auto& a = *userData->AvatarInfo;
+    const std::string id = std::to_string(pve_->SectionID());
+    if (id.starts_with('3')) {
+        checkMapId_ = a.dwPurgatoryMapID;
+        checkSectionID_ = a.dwPurgatorySectionID;
+    } else if (id.starts_with('1')) {
+        checkMapId_ = a.dwMapID;
+        checkSectionID_ = a.dwSectionID;
+    }
+}
+
+bool MapScreen::claimable() const {
+    if (!isChapter() || !pve_ || !userData) return false;
+    const std::int32_t section = pve_->SectionID();
+    const auto& taken = userData->listPerfectRewardInfo;
+    if (std::find(taken.begin(), taken.end(), section) != taken.end() || section >= checkSectionID_) return false;
+    // Each map by its own star record; a map without one does not count against the chapter.
+    for (std::int32_t id : rows_) {
+        if (id == kAwardRow || id == kGiveUpRow) continue;
+        for (const auto& star : userData->listMapStarInGameInfo)
+            if (star && star->dwMapID == id) {
+                if (star->byStar != 3) return false;
+                break;
+            }
+    }
+    return true;
+}
+
+std::int32_t MapScreen::fightsLeft(const Map& map) const {
+    if (map.Reset() == 0) return kNoLimit;
+    return map.Reset() - (userData ? userData->getMapcountInfo(map.MapID()) : 0);
+}
+
+std::int32_t MapScreen::dungeonAt() const {
+    if (auto* s = std::get_if<std::shared_ptr<StorehouseData>>(&data_); s && *s) return (*s)->_storehousePVEToClient->dwCheckpointsID;
+    if (auto* d = std::get_if<std::shared_ptr<DescoveryData>>(&data_); d && *d) return (*d)->sDescoveryInfoToClient.dwCheckpointsID;
+    return 0;
+}
 
 void MapScreen::fill() {
     if (!layout()) return;
@@ -140,8 +194,8 @@ void MapScreen::drop(KiroSprite& row, int slot, std::int32_t itemId, std::int32_
     }
 }
 
-std::shared_ptr<KiroSprite> MapScreen::mapRow(const Map& map) {
-    auto spr = layoutSprite(kLayout, "spr_pveExploreIcon");
+std::shared_ptr<KiroSprite> MapScreen::sharedMapRow(const char* symbol, const Map& map) {
+    auto spr = layoutSprite(kLayout, symbol);
     auto& row = *spr;
     if (auto* t = row.getTextField("mapname")) t->setText(std::string(map.CheckpointName()));
     if (auto* icon = row.getImageLoader<FendraImageLoader>("icon")) icon->addChild(IntegrateManager::getIcon(&map));
@@ -153,16 +207,40 @@ std::shared_ptr<KiroSprite> MapScreen::mapRow(const Map& map) {
         if (id.empty()) continue;
         drop(row, slot++, CsvValue::toInt32(id), 0, false);
     }
-    std::int32_t at = 0;
+    return spr;
+}
+
+std::shared_ptr<KiroSprite> MapScreen::chapterRow(const Map& map) {
+    auto spr = sharedMapRow("spr_pveIcon", map);
+    auto& row = *spr;
+    if (!map.SpecialDrop().empty())
+        if (auto* none = row.getChild<rt::DisplayObject>("noItem")) none->setVisible(false);
+    const std::int32_t id = map.MapID();
+    const std::int32_t left = fightsLeft(map);
+    const std::int32_t sweeps = map.Reset() == 0 ? kSweepMax : left;
+    if (auto* t = row.getTextField("label_count")) t->setText(map.Reset() == 0 ? "无限制" : std::to_string(left));
+    if (auto* tz = row.getButton<FendraButton>(kFight)) {
+        tz->setEnabled(left > 0 && id <= checkMapId_);
+        life().hold(tz->onTriggered().add([this, id] { btnSignal->dispatch(kFight, id); }));
+    }
+    const std::int32_t stars = userData ? userData->getMapstarInfo(id, checkMapId_) : 0;
+    if (auto* xx = row.getChild<MaskClip>("xx")) xx->setValue(stars);
+    if (auto* sd = row.getButton<FendraButton>(kSweep)) {
+        sd->setVisible(stars == 3);
+        life().hold(sd->onTriggered().add([this, id, sweeps] { sdSignal->dispatch(id, sweeps); }));
+    }
+    return spr;
+}
+
+std::shared_ptr<KiroSprite> MapScreen::mapRow(const Map& map) {
+    if (isChapter()) return chapterRow(map);
+    auto spr = sharedMapRow("spr_pveExploreIcon", map);
+    auto& row = *spr;
+    const std::int32_t at = dungeonAt();
     std::vector<std::int32_t>* npcHP = nullptr;
     const DescoveryData* descovery = nullptr;
-    if (auto* s = std::get_if<std::shared_ptr<StorehouseData>>(&data_); s && *s) {
-        at = (*s)->_storehousePVEToClient->dwCheckpointsID;
-        npcHP = &(*s)->_storehousePVEToClient->listNPCHP;
-    } else if (auto* d = std::get_if<std::shared_ptr<DescoveryData>>(&data_); d && *d) {
-        descovery = d->get();
-        at = descovery->sDescoveryInfoToClient.dwCheckpointsID;
-    }
+    if (auto* s = std::get_if<std::shared_ptr<StorehouseData>>(&data_); s && *s) npcHP = &(*s)->_storehousePVEToClient->listNPCHP;
+    else if (auto* d = std::get_if<std::shared_ptr<DescoveryData>>(&data_); d && *d) descovery = d->get();
     auto* tz = row.getButton<FendraButton>(kFight);
     if (tz) {
         tz->setEnabled(map.MapID() == at);
@@ -193,7 +271,7 @@ std::shared_ptr<KiroSprite> MapScreen::mapRow(const Map& map) {
 }
 
 std::shared_ptr<KiroSprite> MapScreen::awardRow() {
-    auto spr = layoutSprite(kLayout, "spr_pveExploreAwardIcon");
+    auto spr = layoutSprite(kLayout, isChapter() ? "spr_pveAwardIcon" : "spr_pveExploreAwardIcon");
     int slot = 1;
     if (pve_)
         for (std::string_view entry : IntegrateManager::splitCells(pve_->PerfectReward(), "$")) {
@@ -202,11 +280,16 @@ std::shared_ptr<KiroSprite> MapScreen::awardRow() {
             const std::int32_t count = tilde == std::string_view::npos ? 0 : CsvValue::toInt32(entry.substr(tilde + 1));
             drop(*spr, slot++, CsvValue::toInt32(entry.substr(0, tilde)), count, true);
         }
-    std::int32_t at = 0;
-    if (auto* s = std::get_if<std::shared_ptr<StorehouseData>>(&data_); s && *s) at = (*s)->_storehousePVEToClient->dwCheckpointsID;
-    else if (auto* d = std::get_if<std::shared_ptr<DescoveryData>>(&data_); d && *d) at = (*d)->sDescoveryInfoToClient.dwCheckpointsID;
     if (auto* lq = spr->getButton<FendraButton>(kAward)) {
-        lq->setEnabled(at == kCleared);
+        if (isChapter()) {
+            const bool ok = claimable();
+            const auto& taken = userData ? userData->listPerfectRewardInfo : std::vector<std::int32_t>{};
+            const bool took = pve_ && std::find(taken.begin(), taken.end(), pve_->SectionID()) != taken.end();
+            lq->setEnabled(ok);
+            lq->setLabel(!ok && took ? "已领取" : "领取");
+        } else {
+            lq->setEnabled(dungeonAt() == kCleared);
+        }
         life().hold(lq->onTriggered().add([this] { awardSignal->dispatch(); }));
     }
     return spr;

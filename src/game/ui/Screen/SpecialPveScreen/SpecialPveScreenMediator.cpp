@@ -2,7 +2,6 @@
 
 #include "game/manager/CsvManager.h"
 #include "game/manager/GameAssetManager.h"
-#include "game/manager/IntegrateManager.h"
 #include "game/manager/UIManager.h"
 #include "game/model/csvData/CsvValue.h"
 #include "game/model/game/StorehouseData.h"
@@ -42,8 +41,7 @@ void SpecialPveScreenMediator::draw() {
 
 void SpecialPveScreenMediator::openMap(UIManager& ui, const std::shared_ptr<StorehouseData>& data) {
     if (!data || !data->_pve) return;
-    std::vector<std::int32_t> ids;
-    for (std::string_view id : IntegrateManager::splitCells(data->_pve->CheckpointsID(), "$")) ids.push_back(CsvValue::toInt32(id));
+    auto ids = MapScreen::checkpointIds(*data->_pve);
     auto* map = ui.ChangeUI<MapScreen>();
     if (!map) return;
     map->previousScreen = SpecialPveScreen::NAME;
