@@ -1311,6 +1311,7 @@ TEST_F(DevServerAreas, TheVoyagePushesEachFieldAndTheCardBeforeTheReplyAndRefuse
     using Reset = GatewayClienAndGameKlotski_Clien2GameKlotskiResetLevel;
     using ResetDone = GatewayClienAndGameKlotski_Game2ClienKlotskiResetLevel;
     seed(seeded());
+    auto c = enter();
     c->send(*GetInfo::SNew(kAccount));
     auto info = c->next<GotInfo>();
     ASSERT_TRUE(info && info->stKlotskiInfoToClient);
@@ -1327,7 +1328,9 @@ TEST_F(DevServerAreas, TheVoyagePushesEachFieldAndTheCardBeforeTheReplyAndRefuse
             else if (auto* r = dynamic_cast<const ResetDone*>(m.get())) out.push_back("reply " + std::to_string(r->dwResult));
             else if (auto* d = dynamic_cast<const Drawn*>(m.get()))
                 out.push_back("reply " + std::to_string(d->dwResult) + " index " + std::to_string(d->dwIndex));
+        }
         return out;
+    };
     using V = std::vector<std::string>;
     c->send(*Boost::SNew(kAccount, 1));
     EXPECT_EQ(said(until<Boosted>(*c)), V{"reply 1005"}) << "no run yet";
@@ -1363,7 +1366,10 @@ TEST_F(DevServerAreas, TheStorehousePushesEachDungeonBeforeTheReplyAndRefusesWha
     using Overed = GatewayClienAndGameStorehouse_Game2ClientOverStorehouse;
     using Cede = GatewayClienAndGameStorehouse_Client2GameCedeStorehouse;
     using Ceded = GatewayClienAndGameStorehouse_Game2ClientCedeStorehouse;
+    auto p = seeded();
     p.avatar.dwPlayerLevel = 45;
+    seed(p);
+    auto c = enter();
     c->send(*Get::SNew(kAccount));
     auto list = c->next<Got>();
     ASSERT_TRUE(list);
@@ -1387,7 +1393,9 @@ TEST_F(DevServerAreas, TheStorehousePushesEachDungeonBeforeTheReplyAndRefusesWha
             } else if (auto* h = dynamic_cast<const HardSet*>(m.get())) out.push_back("reply " + n(h->dwResult));
             else if (auto* o = dynamic_cast<const Overed*>(m.get())) out.push_back("reply " + n(o->dwResult));
             else if (auto* d = dynamic_cast<const Ceded*>(m.get())) out.push_back("reply " + n(d->dwResult));
+        }
         return out;
+    };
     using V = std::vector<std::string>;
     auto hard = [&](std::int32_t section, std::int32_t d) {
         SStorehousePVEToClient r = *l[0];
@@ -1395,6 +1403,7 @@ TEST_F(DevServerAreas, TheStorehousePushesEachDungeonBeforeTheReplyAndRefusesWha
         r.dwSectionID = section;
         c->send(*SetHard::SNew(kAccount, r));
         return said(until<HardSet>(*c));
+    };
     EXPECT_EQ(hard(2003, 3), V{"reply 1702"}) << "level 45 is short of 60";
     EXPECT_EQ(hard(2003, 2), V{"reply 1703"}) << "the section does not follow the difficulty";
     EXPECT_EQ(hard(2002, 2), (V{"3 2002 2 60101", "reply 0"}));
