@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include "game/manager/UIManager.h"
 #include "game/model/networkData/UserData.h"
 #include "game/shell/Config.h"
+#include "game/ui/Dialog/FastFightDialog.h"
 #include "game/ui/Screen/CreatPlayerScreen/CreatPlayerScreen.h"
 #include "game/ui/Screen/GongGaoScreen/GongGaoScreen.h"
 #include "game/ui/Screen/MenuScreen/MenuScreen.h"
@@ -50,12 +52,20 @@ public:
         const char* shotDirVariable = nullptr;  // the environment variable naming the shot folder
         bool recordedPlayer = false;             // every account starts as the recorded level-12 player
         bool withNotice = false;                 // a notice server, so the notice shows a picture
+        bool serverClockOnLoop = false;          // the server's clock runs on the client's loop
     };
 
     explicit DevWindow(Options o) : options_(o) {
         if (!w.ready()) return;
         devserver::DevServer::Options d;
         d.heartbeatMs = 0;
+        if (o.serverClockOnLoop) {
+            // Waits the server sets (a window opening in a minute) pass in loop time.
+            const std::int64_t base =
+                std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+            const std::int64_t start = w.client.loop.now();
+            d.now = [this, base, start] { return base + (w.client.loop.now() - start) / 1000; };
+        }
         if (!o.recordedPlayer) {
             d.dataFolder = (w.client.storage.path() / "devserver").string();
             std::filesystem::create_directories(d.dataFolder);
@@ -76,6 +86,18 @@ public:
     static game::BaseScreen* screen() { return ui().getNavigatorActive(); }
     static game::UserData& user() { return ui().injector().getInstance<game::UserData>(); }
     static bool screenIs(const char* id) { return ConsoleWindow::screenIs(id); }
+    // The content navigator's screen when it is a built T.
+    template <class T>
+    static T* active() {
+        auto* s = dynamic_cast<T*>(screen());
+        return s && s->isInitialized() ? s : nullptr;
+    }
+    template <class T>
+    static T* popUp() {
+        for (const auto& p : ui().popUps().allPop())
+            if (auto* t = dynamic_cast<T*>(p.get())) return t;
+        return nullptr;
+    }
     static bool noPopUps() { return ui().popUps().allPop().empty(); }
     // No screen navigator is in a transition.
     static bool still() {
@@ -152,9 +174,10 @@ public:
         click(*b);
         return true;
     }
-    // A console command as a person types it: the console key, the command, Return, the key.
-    void console(const std::string& command) {
-        click(360, 1000);
+    // A console command as a person types it: the console key, the command, Return, the key;
+    // a click on the window first, where that is harmless, so it has the keyboard.
+    void console(const std::string& command, bool focusClick = true) {
+        if (focusClick) click(360, 1000);
         key("grave");
         ASSERT_TRUE(pumpUntil([&] { return w.overlay->isOpen(); }));
         type(command);
@@ -194,6 +217,7 @@ public:
                still();
     }
     void goHome() {
+        if (homeReady()) return;
         ASSERT_TRUE(tap([] { return ui().getMainActive(); }, "Btn_Shouye"));
         ASSERT_TRUE(pumpUntil([&] { return homeReady(); }));
     }
@@ -225,6 +249,35 @@ public:
         turns(4);
     }
 
+    // The recorded player's way in (`recordedPlayer`): name and password, the server, the
+    // notice, home, taking the offline fights' reward when it is offered.
+    void toHomeAsRecorded(const std::string& account, const std::string& password) {
+        ASSERT_TRUE(pumpUntil([] { return game::UIManager::Instance() && screenIs("LoginScreen"); }, 400));
+        click(360, 727);
+        type(account);
+        click(360, 807);
+        type(password);
+        click(360, 919);
+        ASSERT_TRUE(pumpUntil([] { return screenIs("SelectServerScreen") && noPopUps(); }));
+        turns(4);
+        click(360, 900);
+        ASSERT_TRUE(pumpUntil([] {
+            auto* gg = dynamic_cast<game::GongGaoScreen*>(screen());
+            return gg && gg->isInitialized() && gg->closeButton && noPopUps();
+        }));
+        click(*dynamic_cast<game::GongGaoScreen*>(screen())->closeButton);
+        ASSERT_TRUE(pumpUntil([&] {
+            auto* menu = dynamic_cast<game::MenuScreen*>(ui().getMainActive());
+            if (!(screenIs("IndexScreen") && menu && menu->isInitialized() && !menu->headClip()->playing())) return false;
+            for (const auto& pop : ui().popUps().allPop())
+                if (auto* d = dynamic_cast<game::FastFightDialog*>(pop.get()); d && d->yesBtn() && d->alpha() >= 1) {
+                    click(*d->yesBtn());
+                    return false;
+                }
+            return noPopUps();
+        }, 600));
+    }
+
     // Whether the last shot has a pixel within `within` of `colour` in the stage box.
     bool ink(float x0, float y0, float x1, float y1, std::uint32_t colour = 0xffffff, int within = 60) const {
         for (float y = y0; y < y1; y += 1)
@@ -232,11 +285,15 @@ public:
                 if (channelDiff(w.client.at(x, y), colour) < within) return true;
         return false;
     }
-    bool ink(const rt::DisplayObject& o, std::uint32_t colour = 0xffffff, int within = 60) const {
+    bool ink(const rt::DisplayObject& o, std::uint32_t colour = 0xffffff, int within = 40) const {
         const auto b = o.getBounds(nullptr);
         return ink(b.x, b.y, b.x + b.width, b.y + b.height, colour, within);
     }
     void shoot(const std::string& name) { ASSERT_NO_FATAL_FAILURE(w.client.shoot(name, options_.shotDirVariable)); }
+    void expectColour(const char* what, float x, float y, std::uint32_t colour) {
+        EXPECT_LE(channelDiff(w.client.at(x, y), colour), 12) << what << " at " << x << "," << y << ": " << std::hex
+                                                              << w.client.at(x, y);
+    }
 
     ConsoleWindow w;
     rt::NetContext net{w.client.loop};

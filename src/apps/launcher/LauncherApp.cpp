@@ -50,7 +50,7 @@ bool LauncherApp::open() {
     const bool opened = kit_.open(kDesignW, kDesignH);
     // The log file from the first line on, each stamped as it is written: a failure alert
     // leaves its reason there whether the game starts or not.
-    kit_.console().install();
+    kit_.console().install(loop_);
     if (!opened) return false;
     rt::DisplayEngine& engine = kit_.engine();
     // The stage the game starts on later, so its screens and the launcher's dialogs agree.

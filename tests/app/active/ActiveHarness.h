@@ -29,6 +29,7 @@ protected:
         auto player = devserver::LoginSync::sample(game::Uint64(), "开发者");
         player.offlineDrops.clear();
         player.nowTime = std::int32_t(now);  // a recorded player brings its own clock
+        player.countsDay = std::int32_t(now / 86400);  // today's counts as given, not a new day's
         if (edit) edit(player);
         const auto file = dir_.path() / "player.json";
         std::ofstream(file, std::ios::binary) << player.toJson().dump();

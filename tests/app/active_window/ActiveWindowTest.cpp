@@ -34,7 +34,7 @@
 #include "runtime/display/TextField.h"
 #include "runtime/layout/LayoutMovieClip.h"
 #include "runtime/net/NetContext.h"
-#include "support/ConsoleWindow.h"
+#include "support/DevWindow.h"
 #include "support/FindShown.h"
 
 using namespace game;
@@ -45,83 +45,13 @@ namespace {
 
 constexpr const char* kShots = "ACTIVE_SHOT_DIR";
 
-struct GuideOff {
-    GuideOff() { Config::useGuide = false; }
-    ~GuideOff() { Config::useGuide = true; }
-};
-
-class Active {
+class Active : public testsupport::DevWindow {
 public:
-    Active() {
-        if (!w.ready()) return;
-        devserver::DevServer::Options o;
-        o.heartbeatMs = 0;
-        o.dataFolder = (w.client.storage.path() / "devserver").string();
-        std::filesystem::create_directories(o.dataFolder);
-        dev = std::make_unique<devserver::DevServer>(net, o);
-        w.client.config.set("ip", std::string("127.0.0.1"));
-        w.client.config.set("port", std::int64_t(dev->accountPort()));
-        if (const char* d = std::getenv(kShots)) std::filesystem::create_directories(d);
-    }
-    UIManager& ui() const { return *UIManager::Instance(); }
-    template <class T>
-    T* active() const {
-        auto* s = dynamic_cast<T*>(ui().getNavigatorActive());
-        return s && s->isInitialized() ? s : nullptr;
-    }
-    bool pumpUntil(const std::function<bool()>& done, int turns = 300) {
-        auto& c = w.client;
-        for (int i = 0; i < turns; ++i) {
-            c.platform->poll();
-            if (done()) return true;
-            c.loop.advance(50);
-            if (done()) return true;
-            SDL_WaitEventTimeout(nullptr, 20);
-        }
-        return done();
-    }
-    void click(const rt::DisplayObject& o) {
-        const auto b = o.getBounds(nullptr);
-        w.click(b.x + b.width / 2, b.y + b.height / 2);
-        for (int i = 0; i < 3; ++i) {
-            SDL_WaitEventTimeout(nullptr, 20);
-            w.client.platform->poll();
-        }
-    }
-    bool still() const {
-        for (const auto& r : ui().catalogue().rows)
-            if (r.navigator && r.navigator->isTransitioning()) return false;
-        return true;
-    }
-    bool clickOn(const std::function<rt::DisplayObject*()>& root, const char* name) {
-        rt::DisplayObject* o = nullptr;
-        if (!pumpUntil([&] { return still() && (o = findShown(root(), name)) != nullptr; })) return false;
-        click(*o);
-        return true;
-    }
-    bool homeReady() const {
-        auto* menu = dynamic_cast<MenuScreen*>(ui().getMainActive());
-        auto* s = ui().getNavigatorActive();
-        return s && s->className == "IndexScreen" && s->isInitialized() && menu && menu->isInitialized() &&
-               !menu->headClip()->playing() && ui().popUps().allPop().empty() && still();
-    }
-    // Whether the last shot has a pixel near `color` in the stage box of `o`.
-    bool ink(const rt::DisplayObject& o, std::uint32_t color, int within = 40) const {
-        const auto b = o.getBounds(nullptr);
-        for (float y = b.y; y < b.y + b.height; y += 1)
-            for (float x = b.x; x < b.x + b.width; x += 1)
-                if (channelDiff(w.client.at(x, y), color) < within) return true;
-        return false;
-    }
+    Active() : DevWindow({kShots}) {}
     void shoot(const std::string& name) {
-        pumpUntil([] { return false; }, 4);
-        w.client.shoot(name, kShots);
+        turns(4);
+        DevWindow::shoot(name);
     }
-
-    GuideOff guideOff;
-    testsupport::ConsoleWindow w;
-    rt::NetContext net{w.client.loop};
-    std::unique_ptr<devserver::DevServer> dev;
 };
 
 }  // namespace
@@ -134,29 +64,11 @@ TEST(ActiveWindow, DISABLED_CardFlipStartShuffleAndCardThenAnExchangeClaimByInpu
     auto screen = [&] { return static_cast<rt::DisplayObject*>(t.ui().getNavigatorActive()); };
     auto menu = [&] { return static_cast<rt::DisplayObject*>(t.ui().getMainActive()); };
 
-    // A new account's way in.
-    {
-        auto* login = t.active<LoginScreen>();
-        t.click(*login->userName);
-        testsupport::ConsoleWindow::xdotool("type --delay 20 active");
-        t.click(*login->userPassword);
-        testsupport::ConsoleWindow::xdotool("type --delay 20 pw-active-1");
-        ASSERT_TRUE(t.pumpUntil([&] { return login->userPassword->text() == "pw-active-1"; }));
-        t.click(*login->okButton);
-    }
-    ASSERT_TRUE(t.pumpUntil([&] { return t.active<SelectServerScreen>() && t.active<SelectServerScreen>()->chosen(); }));
-    ASSERT_TRUE(t.pumpUntil([&] { return t.ui().popUps().allPop().empty(); }));
-    t.click(*t.active<SelectServerScreen>()->okButton);
-    ASSERT_TRUE(t.pumpUntil([&] { return t.active<CreatPlayerScreen>() != nullptr; }));
-    ASSERT_TRUE(t.clickOn(screen, "Btn_ok"));
-    ASSERT_TRUE(t.clickOn(screen, "Btn_1"));
-    ASSERT_TRUE(t.pumpUntil([&] { return t.active<GongGaoScreen>() && t.ui().popUps().allPop().empty(); }));
-    t.click(*t.active<GongGaoScreen>()->closeButton);
-    ASSERT_TRUE(t.pumpUntil([&] { return t.homeReady(); }));
+    ASSERT_NO_FATAL_FAILURE(t.toHome("active", "pw-active-1"));
     auto& user = Game::runningInjector()->getInstance<UserData>();
 
     // The hub from the menu, on its card flip with the board dealt.
-    ASSERT_TRUE(t.clickOn(menu, "Btn_Huodong"));
+    ASSERT_TRUE(t.tap(menu, "Btn_Huodong"));
     ActiveScreen* hub = nullptr;
     AirBorneScreen* flip = nullptr;
     ASSERT_TRUE(t.pumpUntil([&] {
@@ -170,7 +82,19 @@ TEST(ActiveWindow, DISABLED_CardFlipStartShuffleAndCardThenAnExchangeClaimByInpu
     ASSERT_NE(keys, nullptr);
     EXPECT_EQ(keys->text(), "12");
     EXPECT_TRUE(t.ink(*keys, 0xffffff)) << "the keys are drawn";
-    EXPECT_TRUE(t.ink(*findShown(hub, "label_gold"), 0xffffff)) << "the diamonds are drawn";
+    {
+        // The bar's own diamonds, not the gold page's price of the same name further down.
+        rt::DisplayObject* bar = nullptr;
+        std::function<void(rt::DisplayObject*)> walk = [&](rt::DisplayObject* o) {
+            if (!o || !o->visible()) return;
+            if (o->name() == "label_gold" && (!bar || o->getBounds(nullptr).y < bar->getBounds(nullptr).y)) bar = o;
+            if (auto* c = dynamic_cast<rt::DisplayObjectContainer*>(o))
+                for (int i = 0; i < c->numChildren(); ++i) walk(c->getChildAt(i));
+        };
+        walk(hub);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(t.ink(*bar, 0xffffff)) << "the diamonds are drawn";
+    }
     EXPECT_TRUE(t.ink(*flip->startButton(), 0xffffff)) << "the start button's label is drawn";
 
     // Start: the free cards turn down and shuffle; then a card.

@@ -58,10 +58,6 @@ public:
         click(*b);
         return true;
     }
-    void expectColour(const char* what, float x, float y, std::uint32_t colour) {
-        EXPECT_LE(channelDiff(w.client.at(x, y), colour), 12) << what << " at " << x << "," << y << ": " << std::hex
-                                                              << w.client.at(x, y);
-    }
     bool logged(const std::string& text) {
         for (const auto& l : fight().FightInfo)
             if (l.text.find(text) != std::string::npos) return true;
@@ -77,33 +73,7 @@ TEST(AdventureWindow, DISABLED_ArenaChallengePlunderRobAndExplorationRunsByInput
     ASSERT_TRUE(p.w.ready());
 
     // Login, server, notice, home.
-    ASSERT_TRUE(p.pumpUntil([&] { return UIManager::Instance() && p.screenIs("LoginScreen"); }, 400));
-    p.click(360, 727);
-    testsupport::ConsoleWindow::xdotool("type --delay 20 adventurer");
-    p.click(360, 807);
-    testsupport::ConsoleWindow::xdotool("type --delay 20 pw-adventure-1");
-    p.click(360, 919);
-    ASSERT_TRUE(p.pumpUntil([&] { return p.screenIs("SelectServerScreen") && p.noPopUps(); }));
-    p.turns(4);
-    p.click(360, 900);
-    ASSERT_TRUE(p.pumpUntil([&] {
-        auto* gg = dynamic_cast<GongGaoScreen*>(p.screen());
-        return gg && gg->isInitialized() && gg->closeButton && p.noPopUps();
-    }));
-    p.click(*dynamic_cast<GongGaoScreen*>(p.screen())->closeButton);
-    auto home = [&] {
-        auto* menu = dynamic_cast<MenuScreen*>(p.ui().getMainActive());
-        return p.screenIs("IndexScreen") && menu && menu->isInitialized() && !menu->headClip()->playing();
-    };
-    ASSERT_TRUE(p.pumpUntil([&] {
-        if (!home()) return false;
-        for (const auto& pop : p.ui().popUps().allPop())
-            if (auto* d = dynamic_cast<FastFightDialog*>(pop.get()); d && d->yesBtn() && d->alpha() >= 1) {
-                p.click(*d->yesBtn());
-                return false;
-            }
-        return p.noPopUps();
-    }, 600));
+    ASSERT_NO_FATAL_FAILURE(p.toHomeAsRecorded("adventurer", "pw-adventure-1"));
     ASSERT_NO_FATAL_FAILURE(p.console("gm UpdateAvatar 30 15"));  // plunder tries
     ASSERT_TRUE(p.pumpUntil([&] { return p.user().AvatarInfo->dwGrabSurplus == 15; }));
 

@@ -42,7 +42,7 @@
 #include "runtime/display/TextField.h"
 #include "runtime/layout/LayoutMovieClip.h"
 #include "runtime/net/NetContext.h"
-#include "support/ConsoleWindow.h"
+#include "support/DevWindow.h"
 #include "support/FindShown.h"
 
 using namespace game;
@@ -53,11 +53,6 @@ namespace {
 
 constexpr const char* kShots = "AWARD_SHOT_DIR";
 constexpr std::uint32_t kTitle = 0xffe080;  // the shared title style's colour
-
-struct GuideOff {
-    GuideOff() { Config::useGuide = false; }
-    ~GuideOff() { Config::useGuide = true; }
-};
 
 // The device zone set so that the local hour now is 12:30-ish, inside the midday window.
 struct MiddayZone {
@@ -70,70 +65,14 @@ struct MiddayZone {
     ~MiddayZone() { DeviceZone::setFixedOffset(std::nullopt); }
 };
 
-class Walk {
+class Walk : public testsupport::DevWindow {
 public:
-    Walk() {
-        if (!w.ready()) return;
-        devserver::DevServer::Options o;
-        o.heartbeatMs = 0;
-        o.dataFolder = (w.client.storage.path() / "devserver").string();
-        std::filesystem::create_directories(o.dataFolder);
-        dev = std::make_unique<devserver::DevServer>(net, o);
-        w.client.config.set("ip", std::string("127.0.0.1"));
-        w.client.config.set("port", std::int64_t(dev->accountPort()));
-        if (const char* d = std::getenv(kShots)) std::filesystem::create_directories(d);
-    }
-    UIManager& ui() const { return *UIManager::Instance(); }
-    UserData& user() const { return ui().injector().getInstance<UserData>(); }
-    template <class T>
-    T* active() const {
-        auto* s = dynamic_cast<T*>(ui().getNavigatorActive());
-        return s && s->isInitialized() ? s : nullptr;
-    }
-    rt::DisplayObject* screen() const { return ui().getNavigatorActive(); }
-    bool pumpUntil(const std::function<bool()>& done, int turns = 300) { return w.pumpUntil(done, turns); }
-    void turns(int n) { pumpUntil([] { return false; }, n); }
-    void click(const rt::DisplayObject& o) {
-        const auto b = o.getBounds(nullptr);
-        w.click(b.x + b.width / 2, b.y + b.height / 2);
-        for (int i = 0; i < 3; ++i) {
-            SDL_WaitEventTimeout(nullptr, 20);
-            w.client.platform->poll();
-        }
-    }
-    bool still() const {
-        for (const auto& r : ui().catalogue().rows)
-            if (r.navigator && r.navigator->isTransitioning()) return false;
-        return true;
-    }
-    bool noPopUps() const { return ui().popUps().allPop().empty(); }
+    Walk() : DevWindow({kShots}) {}
+    // A click on the window first could land on a claim button.
+    void console(const std::string& command) { DevWindow::console(command, false); }
+    // Taps the named control below `root` once no pop-up is up and nothing moves.
     bool clickOn(const std::function<rt::DisplayObject*()>& root, const char* name) {
-        rt::DisplayObject* o = nullptr;
-        if (!pumpUntil([&] { return still() && noPopUps() && (o = findShown(root(), name)) != nullptr; })) return false;
-        click(*o);
-        return true;
-    }
-    bool homeReady() const {
-        auto* menu = dynamic_cast<MenuScreen*>(ui().getMainActive());
-        auto* s = ui().getNavigatorActive();
-        return s && s->className == "IndexScreen" && s->isInitialized() && menu && menu->isInitialized() &&
-               !menu->headClip()->playing() && noPopUps() && still();
-    }
-    bool goHome() {
-        if (homeReady()) return true;
-        if (!clickOn([&] { return ui().getMainActive(); }, "Btn_Shouye")) return false;
-        return pumpUntil([&] { return homeReady(); });
-    }
-    // Types a console command: the console key, the command, Return, the key again.
-    void console(const std::string& command) {
-        testsupport::ConsoleWindow::xdotool("key grave");
-        ASSERT_TRUE(pumpUntil([&] { return w.overlay->isOpen(); }));
-        testsupport::ConsoleWindow::xdotool("type --delay 20 '" + command + "'");
-        ASSERT_TRUE(pumpUntil([&] { return w.overlay->commandLine().text() == command; })) << w.overlay->commandLine().text();
-        testsupport::ConsoleWindow::xdotool("key Return");
-        turns(2);
-        testsupport::ConsoleWindow::xdotool("key grave");
-        ASSERT_TRUE(pumpUntil([&] { return !w.overlay->isOpen(); }));
+        return tap([&] { return noPopUps() ? root() : nullptr; }, name);
     }
     template <class T>
     T* shown() {
@@ -142,15 +81,7 @@ public:
         turns(6);
         return s;
     }
-    // Whether the last shot has a pixel near `colour` in the stage box of `o`.
-    bool ink(const rt::DisplayObject* o, std::uint32_t colour) const {
-        if (!o) return false;
-        const auto b = o->getBounds(nullptr);
-        for (float y = b.y; y < b.y + b.height; y += 1)
-            for (float x = b.x; x < b.x + b.width; x += 1)
-                if (channelDiff(w.client.at(x, y), colour) < 50) return true;
-        return false;
-    }
+    bool ink(const rt::DisplayObject* o, std::uint32_t colour) const { return o && DevWindow::ink(*o, colour, 50); }
     // A shot whose title and the named texts are drawn.
     void shootLegible(const std::string& file, std::initializer_list<const char*> texts) {
         ASSERT_NO_FATAL_FAILURE(w.client.shoot(file, kShots));
@@ -159,11 +90,7 @@ public:
             << file << ": " << t << " is drawn";
     }
 
-    GuideOff guideOff;
     MiddayZone midday;
-    testsupport::ConsoleWindow w;
-    rt::NetContext net{w.client.loop};
-    std::unique_ptr<devserver::DevServer> dev;
 };
 
 }  // namespace
@@ -172,35 +99,12 @@ TEST(AwardWindow, DISABLED_GoldFortuneSignInSalaryLevelGiftWheelAndStaminaByInpu
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     Walk t;
     ASSERT_TRUE(t.w.ready());
-    ASSERT_TRUE(t.pumpUntil([&] { return UIManager::Instance() && t.active<LoginScreen>(); }, 400));
-
-    // A new account's way in: name and password, the server, a character, a first hero, the notice.
-    {
-        auto* login = t.active<LoginScreen>();
-        t.click(*login->userName);
-        testsupport::ConsoleWindow::xdotool("type --delay 20 awardee");
-        t.click(*login->userPassword);
-        testsupport::ConsoleWindow::xdotool("type --delay 20 pw-award-1");
-        ASSERT_TRUE(t.pumpUntil([&] { return login->userPassword->text() == "pw-award-1"; }));
-        t.click(*login->okButton);
-    }
-    ASSERT_TRUE(t.pumpUntil([&] { return t.active<SelectServerScreen>() && t.active<SelectServerScreen>()->chosen(); }));
-    ASSERT_TRUE(t.pumpUntil([&] { return t.noPopUps(); }));
-    t.click(*t.active<SelectServerScreen>()->okButton);
-    ASSERT_TRUE(t.pumpUntil([&] { return t.active<CreatPlayerScreen>() != nullptr; }));
-    ASSERT_TRUE(t.clickOn([&] { return t.screen(); }, "Btn_ok"));
-    ASSERT_TRUE(t.clickOn([&] { return t.screen(); }, "Btn_1"));
-    ASSERT_TRUE(t.pumpUntil([&] { return t.active<GongGaoScreen>() && t.noPopUps(); }));
-    t.click(*t.active<GongGaoScreen>()->closeButton);
-    ASSERT_TRUE(t.pumpUntil([&] { return t.homeReady(); }));
+    ASSERT_NO_FATAL_FAILURE(t.toHome("awardee", "pw-award-1"));
     auto& user = t.user();
 
-    // The gold fortune: home's gold button opens the hub on its page; while the hub shows only
-    // its name, the page is opened by its name.
+    // The gold fortune: home's gold button opens the hub on its page.
     ASSERT_TRUE(t.clickOn([&] { return t.screen(); }, "Btn_Money"));
-    ASSERT_TRUE(t.pumpUntil([&] { return t.still() && t.ui().getNavigatorActive() && t.ui().getNavigatorActive()->className != "IndexScreen"; }));
-    if (dynamic_cast<PlaceholderScreen*>(t.ui().getNavigatorActive()))
-        ASSERT_NO_FATAL_FAILURE(t.console("changeUI ZhaocaiScreen"));
+    ASSERT_TRUE(t.pumpUntil([&] { return t.still() && t.screenIs("ActiveScreen"); }));
     rt::DisplayObject* use = nullptr;
     ASSERT_TRUE(t.pumpUntil([&] { return t.still() && t.noPopUps() && (use = findShown(t.screen(), "btn_zhaocai")); }));
     t.turns(6);
@@ -216,7 +120,7 @@ TEST(AwardWindow, DISABLED_GoldFortuneSignInSalaryLevelGiftWheelAndStaminaByInpu
     ASSERT_NO_FATAL_FAILURE(t.shootLegible("fortune_used.png", {"label_gold"}));
 
     // The sign-in from home: today's reward claimed.
-    ASSERT_TRUE(t.goHome());
+    ASSERT_NO_FATAL_FAILURE(t.goHome());
     ASSERT_TRUE(t.clickOn([&] { return t.screen(); }, "Btn_loginAward"));
     auto* sign = t.shown<LoginAwardScreen>();
     ASSERT_NE(sign, nullptr);
@@ -245,7 +149,7 @@ TEST(AwardWindow, DISABLED_GoldFortuneSignInSalaryLevelGiftWheelAndStaminaByInpu
     ASSERT_NO_FATAL_FAILURE(t.shootLegible("signin_claimed.png", {}));
 
     // The salary from home.
-    ASSERT_TRUE(t.goHome());
+    ASSERT_NO_FATAL_FAILURE(t.goHome());
     ASSERT_TRUE(t.clickOn([&] { return t.screen(); }, "Btn_salary"));
     auto* salary = t.shown<SalaryAwardScreen>();
     ASSERT_NE(salary, nullptr);
@@ -256,7 +160,7 @@ TEST(AwardWindow, DISABLED_GoldFortuneSignInSalaryLevelGiftWheelAndStaminaByInpu
     EXPECT_EQ(user.AvatarInfo->dwLoginRewardState, 1);
 
     // The level gift from home: the first gift, at the new player's level.
-    ASSERT_TRUE(t.goHome());
+    ASSERT_NO_FATAL_FAILURE(t.goHome());
     ASSERT_TRUE(t.clickOn([&] { return t.screen(); }, "Btn_Level"));
     auto* gifts = t.shown<LevelAwardScreen>();
     ASSERT_NE(gifts, nullptr);
@@ -269,7 +173,7 @@ TEST(AwardWindow, DISABLED_GoldFortuneSignInSalaryLevelGiftWheelAndStaminaByInpu
     ASSERT_NO_FATAL_FAILURE(t.shootLegible("level_claimed.png", {"label"}));
 
     // The refund wheel by its name: a spin, the pointer's turn, the multiple's dialog.
-    ASSERT_TRUE(t.goHome());
+    ASSERT_NO_FATAL_FAILURE(t.goHome());
     ASSERT_NO_FATAL_FAILURE(t.console("changeUI TurntableScreen"));
     auto* wheel = t.shown<TurntableScreen>();
     ASSERT_NE(wheel, nullptr);
@@ -297,7 +201,7 @@ TEST(AwardWindow, DISABLED_GoldFortuneSignInSalaryLevelGiftWheelAndStaminaByInpu
     }
 
     // The stamina gift by its name, at a midday hour of the device zone.
-    ASSERT_TRUE(t.goHome());
+    ASSERT_NO_FATAL_FAILURE(t.goHome());
     ASSERT_NO_FATAL_FAILURE(t.console("changeUI StengthAwardScreen"));
     auto* stamina = t.shown<StengthAwardScreen>();
     ASSERT_NE(stamina, nullptr);

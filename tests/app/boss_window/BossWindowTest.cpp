@@ -34,7 +34,7 @@
 #include "runtime/display/TextField.h"
 #include "runtime/layout/LayoutMovieClip.h"
 #include "runtime/net/NetContext.h"
-#include "support/ConsoleWindow.h"
+#include "support/DevWindow.h"
 #include "support/FindShown.h"
 
 #ifdef DEV_CONSOLE
@@ -48,70 +48,13 @@ constexpr const char* kShots = "BOSS_SHOT_DIR";
 // The development layout's backdrop, the first boss's art and the ranking's rows.
 constexpr std::uint32_t kBossBack = 0x2a1c24, kLingzhuArt = 0x6a3a2a, kRow = 0x403650;
 
-struct GuideOff {
-    GuideOff() { Config::useGuide = false; }
-    ~GuideOff() { Config::useGuide = true; }
-};
-
-class Play {
+class Play : public testsupport::DevWindow {
 public:
-    UIManager& ui() const { return *UIManager::Instance(); }
-    UserData& user() const { return ui().injector().getInstance<UserData>(); }
-    BaseScreen* screen() const { return ui().getNavigatorActive(); }
-    bool screenIs(const char* id) const { return testsupport::ConsoleWindow::screenIs(id); }
-    template <class T>
-    T* popUp() const {
-        for (const auto& p : ui().popUps().allPop())
-            if (auto* t = dynamic_cast<T*>(p.get())) return t;
-        return nullptr;
-    }
-    bool pumpUntil(const std::function<bool()>& done, int turns = 300) {
-        for (int i = 0; i < turns; ++i) {
-            w.client.platform->poll();
-            if (done()) return true;
-            w.client.loop.advance(50);
-            if (done()) return true;
-            SDL_WaitEventTimeout(nullptr, 20);
-        }
-        return done();
-    }
-    void turns(int n) { pumpUntil([] { return false; }, n); }
-    void click(float x, float y) {
-        testsupport::ConsoleWindow::xdotool("mousemove " + std::to_string(w.client.screenX(x)) + " " +
-                                            std::to_string(w.client.screenY(y)) + " click 1");
-        for (int i = 0; i < 3; ++i) {
-            SDL_WaitEventTimeout(nullptr, 20);
-            w.client.platform->poll();
-        }
-    }
-    void click(const rt::DisplayObject& o) {
-        const auto b = o.getBounds(nullptr);
-        click(b.x + b.width / 2, b.y + b.height / 2);
-    }
-    bool noPopUps() const { return ui().popUps().allPop().empty(); }
+    Play() : DevWindow({kShots, true, false, true}) {}  // the recorded player of level 12
     // Waits for a shown object of that name below `root` and clicks it.
-    bool clickShown(rt::DisplayObject* root, const std::string& name) {
-        rt::DisplayObject* b = nullptr;
-        if (!pumpUntil([&] { return (b = findShown(root, name)) != nullptr; })) return false;
-        click(*b);
-        return true;
-    }
+    bool clickShown(rt::DisplayObject* root, const std::string& name) { return tap([root] { return root; }, name); }
     // Text of that colour drawn somewhere in the object's box.
-    bool inkIn(const rt::DisplayObject& o, std::uint32_t colour) {
-        const auto b = o.getBounds(nullptr);
-        for (float x = b.x; x < b.x + b.width; x += 1)
-            for (float y = b.y; y < b.y + b.height; y += 1)
-                if (channelDiff(w.client.at(x, y), colour) < 60) return true;
-        return false;
-    }
-    void shoot(const std::string& name) { ASSERT_NO_FATAL_FAILURE(w.client.shoot(name, kShots)); }
-    void expectColour(const char* what, float x, float y, std::uint32_t colour) {
-        EXPECT_LE(channelDiff(w.client.at(x, y), colour), 12) << what << " at " << x << "," << y << ": " << std::hex
-                                                              << w.client.at(x, y);
-    }
-
-    GuideOff guideOff;
-    testsupport::ConsoleWindow w;
+    bool inkIn(const rt::DisplayObject& o, std::uint32_t colour) { return ink(o, colour, 60); }
 };
 
 }  // namespace
@@ -120,48 +63,9 @@ TEST(BossWindow, DISABLED_HubTilePickerFightHitsRankingAndReportByClicks) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     Play p;
     ASSERT_TRUE(p.w.ready());
-    if (const char* d = std::getenv(kShots)) std::filesystem::create_directories(d);
-    rt::NetContext net(p.w.client.loop);
-    devserver::DevServer::Options o;
-    o.heartbeatMs = 0;
-    // The server's clock runs on the client's loop: the minute to the window's opening is
-    // game time.
-    const std::int64_t base = std::chrono::duration_cast<std::chrono::seconds>(
-                                  std::chrono::system_clock::now().time_since_epoch()).count();
-    const std::int64_t loopStart = p.w.client.loop.now();
-    o.now = [&p, base, loopStart] { return base + (p.w.client.loop.now() - loopStart) / 1000; };
-    devserver::DevServer dev(net, o);  // the recorded player of level 12
-    p.w.client.config.set("ip", std::string("127.0.0.1"));
-    p.w.client.config.set("port", std::int64_t(dev.accountPort()));
 
     // Login, server, notice, home.
-    ASSERT_TRUE(p.pumpUntil([&] { return UIManager::Instance() && p.screenIs("LoginScreen"); }, 400));
-    p.click(360, 727);
-    testsupport::ConsoleWindow::xdotool("type --delay 20 bossfighter");
-    p.click(360, 807);
-    testsupport::ConsoleWindow::xdotool("type --delay 20 pw-boss-1");
-    p.click(360, 919);
-    ASSERT_TRUE(p.pumpUntil([&] { return p.screenIs("SelectServerScreen") && p.noPopUps(); }));
-    p.turns(4);
-    p.click(360, 900);
-    ASSERT_TRUE(p.pumpUntil([&] {
-        auto* gg = dynamic_cast<GongGaoScreen*>(p.screen());
-        return gg && gg->isInitialized() && gg->closeButton && p.noPopUps();
-    }));
-    p.click(*dynamic_cast<GongGaoScreen*>(p.screen())->closeButton);
-    auto home = [&] {
-        auto* menu = dynamic_cast<MenuScreen*>(p.ui().getMainActive());
-        return p.screenIs("IndexScreen") && menu && menu->isInitialized() && !menu->headClip()->playing();
-    };
-    ASSERT_TRUE(p.pumpUntil([&] {
-        if (!home()) return false;
-        for (const auto& pop : p.ui().popUps().allPop())
-            if (auto* d = dynamic_cast<FastFightDialog*>(pop.get()); d && d->yesBtn() && d->alpha() >= 1) {
-                p.click(*d->yesBtn());
-                return false;
-            }
-        return p.noPopUps();
-    }, 600));
+    ASSERT_NO_FATAL_FAILURE(p.toHomeAsRecorded("bossfighter", "pw-boss-1"));
 
     // 1. The hub's boss tile, the picker, its first boss: the wait for the opening.
     ASSERT_TRUE(p.clickShown(p.ui().getMainActive(), "Btn_Zhengba"));

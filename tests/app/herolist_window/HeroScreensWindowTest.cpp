@@ -69,8 +69,11 @@ public:
     bool tapScreen(const std::string& name) {
         return tap([] { return noPopUps() ? screen() : nullptr; }, name);
     }
+    using DevWindow::ink;
+    // Whether light text is drawn somewhere in the object's box.
+    bool ink(const rt::DisplayObject& o) const { return DevWindow::ink(o, 0xffffff, 60); }
     // Whether text of that colour is drawn somewhere in the object's box.
-    bool inkOf(const rt::DisplayObject& o, std::uint32_t colour) const { return ink(o, colour, 40); }
+    bool inkOf(const rt::DisplayObject& o, std::uint32_t colour) const { return DevWindow::ink(o, colour, 40); }
     // The colours of the last shot in a stage box, a sample every 4 points.
     std::vector<std::uint32_t> box(float x0, float y0, float x1, float y1) const {
         std::vector<std::uint32_t> out;

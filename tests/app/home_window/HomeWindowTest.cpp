@@ -23,6 +23,7 @@
 #include "runtime/layout/LayoutMovieClip.h"
 #include "runtime/net/NetContext.h"
 #include "runtime/platform/SdlTextInputHost.h"
+#include "support/FindShown.h"
 #include "support/WindowClient.h"
 
 using namespace game;
@@ -128,12 +129,17 @@ TEST(HomeWindow, DISABLED_LoginLeadsHomeUnderTheMenuABottomButtonAwayAndHomeBack
     EXPECT_TRUE(ink(150, 16, 260, 42)) << "no player name in the head bar";
     EXPECT_TRUE(ink(390, 1205, 450, 1235)) << "no label on the shop button";
 
-    // 2. The shop button: the shop (its placeholder) under the head bar, the home backdrop gone.
+    // 2. The shop button: the shop under the head bar, the home backdrop gone.
     click(420, 1220);
     ASSERT_TRUE(pumpUntil([] { return screenIs("ShopScreen"); }));
     shoot("2_shop.png", {{"head bar", 700, 66, kHeadBar}, {"bottom button 首页", 260, 1180, kBottomButton}});
     EXPECT_GT(channelDiff(client.at(300, 190), kHomeBack), 12) << "the home screen is still drawn";
-    EXPECT_TRUE(ink(250, 600, 470, 680)) << "no screen name drawn";
+    {
+        auto* tabs = testsupport::findShown(UIManager::Instance()->getNavigatorActive(), "tab_shangcheng");
+        ASSERT_NE(tabs, nullptr);
+        const auto b = tabs->getBounds(nullptr);
+        EXPECT_TRUE(ink(b.x, b.y, b.x + b.width, b.y + b.height)) << "the shop's tab labels are not drawn";
+    }
 
     // 3. The home button leads back.
     click(300, 1220);

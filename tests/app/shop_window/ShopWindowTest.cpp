@@ -51,13 +51,6 @@ using testsupport::findShown;
 
 struct ShopWalk : testsupport::DevWindow {
     ShopWalk() : DevWindow({kShots}) {}
-    template <class T>
-    T* active() const {
-        auto* s = dynamic_cast<T*>(ui().getNavigatorActive());
-        return s && s->isInitialized() ? s : nullptr;
-    }
-    bool clickOn(const std::function<rt::DisplayObject*()>& root, const char* name) { return tap(root, name); }
-    bool ink(const rt::DisplayObject& o, std::uint32_t color, int within = 40) const { return DevWindow::ink(o, color, within); }
 };
 
 }  // namespace
@@ -83,7 +76,7 @@ TEST(ShopWindow, DISABLED_DrawsMallPacksRechargeAndStrangeShopsByInputOnly) {
     auto& user = Game::runningInjector()->getInstance<UserData>();
 
     // The menu's shop button: the draw tab.
-    ASSERT_TRUE(t.clickOn(menu, "Btn_Shangcheng"));
+    ASSERT_TRUE(t.tap(menu, "Btn_Shangcheng"));
     ASSERT_TRUE(t.pumpUntil([&] { return t.active<ShopScreen>() && t.still() && t.ui().popUps().allPop().empty(); }));
     ShopScreen* shop = t.active<ShopScreen>();
     EXPECT_EQ(shop->selectedTab(), "Btn_dj");
@@ -92,30 +85,30 @@ TEST(ShopWindow, DISABLED_DrawsMallPacksRechargeAndStrangeShopsByInputOnly) {
     EXPECT_TRUE(t.ink(*findShown(shop, "label_tq"), 0xa0a0a0, 80)) << "the VIP line is drawn";
 
     // A draw row, the free single draw: one card over a transparent overlay, the menu hidden.
-    ASSERT_TRUE(t.clickOn(screen, "img_tj"));
+    ASSERT_TRUE(t.tap(screen, "img_tj"));
     auto draw = [&] { return dynamic_cast<DianjiangScreen*>(top()); };
     ASSERT_TRUE(t.pumpUntil([&] { return draw() && draw()->isInitialized() && draw()->alpha() >= 1; }));
     DianjiangScreen* dj = draw();
     ASSERT_NO_FATAL_FAILURE(t.shoot("draw.png"));
     EXPECT_TRUE(dj->couldFree);
-    ASSERT_TRUE(t.clickOn([&] { return dj; }, "btn_1"));
+    ASSERT_TRUE(t.tap([&] { return dj; }, "btn_1"));
     ASSERT_TRUE(t.pumpUntil([&] { return dj->oneReveal() && dj->oneReveal()->stage() && t.still(); }));
     EXPECT_FALSE(menu()->parent()->visible());
     t.pumpUntil([] { return false; }, 10);
     ASSERT_NO_FATAL_FAILURE(t.shoot("draw_one.png"));
     EXPECT_TRUE(t.ink(*findShown(dj->oneReveal(), "heroInfo"), 0xffffff, 60)) << "the hero's card is drawn";
-    ASSERT_TRUE(t.clickOn([&] { return dj->oneReveal(); }, "btn_close"));
+    ASSERT_TRUE(t.tap([&] { return dj->oneReveal(); }, "btn_close"));
     ASSERT_TRUE(t.pumpUntil([&] { return !dj->oneReveal()->stage() && menu()->parent()->visible(); }));
 
     // The ten-draw: ten cards dealt onto the grid.
-    ASSERT_TRUE(t.clickOn([&] { return dj; }, "btn_2"));
+    ASSERT_TRUE(t.tap([&] { return dj; }, "btn_2"));
     ASSERT_TRUE(t.pumpUntil([&] { return dj->tenReveal() && dj->tenReveal()->stage(); }));
     ASSERT_TRUE(t.pumpUntil([&] { return dj->dealtSlots().size() == 10u && dj->tenReveal()->currentLabel() == "over"; }, 600));
     t.pumpUntil([] { return false; }, 10);
     ASSERT_NO_FATAL_FAILURE(t.shoot("draw_ten.png"));
-    ASSERT_TRUE(t.clickOn([&] { return dj->tenReveal(); }, "btn_close"));
+    ASSERT_TRUE(t.tap([&] { return dj->tenReveal(); }, "btn_close"));
     ASSERT_TRUE(t.pumpUntil([&] { return !dj->tenReveal()->stage(); }));
-    ASSERT_TRUE(t.clickOn([&] { return dj; }, "btn_close"));
+    ASSERT_TRUE(t.tap([&] { return dj; }, "btn_close"));
     ASSERT_TRUE(t.pumpUntil([&] { return t.ui().popUps().allPop().empty(); }));
 
     // A mall row and a pack.
@@ -132,12 +125,12 @@ TEST(ShopWindow, DISABLED_DrawsMallPacksRechargeAndStrangeShopsByInputOnly) {
         }
         FAIL() << "no row to buy";
     };
-    ASSERT_TRUE(t.clickOn(screen, "Btn_sc"));
+    ASSERT_TRUE(t.tap(screen, "Btn_sc"));
     ASSERT_NO_FATAL_FAILURE(buyFirst(shop->shopList(), "btn_buy"));
     ASSERT_TRUE(t.pumpUntil([&] { return toast("购买成功！"); }));
     ASSERT_NO_FATAL_FAILURE(t.shoot("shop_mall.png"));
     ASSERT_TRUE(t.pumpUntil([&] { return t.ui().popUps().allPop().empty(); }, 400));
-    ASSERT_TRUE(t.clickOn(screen, "Btn_lb"));
+    ASSERT_TRUE(t.tap(screen, "Btn_lb"));
     ASSERT_NO_FATAL_FAILURE(buyFirst(shop->shopList(), "btn_buy"));
     ASSERT_TRUE(t.pumpUntil([&] {
         auto* label = dynamic_cast<rt::TextField*>(findShown(shop->shopList()->rendererForIndex(0), "label2"));
@@ -149,7 +142,7 @@ TEST(ShopWindow, DISABLED_DrawsMallPacksRechargeAndStrangeShopsByInputOnly) {
 
     // The head bar's recharge button: the recharge tab; a row's order reaches the server.
     ASSERT_NO_FATAL_FAILURE(t.goHome());
-    ASSERT_TRUE(t.clickOn(menu, "Btn_YuanbaoAdd"));
+    ASSERT_TRUE(t.tap(menu, "Btn_YuanbaoAdd"));
     ASSERT_TRUE(t.pumpUntil([&] { return t.active<ShopScreen>() && shop->selectedTab() == "Btn_chongzhi" && t.still(); }));
     ASSERT_NO_FATAL_FAILURE(buyFirst(shop->rechargeList(), "btn_buy"));
     ASSERT_TRUE(t.pumpUntil([&] { return logs.contains("devserver", "for the row 1001"); }));
@@ -159,7 +152,7 @@ TEST(ShopWindow, DISABLED_DrawsMallPacksRechargeAndStrangeShopsByInputOnly) {
     for (const char* tab : {"Btn_sm", "Btn_yx"}) {
         SCOPED_TRACE(tab);
         ASSERT_TRUE(t.pumpUntil([&] { return t.ui().popUps().allPop().empty(); }, 400));
-        ASSERT_TRUE(t.clickOn(screen, tab));
+        ASSERT_TRUE(t.tap(screen, tab));
         ASSERT_TRUE(t.pumpUntil([&] { return shop->activePage() == "screen_sm" && !shop->strangeEntries().empty(); }));
         ASSERT_NO_FATAL_FAILURE(buyFirst(shop->strangeList(), "btn_buy"));
         ASSERT_TRUE(t.pumpUntil([&] { return toast("购买成功！"); })) << [&] {
@@ -175,7 +168,7 @@ TEST(ShopWindow, DISABLED_DrawsMallPacksRechargeAndStrangeShopsByInputOnly) {
 
     // The hub's prestige tile and home's mystery button: the strange-shop screen.
     ASSERT_TRUE(t.pumpUntil([&] { return t.ui().popUps().allPop().empty(); }, 400));
-    ASSERT_TRUE(t.clickOn(menu, "Btn_Zhengba"));
+    ASSERT_TRUE(t.tap(menu, "Btn_Zhengba"));
     ASSERT_TRUE(t.pumpUntil([&] { return t.active<TiaozhanScreen>() && t.still() && t.ui().popUps().allPop().empty(); }));
     {
         // The prestige tile is the seventh: the wheel brings it into view, then a click.
@@ -201,7 +194,7 @@ TEST(ShopWindow, DISABLED_DrawsMallPacksRechargeAndStrangeShopsByInputOnly) {
     EXPECT_EQ(happy()->index(), 1);
     ASSERT_NO_FATAL_FAILURE(t.shoot("happy_prestige.png"));
     ASSERT_NO_FATAL_FAILURE(t.goHome());
-    ASSERT_TRUE(t.clickOn(screen, "Btn_smsd"));
+    ASSERT_TRUE(t.tap(screen, "Btn_smsd"));
     ASSERT_TRUE(t.pumpUntil([&] { return happy() && happy()->index() == 0 && !happy()->entries().empty() && t.still(); }));
     ASSERT_NO_FATAL_FAILURE(t.shoot("happy_mystery.png"));
     EXPECT_TRUE(t.ink(*happy()->refreshLabel(), 0xffffff, 200)) << "the token count is drawn";

@@ -56,13 +56,6 @@ std::string shown(const rt::TextField& t) {
 class Social : public testsupport::DevWindow {
 public:
     Social() : DevWindow({kShots, false}) {}
-    template <class T>
-    T* active() const {
-        auto* s = dynamic_cast<T*>(ui().getNavigatorActive());
-        return s && s->isInitialized() ? s : nullptr;
-    }
-    bool clickOn(const std::function<rt::DisplayObject*()>& root, const char* name) { return tap(root, name); }
-    bool ink(const rt::DisplayObject& o, std::uint32_t color, int within = 40) const { return DevWindow::ink(o, color, within); }
 };
 
 }  // namespace
@@ -78,7 +71,7 @@ TEST(SocialWindow, DISABLED_MailClaimChatSendCooldownRefusalNoticeAndGuildToastB
     auto& user = Game::runningInjector()->getInstance<UserData>();
 
     // Mail: the new player's two mails; the claim takes the first row away.
-    ASSERT_TRUE(t.clickOn(screen, "Btn_mail"));
+    ASSERT_TRUE(t.tap(screen, "Btn_mail"));
     ASSERT_TRUE(t.pumpUntil([&] { return t.active<MailScreen>() && t.still() && t.ui().popUps().allPop().empty(); }));
     MailScreen* mail = t.active<MailScreen>();
     ASSERT_EQ(mail->list()->testDataLength(), 2);
@@ -94,7 +87,7 @@ TEST(SocialWindow, DISABLED_MailClaimChatSendCooldownRefusalNoticeAndGuildToastB
         EXPECT_TRUE(t.ink(*findShown(row, "tile"), 0xffe080)) << "the title is drawn";
     }
     const std::int32_t coins = user.AvatarInfo->dwMoney;
-    ASSERT_TRUE(t.clickOn([&] { return mail->list()->rendererForIndex(0); }, "btn_get"));
+    ASSERT_TRUE(t.tap([&] { return mail->list()->rendererForIndex(0); }, "btn_get"));
     ASSERT_TRUE(t.pumpUntil([&] { return mail->list()->testDataLength() == 1 && t.ui().popUps().allPop().empty(); }));
     EXPECT_EQ(user.AvatarInfo->dwMoney, coins + 5000);
     t.pumpUntil([] { return false; }, 4);
@@ -108,7 +101,7 @@ TEST(SocialWindow, DISABLED_MailClaimChatSendCooldownRefusalNoticeAndGuildToastB
 
     // Chat: the three login lines, the markup one shown as typed.
     ASSERT_NO_FATAL_FAILURE(t.goHome());
-    ASSERT_TRUE(t.clickOn(screen, "Btn_liaotian"));
+    ASSERT_TRUE(t.tap(screen, "Btn_liaotian"));
     ASSERT_TRUE(t.pumpUntil([&] {
         auto* c = t.active<ChatScreen>();
         return c && c->lines().size() == 3 && c->lines().back()->visible() && t.still();
@@ -146,7 +139,7 @@ TEST(SocialWindow, DISABLED_MailClaimChatSendCooldownRefusalNoticeAndGuildToastB
 
     // The notice switch off.
     ASSERT_EQ(user.AvatarInfo->dwIsCosePointOut, 1);
-    ASSERT_TRUE(t.clickOn(screen, "Btn_sz"));
+    ASSERT_TRUE(t.tap(screen, "Btn_sz"));
     auto dialog = [&]() -> rt::DisplayObject* {
         for (auto& p : t.ui().popUps().allPop())
             if (dynamic_cast<YesOrNoDialog*>(p.get()) && p->alpha() >= 1) return p.get();
@@ -154,14 +147,14 @@ TEST(SocialWindow, DISABLED_MailClaimChatSendCooldownRefusalNoticeAndGuildToastB
     };
     ASSERT_TRUE(t.pumpUntil([&] { return dialog() != nullptr; }));
     ASSERT_NO_FATAL_FAILURE(t.shoot("chat_notice.png"));
-    ASSERT_TRUE(t.clickOn([&] { return dialog(); }, "no"));
+    ASSERT_TRUE(t.tap([&] { return dialog(); }, "no"));
     ASSERT_TRUE(t.pumpUntil([&] { return user.AvatarInfo->dwIsCosePointOut == 0 && t.ui().popUps().allPop().empty(); }));
 
     // The guild's one answering button.
     ASSERT_NO_FATAL_FAILURE(t.goHome());
-    ASSERT_TRUE(t.clickOn(screen, "btn_gh"));
+    ASSERT_TRUE(t.tap(screen, "btn_gh"));
     ASSERT_TRUE(t.pumpUntil([&] { return t.active<GuildScreen>() && t.still(); }));
-    ASSERT_TRUE(t.clickOn(screen, "btn_ghzb"));
+    ASSERT_TRUE(t.tap(screen, "btn_ghzb"));
     BaseMessage* toast = nullptr;
     ASSERT_TRUE(t.pumpUntil([&] {
         for (auto& p : t.ui().popUps().allPop())

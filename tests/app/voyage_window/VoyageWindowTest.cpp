@@ -38,11 +38,12 @@
 #include "runtime/display/TextField.h"
 #include "runtime/layout/LayoutMovieClip.h"
 #include "runtime/net/NetContext.h"
-#include "support/ConsoleWindow.h"
+#include "support/DevWindow.h"
 
 #ifdef DEV_CONSOLE
 using namespace game;
 using testsupport::channelDiff;
+using testsupport::findShown;
 
 namespace {
 
@@ -51,107 +52,13 @@ constexpr const char* kShots = "VOYAGE_SHOT_DIR";
 constexpr std::uint32_t kVoyageBack = 0x18304a, kEasyRoute = 0x2e5a3a, kCardBack = 0x4a3a7a, kCardFace = 0xd0c090,
                         kDungeonRow = 0x34405a, kMapBack = 0x3a3022, kDialogBack = 0x283040;
 
-rt::DisplayObject* findShown(rt::DisplayObject* root, const std::string& name) {
-    if (!root || !root->visible()) return nullptr;
-    if (root->name() == name) return root;
-    if (auto* c = dynamic_cast<rt::DisplayObjectContainer*>(root))
-        for (int i = 0; i < c->numChildren(); ++i)
-            if (auto* f = findShown(c->getChildAt(i), name)) return f;
-    return nullptr;
-}
-
-struct GuideOff {
-    GuideOff() { Config::useGuide = false; }
-    ~GuideOff() { Config::useGuide = true; }
-};
-
-class Play {
+class Play : public testsupport::DevWindow {
 public:
-    UIManager& ui() const { return *UIManager::Instance(); }
-    UserData& user() const { return ui().injector().getInstance<UserData>(); }
-    BaseScreen* screen() const { return ui().getNavigatorActive(); }
-    bool screenIs(const char* id) const { return testsupport::ConsoleWindow::screenIs(id); }
-
-    bool pumpUntil(const std::function<bool()>& done, int turns = 300) {
-        for (int i = 0; i < turns; ++i) {
-            w.client.platform->poll();
-            if (done()) return true;
-            w.client.loop.advance(50);
-            if (done()) return true;
-            SDL_WaitEventTimeout(nullptr, 20);
-        }
-        return done();
-    }
-    void turns(int n) { pumpUntil([] { return false; }, n); }
-    void click(float x, float y) {
-        testsupport::ConsoleWindow::xdotool("mousemove " + std::to_string(w.client.screenX(x)) + " " +
-                                            std::to_string(w.client.screenY(y)) + " click 1");
-        for (int i = 0; i < 3; ++i) {
-            SDL_WaitEventTimeout(nullptr, 20);
-            w.client.platform->poll();
-        }
-    }
-    void click(const rt::DisplayObject& o) {
-        const auto b = o.getBounds(nullptr);
-        click(b.x + b.width / 2, b.y + b.height / 2);
-    }
-    bool noPopUps() const { return ui().popUps().allPop().empty(); }
+    Play() : DevWindow({kShots, true}) {}  // the recorded player
     // Waits for a shown object of that name on the active screen, no pop-up over it, and clicks it.
     bool clickShown(const std::string& name, rt::DisplayObject* root = nullptr) {
-        rt::DisplayObject* b = nullptr;
-        if (!pumpUntil([&] { return noPopUps() && (b = findShown(root ? root : screen(), name)) != nullptr; })) return false;
-        click(*b);
-        return true;
+        return tap([root] { return noPopUps() ? (root ? root : static_cast<rt::DisplayObject*>(screen())) : nullptr; }, name);
     }
-    // Types a console command: the console key, the command, Return, the key again.
-    void console(const std::string& command) {
-        click(360, 1000);
-        testsupport::ConsoleWindow::xdotool("key grave");
-        ASSERT_TRUE(pumpUntil([&] { return w.overlay->isOpen(); }));
-        testsupport::ConsoleWindow::xdotool("type --delay 20 '" + command + "'");
-        ASSERT_TRUE(pumpUntil([&] { return w.overlay->commandLine().text() == command; })) << w.overlay->commandLine().text();
-        testsupport::ConsoleWindow::xdotool("key Return");
-        turns(2);
-        testsupport::ConsoleWindow::xdotool("key grave");
-        ASSERT_TRUE(pumpUntil([&] { return !w.overlay->isOpen(); }));
-    }
-    void open(const char* id) {
-        ASSERT_TRUE(clearPopUps());
-        ASSERT_NO_FATAL_FAILURE(console(std::string("changeUI ") + id));
-        ASSERT_TRUE(pumpUntil([&] { return screenIs(id) && noPopUps(); })) << id;
-        turns(6);
-    }
-    // Text of that colour (white unless given) drawn somewhere in the box.
-    bool ink(float x0, float y0, float x1, float y1, std::uint32_t colour = 0xffffff) {
-        for (float x = x0; x < x1; x += 1)
-            for (float y = y0; y < y1; y += 1)
-                if (channelDiff(w.client.at(x, y), colour) < 60) return true;
-        return false;
-    }
-    // Every pop-up taken away by its own way out (a level-up after a won fight, a report).
-    bool clearPopUps() {
-        for (int i = 0; i < 6 && !noPopUps(); ++i) {
-            const rt::DisplayObjectPtr top = ui().popUps().allPop().back();
-            rt::DisplayObject* out = nullptr;
-            for (const char* name : {"Btn_close", "btn_Close", "btn_bc", "Btn_ok", "btn_queding", "no", "yes"})
-                if (!out) out = findShown(top.get(), name);
-            pumpUntil([&] { return top->alpha() >= 1; }, 40);
-            if (out) click(*out);
-            pumpUntil([&] {
-                const auto all = ui().popUps().allPop();
-                return std::none_of(all.begin(), all.end(), [&](const auto& q) { return q == top; });
-            });
-        }
-        return noPopUps();
-    }
-    void shoot(const std::string& name) { ASSERT_NO_FATAL_FAILURE(w.client.shoot(name, kShots)); }
-    void expectColour(const char* what, float x, float y, std::uint32_t colour) {
-        EXPECT_LE(channelDiff(w.client.at(x, y), colour), 12) << what << " at " << x << "," << y << ": " << std::hex
-                                                              << w.client.at(x, y);
-    }
-
-    GuideOff guideOff;
-    testsupport::ConsoleWindow w;
 };
 
 }  // namespace
@@ -160,42 +67,9 @@ TEST(VoyageWindow, DISABLED_VoyageRoutesACardDrawAndAStorehouseDungeonChosenAndG
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     Play p;
     ASSERT_TRUE(p.w.ready());
-    if (const char* d = std::getenv(kShots)) std::filesystem::create_directories(d);
-    rt::NetContext net(p.w.client.loop);
-    devserver::DevServer::Options o;
-    o.heartbeatMs = 0;
-    devserver::DevServer dev(net, o);  // the recorded player
-    p.w.client.config.set("ip", std::string("127.0.0.1"));
-    p.w.client.config.set("port", std::int64_t(dev.accountPort()));
 
     // Login, server, notice, home.
-    ASSERT_TRUE(p.pumpUntil([&] { return UIManager::Instance() && p.screenIs("LoginScreen"); }, 400));
-    p.click(360, 727);
-    testsupport::ConsoleWindow::xdotool("type --delay 20 voyager");
-    p.click(360, 807);
-    testsupport::ConsoleWindow::xdotool("type --delay 20 pw-voyage-1");
-    p.click(360, 919);
-    ASSERT_TRUE(p.pumpUntil([&] { return p.screenIs("SelectServerScreen") && p.noPopUps(); }));
-    p.turns(4);
-    p.click(360, 900);
-    ASSERT_TRUE(p.pumpUntil([&] {
-        auto* gg = dynamic_cast<GongGaoScreen*>(p.screen());
-        return gg && gg->isInitialized() && gg->closeButton && p.noPopUps();
-    }));
-    p.click(*dynamic_cast<GongGaoScreen*>(p.screen())->closeButton);
-    auto home = [&] {
-        auto* menu = dynamic_cast<MenuScreen*>(p.ui().getMainActive());
-        return p.screenIs("IndexScreen") && menu && menu->isInitialized() && !menu->headClip()->playing();
-    };
-    ASSERT_TRUE(p.pumpUntil([&] {
-        if (!home()) return false;
-        for (const auto& pop : p.ui().popUps().allPop())
-            if (auto* d = dynamic_cast<FastFightDialog*>(pop.get()); d && d->yesBtn() && d->alpha() >= 1) {
-                p.click(*d->yesBtn());
-                return false;
-            }
-        return p.noPopUps();
-    }, 600));
+    ASSERT_NO_FATAL_FAILURE(p.toHomeAsRecorded("voyager", "pw-voyage-1"));
 
     // 1. The voyage entry by name: its stage, attempts and progress.
     ASSERT_NO_FATAL_FAILURE(p.open(GreatWaterWayScreen::NAME));

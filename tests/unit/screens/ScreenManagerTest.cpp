@@ -302,7 +302,9 @@ TEST_F(ScreenManagerTest, SharedGroupLoadsOnceAndOwnFolderOnlyForItsCreator) {
     EXPECT_EQ(LocalAssetManager::users("HerosScreen"), (std::vector<std::string>{"HerosScreen", "HeroLevelUpScreen"}));
 }
 
-TEST_F(ScreenManagerTest, FailedGroupLoadToastsAndLeavesTheScreen) {
+// A group whose layout does not parse is damaged data, not a passing failure: no "try
+// again" toast and no way back that would hide it.
+TEST_F(ScreenManagerTest, ADamagedGroupEndsItsLoadWithoutTheRetryToastAndStays) {
     ui->ChangeUI("IndexScreen");
     loop.advance(200);
     int loadOvers = 0;
@@ -310,8 +312,8 @@ TEST_F(ScreenManagerTest, FailedGroupLoadToastsAndLeavesTheScreen) {
     auto* explore = ui->ChangeUI("ExploreScreen");
     ASSERT_EQ(popUps<LoadingScreen>().size(), 1u);
     loop.advance(200);
-    EXPECT_EQ(toasts(), std::vector<std::string>{"当前网络不稳定，请稍后重试。   "});
-    EXPECT_EQ(active()->className, "IndexScreen");
+    EXPECT_EQ(toasts(), std::vector<std::string>{});
+    EXPECT_EQ(active()->className, "ExploreScreen");
     EXPECT_FALSE(explore->isInitialized());
     EXPECT_TRUE(popUps<LoadingScreen>().empty());
     EXPECT_FALSE(Config::isLoad());
