@@ -380,6 +380,15 @@ void AutoFight::addLine(std::int32_t kind, std::string text) {
     testChangeSignal.dispatch();
 }
 
+std::string AutoFight::spareLine() {
+    // The line about to drop out lends its buffer: a hit line costs no allocation once the
+    // log is full.
+    if (FightInfo.size() < kLogLines) return {};
+    std::string text = std::move(FightInfo.front().text);
+    text.clear();
+    return text;
+}
+
 void AutoFight::addFightInfo(int kind) {
     switch (kind) {
         case LOG_START: {
@@ -422,7 +431,7 @@ void AutoFight::addHitInfo(FightHP& a, FightHP& t, std::int32_t change) {
     const Skill* s = a.skill ? a.skill : a.lastCast;
     const std::string_view skillName = s ? s->SkillName() : std::string_view();
     const bool mine = a.type == FightHP::TYPE_MINE;
-    std::string text;
+    std::string text = spareLine();
     text.reserve(384);
     if (mine) text += "你的英雄 ";
     text += "<font family=@FONTNAME color='#FFD611'>";

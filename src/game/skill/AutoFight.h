@@ -140,6 +140,8 @@ private:
     void nextCountdown();
     void disposeFighters();
     void addLine(std::int32_t kind, std::string text);
+    // An empty text with the buffer of the line the next addLine drops (none while not full).
+    std::string spareLine();
     void nextRun(double delay);
     void endRuns();
     void endEvent();

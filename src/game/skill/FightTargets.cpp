@@ -25,6 +25,7 @@ FightHP* inSlot(const std::vector<FightHP*>& candidates, int slot) {
 // The fighters a set of slots yields, slot by slot.
 std::vector<FightHP*> fromSet(const std::vector<FightHP*>& candidates, std::initializer_list<int> set) {
     std::vector<FightHP*> out;
+    out.reserve(set.size());
     for (int slot : set)
         if (FightHP* f = inSlot(candidates, slot)) out.push_back(f);
     return out;
@@ -40,7 +41,9 @@ std::vector<FightHP*> keepRandom(std::vector<FightHP*> candidates, std::size_t k
 std::vector<FightHP*> FightTargets::select(int rule, FightHP& attacker, std::string_view side,
                                            const std::vector<std::shared_ptr<FightHP>>& all, FightRandom& random) {
     if (rule == Self) return {&attacker};
+    // One allocation per selection: two run on every cast.
     std::vector<FightHP*> candidates;
+    candidates.reserve(all.size());
     for (const auto& f : all)
         if (f && f->type == side && f->hp() > 0) candidates.push_back(f.get());
     if (candidates.empty()) return {};
