@@ -1,18 +1,24 @@
 // The hero draw at a scripted gateway: the guarantee text by draw count, the bag check by
-// count, the free single draw without a price check, the reveal chosen by the heroes that
-// arrived, its cards' slots, and "btn_more" repeating the last row.
+// count, the free single draw without a price check, the coin prompt of a draw priced in
+// coins, the reveal chosen by the heroes that arrived, its cards' slots, and "btn_more"
+// repeating the last row.
 #include <algorithm>
+#include <optional>
 
 #include "app/challenge/ChallengeHarness.h"
 #include "support/FindShown.h"
 #include "game/components/FendraList.h"
+#include "game/manager/CsvManager.h"
+#include "game/manager/GameAssetManager.h"
 #include "game/model/csvData/Hero.h"
 #include "game/model/csvData/Mall.h"
 #include "game/network/packets/gateway/GatewayClienAndGameShopFamily.h"
+#include "game/ui/Dialog/PromptDialog.h"
 #include "game/network/packets/gateway/GatewayClientAndGameHeroFamily.h"
 #include "game/ui/Screen/DianjiangScreen/DianjiangScreen.h"
 #include "game/ui/Screen/ShopScreen/ShopScreen.h"
 #include "runtime/layout/LayoutMovieClip.h"
+#include "unit/tables/DevData.h"
 
 using namespace challengetest;
 
@@ -28,6 +34,7 @@ protected:
     // `freeIn` seconds away (0: come).
     void enterWith(std::int32_t bag, std::int32_t gold, std::int32_t freeIn = 3600) {
         LoginSync s = player(gold, 1);
+        if (coins) s.avatar.dwMoney = *coins;
         std::erase_if(s.heroes, [](const auto& h) { return h.dwPos >= 12; });
         for (std::int32_t i = 0; i < bag; ++i) {
             SHeroInfoToClient h;
@@ -39,6 +46,9 @@ protected:
         }
         s.avatar.llFreeHeroDrawoffTimeNext = freeIn ? s.nowTime + freeIn : 0;
         ASSERT_NO_FATAL_FAILURE(enter(s));
+        if (coins) {
+            ASSERT_NO_FATAL_FAILURE(drawsForCoins());
+        }
         auto* shop = uim().ChangeUI<ShopScreen>();
         ASSERT_TRUE(shop);
         ASSERT_TRUE(within(3000, [&] { return shop->isInitialized() && uim().popUps().allPop().empty(); }));
@@ -46,6 +56,25 @@ protected:
         shop->drawList()->setSelectedIndex(0);  // a tap on the first draw row
         ASSERT_TRUE(within(3000, [&] { return pop() && pop()->isInitialized(); }));
         settle();
+    }
+    // Set before enterWith: the player's coins, and every draw row priced in coins.
+    std::optional<std::int32_t> coins;
+    // The development tables again with the draw rows (1001..) in currency 2.
+    void drawsForCoins() {
+        auto texts = devdata::texts();
+        std::string& mall = texts["Mall"];
+        for (const char* id : {"\n1001,", "\n1002,", "\n1003,"}) {
+            const auto at = mall.find(id);
+            ASSERT_NE(at, std::string::npos) << id;
+            // ID,Name,ItemID,Quantity, then Currency.
+            std::size_t field = at + 1;
+            for (int i = 0; i < 4; ++i) field = mall.find(',', field) + 1;
+            mall.replace(field, mall.find(',', field) - field, "2");
+        }
+        auto& csv = injector().getInstance<GameAssetManager>().csvManager();
+        ASSERT_TRUE(devdata::replaceAll(csv, texts));
+        const Mall* row = csv.getAppointData<Mall, "ID">(CsvValue(1001));
+        ASSERT_TRUE(row && row->Currency() == 2);
     }
     DianjiangScreen* pop() { return popUp<DianjiangScreen>(); }
     void press(const char* button) {
@@ -144,6 +173,21 @@ TEST_F(Draw, AFreeSingleDrawGoesOutWithoutAPriceCheckButTheTenDrawIsPriced) {
     within(500, [] { return false; });
     EXPECT_EQ(gateway.count<Buy>(), 1u);
     EXPECT_EQ(shown().head, "钻石不足");
+    EXPECT_EQ(pop(), nullptr);
+}
+
+TEST_F(Draw, ADrawPricedInCoinsShowsTheCoinPromptWhenCoinsAreShort) {
+    coins = 100;
+    ASSERT_NO_FATAL_FAILURE(enterWith(0, 100000));
+    ASSERT_EQ(pop()->selected()->Currency(), 2);
+    ASSERT_GT(pop()->selected()->SalePrice(), *coins);
+    press("btn_2");  // never free, so always priced
+    within(500, [] { return false; });
+    EXPECT_EQ(gateway.count<Buy>(), 0u);
+    auto* prompt = popUp<PromptDialog>();
+    ASSERT_TRUE(prompt);
+    EXPECT_EQ(prompt->headField()->text(), "金币不足");
+    EXPECT_EQ(prompt->containField()->text(), "主人，当前金币不足!可以通过冒险和活动获得金币!");
     EXPECT_EQ(pop(), nullptr);
 }
 

@@ -1,11 +1,12 @@
 // The strange-shop screens against the development server: the tab and type each opener
 // asks for, the token count a push brings on the screen and not on the shop's tab, and the
-// encounter shop without its encounter.
+// encounter shop without its encounter, and a push of the other shop type left alone.
 #include <algorithm>
 
 #include "ShopHarness.h"
 #include "game/ui/Screen/HappyShopIIScreen/HappyShopIIScreen.h"
 #include "game/ui/Screen/HappyShopScreen/HappyShopScreen.h"
+#include "game/ui/Screen/HappyShopScreen/StrangeShopRequests.h"
 #include "game/ui/Screen/TiaozhanScreen/TiaozhanScreen.h"
 
 using namespace game;
@@ -106,4 +107,35 @@ TEST_F(Happy, TheEncounterShopListsNothingWithoutItsEncounterAndPrestigeRowsWith
     ii->setShopType(3);
     uim().ChangeUI<HappyShopIIScreen>();
     ASSERT_TRUE(within(3000, [&] { return listed(ii->entries()); }));
+}
+
+TEST_F(Happy, APushOfTheOtherShopTypeChangesNothingShown) {
+    openFromHome<HappyShopScreen>("Btn_smsd");
+    ASSERT_TRUE(within(3000, [&] { return happy() && listed(happy()->entries()); }));
+    ASSERT_EQ(happy()->index(), StrangeShop::kMystery);
+    auto items = [&] {
+        std::vector<std::int32_t> out;
+        for (const auto& e : happy()->entries()) out.push_back(e.itemID);
+        return out;
+    };
+    const auto before = items();
+    ASSERT_NE(before.size(), 1u);
+    SStrangeShopInfoToClient info;
+    info.dwUpdateTime = 50;
+    info.listStrangeShopID = {1};
+    info.listItemNum = {0};
+    struct Case {
+        std::int32_t type;
+        bool applied;
+    };
+    // The shown shop's own push last: it shows the pushes do arrive.
+    for (const Case& c : {Case{StrangeShop::kPrestige, false}, Case{StrangeShop::kMystery, true}}) {
+        SCOPED_TRACE(c.type);
+        info.dwShopType = c.type;
+        dev->broadcast(*StrangeShopRequests::Pushed::SNew(user().accountID, info));
+        untilReal([] { return false; }, std::chrono::milliseconds(200));
+        EXPECT_EQ(happy()->index(), StrangeShop::kMystery);
+        if (c.applied) EXPECT_EQ(happy()->entries().size(), 1u);
+        else EXPECT_EQ(items(), before);
+    }
 }

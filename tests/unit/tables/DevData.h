@@ -27,4 +27,13 @@ inline void loadTexts(game::CsvManager& csv) {
     for (auto& [name, text] : texts()) csv.analysisCsv(name, text);
 }
 
+// Hands these texts to `csv` whole in place of what it holds: a manager reads each table
+// once, so changed tables go over as one packed set.
+inline bool replaceAll(game::CsvManager& csv, const std::map<std::string, std::string>& texts) {
+    game::CsvManager fresh;
+    fresh.init();
+    for (const auto& [name, text] : texts) fresh.analysisCsv(name, text);
+    return csv.readByteArray(fresh.writeByteArray());
+}
+
 }  // namespace devdata
