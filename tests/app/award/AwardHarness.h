@@ -113,21 +113,6 @@ protected:
         if (!b) return {"<none>", false, false};
         return {b->label(), b->isEnabled(), b->glow() && b->glow()->visible()};
     }
-    // The drawn rows of a list, in order.
-    std::vector<rt::DisplayObject*> rows(game::FendraList* list) {
-        std::vector<rt::DisplayObject*> out;
-        loop.advance(50);
-        for (int i = 0; list && i < 3; ++i) {
-            list->invalidate();
-            list->validate();
-        }
-        for (int i = 0; list && i < list->testDataLength(); ++i)
-            if (auto* r = list->rendererForIndex(i)) {
-                r->validate();
-                out.push_back(r);
-            }
-        return out;
-    }
 
     std::int64_t serverNow = at(10);
 };

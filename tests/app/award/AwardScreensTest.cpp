@@ -98,7 +98,7 @@ TEST_F(AwardScreens, TheSignInShowsTodayOnTopAndTheNext29Below) {
     EXPECT_EQ(claimOf(s->claimButton()), (Claim{"领  取", true, true}));
     EXPECT_EQ(s->doubleText()->text(), "");
     EXPECT_EQ(s->list()->testDataLength(), 29);
-    const auto drawn = rows(s->list());
+    const auto drawn = drawnRows(s->list());
     ASSERT_FALSE(drawn.empty());
     EXPECT_EQ(text(drawn.front(), "label"), "明日登录奖励");
 }
@@ -183,7 +183,7 @@ TEST_F(AwardScreens, TheSalaryClaimTurnsItsButtonToClaimed) {
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(within(2000, [&] { return claimOf(s->claimButton()).enabled; }));
     EXPECT_EQ(claimOf(s->claimButton()), (Claim{"领 取", true, true}));
-    const auto drawn = rows(s->list());
+    const auto drawn = drawnRows(s->list());
     ASSERT_FALSE(drawn.empty());
     EXPECT_NE(text(drawn.front(), "label_pw").find("排位之前"), std::string::npos);
     press(s->claimButton(), [&] { return user().AvatarInfo->dwLoginRewardState == 1; });
@@ -210,7 +210,7 @@ TEST_P(LevelGiftCases, TheLevelGiftsPutTheFirstUnclaimedOnTopAndMarkTheLowerOnes
     EXPECT_EQ(s->topText()->text(), c.top);
     EXPECT_EQ(claimOf(s->claimButton()), c.button);
     std::size_t marked = 0;
-    for (auto* r : rows(s->list()))
+    for (auto* r : drawnRows(s->list()))
         if (auto* m = part(r, "yilingqu"); m && m->visible()) ++marked;
     EXPECT_EQ(marked, c.marked);
 }
