@@ -159,6 +159,8 @@ bool UIManager::changeUIByConsole(const std::string& name) {
 void UIManager::preparePopUp(BaseUI& view) {
     view.assetManager = assetManager_;
     view.setServices(&services_);
+    // A screen shown as a pop-up reads the player as it does on the navigator.
+    if (auto* screen = dynamic_cast<BaseScreen*>(&view)) screen->userData = userData_;
 }
 
 void UIManager::ShowDropItem(int itemID, int count) {

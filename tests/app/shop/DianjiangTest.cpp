@@ -229,3 +229,13 @@ TEST_F(Draw, ClosingTheTenRevealEarlyDealsNothingMore) {
     EXPECT_EQ(pop()->dealtSlots().size(), dealt);
     EXPECT_LT(dealt, 4u);
 }
+
+// The pop-up's own countdown decides: an hour away, the single draw is priced.
+TEST_F(Draw, ASingleDrawAnHourBeforeTheFreeOneIsPriced) {
+    ASSERT_NO_FATAL_FAILURE(enterWith(0, 0));
+    EXPECT_FALSE(pop()->couldFree);
+    press("btn_1");
+    within(500, [] { return false; });
+    EXPECT_EQ(gateway.count<Buy>(), 0u);
+    EXPECT_EQ(shown().head, "钻石不足");
+}
