@@ -7,40 +7,21 @@
 // SDL_RENDER_DRIVER's) the same frames are drawn and presented: what a player waits for.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
-#include "BuildPaths.h"
-#include "game/components/ComponentConfig.h"
-#include "game/components/FendraComponents.h"
+#include "BenchStage.h"
 #include "game/components/KiroLibrary.h"
 #include "game/components/KiroSprite.h"
-#include "game/manager/GameAssetManager.h"
 #include "game/skill/FightHP.h"
 #include "game/skill/RecyledObjectManager.h"
 #include "game/skill/effect/EffectRender.h"
 #include "game/skill/effect/EffectStore.h"
-#include "runtime/display/DisplayEngine.h"
 #include "runtime/display/TextField.h"
 #include "runtime/layout/LayoutMovieClip.h"
-#include "runtime/loop/Clock.h"
-#include "runtime/loop/Loop.h"
-#include "runtime/render/HeadlessRenderBackend.h"
-#include "runtime/render/SdlWindow.h"
-#include "runtime/render/TtfFontProvider.h"
-#include "runtime/tween/TweenManager.h"
-
-namespace fs = std::filesystem;
 
 namespace {
-
-const fs::path kTree = fs::path(DEFAULT_APP_DIR) / "bin-assets" / "pc";
-
-void load(rt::Loop& loop, rt::AssetManager& assets, const fs::path& path) {
-    assets.enqueue(path);
-    bool done = false;
-    assets.loadQueue([&](double r) { done = done || r >= 1; });
-    while (!done) loop.turn();
-}
 
 void fightFrames(benchmark::State& state, bool inWindow) {
     std::unique_ptr<rt::SdlWindow> window;
@@ -48,37 +29,18 @@ void fightFrames(benchmark::State& state, bool inWindow) {
         state.SkipWithError("no window (no X display?)");
         return;
     }
-    const int width = window ? window->width() : 720, height = window ? window->height() : 1280;
-    rt::ManualClock clock;
-    rt::Loop loop(clock);
-    rt::TweenManager tweens(loop);
-    rt::TtfFontProvider fonts(rt::TtfFontProvider::kDefaultFontPath);
-    rt::setFontProvider(&fonts);
-    rt::DisplayEngine engine{float(width), float(height)};
-    engine.start(rt::StageFit::compute(width, height, 720, 1280));
-    rt::HeadlessRenderBackend backend;
-    engine.setBackend(window ? &window->backend() : static_cast<rt::RenderBackend*>(&backend));
-    auto frames = engine.drive(loop);
-
-    game::ComponentServices services;
-    services.tweens = &tweens;
-    services.root = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(engine.stage()->self());
-    game::ComponentConfig components(services);
-    game::FendraComponents::registerAll(components);
-    game::GameAssetManager main(loop), group(loop);
-    main.setComponents(&components);
-    group.setComponents(&components);
-    group.setRoot(&main);
-    load(loop, main, kTree / "Bin");
-    load(loop, main, kTree / "FirstLoad");
-    load(loop, group, kTree / "Ui" / "FightScreen");
+    benchstage::LayoutStage stage("FightScreen", window.get());
+    auto& loop = stage.loop;
+    auto& tweens = stage.tweens;
+    auto& main = stage.main;
+    auto& group = stage.group;
     game::KiroLibrary* library = group.getKiro("fight");
     if (!library) {
         state.SkipWithError("no fight layout in the development tree");
         return;
     }
     auto root = library->buildSprite("spr_AutoFight");
-    engine.stage()->addChild(root);
+    stage.engine.stage()->addChild(root);
 
     game::EffectStore store(loop, &tweens);
     store.assets = &group;
@@ -140,11 +102,10 @@ void fightFrames(benchmark::State& state, bool inWindow) {
         step(frame++);
         loop.advance(16, 16);
     }
-    state.counters["draw_calls"] = engine.lastDrawCalls();
-    if (!window) state.counters["triangles"] = backend.triangles();
+    state.counters["draw_calls"] = stage.engine.lastDrawCalls();
+    if (!window) state.counters["triangles"] = stage.backend.triangles();
     state.counters["atlases"] = double(store.files.atlases());
     for (auto& s : slots) s.layer->dispose();
-    rt::setFontProvider(nullptr);
 }
 
 void BM_BattleScreenFrameInFullFight(benchmark::State& state) { fightFrames(state, false); }

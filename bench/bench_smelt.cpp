@@ -4,63 +4,22 @@
 // render through the headless backend (no pixels); draw calls are a counter.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "BuildPaths.h"
-#include "game/components/ComponentConfig.h"
-#include "game/components/FendraComponents.h"
+#include "BenchStage.h"
 #include "game/components/KiroLibrary.h"
 #include "game/components/KiroSprite.h"
 #include "game/components/QorpaPDParticleSystem.h"
-#include "game/manager/GameAssetManager.h"
-#include "runtime/display/DisplayEngine.h"
-#include "runtime/loop/Clock.h"
-#include "runtime/loop/Loop.h"
 #include "runtime/particles/ParticleSystem.h"
-#include "runtime/render/HeadlessRenderBackend.h"
-#include "runtime/render/TtfFontProvider.h"
-#include "runtime/tween/TweenManager.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kTree = fs::path(DEFAULT_APP_DIR) / "bin-assets" / "pc";
-
-void load(rt::Loop& loop, rt::AssetManager& assets, const fs::path& path) {
-    assets.enqueue(path);
-    bool done = false;
-    assets.loadQueue([&](double r) { done = done || r >= 1; });
-    while (!done) loop.turn();
-}
-
 void BM_SmeltEffectFrameWithSixStreams(benchmark::State& state) {
-    rt::ManualClock clock;
-    rt::Loop loop(clock);
-    rt::TweenManager tweens(loop);
-    rt::TtfFontProvider fonts(rt::TtfFontProvider::kDefaultFontPath);
-    rt::setFontProvider(&fonts);
-    rt::DisplayEngine engine{720, 1280};
-    engine.start(rt::StageFit::compute(720, 1280, 720, 1280));
-    rt::HeadlessRenderBackend backend;
-    engine.setBackend(&backend);
-    auto frames = engine.drive(loop);
-
-    game::ComponentServices services;
-    services.tweens = &tweens;
-    services.root = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(engine.stage()->self());
-    game::ComponentConfig components(services);
-    game::FendraComponents::registerAll(components);
-    game::GameAssetManager main(loop), group(loop);
-    main.setComponents(&components);
-    group.setComponents(&components);
-    group.setRoot(&main);
-    load(loop, main, kTree / "Bin");
-    load(loop, main, kTree / "FirstLoad");
-    load(loop, group, kTree / "Ui" / "HerosScreen");
-    game::KiroLibrary* library = group.getKiro("HeroForge");
+    benchstage::LayoutStage stage("HerosScreen");
+    auto& loop = stage.loop;
+    auto& engine = stage.engine;
+    game::KiroLibrary* library = stage.group.getKiro("HeroForge");
     if (!library) {
         state.SkipWithError("no smelting layout in the development tree");
         return;
@@ -86,7 +45,7 @@ void BM_SmeltEffectFrameWithSixStreams(benchmark::State& state) {
             s->pd->setEmitterY(0);
             s->pd->start(1.0);
             const rt::Point local = s->globalToLocal(target);
-            tweens.to(*s->pd, 1.0, {{rt::ParticleSystem::kEmitterX, local.x}, {rt::ParticleSystem::kEmitterY, local.y}});
+            stage.tweens.to(*s->pd, 1.0, {{rt::ParticleSystem::kEmitterX, local.x}, {rt::ParticleSystem::kEmitterY, local.y}});
         }
     };
     int frame = 0;
@@ -97,8 +56,7 @@ void BM_SmeltEffectFrameWithSixStreams(benchmark::State& state) {
     for (int i = 0; i < 30; ++i) step();  // the streams in full flow
     for (auto _ : state) step();
     state.counters["draw_calls"] = engine.lastDrawCalls();
-    state.counters["triangles"] = backend.triangles();
-    rt::setFontProvider(nullptr);
+    state.counters["triangles"] = stage.backend.triangles();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "devserver/DevServer.h"
 #include "devserver/NoticeHttp.h"
@@ -53,12 +54,14 @@ public:
         bool recordedPlayer = false;             // every account starts as the recorded level-12 player
         bool withNotice = false;                 // a notice server, so the notice shows a picture
         bool serverClockOnLoop = false;          // the server's clock runs on the client's loop
+        std::string playerFile;                  // with `recordedPlayer`: the player every account starts as
     };
 
     explicit DevWindow(Options o) : options_(o) {
         if (!w.ready()) return;
         devserver::DevServer::Options d;
         d.heartbeatMs = 0;
+        d.playerFile = o.playerFile;
         if (o.serverClockOnLoop) {
             // Waits the server sets (a window opening in a minute) pass in loop time.
             const std::int64_t base =
@@ -290,6 +293,9 @@ public:
         return ink(b.x, b.y, b.x + b.width, b.y + b.height, colour, within);
     }
     void shoot(const std::string& name) { ASSERT_NO_FATAL_FAILURE(w.client.shoot(name, options_.shotDirVariable)); }
+    void shootAndCheck(const std::string& name, const std::vector<WindowClient::Probe>& probes) {
+        ASSERT_NO_FATAL_FAILURE(w.client.shootAndCheck(name, options_.shotDirVariable, probes));
+    }
     void expectColour(const char* what, float x, float y, std::uint32_t colour) {
         EXPECT_LE(channelDiff(w.client.at(x, y), colour), 12) << what << " at " << x << "," << y << ": " << std::hex
                                                               << w.client.at(x, y);

@@ -3,12 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "game/ui/Screen/AdvanceControls.h"
 #include "game/ui/base/BaseScreen.h"
 #include "runtime/signal/Signal.h"
 
 namespace rt {
-class Image;
-class LayoutMovieClip;
 class TextField;
 }  // namespace rt
 
@@ -16,10 +15,7 @@ namespace game {
 
 class EquipmentFightInfo;
 class FendraButton;
-class FendraImageLoader;
-class FendraProgressBar;
 class KiroSprite;
-class MaskClip;
 
 // Refining: raises a piece's class by eating a duplicate (another owned piece of the same
 // equipment id outside the formation) and paying coins; at class 9 below five stars the
@@ -34,8 +30,8 @@ public:
     static constexpr std::int32_t kTopClass = 9;
     static constexpr std::int32_t kTopQuality = 5;
     static constexpr std::int32_t kNameColour = 8;
-    static constexpr std::uint32_t kShortTint = 0xFF0080;
-    static constexpr std::uint32_t kWhite = 0xFFFFFF;
+    static constexpr std::uint32_t kShortTint = AdvanceControls::kShortTint;
+    static constexpr std::uint32_t kWhite = AdvanceControls::kWhite;
     static constexpr const char* kRefineLabel = "精 炼";
     static constexpr const char* kStarUpLabel = "升 星";
 
@@ -55,21 +51,17 @@ public:
     void update();
     void moviePlay();
 
-    FendraButton* actionButton() const { return action_; }
-    FendraButton* duplicateButton() const { return duplicate_; }
+    FendraButton* actionButton() const { return controls_.action; }
+    FendraButton* duplicateButton() const { return controls_.duplicate; }
 
 protected:
     void initialize() override;
 
 private:
-    FendraButton *action_ = nullptr, *duplicate_ = nullptr;
-    FendraImageLoader* duplicateIcon_ = nullptr;
+    AdvanceControls controls_;
+    ClassMarks marks_;
     KiroSprite* card_ = nullptr;
-    rt::Image* coin_ = nullptr;
     rt::TextField *name_ = nullptr, *money_ = nullptr;
-    FendraProgressBar* pj_ = nullptr;
-    MaskClip* stars_ = nullptr;
-    rt::LayoutMovieClip *mcI_ = nullptr, *mcII_ = nullptr;
 };
 
 }  // namespace game

@@ -6,14 +6,11 @@
 #include "game/components/FendraButton.h"
 #include "game/components/FendraImageLoader.h"
 #include "game/components/FendraList.h"
-#include "game/components/FendraProgressBar.h"
 #include "game/components/KiroSprite.h"
-#include "game/components/MaskClip.h"
 #include "game/manager/IntegrateManager.h"
 #include "game/model/game/HeroFightInfo.h"
 #include "game/model/networkData/UserData.h"
 #include "runtime/controls/ListCollection.h"
-#include "runtime/display/Image.h"
 #include "runtime/display/QuadBatch.h"
 #include "runtime/display/TextField.h"
 #include "runtime/layout/LayoutMovieClip.h"
@@ -21,8 +18,6 @@
 namespace game {
 
 namespace {
-constexpr std::int32_t kTopClass = 9;
-
 struct ClassRule {
     const char* label;
     bool enabled;  // false: off whatever the duplicates and coins
@@ -42,20 +37,6 @@ const ClassRule* ruleOf(std::int32_t cls, std::int32_t quality) {
 }
 }  // namespace
 
-void ClassMarks::find(const BaseUI& view) {
-    pj = view.find<FendraProgressBar>("pj");
-    if (pj) {
-        pj->setMinimum(0);
-        pj->setMaximum(1);
-    }
-    stars = view.find<MaskClip>("stars");
-}
-
-void ClassMarks::show(std::int32_t cls, std::int32_t quality) const {
-    if (pj) pj->setValue(std::min(1.0f, float(cls) / kTopClass));
-    if (stars) stars->setValue(quality);
-}
-
 HeroAdvancedScreen::HeroAdvancedScreen() : BaseScreen(NAME, kGroup) {
     advancedSiganl = creatSignal<std::int32_t, std::int32_t>();
     changeSiganl = creatSignal<>();
@@ -67,20 +48,9 @@ HeroAdvancedScreen::~HeroAdvancedScreen() = default;
 void HeroAdvancedScreen::initialize() {
     BaseScreen::initialize();
     buildLayout(kLayout, "spr_HeroAdvancedScreen");
-    action_ = find<FendraButton>("Btn_Advanced");
-    duplicate_ = find<FendraButton>("advancedHero");
-    duplicateIcon_ = find<FendraImageLoader>("advancedHero/icon");
-    if (duplicate_) duplicate_->setLabel("");
+    controls_.find(*this, "advancedHero");
     list_ = find<FendraList>("herolist");
-    mcI_ = find<rt::LayoutMovieClip>("mcI");
-    mcII_ = find<rt::LayoutMovieClip>("mcII");
-    for (auto* mc : {mcI_, mcII_})
-        if (mc) {
-            mc->setTouchable(false);
-            mc->gotoAndStop("stop");
-        }
-    if (mcI_) listeners() += mcI_->onComplete().add([this] { movieEnd(); });
-    coin_ = find<rt::Image>("icon_yb");
+    if (controls_.mcI) listeners() += controls_.mcI->onComplete().add([this] { movieEnd(); });
     name_ = find<rt::TextField>("heroname");
     money_ = find<rt::TextField>("label_money");
     lv_ = find<rt::TextField>("label_lv");
@@ -107,12 +77,12 @@ void HeroAdvancedScreen::initialize() {
             if (i != selectedIndex) pageTo(i);
         });
     }
-    onTap(action_, [this] {
+    onTap(controls_.action, [this] {
         if (!hero) return;
         classAtPress = hero->sHeroInfoToClient->dwClass;
         advancedSiganl->dispatch(hero->sHeroInfoToClient->dwPos, targetPos);
     });
-    onTap(duplicate_, [this] { changeSiganl->dispatch(); });
+    onTap(controls_.duplicate, [this] { changeSiganl->dispatch(); });
     if (auto* back = find<FendraButton>("Btn_fanhui")) setCloseBtn(*back);
 }
 
@@ -143,9 +113,9 @@ void HeroAdvancedScreen::pageTo(int index) {
     if (index < 0 || index >= int(heroes.size())) return;
     selectedIndex = index;
     hero = heroes[std::size_t(index)];
-    if (duplicateIcon_) {
-        duplicateIcon_->removeChildren();
-        if (hero && hero->hero()) duplicateIcon_->addChild(IntegrateManager::getEasyIcon(hero->hero()));
+    if (auto* icon = controls_.duplicateIcon) {
+        icon->removeChildren();
+        if (hero && hero->hero()) icon->addChild(IntegrateManager::getEasyIcon(hero->hero()));
     }
     lowest_ = true;
     update();
@@ -176,13 +146,8 @@ void HeroAdvancedScreen::update() {
                                          [this](const HeroPtr& h) { return h->sHeroInfoToClient->dwPos == targetPos; });
     if (haveDuplicate && (lowest_ || !chosenStill)) targetPos = heroFromIdVectory.front()->sHeroInfoToClient->dwPos;
     lowest_ = false;
-    if (duplicateIcon_) duplicateIcon_->setColor(haveDuplicate ? kWhite : kShortTint);
-    if (duplicate_) duplicate_->setEnabled(haveDuplicate);
     const std::int32_t cost = hero->getAdvancedHeroMoney();
-    const std::int32_t coins = userData && userData->AvatarInfo ? userData->AvatarInfo->dwMoney : 0;
-    const bool coinsEnough = coins >= cost;
-    if (coin_) coin_->setColor(coinsEnough ? kWhite : kShortTint);
-    bool enabled = haveDuplicate && coinsEnough;
+    bool enabled = controls_.showMeans(haveDuplicate, cost, userData);
 
     const std::int32_t atk = hero->ATK(), hp = hero->HP();
     const std::int32_t atkNext = hero->GetATK(0, 1, true), hpNext = hero->GetHP(0, 1, true);
@@ -200,24 +165,14 @@ void HeroAdvancedScreen::update() {
     if (hpUp_) hpUp_->setVisible(hpNext > hp);
     const ClassRule* rule = ruleOf(rec.dwClass, quality);
     if (rule) enabled = rule->enabled;
-    if (action_) {
-        action_->setLabel(rule ? rule->label : "进 阶");
-        action_->setEnabled(enabled);
-        action_->isShowFG(enabled);
-    }
+    controls_.showAction(rule ? rule->label : "进 阶", enabled);
     if (other_) other_->setText(rule ? rule->other : "");
 }
 
 void HeroAdvancedScreen::moviePlay() {
     if (list_) list_->setEnabled(false);
-    if (duplicate_) duplicate_->setVisible(false);
-    if (mcII_) {
-        mcII_->setTouchable(true);
-        mcII_->gotoAndPlay("part1");
-    }
-    if (!mcI_) return;
-    playing_ = true;
-    mcI_->gotoAndPlay("play");
+    if (controls_.duplicate) controls_.duplicate->setVisible(false);
+    if (controls_.playMovie()) playing_ = true;
 }
 
 void HeroAdvancedScreen::movieEnd() {
@@ -225,11 +180,8 @@ void HeroAdvancedScreen::movieEnd() {
     playing_ = false;
     {
         if (list_) list_->setEnabled(true);
-        if (duplicate_) duplicate_->setVisible(true);
-        if (mcII_) {
-            mcII_->setTouchable(false);
-            mcII_->gotoAndPlay("part2");
-        }
+        if (controls_.duplicate) controls_.duplicate->setVisible(true);
+        controls_.endMovie();
         updateList();
     }
 }

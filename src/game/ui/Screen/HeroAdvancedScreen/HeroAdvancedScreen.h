@@ -4,31 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/Screen/AdvanceControls.h"
 #include "game/ui/base/BaseScreen.h"
 #include "runtime/signal/Connection.h"
 #include "runtime/signal/Signal.h"
 
 namespace rt {
-class LayoutMovieClip;
 class TextField;
 }  // namespace rt
 
 namespace game {
 
 class FendraButton;
-class FendraImageLoader;
 class FendraList;
-class FendraProgressBar;
 class HeroFightInfo;
-class MaskClip;
-
-// The class bar "pj" (full from class 9 up) and the star clip "stars" of both advance views.
-struct ClassMarks {
-    FendraProgressBar* pj = nullptr;
-    MaskClip* stars = nullptr;
-    void find(const BaseUI& view);
-    void show(std::int32_t cls, std::int32_t quality) const;
-};
 
 // The advance of a hero by one class, eating a duplicate (another owned copy of the same
 // hero outside the line-up) and paying coins. The heroes to choose from are pages; the
@@ -41,8 +30,8 @@ public:
     static constexpr const char* kGroup = "HerosScreen";
     static constexpr const char* kLayout = "HeroGrow";
     static constexpr float kCardScale = 0.8f;
-    static constexpr std::uint32_t kShortTint = 0xFF0080;
-    static constexpr std::uint32_t kWhite = 0xFFFFFF;
+    static constexpr std::uint32_t kShortTint = AdvanceControls::kShortTint;
+    static constexpr std::uint32_t kWhite = AdvanceControls::kWhite;
 
     using HeroPtr = std::shared_ptr<HeroFightInfo>;
 
@@ -70,8 +59,8 @@ public:
     // The lowest-class duplicate is taken at the next refresh (after a successful advance).
     void takeLowest() { lowest_ = true; }
 
-    FendraButton* actionButton() const { return action_; }
-    FendraButton* duplicateButton() const { return duplicate_; }
+    FendraButton* actionButton() const { return controls_.action; }
+    FendraButton* duplicateButton() const { return controls_.duplicate; }
 
 protected:
     void initialize() override;
@@ -80,11 +69,8 @@ private:
     void movieEnd();
     rt::DisplayObjectPtr page(int index, const std::string& symbol) const;
 
-    FendraButton *action_ = nullptr, *duplicate_ = nullptr;
-    FendraImageLoader* duplicateIcon_ = nullptr;
+    AdvanceControls controls_;
     FendraList* list_ = nullptr;
-    rt::LayoutMovieClip *mcI_ = nullptr, *mcII_ = nullptr;
-    rt::Image* coin_ = nullptr;
     rt::TextField *name_ = nullptr, *money_ = nullptr, *lv_ = nullptr, *atk_ = nullptr, *hp_ = nullptr, *other_ = nullptr;
     ClassMarks marks_;
     rt::DisplayObject *pjUp_ = nullptr, *atkUp_ = nullptr, *hpUp_ = nullptr;
