@@ -1,6 +1,7 @@
 // CPU cost of one frame of many atlas images through the headless backend (no pixels):
 // transforms, vertex generation and batching. Draw calls are reported as a counter.
-// Every frame is drawn (a still stage would not be); the still frame is measured apart.
+// Every frame is drawn (a still stage would not be); the still frame is measured apart, and
+// so is the moving frame, where every image is moved before each frame as tweens move them.
 // Floor: the bare vertex work (four corners through an affine matrix per image, into one
 // array); at 50,000 images also the 10,000-image frame scaled by five, timed in the same run.
 #include <benchmark/benchmark.h>
@@ -18,12 +19,14 @@
 
 namespace {
 
-enum class Frames { Drawn, DrawnWithBlendChanges, Still };
+enum class Frames { Drawn, DrawnWithBlendChanges, Still, Moving };
 
 struct Scene {
     rt::HeadlessRenderBackend backend;  // outlives the engine drawing into it
     std::unique_ptr<rt::TextureAtlas> atlasHolder;
     std::unique_ptr<rt::DisplayEngine> engine;
+    std::vector<rt::Image*> images;  // held by the stage
+    int framesDrawn = 0;
 };
 
 std::unique_ptr<Scene> makeScene(int count, bool mixBlend) {
@@ -48,6 +51,7 @@ std::unique_ptr<Scene> makeScene(int count, bool mixBlend) {
         img->setRotation(float(i % 10) * 0.1f);
         img->setScale(0.5f);
         if (mixBlend && i % 100 == 0) img->setBlendMode(rt::BlendMode::Add);
+        scene->images.push_back(img.get());
         box->addChild(img);
     }
     engine.frame(16);
@@ -71,6 +75,21 @@ double vertexFloorNs(int count) {
     });
 }
 
+// One frame of the kind: moved images take a pixel's step right and down, then back.
+void step(Scene& scene, Frames kind) {
+    if (kind == Frames::Moving) {
+        const float d = scene.framesDrawn % 2 == 0 ? 1.f : -1.f;
+        for (rt::Image* img : scene.images) {
+            img->setX(img->x() + d);
+            img->setY(img->y() + d);
+        }
+    } else if (kind != Frames::Still) {
+        scene.engine->invalidate();
+    }
+    scene.engine->frame(16);
+    ++scene.framesDrawn;
+}
+
 void frameOfImages(benchmark::State& state, Frames kind) {
     const bool mixBlend = kind == Frames::DrawnWithBlendChanges;
     const int count = int(state.range(0));
@@ -80,18 +99,14 @@ void frameOfImages(benchmark::State& state, Frames kind) {
     benchfloor::Ratio ratio;
     const int drawnBefore = engine.picturesDrawn();
     for (auto _ : state) {
-        if (kind != Frames::Still) engine.invalidate();
-        engine.frame(16);
+        step(*scene, kind);
         benchmark::DoNotOptimize(backend.triangles());
     }
     ratio.report(state, vertexFloorNs(count));
-    if (kind == Frames::Drawn && count > 10000) {
+    if ((kind == Frames::Drawn || kind == Frames::Moving) && count > 10000) {
         // The same frame of 10,000 images, times count / 10,000: 1 is linear growth.
         auto small = makeScene(10000, false);
-        const double smallNs = benchfloor::nsPerOp([&] {
-            small->engine->invalidate();
-            small->engine->frame(16);
-        });
+        const double smallNs = benchfloor::nsPerOp([&] { step(*small, kind); });
         state.counters["ratio_to_10k_scaled"] = ratio.ownNs(state) / (smallNs * count / 10000.0);
     }
     state.counters["draw_calls"] = engine.lastDrawCalls();
@@ -105,9 +120,12 @@ void BM_FrameOneAtlas(benchmark::State& state) { frameOfImages(state, Frames::Dr
 void BM_FrameWithBlendChanges(benchmark::State& state) { frameOfImages(state, Frames::DrawnWithBlendChanges); }
 // Nothing changed: the frame's enter-frame walk of the tree, no picture.
 void BM_StillFrame(benchmark::State& state) { frameOfImages(state, Frames::Still); }
+// Every image moved before each frame (x and y set, as a tween sets them), then drawn.
+void BM_MovingFrame(benchmark::State& state) { frameOfImages(state, Frames::Moving); }
 
 }  // namespace
 
 BENCHMARK(BM_FrameOneAtlas)->Arg(2000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameWithBlendChanges)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StillFrame)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MovingFrame)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);

@@ -14,6 +14,7 @@ struct DisplayObject::Events {
     Signal<> added, removed, addedToStage, removedFromStage;
     Signal<std::int64_t> enterFrame;
     Signal<TouchEvent&> touch;
+    std::string name;
 };
 
 DisplayObject::DisplayObject() = default;
@@ -23,6 +24,15 @@ DisplayObject::Events& DisplayObject::events() {
     if (!events_) events_ = std::make_unique<Events>();
     return *events_;
 }
+const std::string& DisplayObject::name() const {
+    static const std::string none;
+    return events_ ? events_->name : none;
+}
+void DisplayObject::setName(std::string n) {
+    if (n.empty() && !events_) return;
+    events().name = std::move(n);
+}
+
 Signal<>& DisplayObject::onAdded() { return events().added; }
 Signal<>& DisplayObject::onRemoved() { return events().removed; }
 Signal<>& DisplayObject::onAddedToStage() { return events().addedToStage; }
@@ -111,8 +121,7 @@ Matrix DisplayObject::makeMatrix() const {
         m.c = -sn * scaleY_;
         m.d = cs * scaleY_;
     }
-    m.tx = x_ - pivotX_ * m.a - pivotY_ * m.c;
-    m.ty = y_ - pivotX_ * m.b - pivotY_ * m.d;
+    translate(m);
     return m;
 }
 

@@ -45,11 +45,11 @@ public:
     bool visible() const { return visible_; }
     bool touchable() const { return touchable_; }
     BlendMode blendMode() const { return blendMode_; }
-    const std::string& name() const { return name_; }
+    const std::string& name() const;
 
-    void setX(float v) { place(x_, v); }
-    void setY(float v) { place(y_, v); }
-    void setPosition(float x, float y) { place(x_, x), place(y_, y); }
+    void setX(float v) { move(x_, v); }
+    void setY(float v) { move(y_, v); }
+    void setPosition(float x, float y) { move(x_, x), move(y_, y); }
     void setScaleX(float v) { place(scaleX_, v); }
     void setScaleY(float v) { place(scaleY_, v); }
     void setScale(float v) { place(scaleX_, v), place(scaleY_, v); }
@@ -60,7 +60,7 @@ public:
     void setVisible(bool v) { assign(visible_, v); }
     void setTouchable(bool v) { touchable_ = v; }
     void setBlendMode(BlendMode m) { assign(blendMode_, m); }
-    void setName(std::string n) { name_ = std::move(n); }
+    void setName(std::string n);
 
     // What this object draws changed: the stage it is on (if any) draws again.
     void markChanged();
@@ -103,7 +103,7 @@ public:
 
     virtual void render(Painter& painter, const Matrix& parentMatrix, float parentAlpha, BlendMode parentBlend);
 
-    // Events. Each is made on first use, so plain images stay small.
+    // Events. Each is made on first use (with the name, in one block), so plain images stay small.
     Signal<>& onAdded();
     Signal<>& onRemoved();
     Signal<>& onAddedToStage();
@@ -112,8 +112,6 @@ public:
     Signal<TouchEvent&>& onTouch();
     bool hasEnterFrameListeners() const;
     bool hasTouchListeners() const;
-    // Where the fields drawing reads begin (a frame asks for them ahead of time).
-    const void* drawFields() const { return &matrix_; }
 
     std::shared_ptr<DisplayObject> self() { return weak_from_this().lock(); }
 
@@ -146,6 +144,12 @@ private:
     struct Events;
     Events& events();
     Matrix makeMatrix() const;
+    // The translation of `m` with this object's position and pivot; makeMatrix() and move()
+    // share it, so a moved matrix is the one made anew to the bit.
+    void translate(Matrix& m) const {
+        m.tx = x_ - pivotX_ * m.a - pivotY_ * m.c;
+        m.ty = y_ - pivotX_ * m.b - pivotY_ * m.d;
+    }
     // assign() for the fields the transformation matrix is made of.
     void place(float& field, float value) {
         if (field == value) return;
@@ -153,20 +157,30 @@ private:
         matrixValid_ = false;
         markChanged();
     }
+    // place() for x and y: a kept matrix only shifts, so a moving object (a tween's every
+    // frame) never has its rotation's sine and cosine taken again.
+    void move(float& field, float value) {
+        if (field == value) return;
+        field = value;
+        if (matrixValid_) translate(matrix_);
+        markChanged();
+    }
+    // A frame walks every object of the tree, and a moving one also sets and marks each, so
+    // nearly every field here is read each frame: the rare ones (events, the name) live in
+    // events_, and an image is a few cache lines in a row, its subclass's fields (a quad's
+    // size and colour, an image's texture) right after these.
     float x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, pivotX_ = 0, pivotY_ = 0;
-    std::string name_;
+    float alpha_ = 1;
     DisplayObjectContainer* parent_ = nullptr;
     std::unique_ptr<Events> events_;
-    // What drawing reads, last: a frame walks every object of the tree, and the fields a
-    // subclass draws with (a quad's size and colour, an image's texture) follow right on,
-    // so a drawn object is read in few cache lines.
     mutable Matrix matrix_;
-    float alpha_ = 1;
     bool visible_ = true;
     mutable bool matrixValid_ = false;
     BlendMode blendMode_ = BlendMode::Auto;
     bool touchable_ = true;
     bool changeMarked_ = false;
+    // Exactly an Image (set when added to a parent): the walk draws it without a virtual call.
+    bool plainImage_ = false;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

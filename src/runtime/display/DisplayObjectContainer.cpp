@@ -1,7 +1,9 @@
 #include "runtime/display/DisplayObjectContainer.h"
 
 #include <algorithm>
+#include <typeinfo>
 
+#include "runtime/display/Image.h"
 #include "runtime/display/Stage.h"
 
 namespace rt {
@@ -9,6 +11,8 @@ namespace rt {
 namespace {
 // How far ahead renderChildren() asks for a child: about one memory latency of drawing.
 constexpr std::size_t kChildLookAhead = 8;
+// How much of a child renderChildren() asks for: an image, all of which drawing reads.
+constexpr std::size_t kChildBytes = sizeof(Image);
 }  // namespace
 
 DisplayObjectContainer::~DisplayObjectContainer() {
@@ -33,8 +37,9 @@ DisplayObject* DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int in
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, child);
     raw->setParent(this);
+    raw->plainImage_ = typeid(*raw) == typeid(Image);
     markChanged();
-    raw->onAdded().dispatch();
+    if (raw->events_) raw->onAdded().dispatch();  // no listener without them: keep images small
     if (Stage* s = stage()) {
         if (raw->parent() == this) raw->dispatchAddedToStage(*s);
     }
@@ -143,16 +148,18 @@ void DisplayObjectContainer::renderChildren(Painter& painter, const Matrix& m, f
         // Children lie anywhere in memory: ask for one a few places ahead, so it is on its
         // way while this one draws.
         if (i + kChildLookAhead < children_.size()) {
-            const DisplayObject* ahead = children_[i + kChildLookAhead].get();
-            const char* fields = static_cast<const char*>(ahead->drawFields());
-            __builtin_prefetch(ahead);  // its class, for the call
-            __builtin_prefetch(fields);
-            __builtin_prefetch(fields + 64);
+            const char* ahead = reinterpret_cast<const char*>(children_[i + kChildLookAhead].get());
+            for (std::size_t at = 0; at < kChildBytes; at += 64) __builtin_prefetch(ahead + at);
+            __builtin_prefetch(ahead + kChildBytes - 1);  // objects do not start on a line
         }
         DisplayObject* c = children_[i].get();
         if (!c->visible() || c->alpha() <= 0.f) continue;
-        c->render(painter, Matrix::multiply(m, c->transformationMatrix()), alpha * c->alpha(),
-                  c->effectiveBlend(blend));
+        const Matrix cm = Matrix::multiply(m, c->transformationMatrix());
+        const float ca = alpha * c->alpha();
+        const BlendMode cb = c->effectiveBlend(blend);
+        // Qualified: the common leaf is drawn without reading its class.
+        if (c->plainImage_) static_cast<Image*>(c)->Image::render(painter, cm, ca, cb);
+        else c->render(painter, cm, ca, cb);
     }
 }
 

@@ -6,18 +6,23 @@
 namespace rt {
 
 namespace {
-// A long run of one texture goes out in batches of this many vertices, so the array the
-// frame writes stays in cache instead of growing with the tree.
-constexpr std::size_t kBatchVertices = 4 * 2048;
+constexpr int kBatchQuads = 2048;
+constexpr int kBatchVertices = 4 * kBatchQuads;
 }  // namespace
 
-Painter::Painter(RenderBackend& backend) : backend_(backend) {
-    vertices_.reserve(4096);
-    indices_.reserve(6144);
+Painter::Painter(RenderBackend& backend)
+    : backend_(backend),
+      vertices_(std::make_unique_for_overwrite<Vertex[]>(kBatchVertices)),
+      indices_(std::make_unique_for_overwrite<int[]>(6 * kBatchQuads)) {
+    for (int q = 0; q < kBatchQuads; ++q) {
+        const int v = 4 * q;
+        int* i = &indices_[std::size_t(6 * q)];
+        i[0] = v, i[1] = v + 1, i[2] = v + 2, i[3] = v + 1, i[4] = v + 3, i[5] = v + 2;
+    }
 }
 
 void Painter::begin(int width, int height, std::uint32_t clearColor) {
-    vertices_.clear();
+    numVertices_ = 0;
     clips_.clear();
     texture_ = nullptr;
     blend_ = BlendMode::Normal;
@@ -36,7 +41,7 @@ void Painter::drawQuad(const Matrix& m, const Rectangle& local, TextureData* tex
     if (blend == BlendMode::Auto) blend = BlendMode::Normal;
     if (alpha <= 0.f && blend != BlendMode::None) return;
     if (clippedAway()) return;
-    if (!vertices_.empty() && (texture != texture_ || blend != blend_ || vertices_.size() >= kBatchVertices)) flush();
+    if (numVertices_ > 0 && (texture != texture_ || blend != blend_ || numVertices_ >= kBatchVertices)) flush();
     texture_ = texture;
     blend_ = blend;
 
@@ -47,15 +52,12 @@ void Painter::drawQuad(const Matrix& m, const Rectangle& local, TextureData* tex
     const auto a = a255 >= 0.f ? std::uint8_t(static_cast<int>(double(a255) + 0.5)) : std::uint8_t(0);
     const float x0 = local.x, y0 = local.y, x1 = local.right(), y1 = local.bottom();
     const float u0 = uv.x, v0 = uv.y, u1 = uv.right(), v1 = uv.bottom();
-    const int base = int(vertices_.size());
-    vertices_.push_back({m.a * x0 + m.c * y0 + m.tx, m.b * x0 + m.d * y0 + m.ty, r, g, b, a, u0, v0});
-    vertices_.push_back({m.a * x1 + m.c * y0 + m.tx, m.b * x1 + m.d * y0 + m.ty, r, g, b, a, u1, v0});
-    vertices_.push_back({m.a * x0 + m.c * y1 + m.tx, m.b * x0 + m.d * y1 + m.ty, r, g, b, a, u0, v1});
-    vertices_.push_back({m.a * x1 + m.c * y1 + m.tx, m.b * x1 + m.d * y1 + m.ty, r, g, b, a, u1, v1});
-    // Every batch starts at vertex 0, so its indices are always the same pattern: it is
-    // written once, as far as the largest batch so far reaches.
-    if (indices_.size() < std::size_t(base / 4 + 1) * 6)
-        indices_.insert(indices_.end(), {base, base + 1, base + 2, base + 1, base + 3, base + 2});
+    Vertex* v = &vertices_[std::size_t(numVertices_)];
+    v[0] = {m.a * x0 + m.c * y0 + m.tx, m.b * x0 + m.d * y0 + m.ty, r, g, b, a, u0, v0};
+    v[1] = {m.a * x1 + m.c * y0 + m.tx, m.b * x1 + m.d * y0 + m.ty, r, g, b, a, u1, v0};
+    v[2] = {m.a * x0 + m.c * y1 + m.tx, m.b * x0 + m.d * y1 + m.ty, r, g, b, a, u0, v1};
+    v[3] = {m.a * x1 + m.c * y1 + m.tx, m.b * x1 + m.d * y1 + m.ty, r, g, b, a, u1, v1};
+    numVertices_ += 4;
     ++quads_;
 }
 
@@ -78,18 +80,18 @@ void Painter::popClip() {
 bool Painter::clippedAway() const { return !clips_.empty() && clips_.back().empty(); }
 
 void Painter::flush() {
-    if (vertices_.empty()) return;
+    if (numVertices_ == 0) return;
     DrawBatch batch;
     batch.texture = texture_;
     batch.blend = blend_;
     if (!clips_.empty()) batch.clip = clips_.back();
-    batch.vertices = vertices_.data();
-    batch.numVertices = int(vertices_.size());
-    batch.indices = indices_.data();
-    batch.numIndices = int(vertices_.size() / 4 * 6);
+    batch.vertices = vertices_.get();
+    batch.numVertices = numVertices_;
+    batch.indices = indices_.get();
+    batch.numIndices = numVertices_ / 4 * 6;
     backend_.draw(batch);
     ++drawCalls_;
-    vertices_.clear();
+    numVertices_ = 0;
 }
 
 }  // namespace rt

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "runtime/display/Geometry.h"
@@ -34,8 +35,13 @@ public:
 
 private:
     RenderBackend& backend_;
-    std::vector<Vertex> vertices_;
-    std::vector<int> indices_;  // the two triangles of each quad of a batch, never cleared
+    // One batch at most: a long run of one texture goes out in pieces of this size, so the
+    // array a frame writes stays in cache and a quad is written without a size check.
+    std::unique_ptr<Vertex[]> vertices_;
+    int numVertices_ = 0;
+    // The two triangles of each quad of a batch; every batch starts at vertex 0, so they
+    // are written once.
+    std::unique_ptr<int[]> indices_;
     std::vector<Rectangle> clips_;
     TextureData* texture_ = nullptr;
     BlendMode blend_ = BlendMode::Normal;

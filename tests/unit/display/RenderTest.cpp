@@ -38,6 +38,17 @@ constexpr const char* kLeftRight = R"(<TextureAtlas imagePath="a.png">
 
 using testsupport::channelDiff;
 
+// An engine of a screen's size drawing into `backend`, with one box on its stage.
+struct Boxed {
+    Boxed(RenderBackend& backend, float w, float h) : engine(w, h), box(std::make_shared<Sprite>()) {
+        engine.start(StageFit::compute(w, h, w, h));
+        engine.setBackend(&backend);
+        engine.stage()->addChild(box);
+    }
+    DisplayEngine engine;
+    std::shared_ptr<Sprite> box;
+};
+
 }  // namespace
 
 TEST(Snapshot, SmallTreeMatchesThePictureItsGeometryDescribes) {
@@ -106,12 +117,10 @@ TEST(Snapshot, SmallTreeMatchesThePictureItsGeometryDescribes) {
 
 TEST(Batching, ConsecutiveQuadsOfOneTextureAndBlendShareADrawCall) {
     TextureAtlas atlas(Texture(redBlue()), kLeftRight);
-    DisplayEngine engine(720, 1280);
-    engine.start(StageFit::compute(720, 1280, 720, 1280));
     HeadlessRenderBackend backend;
-    engine.setBackend(&backend);
-    auto box = std::make_shared<Sprite>();
-    engine.stage()->addChild(box);
+    Boxed scene(backend, 720, 1280);
+    auto& engine = scene.engine;
+    auto& box = scene.box;
     for (int i = 0; i < 50; ++i) box->addChild(std::make_shared<Image>(atlas.getTexture(i % 2 ? "l" : "r")));
     engine.frame(16);
     EXPECT_EQ(engine.lastDrawCalls(), 1);
@@ -190,4 +199,63 @@ TEST(Batching, AMissingTextureDrawsNothingButKeepsItsPlace) {
     engine.frame(16);
     EXPECT_EQ(engine.lastDrawCalls(), 0);
     EXPECT_EQ(engine.stage()->hitTest({10, 10}), img.get());
+}
+
+// A moved object keeps its matrix and shifts it; it must be the matrix a fresh object at
+// the new place gets, to the bit, whatever else was set before or after.
+TEST(Transform, AMovedObjectHasTheMatrixOfOneMadeThere) {
+    struct Case {
+        const char* what;
+        float rotation, scale, pivotX, pivotY;
+        bool turnAfterMove;
+    } cases[] = {
+        {"plain", 0, 1, 0, 0, false},
+        {"scaled about a pivot", 0, 0.37f, 13.5f, -7.25f, false},
+        {"turned about a pivot", 0.7f, 1.9f, 31.f, 4.5f, false},
+        {"turned after the move", -2.3f, 0.5f, 3.f, 11.f, true},
+    };
+    for (const auto& c : cases) {
+        auto setUp = [&](Quad& q) {
+            q.setScale(c.scale);
+            q.setPivotX(c.pivotX);
+            q.setPivotY(c.pivotY);
+            if (!c.turnAfterMove) q.setRotation(c.rotation);
+        };
+        Quad moved(10, 10), fresh(10, 10);
+        setUp(moved);
+        setUp(fresh);
+        moved.setPosition(5, 6);
+        (void)moved.transformationMatrix();  // kept from here on
+        moved.setX(123.25f);
+        moved.setY(-0.1f);
+        moved.setPosition(moved.x() + 0.3f, moved.y() + 7.f);
+        if (c.turnAfterMove) moved.setRotation(c.rotation);
+        fresh.setPosition(123.25f + 0.3f, -0.1f + 7.f);
+        if (c.turnAfterMove) fresh.setRotation(c.rotation);
+        const Matrix a = moved.transformationMatrix(), b = fresh.transformationMatrix();
+        EXPECT_EQ(a.a, b.a) << c.what;
+        EXPECT_EQ(a.b, b.b) << c.what;
+        EXPECT_EQ(a.c, b.c) << c.what;
+        EXPECT_EQ(a.d, b.d) << c.what;
+        EXPECT_EQ(a.tx, b.tx) << c.what;
+        EXPECT_EQ(a.ty, b.ty) << c.what;
+    }
+}
+
+// Plain images are drawn by the walk directly; an image class of its own still draws its way.
+TEST(Batching, AnImageClassOfItsOwnDrawsThroughItsOwnRender) {
+    struct Counted : Image {
+        using Image::Image;
+        void render(Painter&, const Matrix&, float, BlendMode) override { ++renders; }
+        int renders = 0;
+    };
+    TextureAtlas atlas(Texture(redBlue()), kLeftRight);
+    HeadlessRenderBackend backend;
+    Boxed scene(backend, 100, 100);
+    auto counted = std::make_shared<Counted>(atlas.getTexture("l"));
+    scene.box->addChild(std::make_shared<Image>(atlas.getTexture("r")));
+    scene.box->addChild(counted);
+    scene.engine.frame(16);
+    EXPECT_EQ(counted->renders, 1);
+    EXPECT_EQ(backend.triangles(), 2);  // the plain image's quad only
 }
