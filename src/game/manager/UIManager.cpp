@@ -198,6 +198,10 @@ BaseScreen* UIManager::getNavigatorActive() const {
 }
 
 void UIManager::reset() {
+    // The pop-ups and reveals of the session's screens go with them; a dialog stays for its
+    // own button, whose action comes to nothing once its session is over.
+    for (const auto& p : popUps_.allPop())
+        if (!dynamic_cast<IBaseDialog*>(p.get())) popUps_.removePopUp(p.get());
     if (allReady_) {
         rt::DisplayObjectPtr old = navigator_->activeScreen() ? navigator_->activeScreen()->self() : nullptr;
         navigator_->clearScreen();

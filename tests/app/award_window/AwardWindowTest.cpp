@@ -34,7 +34,6 @@
 #include "game/ui/Screen/ZhaocaiScreen/ZhaocaiScreen.h"
 #include "game/ui/Screen/login/LoginScreen.h"
 #include "game/ui/Screen/login/SelectServerScreen.h"
-#include "game/ui/base/PlaceholderScreen.h"
 #include "game/utils/DeviceZone.h"
 #include "runtime/console/ConsoleOverlay.h"
 #include "runtime/context/Injector.h"

@@ -9,6 +9,7 @@
 #include "game/ui/Screen/WorldBossScreen/WorldBossScreen.h"
 #include "game/command/system/StartGuideSignal.h"
 #include "game/command/system/StartStorySignal.h"
+#include "game/components/FendraList.h"
 #include "game/components/KiroSprite.h"
 #include "game/manager/GameAssetManager.h"
 #include "game/manager/ShowTipManager.h"
@@ -16,14 +17,25 @@
 #include "game/model/networkData/UserData.h"
 #include "game/network/impl/GNetService.h"
 #include "game/ui/Dialog/PromptDialog.h"
+#include "game/ui/PopScreen/GreatWaterWayCardScreen.h"
+#include "game/ui/PopScreen/GreatWaterWayGuWuScreen.h"
+#include "game/ui/PopScreen/HardSelectScreen.h"
 #include "game/ui/PopScreen/InformationScreen.h"
+#include "game/ui/Screen/BossListScreen/BossListScreen.h"
+#include "game/ui/Screen/DianjiangScreen/DianjiangScreen.h"
+#include "game/ui/Screen/GreatWaterWayCheckPointScreen/GreatWaterWayCheckPointScreen.h"
+#include "game/ui/Screen/KillInfoScreen/KillInfoScreen.h"
+#include "game/ui/Screen/NowDamageScreen/NowDamageScreen.h"
+#include "game/ui/Screen/SpecialPveScreen/SpecialPveScreen.h"
 #include "game/ui/other/GuideHoleOverlay.h"
 #include "game/ui/other/TurntableList.h"
 #include "runtime/controls/Button.h"
 #include "runtime/controls/Callout.h"
 #include "runtime/display/Quad.h"
 #include "runtime/display/TextField.h"
+#include "runtime/render/HeadlessRenderBackend.h"
 #include "runtime/tween/TweenManager.h"
+#include "support/FindShown.h"
 
 using hometest::HomeHarness;
 
@@ -45,9 +57,25 @@ struct Row {
 
 void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
 
+// Where a tap's button is looked for: the menu, the shown screen with nothing over it, or
+// the newest pop-up once it has faded in.
+enum class In { Menu, Screen, PopUp };
+struct Tap {
+    In in;
+    const char* button;
+};
+
 class ReturnToLogin : public HomeHarness, public ::testing::WithParamInterface<Row> {
 public:
+    // Frames are drawn (into nothing), as a window draws them: lists lay out the rows a
+    // tap looks for.
+    ReturnToLogin() { engine.setBackend(&quiet_); }
+    ~ReturnToLogin() override {
+        stop();
+        engine.setBackend(nullptr);
+    }
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(logIn()); }
+    using HomeHarness::dev;
     using HomeHarness::home;
     using HomeHarness::menu;
     using HomeHarness::pass;
@@ -67,6 +95,31 @@ public:
             for (const auto& c : root->children())
                 if (dynamic_cast<game::GuideHoleOverlay*>(c.get())) return true;
         return false;
+    }
+    template <class T>
+    T* onTop() {
+        const auto all = uim().popUps().allPop();
+        return all.empty() ? nullptr : dynamic_cast<T*>(all.back().get());
+    }
+    // Waits for the button in its place and taps it, as a player does once it shows.
+    void press(const Tap& t) {
+        rt::DisplayObject* b = nullptr;
+        ASSERT_TRUE(within(5000, [&] {
+            const auto all = uim().popUps().allPop();
+            rt::DisplayObject* root = nullptr;
+            if (t.in == In::Menu) root = uim().getMainActive();
+            if (t.in == In::Screen && all.empty()) root = uim().getNavigatorActive();
+            if (t.in == In::PopUp && !all.empty() && all.back()->alpha() >= 1) root = all.back().get();
+            auto* ui = dynamic_cast<game::BaseUI*>(root);
+            b = ui && ui->isInitialized() ? testsupport::findShown(root, t.button) : nullptr;
+            return b != nullptr;
+        })) << "no button " << t.button << " on " << (uim().getNavigatorActive() ? uim().getNavigatorActive()->className : "no screen")
+                << " under " << uim().popUps().numPopUps() << " pop-ups";
+        tap(*b);
+    }
+    bool menuShown() {
+        auto* m = uim().getMainActive();
+        return m && m->parent() && m->parent()->visible();
     }
     rt::TextField* tickerLabel() { return menu()->find<rt::TextField>("gdt/Label_Gundongtiao"); }
     // A row of the item table changed in one column, kept for the pop-up's use.
@@ -104,6 +157,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<game::Item>> items_;
+    rt::HeadlessRenderBackend quiet_{false};
 };
 
 const std::vector<Row> kStates = {
@@ -190,9 +244,116 @@ TEST_P(ReturnToLogin, OneWarningThenTheLoginScreenTakesTheNextTapAndNothingIsLef
     EXPECT_NE(home()->turntableList->pos, at);
 }
 
-// The same loss with each screen of the player's heroes, things, adventures, mail and awards up.
+// A pop-up up as the loss meets it: reached by the taps from home, then by `open` when given
+// (for one no button of the client opens), and `up` holds.
+struct PopUpCase {
+    const char* name;
+    std::vector<Tap> taps;
+    std::function<void(ReturnToLogin&)> open;
+    std::function<bool(ReturnToLogin&)> up;
+    std::function<void(ReturnToLogin&)> atNextLogin = nullptr;
+};
+
+template <class P>
+bool fullyIn(ReturnToLogin& t) {
+    auto* p = t.onTop<P>();
+    return p && p->isInitialized() && p->alpha() >= 1;
+}
+
+// The voyage stage of a run under way, as the entry screen hands over to it.
+void toVoyageStage(ReturnToLogin& t, bool cardPending) {
+    auto state = std::make_shared<game::SKlotskiInfoToClient>();
+    state->dwLevel = 1;
+    state->dwDoing = 1;
+    t.userData().setKlotskiInfo(state);
+    if (cardPending) t.userData().couldKlotskCard = 1;
+    t.uim().ChangeUI("GreatWaterWayCheckPointScreen");
+    ASSERT_TRUE(t.within(3000, [&] {
+        auto* s = t.active<game::GreatWaterWayCheckPointScreen>();
+        return s && s->isInitialized();
+    }));
+}
+
+// The challenge hub's boss tile opens the picker, whose first boss opens the boss screen.
+const std::vector<Tap> kToPicker = {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_boss"}};
+std::vector<Tap> overBoss(const char* button) {
+    auto taps = kToPicker;
+    taps.push_back({In::PopUp, "btn_1"});
+    taps.push_back({In::Screen, button});
+    return taps;
+}
+const std::vector<Tap> kToDraw = {{In::Menu, "Btn_Shangcheng"}, {In::Screen, "img_tj"}};
+// Diamonds enough for a ten-draw, on the server's record of the player and on the client's.
+void richForTenDraws(ReturnToLogin& t) {
+    constexpr std::int32_t kDiamonds = 10000;
+    auto* kept = t.dev->players().find(t.userData().IaccountID);
+    ASSERT_NE(kept, nullptr);
+    kept->accountInfo.dwGold = kDiamonds;
+    t.userData().AccountInfo->dwGold = kDiamonds;
+}
+// The reveals hide the menu; the next login's home has it again.
+void menuShownAgain(ReturnToLogin& t) { EXPECT_TRUE(t.menuShown()) << "the menu stayed hidden into the next login"; }
+
+const std::vector<PopUpCase> kPopUps = {
+    {"BossListPicker", kToPicker, nullptr, fullyIn<game::BossListScreen>},
+    {"BossDamageRanking", overBoss("btn_now"), nullptr, fullyIn<game::NowDamageScreen>},
+    {"BossKillReport", overBoss("btn_old"), nullptr, fullyIn<game::KillInfoScreen>},
+    {"VoyageCard", {}, [](ReturnToLogin& t) { toVoyageStage(t, true); }, fullyIn<game::GreatWaterWayCardScreen>},
+    // Nothing in the client shows the cheer: it is shown over the stage that keeps it.
+    {"VoyageCheer", {},
+     [](ReturnToLogin& t) {
+         ASSERT_NO_FATAL_FAILURE(toVoyageStage(t, false));
+         t.uim().ShowPopScreen<game::GreatWaterWayGuWuScreen>(game::PopUpInstance::Cached, game::PopUpMode::Modal);
+     },
+     fullyIn<game::GreatWaterWayGuWuScreen>},
+    // The development server's fresh dungeon has no difficulty yet: its challenge asks for one.
+    {"VoyageDifficulty", {},
+     [](ReturnToLogin& t) {
+         t.uim().ChangeUI("SpecialPveScreen");
+         rt::DisplayObject* challenge = nullptr;
+         ASSERT_TRUE(t.within(5000, [&] {
+             auto* s = t.active<game::SpecialPveScreen>();
+             challenge = s && s->isInitialized() && t.uim().popUps().allPop().empty()
+                             ? testsupport::findShown(s->list(), "Btn_tz")
+                             : nullptr;
+             return challenge != nullptr;
+         }));
+         t.tap(*challenge);
+     },
+     fullyIn<game::HardSelectScreen>},
+    // A single draw brings one hero.
+    {"DrawOneHeroReveal", kToDraw, [](ReturnToLogin& t) { t.press({In::PopUp, "btn_1"}); },
+     [](ReturnToLogin& t) {
+         auto* draw = t.popUp<game::DianjiangScreen>();
+         return draw && draw->oneReveal() && draw->oneReveal()->stage() && !t.menuShown();
+     },
+     menuShownAgain},
+    // The ten heroes are still being dealt.
+    {"DrawTenCardReveal", kToDraw,
+     [](ReturnToLogin& t) {
+         ASSERT_NO_FATAL_FAILURE(richForTenDraws(t));
+         t.press({In::PopUp, "btn_2"});
+     },
+     [](ReturnToLogin& t) {
+         auto* draw = t.popUp<game::DianjiangScreen>();
+         return draw && draw->tenReveal() && draw->tenReveal()->stage() && !draw->dealtSlots().empty() &&
+                draw->dealtSlots().size() < 10 && !t.menuShown();
+     },
+     menuShownAgain},
+};
+
+// The same loss with each screen of the player's heroes, things, adventures, mail and awards
+// up, and with each pop-up of the world boss, the voyage and the draw.
 std::vector<Row> withScreens() {
     std::vector<Row> rows = kStates;
+    for (const PopUpCase& c : kPopUps)
+        rows.push_back({c.name, false,
+                        [c](ReturnToLogin& t) {
+                            for (const Tap& tap : c.taps) ASSERT_NO_FATAL_FAILURE(t.press(tap));
+                            if (c.open) ASSERT_NO_FATAL_FAILURE(c.open(t));
+                            ASSERT_TRUE(t.within(5000, [&] { return c.up(t); })) << c.name << " is not up";
+                        },
+                        c.atNextLogin});
     for (const char* name :
          {"HerosScreen", "ChooseScreen", "ChoosesScreen", "DoubtfulScreen", "ContrastHeroInfoScreen", "HerosListScreen",
           "HandBookScreen", "HeroLevelUpScreen", "HeroAdvancedScreen", "HeroAdvancedHighScreen", "BagListScreen",

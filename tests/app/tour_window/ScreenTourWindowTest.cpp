@@ -1,10 +1,8 @@
 // The screen tour: a new player on the in-process development server logs in, and from home
 // every screen and pop-up of the catalogues is reached as a person reaches it (clicks from
 // xdotool on its buttons; the console's "changeUI" only for the screens opened by name
-// alone), shot, and judged from the shot and the log. A stop fails when it is a
-// placeholder, logs a "layout" report or a "Wrong" line, or draws nothing. The placeholders
-// not built yet are listed below as expected failures by name; one that passes fails the
-// tour too, so the list stays the map of what is left. Needs an X display and xdotool:
+// alone), shot, and judged from the shot and the log. A stop fails when it logs a "layout"
+// report or a "Wrong" line, or draws nothing. Needs an X display and xdotool:
 // ctest runs it under xvfb-run (cmake/tour.cmake); disabled for plain runs.
 #include <gtest/gtest.h>
 
@@ -52,7 +50,6 @@
 #include "game/ui/Screen/MenuScreen/MenuScreen.h"
 #include "game/ui/Screen/login/LoginScreen.h"
 #include "game/ui/Screen/login/SelectServerScreen.h"
-#include "game/ui/base/PlaceholderScreen.h"
 #include "game/ui/PopScreen/GreatWaterWayCardScreen.h"
 #include "game/ui/PopScreen/GreatWaterWayGuWuScreen.h"
 #include "game/ui/PopScreen/HardSelectScreen.h"
@@ -84,18 +81,14 @@ enum class Way {
     Taps,    // from home, by the taps given
     Then,    // by the taps given from where the stop before it left off
     ByName,  // the console's "changeUI": nothing in the client opens it but its name
-    From,    // opened only from the screen the note names, a placeholder today: not reachable yet
     None,    // no opener reachable from home today (the note says why)
 };
-
-constexpr bool kPlaceholder = true;  // "placeholder, expected"
 
 struct Stop {
     const char* name;  // the catalogue key
     Way way;
     std::vector<Tap> taps;
-    const char* note = "";  // ByName, None: why; From: the screen it is opened from
-    bool placeholder = false;
+    const char* note = "";  // ByName, None: why
     // A pop-up stop: whether a pop-up is the one looked for.
     std::function<bool(rt::DisplayObject&)> is = nullptr;
     // Draws nothing, as it should (checked so: a drawing one fails).
@@ -136,8 +129,8 @@ const std::vector<Stop>& tour() {
         {"GuildScreen", Way::Taps, {{In::Screen, "btn_gh"}}},
         {"HappyShopScreen", Way::Taps, {{In::Screen, "Btn_smsd"}}},
         {"EquipSmeltScreen", Way::Taps, {{In::Screen, "btn_rl"}}, ""},
-        {"yndialog", Way::Taps, {{In::Screen, "Btn_shezhi"}}, "", false, popUp<YesOrNoDialog>()},
-        {"basemessage", Way::Taps, {{In::Screen, "Btn_gam"}}, "", false, popUp<BaseMessage>()},
+        {"yndialog", Way::Taps, {{In::Screen, "Btn_shezhi"}}, "", popUp<YesOrNoDialog>()},
+        {"basemessage", Way::Taps, {{In::Screen, "Btn_gam"}}, "", popUp<BaseMessage>()},
         // The menu's buttons.
         {"HerosScreen", Way::Taps, {{In::Menu, "Btn_Duiwu"}}},
         {"ChooseScreen", Way::Taps, {{In::Menu, "Btn_Duiwu"}, {In::Screen, "Btn_hj"}}},
@@ -147,37 +140,36 @@ const std::vector<Stop>& tour() {
         {"ShopScreen", Way::Taps, {{In::Menu, "Btn_Shangcheng"}}},
         {"TiaozhanScreen", Way::Taps, {{In::Menu, "Btn_Zhengba"}}},
         {"ActiveScreen", Way::Taps, {{In::Menu, "Btn_Huodong"}}},
-        {"PlayerInfoScreen", Way::Taps, {{In::Menu, "Btn_lv"}}, "", false, popUp<PlayerInfoScreen>()},
-        {"textintdialog", Way::Taps, {{In::Menu, "Btn_lv"}, {In::PopUp, "Btn_lpm"}}, "", false, popUp<TextIntDialog>()},
-        {"VipScreen", Way::Taps, {{In::Menu, "Btn_Vip"}}, "", false, popUp<VipScreen>()},
+        {"PlayerInfoScreen", Way::Taps, {{In::Menu, "Btn_lv"}}, "", popUp<PlayerInfoScreen>()},
+        {"textintdialog", Way::Taps, {{In::Menu, "Btn_lv"}, {In::PopUp, "Btn_lpm"}}, "", popUp<TextIntDialog>()},
+        {"VipScreen", Way::Taps, {{In::Menu, "Btn_Vip"}}, "", popUp<VipScreen>()},
         // The idle battle's buttons. The first show of its screen loads the group under the
         // loading pop-up.
-        {"LoadingScreen", Way::Taps, {{In::Menu, "Btn_Maoxian"}}, "", false, popUp<LoadingScreen>()},
+        {"LoadingScreen", Way::Taps, {{In::Menu, "Btn_Maoxian"}}, "", popUp<LoadingScreen>()},
         {"AutoFightScreen", Way::Taps, {{In::Menu, "Btn_Maoxian"}}},
         {"PveScreen", Way::Taps, {{In::Menu, "Btn_Maoxian"}, {In::Screen, "Btn_worldmap"}}},
-        {"SteingSmeltingScreen", Way::Taps, {{In::Menu, "Btn_Maoxian"}, {In::Screen, "btn_Seting"}}, "", false,
+        {"SteingSmeltingScreen", Way::Taps, {{In::Menu, "Btn_Maoxian"}, {In::Screen, "btn_Seting"}}, "",
          popUp<SteingSmeltingScreen>()},
         // A new player's first fast fight raises the level: the level-up pop-up shows over the
         // report, which is seen once it is closed.
         {"LevelUpScreen", Way::Taps, {{In::Menu, "Btn_Maoxian"}, {In::Screen, "Btn_fastfight"}, {In::PopUp, "yes"}}, "",
-         false, popUp<LevelUpScreen>()},
-        {"fastfightdialog", Way::Then, {{In::PopUp, "Btn_ok"}}, "", false, popUp<FastFightDialog>()},
-        // Behind screens that are placeholders today.
+         popUp<LevelUpScreen>()},
+        {"fastfightdialog", Way::Then, {{In::PopUp, "Btn_ok"}}, "", popUp<FastFightDialog>()},
         // The advance screen's action for a class-9 or class-19 hero of the line-up.
         {"HeroAdvancedHighScreen", Way::None, {}, "the new player's line-up holds no hero of class 9 or 19"},
-        {"DianjiangScreen", Way::Taps, {{In::Menu, "Btn_Shangcheng"}, {In::Screen, "img_tj"}}, "", false,
+        {"DianjiangScreen", Way::Taps, {{In::Menu, "Btn_Shangcheng"}, {In::Screen, "img_tj"}}, "",
          popUp<DianjiangScreen>()},
         {"ExploreScreen", Way::Taps, {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_qy"}}},
         {"PvpScreen", Way::Taps, {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_zb"}}},
         {"PlunderedScreen", Way::Taps, {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_db"}}},
-        {"BossListScreen", Way::Taps, {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_boss"}}, "", false,
+        {"BossListScreen", Way::Taps, {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_boss"}}, "",
          popUp<BossListScreen>()},
         {"WorldBossScreen", Way::Taps, {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_boss"}, {In::PopUp, "btn_1"}}},
         {"NowDamageScreen", Way::Taps,
-         {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_boss"}, {In::PopUp, "btn_1"}, {In::Screen, "btn_now"}}, "", false,
+         {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_boss"}, {In::PopUp, "btn_1"}, {In::Screen, "btn_now"}}, "",
          popUp<NowDamageScreen>()},
         {"KillInfoScreen", Way::Taps,
-         {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_boss"}, {In::PopUp, "btn_1"}, {In::Screen, "btn_old"}}, "", false,
+         {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_boss"}, {In::PopUp, "btn_1"}, {In::Screen, "btn_old"}}, "",
          popUp<KillInfoScreen>()},
         {"RoberScreen", Way::None, {}, "opened by a row's btn_db of the plunder list"},
         // The arena's comparison pop-up opens the hero comparison.
@@ -188,26 +180,26 @@ const std::vector<Stop>& tour() {
         // No opener reachable from home today. One that shows on the tour all the same is
         // judged where it shows, and fails: its row wants the route it came by.
         {"DropItemScreen", Way::None, {}, "the reward pop-up's message comes from the development server only for a tester's gift",
-         false, popUp<DropItemScreen>()},
+         popUp<DropItemScreen>()},
         {"InformationScreen", Way::None, {}, "opened by a tap on an icon of the reward pop-up, which is not reachable",
-         false, popUp<InformationScreen>()},
+         popUp<InformationScreen>()},
         {"RecordUpScreen", Way::None, {}, "shown by the best-rank push after a won arena fight, which the tour does not wait for",
-         false, popUp<RecordUpScreen>()},
-        {"pdialog", Way::None, {}, "the coin prompt comes from the placeholders' purchases, the warning from a lost connection",
-         false, popUp<PromptDialog>()},
+         popUp<RecordUpScreen>()},
+        {"pdialog", Way::None, {}, "the coin prompt shows for a purchase short of coin, the warning for a lost connection",
+         popUp<PromptDialog>()},
         {"modalmessage", Way::None, {}, "the development server answers every request from home within the second the waiting message waits"},
         {"staymessage", Way::None, {}, "nothing in the client shows it"},
         // A tap on a list row's own button is not yet found by the tour (the rows draw later).
-        {"GreatWaterWayCardScreen", Way::None, {}, "the voyage stage shows the card draw while one is pending", false,
+        {"GreatWaterWayCardScreen", Way::None, {}, "the voyage stage shows the card draw while one is pending",
          popUp<GreatWaterWayCardScreen>()},
-        {"GreatWaterWayGuWuScreen", Way::None, {}, "nothing in the client shows the voyage cheer", false,
+        {"GreatWaterWayGuWuScreen", Way::None, {}, "nothing in the client shows the voyage cheer",
          popUp<GreatWaterWayGuWuScreen>()},
-        {"HardSelectScreen", Way::None, {}, "a storehouse dungeon without a difficulty shows the picker", false,
+        {"HardSelectScreen", Way::None, {}, "a storehouse dungeon without a difficulty shows the picker",
          popUp<HardSelectScreen>()},
-        {"ContrastHeroScreen", Way::None, {}, "opened by a row's Btn_ck of the arena list", false, popUp<ContrastHeroScreen>()},
+        {"ContrastHeroScreen", Way::None, {}, "opened by a row's Btn_ck of the arena list", popUp<ContrastHeroScreen>()},
         {"ContrastHeroInfoScreen", Way::None, {}, "opened from the comparison pop-up"},
         // Opened by name alone; last, since the story pauses the clock of tweens.
-        {"NoneScreen", Way::ByName, {}, "reached by its name only: guide data or the console", false, nullptr, true},
+        {"NoneScreen", Way::ByName, {}, "reached by its name only: guide data or the console", nullptr, true},
         {"SongShouBanScreen", Way::ByName, {}, "home's giveaway button is hidden for every channel"},
         {"ZhuzhenScreen", Way::ByName, {}, "the world boss's cheer options: nothing in the client opens them"},
         {"StengthAwardScreen", Way::ByName, {}, "no button or list of the client leads to the stamina gift"},
@@ -218,7 +210,6 @@ const std::vector<Stop>& tour() {
         {"GreatWaterWayCheckPointScreen", Way::ByName, {}, "the voyage stage opens from the voyage entry, itself opened by name"},
         {"GreatWaterWayRankingScreen", Way::ByName, {}, "the voyage ranking opens by a guide step only"},
         {"HappyShopIIScreen", Way::ByName, {}, "registered so it opens by name; no screen opens it"},
-        // Opened from the equipment list ("Btn_jl"), a placeholder on this branch.
         {"EquipAdvancedHighScreen", Way::ByName, {}, "opened from the refining screen, reached here by name"},
         {"FightScreen", Way::ByName, {}, "the board battle is the testers' screen of the console"},
         {"StartStoryScreen", Way::ByName, {}, "the opening story opens by a guide row or the console only"},
@@ -374,14 +365,11 @@ public:
     // Shoots the stop's view and judges it: the problems found, empty when none.
     std::vector<std::string> judge(const Stop& s, rt::DisplayObject& view) {
         std::vector<std::string> problems;
-        const bool placeholder = dynamic_cast<PlaceholderScreen*>(&view) != nullptr;
-        if (placeholder) problems.push_back("a placeholder");
         const std::string file = std::string(s.name) + ".png";
         EXPECT_NO_FATAL_FAILURE(w.client.shoot(file, kShotDir));
         const auto shot = w.client.picture;
         if (!shot) return {"no screenshot"};
-        // A placeholder draws its name; what else it draws says nothing.
-        if (!placeholder && !drawn(view, *shot, file)) problems.push_back("draws nothing");
+        if (!drawn(view, *shot, file)) problems.push_back("draws nothing");
         for (const auto& l : log_->lines)
             if (l.channel == "layout" || l.channel == "Wrong") problems.push_back("[" + l.channel + "] " + l.text);
         log_->lines.clear();
@@ -416,13 +404,9 @@ public:
         reached.insert(s.name);
         std::ostringstream text;
         for (const auto& p : problems) text << "\n    " << p;
-        const bool onlyPlaceholder = problems.size() == 1 && problems[0] == "a placeholder";
         if (s.empty) {
             EXPECT_TRUE(problems.size() == 1 && problems[0] == "draws nothing")
                 << s.name << " is listed as drawing nothing, as it should, but:" << (problems.empty() ? " draws" : text.str());
-        } else if (s.placeholder) {
-            EXPECT_TRUE(onlyPlaceholder) << s.name << " is listed as \"placeholder, expected\" but"
-                                         << (problems.empty() ? " passes now: take it off the list" : ":" + text.str());
         } else {
             EXPECT_TRUE(problems.empty()) << s.name << ":" << text.str();
         }
@@ -478,25 +462,6 @@ TEST(ScreenTour, DISABLED_ANewPlayerReachesEveryCataloguedScreenAndPopUpFromHome
         EXPECT_TRUE(catalogued.count(s.name)) << s.name << " is listed but catalogued no more";
     }
     for (const auto& name : catalogued) EXPECT_TRUE(listed.count(name)) << name << " is catalogued but not on the tour";
-    auto makes = [&](const std::string& id) -> std::shared_ptr<BaseScreen> {
-        for (const auto* rows : {&ui.catalogue().rows, &ui.catalogue().consoleRows})
-            for (const auto& r : *rows)
-                if (r.id == id) return r.make();
-        return nullptr;
-    };
-    auto isPlaceholder = [&](const std::string& id) {
-        auto s = makes(id);
-        return dynamic_cast<PlaceholderScreen*>(s.get()) != nullptr;
-    };
-
-    // The list names exactly the placeholders of the catalogue.
-    for (const auto* rows : {&ui.catalogue().rows, &ui.catalogue().consoleRows})
-        for (const auto& r : *rows)
-            if (const Stop* s = stopOf(r.id)) {
-                EXPECT_EQ(s->placeholder, isPlaceholder(r.id))
-                    << r.id << (s->placeholder ? " is built now: take it off the list" : " is a placeholder: list it so");
-            }
-
     // The way in: a new account's name and password, the server, a character, a first hero,
     // the notice, home.
     auto judgeScreen = [&](const char* id) {
@@ -556,15 +521,6 @@ TEST(ScreenTour, DISABLED_ANewPlayerReachesEveryCataloguedScreenAndPopUpFromHome
 
     for (const auto& s : tour()) {
         if (s.way == Way::Login) continue;
-        if (s.way == Way::From) {
-            // Honest while the way in is a placeholder, and the stop one too when listed so.
-            EXPECT_TRUE(isPlaceholder(s.note)) << s.name << " opens from " << s.note
-                                               << ", which is built now: give it the taps that reach it";
-            if (s.placeholder) {
-                EXPECT_TRUE(isPlaceholder(s.name)) << s.name << " is built now: take it off the list";
-            }
-            continue;
-        }
         if (s.way == Way::None) continue;
         SCOPED_TRACE(s.name);
         if (s.way != Way::Then) {
@@ -600,7 +556,7 @@ TEST(ScreenTour, DISABLED_ANewPlayerReachesEveryCataloguedScreenAndPopUpFromHome
     }
     // Every stop not marked unreachable was reached.
     for (const auto& s : tour())
-        if (s.way != Way::From && s.way != Way::None) {
+        if (s.way != Way::None) {
             EXPECT_TRUE(t.reached.count(s.name)) << s.name << " not reached";
         }
 }

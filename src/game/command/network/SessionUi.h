@@ -14,7 +14,8 @@ public:
     virtual void changeUI(const std::string& screenId) = 0;
     // A modal prompt with one centred button; `onYes` runs when it is pressed, then it closes.
     virtual void showPrompt(const std::string& head, const std::string& text, std::function<void()> onYes) = 0;
-    // Both navigators cleared, every tween removed, then the login again.
+    // Every pop-up but the dialogs taken off, both navigators cleared, every tween removed,
+    // then the login again.
     virtual void reset() = 0;
 };
 
