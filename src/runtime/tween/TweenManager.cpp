@@ -280,13 +280,10 @@ void TweenManager::begin(Tween& t) {
 }
 
 void TweenManager::render(Tween& t) {
-    const std::int64_t run = t.elapsedUs - t.delayUs;
-    const bool end = t.durationUs <= 0 || run >= t.durationUs;
-    double e = 1.0;
-    if (!end) {
-        const double p = run > 0 ? static_cast<double>(run) / static_cast<double>(t.durationUs) : 0.0;
-        e = t.ease == kLinear ? p : t.ease(p);
-    }
+    double p = t.durationUs > 0 ? static_cast<double>(t.elapsedUs - t.delayUs) / static_cast<double>(t.durationUs) : 1.0;
+    p = std::clamp(p, 0.0, 1.0);
+    const bool end = p >= 1.0;
+    const double e = end ? 1.0 : t.ease == kLinear ? p : t.ease(p);
     for (std::size_t i = 0; i < t.props.size(); ++i) {
         if (t.dead) return;  // also when a setter destroyed the target
         const auto& sp = t.props.span(i);
