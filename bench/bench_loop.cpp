@@ -11,6 +11,10 @@
 #include <memory>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "runtime/display/Image.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
@@ -142,6 +146,26 @@ double callsNs(int n) {
     return ns;
 }
 
+// The floor of touching `bytes` of memory once, a word per cache line: what one pass over
+// that much data costs, from whichever cache level holds it.
+double touchNs(std::size_t bytes) {
+    std::vector<std::uint64_t> words(bytes / sizeof(std::uint64_t) + 1, 1);
+    return benchfloor::nsPerOp([&] {
+        std::uint64_t sum = 0;
+        for (std::size_t i = 0; i < words.size(); i += 64 / sizeof(std::uint64_t)) sum += words[i];
+        benchmark::DoNotOptimize(sum);
+    });
+}
+
+// Bytes of heap in use, to tell what a set of objects takes; 0 where the allocator does not say.
+std::size_t heapInUse() {
+#ifdef __GLIBC__
+    return mallinfo2().uordblks;
+#else
+    return 0;
+#endif
+}
+
 // Turns the loop one second at a time with all n timers due in each turn, beside the bare
 // calls of n functions.
 void fireAllDue(benchmark::State& state, rt::ManualClock& clock, rt::Loop& loop, const std::int64_t& fired, int n) {
@@ -180,12 +204,21 @@ void BM_Timers_AllDue_RtTimer(benchmark::State& state) {
     std::int64_t fired = 0;
     std::vector<std::unique_ptr<rt::Timer>> timers;
     std::vector<rt::Connection> ticks;
+    timers.reserve(static_cast<std::size_t>(n));
+    ticks.reserve(static_cast<std::size_t>(n));
+    const std::size_t heapBefore = heapInUse();
     for (int i = 0; i < n; ++i) {
         timers.push_back(std::make_unique<rt::Timer>(loop, 1000));
         ticks.push_back(timers.back()->tick.add([&fired] { ++fired; }));
         timers.back()->start();
     }
+    const double bytesPerTimer = double(heapInUse() - heapBefore) / n;
     fireAllDue(state, clock, loop, fired, n);
+    // Beside the calls floor (a few bytes a timer, in cache at any n): one pass over as many
+    // bytes as the timers, their listeners and their loop slots hold, from where they lie.
+    // Its growth with n is what memory adds to a pass that reads every timer.
+    state.counters["heap_bytes_per_timer"] = bytesPerTimer;
+    state.counters["touch_floor_ns_per_timer"] = touchNs(std::size_t(bytesPerTimer * n)) / n;
 }
 BENCHMARK(BM_Timers_AllDue_RtTimer)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 

@@ -58,11 +58,18 @@ void DisplayObject::setRotation(float radians) {
 
 void DisplayObject::setAlpha(float v) { assign(alpha_, std::clamp(v, 0.f, 1.f)); }
 
+std::uint32_t DisplayObject::markEpoch_ = 1;
+
+void DisplayObject::clearChangeMarks() {
+    if (++markEpoch_ == 0) markEpoch_ = 1;  // unmarked objects hold 0
+}
+
 void DisplayObject::markChanged() {
+    const std::uint32_t epoch = markEpoch_;
     DisplayObject* o = this;
     for (;;) {
-        if (o->changeMarked_) return;  // marked since the last draw, and so is everything above it
-        o->changeMarked_ = true;
+        if (o->markedIn_ == epoch) return;  // marked since the last draw, and so is everything above it
+        o->markedIn_ = epoch;
         if (!o->parent_) break;
         o = o->parent_;
     }

@@ -24,7 +24,7 @@ class Stage;
 // Change tracking: every change of what an object draws (a property, its children, its
 // texture, its text) calls markChanged(), which tells the stage the object is on, so a
 // still stage is not drawn again. A setter given the value already there changes nothing.
-// markChanged() marks the object and its ancestors until the stage clears the marks after
+// markChanged() marks the object and its ancestors until a stage clears the marks after
 // drawing; the walk up stops at the first one already marked, since all above it are.
 // Subclasses with state of their own that shows call markChanged() when it changes.
 class DisplayObject : public TweenTarget, public std::enable_shared_from_this<DisplayObject> {
@@ -64,9 +64,11 @@ public:
 
     // What this object draws changed: the stage it is on (if any) draws again.
     void markChanged();
-    bool changeMarked() const { return changeMarked_; }
-    // Clears this object's mark and those below it (the stage, once drawn).
-    virtual void clearChangeMarks() { changeMarked_ = false; }
+    bool changeMarked() const { return markedIn_ == markEpoch_; }
+    // Clears the marks of every object at once (a stage, once drawn): a mark is the clear
+    // count it was made in, so clearing walks nothing. Marks of other stages go too, which
+    // costs them only a longer walk up on their next change.
+    static void clearChangeMarks();
 
     // Size in the parent's coordinates (bounds); setting it scales the object.
     float width();
@@ -178,9 +180,10 @@ private:
     mutable bool matrixValid_ = false;
     BlendMode blendMode_ = BlendMode::Auto;
     bool touchable_ = true;
-    bool changeMarked_ = false;
     // Exactly an Image (set when added to a parent): the walk draws it without a virtual call.
     bool plainImage_ = false;
+    std::uint32_t markedIn_ = 0;  // the clear count of its last mark; 0 never is one
+    static std::uint32_t markEpoch_;  // the display tree lives on the main thread
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

@@ -183,10 +183,4 @@ void DisplayObjectContainer::collectEnterFrame(std::vector<std::shared_ptr<Displ
     for (auto& c : children_) c->collectEnterFrame(out);
 }
 
-void DisplayObjectContainer::clearChangeMarks() {
-    DisplayObject::clearChangeMarks();
-    for (auto& c : children_)
-        if (c->changeMarked()) c->clearChangeMarks();  // only marked children have marks below
-}
-
 }  // namespace rt

@@ -32,7 +32,6 @@ public:
     Rectangle getBounds(const DisplayObject* target) const override;
     DisplayObject* hitTest(Point local) override;
     void render(Painter& painter, const Matrix& parentMatrix, float parentAlpha, BlendMode parentBlend) override;
-    void clearChangeMarks() override;
 
 protected:
     void dispatchAddedToStage(Stage& stage) override;

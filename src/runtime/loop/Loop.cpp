@@ -215,10 +215,11 @@ void Loop::service() {
     // now and one made by a callback sorts after every older timer due by now (its due time
     // is at least now, its order later), so stopping at the first of either leaves both for
     // a later turn.
+    // A callback that turns the loop fires the rest of the bucket being fired; that bucket
+    // then stays (empty) until this turn is done with it: the walk goes on past it.
     const auto t = now();
     const auto madeBefore = d.nextSeq;
-    while (d.hasTimers()) {
-        const auto it = d.buckets.begin();
+    for (auto it = d.buckets.begin(); it != d.buckets.end();) {
         const auto due = it->first;
         if (due > t) break;
         d.firing.push_back(due);
@@ -258,8 +259,11 @@ void Loop::service() {
             }
         }
         d.firing.pop_back();
+        // Buckets made by the callbacks are due after this one: the next is still next.
+        const auto following = std::next(it);
         if (it->second.live == 0 && !d.isFiring(due)) d.eraseBucket(it);
         if (later) break;
+        it = following;
     }
 }
 

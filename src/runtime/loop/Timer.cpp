@@ -7,6 +7,10 @@ namespace rt {
 Timer::Timer(Loop& loop, std::int64_t delayMs, int repeatCount)
     : loop_(loop), delay_(std::max<std::int64_t>(delayMs, 1)), repeat_(std::max(repeatCount, 0)) {}
 
+Timer::~Timer() {
+    for (Firing* f = firing_; f; f = f->outer) f->destroyed = true;
+}
+
 void Timer::start() {
     if (running_) return;
     if (repeat_ > 0 && count_ >= repeat_) count_ = 0;
@@ -41,11 +45,14 @@ void Timer::arm() {
 }
 
 void Timer::onInterval() {
-    std::weak_ptr<int> alive = life_;
     const auto gen = generation_;
     ++count_;
-    tick.dispatch();
-    if (alive.expired() || gen != generation_) return;  // destroyed, stopped or restarted by a listener
+    {
+        Firing firing(*this);
+        tick.dispatch();
+        if (firing.destroyed) return;
+    }
+    if (gen != generation_) return;  // stopped or restarted by a listener
     if (repeat_ > 0 && count_ >= repeat_) {
         stop();
         complete.dispatch();

@@ -15,7 +15,7 @@ namespace rt {
 class Timer {
 public:
     Timer(Loop& loop, std::int64_t delayMs, int repeatCount = 0);
-    ~Timer() = default;
+    ~Timer();
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
 
@@ -49,7 +49,21 @@ private:
     bool running_ = false;
     std::uint64_t generation_ = 0;  // bumped by every start/stop, so a tick knows it was overtaken
     Connection interval_;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+    // The ticks being dispatched (nested when a listener turns the loop), innermost first:
+    // destroying the timer tells each, with no heap object per timer to watch. A tick
+    // leaves the list as it ends, even by an exception.
+    struct Firing {
+        explicit Firing(Timer& timer) : timer(timer), outer(timer.firing_) { timer.firing_ = this; }
+        ~Firing() {
+            if (!destroyed) timer.firing_ = outer;
+        }
+        Firing(const Firing&) = delete;
+        Firing& operator=(const Firing&) = delete;
+        Timer& timer;
+        Firing* outer;
+        bool destroyed = false;
+    };
+    Firing* firing_ = nullptr;
 };
 
 }  // namespace rt

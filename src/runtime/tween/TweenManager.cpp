@@ -20,6 +20,27 @@ std::int64_t toUs(double seconds) {
     return std::llround(std::min(seconds, 1e9) * 1e6);
 }
 
+// A frame's callbacks, after its properties are set: repeated calls due, onUpdate, and
+// at the end onComplete.
+[[gnu::noinline]] void finishFrame(detail::TweenBook& book, Tween& t, double e, bool end) {
+    if (t.calls > 0) {
+        const int due = end ? t.calls : std::clamp(static_cast<int>(std::floor(e * t.calls + 1e-9)), 0, t.calls);
+        while (t.callsDone < due && !t.dead) {
+            ++t.callsDone;
+            if (auto& f = book.coldOf(t).onRepeat) guarded(f);
+        }
+    }
+    if (t.dead) return;
+    if (t.hasUpdate) {
+        guarded(book.coldOf(t).onUpdate);
+        if (t.dead) return;
+    }
+    if (end) {
+        book.kill(t);
+        if (auto& f = book.coldOf(t).onComplete) guarded(f);
+    }
+}
+
 Transition transitionOf(std::string_view name) {
     if (name.empty()) return Transitions::defaultTransition();
     if (auto t = Transitions::find(name)) return t;
@@ -268,22 +289,8 @@ void TweenManager::render(Tween& t) {
         const auto& sp = t.props.span(i);
         t.target->setTweenProperty(t.props.prop(i), end ? sp.to : sp.from + (sp.to - sp.from) * e);
     }
-    if (t.calls > 0) {
-        const int due = end ? t.calls : std::clamp(static_cast<int>(std::floor(e * t.calls + 1e-9)), 0, t.calls);
-        while (t.callsDone < due && !t.dead) {
-            ++t.callsDone;
-            if (auto& f = book_->coldOf(t).onRepeat) guarded(f);
-        }
-    }
-    if (t.dead) return;
-    if (t.hasUpdate) {
-        guarded(book_->coldOf(t).onUpdate);
-        if (t.dead) return;
-    }
-    if (end) {
-        book_->kill(t);
-        if (auto& f = book_->coldOf(t).onComplete) guarded(f);
-    }
+    // Most frames of most tweens end here: the rest is kept out of this path.
+    if (t.calls > 0 || t.hasUpdate || end) finishFrame(*book_, t, e, end);
 }
 
 void TweenManager::settle() {

@@ -253,3 +253,25 @@ TEST(Loop, AnIntervalRescheduledBehindANewerTimerStillFiresFirstAtTheirSharedTim
     loop.advance(15);
     EXPECT_EQ(fired, (std::vector<std::string>{"a10", "c10", "a20", "b20"}));
 }
+
+TEST(Loop, ACallbackMayTurnTheLoopAndEveryDueTimerFiresOnceInOrder) {
+    ManualClock clock;
+    Loop loop(clock);
+    std::vector<std::string> fired;
+    bool inside = false;
+    auto a = loop.setTimeout(10, [&] {
+        fired.push_back("a");
+        inside = true;
+        loop.turn();  // fires the rest due by now, in this call
+        inside = false;
+    });
+    auto b = loop.setTimeout(10, [&] { fired.push_back(inside ? "b inside" : "b"); });
+    auto c = loop.setTimeout(20, [&] { fired.push_back(inside ? "c inside" : "c"); });
+    auto d = loop.setInterval(30, [&] { fired.push_back(inside ? "d inside" : "d"); });
+    clock.set(30);
+    loop.turn();
+    EXPECT_EQ(fired, (std::vector<std::string>{"a", "b inside", "c inside", "d inside"}));
+    clock.set(60);
+    loop.turn();
+    EXPECT_EQ(fired, (std::vector<std::string>{"a", "b inside", "c inside", "d inside", "d"}));
+}

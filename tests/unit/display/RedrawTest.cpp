@@ -195,3 +195,41 @@ TEST(Redraw, AControlLaidOutWhileDrawnSettles) {
     EXPECT_LE(s.draws(), 1);
     EXPECT_EQ(s.draws(30), 0);
 }
+
+// Drawing one stage clears the marks of all; a stage not drawn meanwhile still draws its
+// change, and every stage sees the next change deep inside it.
+TEST(Redraw, EachStageDrawsItsOwnChangesWhicheverStageWasDrawnSince) {
+    Stage a(100, 100), b(100, 100);
+    auto deep = [](Stage& stage) {
+        auto outer = std::make_shared<Sprite>();
+        auto inner = std::make_shared<Sprite>();
+        auto quad = std::make_shared<Quad>(5, 5);
+        stage.addChild(outer);
+        outer->addChild(inner);
+        inner->addChild(quad);
+        return quad;
+    };
+    auto inA = deep(a);
+    auto inB = deep(b);
+    a.clearChanged();
+    b.clearChanged();
+
+    inA->setX(1);
+    b.clearChanged();  // the other stage drawn
+    EXPECT_TRUE(a.hasChanged());
+    EXPECT_FALSE(b.hasChanged());
+    a.clearChanged();
+    inA->setX(2);  // marked before the other stage's draw: still found new
+    EXPECT_TRUE(a.hasChanged());
+    inB->setX(1);
+    EXPECT_TRUE(b.hasChanged());
+
+    // A marked object moved from one stage to the other, both drawn, then changed.
+    inA->setY(3);
+    b.addChild(inA->self());
+    a.clearChanged();
+    b.clearChanged();
+    inA->setY(4);
+    EXPECT_TRUE(b.hasChanged());
+    EXPECT_FALSE(a.hasChanged());
+}

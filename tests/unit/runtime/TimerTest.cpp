@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,20 @@ TEST(Timer, ListenerMayDestroyTheTimer) {
     t->start();
     f.loop.advance(1000);
     EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(t, nullptr);
+}
+
+TEST(Timer, AListenerThatThrowsLeavesTheTimerTickingAndSafeToDestroy) {
+    Fixture f;
+    auto t = std::make_unique<Timer>(f.loop, 100);
+    int ticks = 0;
+    t->tick.addForever([&] {
+        if (++ticks == 1) throw std::runtime_error("first tick fails");
+        if (ticks == 3) t.reset();
+    });
+    t->start();
+    f.loop.advance(1000);
+    EXPECT_EQ(ticks, 3);
     EXPECT_EQ(t, nullptr);
 }
 
