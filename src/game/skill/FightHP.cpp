@@ -170,10 +170,7 @@ void FightHP::requestLabel(std::int32_t value) {
 
 void FightHP::addNatureAugment(std::string_view name, std::int32_t v) {
     if (disposed_) return;
-    if (auto n = natureOf(name)) {
-        augments_[std::size_t(*n)] += v;
-        return;
-    }
+    if (auto n = natureOf(name)) return addNatureAugment(*n, v);
     auto it = otherAugments_.find(name);
     if (it == otherAugments_.end()) it = otherAugments_.emplace(std::string(name), 0).first;
     it->second += v;
@@ -183,10 +180,7 @@ void FightHP::subductionNatureAugment(std::string_view name, std::int32_t v) { a
 
 void FightHP::removeNatureAugment(std::string_view name) {
     if (disposed_) return;
-    if (auto n = natureOf(name)) {
-        augments_[std::size_t(*n)] = 0;
-        return;
-    }
+    if (auto n = natureOf(name)) return removeNatureAugment(*n);
     if (auto it = otherAugments_.find(name); it != otherAugments_.end()) otherAugments_.erase(it);
 }
 

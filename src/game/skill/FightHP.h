@@ -78,6 +78,12 @@ public:
     bool disposed() const { return disposed_; }
 
     void addNatureAugment(std::string_view name, std::int32_t v);
+    void addNatureAugment(Nature n, std::int32_t v) {
+        if (!disposed_) augments_[std::size_t(n)] += v;
+    }
+    void removeNatureAugment(Nature n) {
+        if (!disposed_) augments_[std::size_t(n)] = 0;
+    }
     void subductionNatureAugment(std::string_view name, std::int32_t v);
     void removeNatureAugment(std::string_view name);
     // The fighter's field of that name plus its augment.

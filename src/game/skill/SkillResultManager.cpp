@@ -62,8 +62,9 @@ SkillResultManager::Split SkillResultManager::split(std::string_view text) const
     rest = rest.substr(0, rest.find(':'));  // anything after a second ":" is ignored
     for (std::size_t start = 0; out.argCount < Split::kMaxArgs;) {
         const auto end = rest.find('$', start);
-        out.args[out.argCount++] =
-            part(rest.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        const auto arg = rest.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        out.numbers[out.argCount] = BaseSkill::numberOf(arg);
+        out.args[out.argCount++] = part(arg);
         if (end == std::string_view::npos) break;
         start = end + 1;
     }
@@ -92,7 +93,7 @@ void SkillResultManager::executeSkillResult(std::string_view text, FightHP* a, F
         return;
     }
     const Args args(s, text);
-    s.handler->execute(SkillRun{args.span(), delay, a, t});
+    s.handler->execute(SkillRun{args.span(), delay, a, t, Args::numbers(s)});
 }
 
 void SkillResultManager::stopBuff(std::string_view text, const Buff* buff, int index, FightHP* a, FightHP* t,
@@ -101,7 +102,7 @@ void SkillResultManager::stopBuff(std::string_view text, const Buff* buff, int i
     const Split s = splits_.get(text, [this](std::string_view x) { return split(x); });
     if (!s.handler) return;
     const Args args(s, text);
-    s.handler->clear(SkillStop{args.span(), disposing, buff, index, a, t});
+    s.handler->clear(SkillStop{args.span(), disposing, buff, index, a, t, Args::numbers(s)});
 }
 
 }  // namespace game

@@ -62,6 +62,7 @@ private:
         BaseSkill* handler = nullptr;
         Part name;
         std::array<Part, kMaxArgs> args{};
+        std::array<std::int32_t, kMaxArgs> numbers{};
         std::size_t argCount = 0;
     };
     // The arguments of a split laid over its text.
@@ -70,6 +71,7 @@ private:
         std::size_t count = 0;
         Args(const Split& s, std::string_view text);
         std::span<const std::string_view> span() const { return {views.data(), count}; }
+        static std::span<const std::int32_t> numbers(const Split& s) { return {s.numbers.data(), s.argCount}; }
     };
     Split split(std::string_view text) const;
     BaseSkill* handler(std::string_view lowerName) const;
