@@ -311,9 +311,15 @@ void AutoFight::step(std::string_view side, std::int32_t position, Round round) 
         }
         if (!acted) continue;
         const double delay = round == Round::Active ? kActiveDelay : kPassiveDelay;
-        life_.delayedCall(tweens_, kNextFight, delay, [this, number, side, position, round] {
-            if (number == fightNumber_) step(side, position, round);
-        });
+        // Small enough for the call's own buffer: a step allocates nothing. The low half of
+        // the fight number tells an earlier fight's step well enough (it is seconds old).
+        life_.delayedCall(tweens_, kNextFight, delay,
+                          [this, n = std::uint32_t(number), slot = std::int16_t(position),
+                           mine = side == FightHP::TYPE_MINE, active = round == Round::Active] {
+                              if (n == std::uint32_t(fightNumber_))
+                                  step(mine ? FightHP::TYPE_MINE : FightHP::TYPE_EMERY, slot,
+                                       active ? Round::Active : Round::Passive);
+                          });
         return;
     }
 }

@@ -32,6 +32,10 @@ FightHP::FightHP(std::string_view side, std::shared_ptr<Fighter> fighter, FightD
       results_(results) {
     _hp = fighter_->HP;
     pos = fighter_->pos + 1;
+    // A fight's requests and buffs fit without regrowing (the effect layer takes the
+    // requests every frame; with no screen they stay until the fight ends).
+    effArr.reserve(16);
+    buffs_.reserve(4);
 }
 
 FightHP::~FightHP() = default;
