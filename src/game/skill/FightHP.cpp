@@ -56,16 +56,15 @@ std::string_view FightHP::GetEmery(std::string_view side) {
 }
 
 template <class Fn>
-void FightHP::later(std::string_view name, double seconds, Fn fn) {
+void FightHP::later(double seconds, Fn fn) {
     // A call without delay runs at once, as the tweens would run it; most labels and effects
     // of a fight have none.
     if (!(seconds > 0)) {
         if (!disposed_) fn(*this);
         return;
     }
-    results_->tweens().delayedCall(name, seconds, [self = weak_from_this(), fn = std::move(fn)]() mutable {
-        auto me = self.lock();
-        if (me && !me->disposed_) fn(*me);
+    results_->tweens().delayedCall(calls_, seconds, [this, fn = std::move(fn)]() mutable {
+        if (!disposed_) fn(*this);
     });
 }
 
@@ -155,7 +154,7 @@ void FightHP::setHp(double v) {
         setGas(0);
         clearAllBuff(false);
         if (_hp <= 0) {
-            later("dead", 1.5, [](FightHP& me) { me.PlayAttack("dead"); });
+            later(1.5, [](FightHP& me) { me.PlayAttack("dead"); });
             dead_ = true;
             _hp = 0;
         }
@@ -166,7 +165,7 @@ void FightHP::setHp(double v) {
 
 void FightHP::requestLabel(std::int32_t value) {
     if (value == 0) return;
-    later("showDamage", showHP, [value](FightHP& me) {
+    later(showHP, [value](FightHP& me) {
         if (me.showDamage_) me.showDamage_->dispatch(me, value, me.fightType_);
     });
     showHP = 0.5;

@@ -13,6 +13,7 @@
 #include "game/skill/effect/EffectData.h"
 #include "runtime/signal/Connection.h"
 #include "runtime/signal/Signal.h"
+#include "runtime/tween/TweenTarget.h"
 
 namespace game {
 
@@ -125,8 +126,10 @@ public:
 
 private:
     void requestLabel(std::int32_t value);
+    // Runs fn(*this) after `seconds` (at once for none), unless the fighter is disposed or
+    // gone by then.
     template <class Fn>
-    void later(std::string_view name, double seconds, Fn fn);
+    void later(double seconds, Fn fn);
 
     std::shared_ptr<Fighter> fighter_;
     FightDamageSignal* damage_;
@@ -140,6 +143,9 @@ private:
     std::map<std::string, std::int32_t, std::less<>> otherAugments_;
     std::vector<BuffEntry> buffs_;
     std::vector<rt::Connection> labelTimers_;
+    // What the fighter's own delayed calls (labels, its death) hang on: they die with it.
+    // Small calls on it fit their function's own buffer.
+    rt::TweenTarget calls_;
 
     AttackSignal* attack_ = nullptr;
     NuqiSignal* nuqi_ = nullptr;
