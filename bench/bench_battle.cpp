@@ -32,7 +32,12 @@ struct Battle : sixagainstsix::Battle {
 void BM_SixAgainstSixFight(benchmark::State& state) {
     rt::setLogSink([](const rt::LogLine&) {});
     Battle b;
+    // The work done, counted: a cheaper fight must still cast and show as much.
+    std::int64_t casts = 0, labels = 0;
+    b.onCast = [&casts](FightHP&, const Skill&) { ++casts; };
+    auto counted = b.fight.showDamage.add([&labels](FightHP&, std::int32_t, std::string_view) { ++labels; });
     b.oneFight();
+    casts = labels = 0;
     std::int64_t simulated = 0;
     benchfloor::Ratio ratio;
     for (auto _ : state) simulated += b.oneFight();
@@ -46,8 +51,10 @@ void BM_SixAgainstSixFight(benchmark::State& state) {
             empty.turn();
         }
     }));
-    state.counters["simulated_s_per_fight"] =
-        benchmark::Counter(double(simulated) / 1000.0 / double(state.iterations()));
+    const double fights = double(std::max<std::int64_t>(state.iterations(), 1));
+    state.counters["simulated_s_per_fight"] = benchmark::Counter(double(simulated) / 1000.0 / fights);
+    state.counters["casts_per_fight"] = benchmark::Counter(double(casts) / fights);
+    state.counters["labels_per_fight"] = benchmark::Counter(double(labels) / fights);
 }
 BENCHMARK(BM_SixAgainstSixFight)->Unit(benchmark::kMicrosecond);
 
