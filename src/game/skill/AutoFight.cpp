@@ -104,6 +104,7 @@ AutoFight::AutoFight(rt::Loop& loop, rt::TweenManager& tweens, FightRandom& rand
 }
 
 AutoFight::~AutoFight() {
+    heldHits_.clear();  // nobody reads the log any more
     disposeFighters();
 #ifdef DEV_CONSOLE
     if (console_)
@@ -380,6 +381,7 @@ void AutoFight::stopFight() {
     getAwardChange.removeAll();
     if (timer_) timer_->stop();
     heros_.clear();
+    heldHits_.clear();  // they go with the log
     FightInfo.clear();
     maxTimer_ = 10;
     bossId = 0;
