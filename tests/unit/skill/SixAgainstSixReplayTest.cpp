@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "SixAgainstSixBattle.h"
 #include "game/model/csvData/Buff.h"
 #include "support/LogCapture.h"
@@ -80,7 +81,7 @@ struct RecordedBattle {
 };
 
 std::filesystem::path recordedPath(std::int64_t frameMs) {
-    return std::filesystem::path(__FILE__).parent_path() / ("six_against_six_" + std::to_string(frameMs) + "ms.txt");
+    return std::filesystem::path(SOURCE_DIR) / "tests/unit/skill" / ("six_against_six_" + std::to_string(frameMs) + "ms.txt");
 }
 
 class SixAgainstSixReplay : public ::testing::TestWithParam<std::int64_t> {};
