@@ -13,7 +13,7 @@ namespace game {
 void AddBuff::execute(const SkillRun& run) {
     BaseSkill::execute(run);
     if (!target_ || !manager_.csvManager) return;
-    const Buff* buff = manager_.csvManager->getAppointData<Buff, "ID">(CsvValue(intArg(run.args, 0)));
+    const Buff* buff = manager_.csvManager->getAppointData<Buff, "ID">(CsvValue(intArg(run.numbers, 0)));
     if (!buff) return;  // the lookup logged the miss
     if (target_->pushBuff(*buff) && StringUtils::NotEmpty(buff->Efficiency())) {
         auto effect = RecyledObjectManager::New<EffectData>();

@@ -104,6 +104,7 @@ AutoFight::AutoFight(rt::Loop& loop, rt::TweenManager& tweens, FightRandom& rand
 }
 
 AutoFight::~AutoFight() {
+    heldHits_.clear();  // nobody reads the log any more
     disposeFighters();
 #ifdef DEV_CONSOLE
     if (console_)
@@ -180,6 +181,7 @@ void AutoFight::tick() {
 }
 
 void AutoFight::disposeFighters() {
+    releaseHits();  // their lines name the fighters
     for (auto& f : fightHP) f->dispose();
     fightHP.clear();
 }
@@ -262,6 +264,15 @@ void AutoFight::buildFight() {
 
 void AutoFight::step(std::string_view side, std::int32_t position, Round round) {
     const auto number = fightNumber_;
+    struct Hold {
+        AutoFight& f;
+        bool was;
+        explicit Hold(AutoFight& f) : f(f), was(f.holdHits_) { f.holdHits_ = true; }
+        ~Hold() {
+            f.holdHits_ = was;
+            if (!was) f.releaseHits();
+        }
+    } hold(*this);
     for (;;) {
         if (!isAutoFight_ || number != fightNumber_ || !fighting_) return;
         if (endTest()) {
@@ -301,9 +312,15 @@ void AutoFight::step(std::string_view side, std::int32_t position, Round round) 
         }
         if (!acted) continue;
         const double delay = round == Round::Active ? kActiveDelay : kPassiveDelay;
-        life_.delayedCall(tweens_, kNextFight, delay, [this, number, side, position, round] {
-            if (number == fightNumber_) step(side, position, round);
-        });
+        // Small enough for the call's own buffer: a step allocates nothing. The low half of
+        // the fight number tells an earlier fight's step well enough (it is seconds old).
+        life_.delayedCall(tweens_, kNextFight, delay,
+                          [this, n = std::uint32_t(number), slot = std::int16_t(position),
+                           mine = side == FightHP::TYPE_MINE, active = round == Round::Active] {
+                              if (n == std::uint32_t(fightNumber_))
+                                  step(mine ? FightHP::TYPE_MINE : FightHP::TYPE_EMERY, slot,
+                                       active ? Round::Active : Round::Passive);
+                          });
         return;
     }
 }
@@ -364,6 +381,7 @@ void AutoFight::stopFight() {
     getAwardChange.removeAll();
     if (timer_) timer_->stop();
     heros_.clear();
+    heldHits_.clear();  // they go with the log
     FightInfo.clear();
     maxTimer_ = 10;
     bossId = 0;
@@ -375,6 +393,7 @@ void AutoFight::stopFight() {
 }
 
 void AutoFight::addLine(std::int32_t kind, std::string text) {
+    if (!heldHits_.empty()) releaseHits();  // they came first
     if (FightInfo.size() >= kLogLines) FightInfo.pop_front();
     FightInfo.push_back(AutoFightData{kind, std::move(text)});
     testChangeSignal.dispatch();
@@ -429,28 +448,47 @@ void AutoFight::addFightInfo(int kind) {
 void AutoFight::addHitInfo(FightHP& a, FightHP& t, std::int32_t change) {
     const std::int32_t number = change < 0 ? -change : change;
     const Skill* s = a.skill ? a.skill : a.lastCast;
-    const std::string_view skillName = s ? s->SkillName() : std::string_view();
+    const HeldHit hit{&a, &t, change, t.fightType() == FightHP::FIGHT_CRIT, s ? s->SkillName() : std::string_view()};
+    if (a.type == FightHP::TYPE_MINE) maxHit_ = std::max(maxHit_, number);
+    if (holdHits_ && testChangeSignal.numListeners() == 0) heldHits_.push_back(hit);
+    else addHitLine(hit);
+}
+
+void AutoFight::releaseHits() {
+    if (heldHits_.empty()) return;
+    auto hits = std::move(heldHits_);
+    heldHits_.clear();
+    for (std::size_t i = hits.size() > kLogLines ? hits.size() - kLogLines : 0; i < hits.size(); ++i) addHitLine(hits[i]);
+    hits.clear();
+    heldHits_ = std::move(hits);  // its buffer serves the next step
+}
+
+void AutoFight::addHitLine(const HeldHit& hit) {
+    FightHP& a = *hit.attacker;
+    FightHP& t = *hit.target;
+    const std::int32_t change = hit.change;
+    const std::int32_t number = change < 0 ? -change : change;
     const bool mine = a.type == FightHP::TYPE_MINE;
+    using namespace std::string_view_literals;  // pieces of known length: no scan for their ends
     std::string text = spareLine();
     text.reserve(384);
-    if (mine) text += "你的英雄 ";
-    text += "<font family=@FONTNAME color='#FFD611'>";
+    if (mine) text += "你的英雄 "sv;
+    text += "<font family=@FONTNAME color='#FFD611'>"sv;
     text += a.fighter().Name;
-    text += "</font> 使用 <font family=@FONTNAME color='#66FF00'>";
-    text += skillName;
-    text += mine ? "</font> 攻击了 <font family=@FONTNAME color='#999999'>"
-                 : "</font> 攻击了你的英雄 <font family=@FONTNAME color='#999999'>";
+    text += "</font> 使用 <font family=@FONTNAME color='#66FF00'>"sv;
+    text += hit.skillName;
+    text += mine ? "</font> 攻击了 <font family=@FONTNAME color='#999999'>"sv
+                 : "</font> 攻击了你的英雄 <font family=@FONTNAME color='#999999'>"sv;
     text += t.fighter().Name;
-    text += "</font> ,造成 <font family=@FONTNAME color='#FF0000'>";
+    text += "</font> ,造成 <font family=@FONTNAME color='#FF0000'>"sv;
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
     text.append(digits, end);
-    text += "</font> 点伤害";
+    text += "</font> 点伤害"sv;
     if (change == 0)
-        text += "<font family=@FONTNAME color='#33CCFF'>(闪避)</font>";
-    else if (t.fightType() == FightHP::FIGHT_CRIT)
-        text += "<font family=@FONTNAME color='#FF0000'>(暴击)</font>";
-    if (mine) maxHit_ = std::max(maxHit_, number);
+        text += "<font family=@FONTNAME color='#33CCFF'>(闪避)</font>"sv;
+    else if (hit.crit)
+        text += "<font family=@FONTNAME color='#FF0000'>(暴击)</font>"sv;
     addLine(LOG_HIT, std::move(text));
 }
 

@@ -142,6 +142,17 @@ private:
     void addLine(std::int32_t kind, std::string text);
     // An empty text with the buffer of the line the next addLine drops (none while not full).
     std::string spareLine();
+    // A hit line as logged, its text not yet made.
+    struct HeldHit {
+        FightHP* attacker;
+        FightHP* target;
+        std::int32_t change;
+        bool crit;
+        std::string_view skillName;
+    };
+    void addHitLine(const HeldHit& hit);
+    // Writes the held hit lines that stay in the log (the last kLogLines of them).
+    void releaseHits();
     void nextRun(double delay);
     void endRuns();
     void endEvent();
@@ -183,6 +194,10 @@ private:
     std::int32_t overTimer_ = 0;
     bool isGive_ = false;
     bool console_ = false;
+    // Inside a step nobody reads the log until the step is over (unless someone listens to
+    // its changes): the hit lines wait, and only those still in the log then are written.
+    bool holdHits_ = false;
+    std::vector<HeldHit> heldHits_;
     rt::Lifetime life_{"AutoFight"};
 };
 

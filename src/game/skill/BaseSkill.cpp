@@ -18,9 +18,7 @@ void BaseSkill::clear(const SkillStop& stop) {
     target_ = stop.target;
 }
 
-std::int32_t BaseSkill::intArg(std::span<const std::string_view> args, std::size_t i) {
-    if (i >= args.size()) return 0;
-    std::string_view s = args[i];
+std::int32_t BaseSkill::numberOf(std::string_view s) {
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
     std::int32_t v = 0;
     auto r = std::from_chars(s.data(), s.data() + s.size(), v);

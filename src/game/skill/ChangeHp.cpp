@@ -26,8 +26,8 @@ void ChangeHp::execute(const SkillRun& run) {
     FightHP* t = target_;
     if (!a || !t) return;  // the console's runs have no fighters
     FightRandom& random = manager_.random();
-    const std::int32_t kind = intArg(run.args, 0), base = intArg(run.args, 1), spread = intArg(run.args, 2);
-    const std::int32_t hits = std::max(1, intArg(run.args, 3));
+    const std::int32_t kind = intArg(run.numbers, 0), base = intArg(run.numbers, 1), spread = intArg(run.numbers, 2);
+    const std::int32_t hits = std::max(1, intArg(run.numbers, 3));
 
     // Dodge: a draw of exactly 0 dodges even at no edge.
     if (random.next() <= chance(t->getAlterNature(Nature::Dodge), a->getAlterNature(Nature::AR))) {

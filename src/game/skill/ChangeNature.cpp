@@ -18,14 +18,14 @@ void ChangeNature::execute(const SkillRun& run) {
     BaseSkill::execute(run);
     if (!target_) return;
     target_->addNatureAugment(textArg(run.args, 0),
-                              amountOf(*target_, run.args, intArg(run.args, 1), intArg(run.args, 2)));
+                              amountOf(*target_, run.args, intArg(run.numbers, 1), intArg(run.numbers, 2)));
 }
 
 void ChangeNature::clear(const SkillStop& stop) {
     BaseSkill::clear(stop);
     if (!target_) return;
     target_->subductionNatureAugment(textArg(stop.args, 0),
-                                     amountOf(*target_, stop.args, intArg(stop.args, 1), intArg(stop.args, 2)));
+                                     amountOf(*target_, stop.args, intArg(stop.numbers, 1), intArg(stop.numbers, 2)));
 }
 
 }  // namespace game

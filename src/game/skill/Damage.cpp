@@ -6,12 +6,12 @@ namespace game {
 
 void Damage::execute(const SkillRun& run) {
     BaseSkill::execute(run);
-    if (target_) target_->addNatureAugment("Damage", intArg(run.args, 0));
+    if (target_) target_->addNatureAugment(Nature::Damage, intArg(run.numbers, 0));
 }
 
 void Damage::clear(const SkillStop& stop) {
     BaseSkill::clear(stop);
-    if (target_) target_->removeNatureAugment("Damage");
+    if (target_) target_->removeNatureAugment(Nature::Damage);
 }
 
 }  // namespace game

@@ -32,6 +32,10 @@ FightHP::FightHP(std::string_view side, std::shared_ptr<Fighter> fighter, FightD
       results_(results) {
     _hp = fighter_->HP;
     pos = fighter_->pos + 1;
+    // A fight's requests and buffs fit without regrowing (the effect layer takes the
+    // requests every frame; with no screen they stay until the fight ends).
+    effArr.reserve(16);
+    buffs_.reserve(4);
 }
 
 FightHP::~FightHP() = default;
@@ -52,16 +56,15 @@ std::string_view FightHP::GetEmery(std::string_view side) {
 }
 
 template <class Fn>
-void FightHP::later(std::string_view name, double seconds, Fn fn) {
+void FightHP::later(double seconds, Fn fn) {
     // A call without delay runs at once, as the tweens would run it; most labels and effects
     // of a fight have none.
     if (!(seconds > 0)) {
         if (!disposed_) fn(*this);
         return;
     }
-    results_->tweens().delayedCall(name, seconds, [self = weak_from_this(), fn = std::move(fn)]() mutable {
-        auto me = self.lock();
-        if (me && !me->disposed_) fn(*me);
+    results_->tweens().delayedCall(calls_, seconds, [this, fn = std::move(fn)]() mutable {
+        if (!disposed_) fn(*this);
     });
 }
 
@@ -151,7 +154,7 @@ void FightHP::setHp(double v) {
         setGas(0);
         clearAllBuff(false);
         if (_hp <= 0) {
-            later("dead", 1.5, [](FightHP& me) { me.PlayAttack("dead"); });
+            later(1.5, [](FightHP& me) { me.PlayAttack("dead"); });
             dead_ = true;
             _hp = 0;
         }
@@ -162,7 +165,7 @@ void FightHP::setHp(double v) {
 
 void FightHP::requestLabel(std::int32_t value) {
     if (value == 0) return;
-    later("showDamage", showHP, [value](FightHP& me) {
+    later(showHP, [value](FightHP& me) {
         if (me.showDamage_) me.showDamage_->dispatch(me, value, me.fightType_);
     });
     showHP = 0.5;
@@ -170,10 +173,7 @@ void FightHP::requestLabel(std::int32_t value) {
 
 void FightHP::addNatureAugment(std::string_view name, std::int32_t v) {
     if (disposed_) return;
-    if (auto n = natureOf(name)) {
-        augments_[std::size_t(*n)] += v;
-        return;
-    }
+    if (auto n = natureOf(name)) return addNatureAugment(*n, v);
     auto it = otherAugments_.find(name);
     if (it == otherAugments_.end()) it = otherAugments_.emplace(std::string(name), 0).first;
     it->second += v;
@@ -183,10 +183,7 @@ void FightHP::subductionNatureAugment(std::string_view name, std::int32_t v) { a
 
 void FightHP::removeNatureAugment(std::string_view name) {
     if (disposed_) return;
-    if (auto n = natureOf(name)) {
-        augments_[std::size_t(*n)] = 0;
-        return;
-    }
+    if (auto n = natureOf(name)) return removeNatureAugment(*n);
     if (auto it = otherAugments_.find(name); it != otherAugments_.end()) otherAugments_.erase(it);
 }
 

@@ -13,6 +13,7 @@
 #include "game/skill/effect/EffectData.h"
 #include "runtime/signal/Connection.h"
 #include "runtime/signal/Signal.h"
+#include "runtime/tween/TweenTarget.h"
 
 namespace game {
 
@@ -78,6 +79,12 @@ public:
     bool disposed() const { return disposed_; }
 
     void addNatureAugment(std::string_view name, std::int32_t v);
+    void addNatureAugment(Nature n, std::int32_t v) {
+        if (!disposed_) augments_[std::size_t(n)] += v;
+    }
+    void removeNatureAugment(Nature n) {
+        if (!disposed_) augments_[std::size_t(n)] = 0;
+    }
     void subductionNatureAugment(std::string_view name, std::int32_t v);
     void removeNatureAugment(std::string_view name);
     // The fighter's field of that name plus its augment.
@@ -119,8 +126,10 @@ public:
 
 private:
     void requestLabel(std::int32_t value);
+    // Runs fn(*this) after `seconds` (at once for none), unless the fighter is disposed or
+    // gone by then.
     template <class Fn>
-    void later(std::string_view name, double seconds, Fn fn);
+    void later(double seconds, Fn fn);
 
     std::shared_ptr<Fighter> fighter_;
     FightDamageSignal* damage_;
@@ -134,6 +143,9 @@ private:
     std::map<std::string, std::int32_t, std::less<>> otherAugments_;
     std::vector<BuffEntry> buffs_;
     std::vector<rt::Connection> labelTimers_;
+    // What the fighter's own delayed calls (labels, its death) hang on: they die with it.
+    // Small calls on it fit their function's own buffer.
+    rt::TweenTarget calls_;
 
     AttackSignal* attack_ = nullptr;
     NuqiSignal* nuqi_ = nullptr;

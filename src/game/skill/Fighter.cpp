@@ -1,5 +1,6 @@
 #include "game/skill/Fighter.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 
@@ -59,25 +60,28 @@ std::int32_t Fighter::field(std::string_view name) const {
 }
 
 void Fighter::readSkills(const CsvManager& csv, std::string_view list, std::int32_t owner, std::int32_t maxClass) {
-    std::string ids(list);
-    if (!ids.empty()) ids += '$';
-    ids += std::to_string(kLastSkill);
-    std::size_t start = 0;
-    while (start <= ids.size()) {
-        auto end = ids.find('$', start);
-        if (end == std::string::npos) end = ids.size();
-        std::string_view id(ids.data() + start, end - start);
-        start = end + 1;
-        const Skill* s = csv.getAppointData<Skill, "SkillId">(CsvValue(CsvValue::toInt32(id)));
+    const auto take = [&](std::int32_t skillId, std::string_view written) {
+        const Skill* s = csv.getAppointData<Skill, "SkillId">(CsvValue(skillId));
         if (!s) {
-            rt::log("殴打策划", std::to_string(owner) + " 的技能 " + std::string(id) + " 在技能表中没有找到",
-                    rt::kWrongPriority);
-            continue;
+            rt::logWith("殴打策划", rt::kWrongPriority, [&] {
+                return std::to_string(owner) + " 的技能 " + std::string(written) + " 在技能表中没有找到";
+            });
+            return;
         }
         Skills.push_back(s);
-        if (s->PassiveType() == 1 && s->SkillClass() <= maxClass)
-            MaxGas = std::max(MaxGas, s->ContactMethodCondition());
+        if (s->PassiveType() == 1 && s->SkillClass() <= maxClass) MaxGas = std::max(MaxGas, s->ContactMethodCondition());
+    };
+    // The ids of the list, then always the last skill.
+    Skills.reserve(Skills.size() + std::size_t(std::count(list.begin(), list.end(), '$')) + 2);
+    for (std::size_t start = 0; !list.empty() && start <= list.size();) {
+        auto end = list.find('$', start);
+        if (end == std::string_view::npos) end = list.size();
+        const std::string_view id = list.substr(start, end - start);
+        start = end + 1;
+        take(CsvValue::toInt32(id), id);
     }
+    static_assert(kLastSkill == 999999);
+    take(kLastSkill, "999999");
 }
 
 void Fighter::SetMonsterData(const CsvManager& csv, const Monster& row, std::int32_t slot) {

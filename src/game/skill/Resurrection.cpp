@@ -12,7 +12,7 @@ namespace game {
 
 void Resurrection::execute(const SkillRun& run) {
     BaseSkill::execute(run);
-    if (target_) target_->addNatureAugment("buff_resurrection", 1);
+    if (target_) target_->addNatureAugment(Nature::buff_resurrection, 1);
 }
 
 void Resurrection::clear(const SkillStop& stop) {
@@ -38,7 +38,7 @@ void Resurrection::clear(const SkillStop& stop) {
             },
             "linear");
     }
-    t->removeNatureAugment("buff_resurrection");
+    t->removeNatureAugment(Nature::buff_resurrection);
 }
 
 }  // namespace game

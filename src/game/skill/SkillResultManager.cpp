@@ -16,18 +16,6 @@
 
 namespace game {
 
-// A result text split up: the lower-cased name and up to kMaxArgs arguments.
-struct SkillResultManager::Parsed {
-    static constexpr std::size_t kMaxArgs = 16;
-    static constexpr std::size_t kMaxName = 32;
-    std::array<char, kMaxName> name{};
-    std::size_t nameLength = 0;
-    std::array<std::string_view, kMaxArgs> args{};
-    std::size_t argCount = 0;
-    std::string_view rawName;
-    std::string_view lowerName() const { return {name.data(), nameLength}; }
-};
-
 SkillResultManager::SkillResultManager(rt::Loop& loop, rt::TweenManager& tweens, FightRandom& random)
     : loop_(loop), tweens_(tweens), random_(random) {
     handlers_.emplace_back("changehp", std::make_unique<ChangeHp>(*this));
@@ -54,21 +42,37 @@ void SkillResultManager::registerConsoleCommand() {
 #endif
 }
 
-bool SkillResultManager::parse(std::string_view text, Parsed& out) {
+SkillResultManager::Split SkillResultManager::split(std::string_view text) const {
+    Split out;
+    const auto part = [text](std::string_view piece) {
+        return Split::Part{std::uint32_t(piece.data() - text.data()), std::uint32_t(piece.size())};
+    };
     const auto colon = text.find(':');
-    out.rawName = text.substr(0, colon);
-    if (out.rawName.size() > Parsed::kMaxName) return false;  // no handler has such a name
-    for (char c : out.rawName) out.name[out.nameLength++] = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-    if (colon == std::string_view::npos) return true;
+    const std::string_view rawName = text.substr(0, colon);
+    out.name = part(rawName);
+    if (rawName.size() > Split::kMaxName) return out;  // no handler has such a name
+    std::array<char, Split::kMaxName> lower{};
+    for (std::size_t i = 0; i < rawName.size(); ++i) {
+        const char c = rawName[i];
+        lower[i] = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+    }
+    out.handler = handler({lower.data(), rawName.size()});
+    if (colon == std::string_view::npos) return out;
     std::string_view rest = text.substr(colon + 1);
     rest = rest.substr(0, rest.find(':'));  // anything after a second ":" is ignored
-    for (std::size_t start = 0; out.argCount < Parsed::kMaxArgs;) {
+    for (std::size_t start = 0; out.argCount < Split::kMaxArgs;) {
         const auto end = rest.find('$', start);
-        out.args[out.argCount++] = rest.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        const auto arg = rest.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        out.numbers[out.argCount] = BaseSkill::numberOf(arg);
+        out.args[out.argCount++] = part(arg);
         if (end == std::string_view::npos) break;
         start = end + 1;
     }
-    return true;
+    return out;
+}
+
+SkillResultManager::Args::Args(const Split& s, std::string_view text) : count(s.argCount) {
+    for (std::size_t i = 0; i < count; ++i) views[i] = s.args[i].in(text);
 }
 
 BaseSkill* SkillResultManager::handler(std::string_view lowerName) const {
@@ -79,22 +83,26 @@ BaseSkill* SkillResultManager::handler(std::string_view lowerName) const {
 
 void SkillResultManager::executeSkillResult(std::string_view text, FightHP* a, FightHP* t, double delay) {
     if (StringUtils::IsNullOrEmpty(text)) return;
-    Parsed p;
-    BaseSkill* h = parse(text, p) ? handler(p.lowerName()) : nullptr;
-    if (!h) {
-        rt::log("Skill", "[" + std::string(p.rawName) + "]技能没找到", 10);
+    const Split s = splits_.get(text, [this](std::string_view x) { return split(x); });
+    if (!s.handler) {
+        rt::logWith("Skill", 10, [&] {
+            std::string line = "[";
+            line += s.name.in(text);
+            return line += "]技能没找到";
+        });
         return;
     }
-    h->execute(SkillRun{std::span<const std::string_view>(p.args.data(), p.argCount), delay, a, t});
+    const Args args(s, text);
+    s.handler->execute(SkillRun{args.span(), delay, a, t, Args::numbers(s)});
 }
 
 void SkillResultManager::stopBuff(std::string_view text, const Buff* buff, int index, FightHP* a, FightHP* t,
                                   bool disposing) {
     if (StringUtils::IsNullOrEmpty(text)) return;
-    Parsed p;
-    if (!parse(text, p)) return;
-    if (BaseSkill* h = handler(p.lowerName()))
-        h->clear(SkillStop{std::span<const std::string_view>(p.args.data(), p.argCount), disposing, buff, index, a, t});
+    const Split s = splits_.get(text, [this](std::string_view x) { return split(x); });
+    if (!s.handler) return;
+    const Args args(s, text);
+    s.handler->clear(SkillStop{args.span(), disposing, buff, index, a, t, Args::numbers(s)});
 }
 
 }  // namespace game

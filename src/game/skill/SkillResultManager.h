@@ -1,9 +1,13 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "game/skill/TextPlaceCache.h"
 
 namespace rt {
 class Loop;
@@ -19,7 +23,8 @@ class FightHP;
 class FightRandom;
 
 // Runs the result texts of skills and buffs ("name[:arg$arg...]") by their handlers and
-// stops a buff's result when the buff ends. Holds what the results act through: the loop
+// stops a buff's result when the buff ends. A text is split once where it lies (a row's
+// text comes back on every cast). Holds what the results act through: the loop
 // (one-shot timers), the tweens (named delayed calls), the one source of chance and the
 // tables.
 class SkillResultManager {
@@ -45,8 +50,30 @@ public:
     FightRandom& random() { return random_; }
 
 private:
-    struct Parsed;
-    static bool parse(std::string_view text, Parsed& out);
+    // A result text split up: its handler (none for an unknown name) and where its name and
+    // up to kMaxArgs arguments lie in it.
+    struct Split {
+        static constexpr std::size_t kMaxArgs = 16;
+        static constexpr std::size_t kMaxName = 32;
+        struct Part {
+            std::uint32_t at = 0, size = 0;
+            std::string_view in(std::string_view text) const { return text.substr(at, size); }
+        };
+        BaseSkill* handler = nullptr;
+        Part name;
+        std::array<Part, kMaxArgs> args{};
+        std::array<std::int32_t, kMaxArgs> numbers{};
+        std::size_t argCount = 0;
+    };
+    // The arguments of a split laid over its text.
+    struct Args {
+        std::array<std::string_view, Split::kMaxArgs> views;
+        std::size_t count = 0;
+        Args(const Split& s, std::string_view text);
+        std::span<const std::string_view> span() const { return {views.data(), count}; }
+        static std::span<const std::int32_t> numbers(const Split& s) { return {s.numbers.data(), s.argCount}; }
+    };
+    Split split(std::string_view text) const;
     BaseSkill* handler(std::string_view lowerName) const;
 
     rt::Loop& loop_;
@@ -54,6 +81,7 @@ private:
     FightRandom& random_;
     std::vector<std::pair<std::string, std::unique_ptr<BaseSkill>>> handlers_;
     bool console_ = false;
+    TextPlaceCache<Split> splits_;
 };
 
 }  // namespace game

@@ -6,12 +6,12 @@ namespace game {
 
 void Vertigo::execute(const SkillRun& run) {
     BaseSkill::execute(run);
-    if (target_) target_->addNatureAugment("buff_vertigo", 1);
+    if (target_) target_->addNatureAugment(Nature::buff_vertigo, 1);
 }
 
 void Vertigo::clear(const SkillStop& stop) {
     BaseSkill::clear(stop);
-    if (target_) target_->removeNatureAugment("buff_vertigo");
+    if (target_) target_->removeNatureAugment(Nature::buff_vertigo);
 }
 
 }  // namespace game

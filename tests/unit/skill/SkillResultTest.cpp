@@ -229,4 +229,31 @@ TEST_F(Results, PooledRequestsComeBackLastInFirstOutAndStartFromTheDefaults) {
     EXPECT_EQ(again->type, EffectData::FLY);
 }
 
+TEST_F(Results, ATextWrittenOverInTheSameBufferIsReadAnew) {
+    // Results and effects are split once where their text lies; a typed command or a
+    // reused buffer puts other text at the same place, of the same length or not.
+    auto& a = add(FightHP::TYPE_MINE, 1);
+    testsupport::LogCapture logs;
+    std::string text = "Damage:30";
+    results.executeSkillResult(text, &a, &a);
+    EXPECT_EQ(a.getAlterNature(Nature::Damage), 30);
+    text = "Damage:45";  // same length, same buffer
+    results.executeSkillResult(text, &a, &a);
+    EXPECT_EQ(a.getAlterNature(Nature::Damage), 75);
+    text = "Dmage:45";
+    results.executeSkillResult(text, &a, &a);
+    EXPECT_TRUE(logs.contains("Skill", "[Dmage]"));
+    EXPECT_EQ(a.getAlterNature(Nature::Damage), 75);
+
+    std::string effect = "hit$add$12$100$300";
+    EXPECT_EQ(EffectData::parse(effect).timer, 0.3);
+    effect = "hit$add$12$100$700";
+    const auto f = EffectData::parse(effect);
+    EXPECT_EQ(f.timer, 0.7);
+    EXPECT_EQ(f.model, "hit");
+    EXPECT_EQ(f.model.data(), effect.data());  // a view into the caller's text
+    effect = "big";
+    EXPECT_EQ(EffectData::parse(effect).blendMode, "auto");
+}
+
 }  // namespace

@@ -1,6 +1,9 @@
 #include "game/skill/effect/EffectData.h"
 
 #include <charconv>
+#include <cstdint>
+
+#include "game/skill/TextPlaceCache.h"
 
 namespace game {
 namespace {
@@ -20,8 +23,18 @@ double numberOf(std::string_view s) {
 
 std::string_view EffectData::modelOf(std::string_view effect) { return effect.substr(0, effect.find('$')); }
 
-EffectData::Fields EffectData::parse(std::string_view effect) {
-    Fields f;
+namespace {
+
+// The fields of an effect string, with the model and blend mode as places in it.
+struct Split {
+    std::uint32_t modelSize = 0, blendAt = 0, blendSize = 0;
+    bool hasBlend = false;
+    int fps = 8;
+    double delay = 0, timer = 0;
+};
+
+Split splitOf(std::string_view effect) {
+    Split s;
     std::string_view parts[5];
     int n = 0;
     for (std::size_t start = 0; n < 5;) {
@@ -30,11 +43,30 @@ EffectData::Fields EffectData::parse(std::string_view effect) {
         if (end == std::string_view::npos) break;
         start = end + 1;
     }
-    f.model = parts[0];
-    if (n >= 2) f.blendMode = parts[1];
-    if (n >= 3) f.fps = int(numberOf(parts[2]));
-    if (n >= 4) f.delay = numberOf(parts[3]) / 1000;
-    if (n >= 5) f.timer = numberOf(parts[4]) / 1000;
+    s.modelSize = std::uint32_t(parts[0].size());
+    if (n >= 2) {
+        s.hasBlend = true;
+        s.blendAt = std::uint32_t(parts[1].data() - effect.data());
+        s.blendSize = std::uint32_t(parts[1].size());
+    }
+    if (n >= 3) s.fps = int(numberOf(parts[2]));
+    if (n >= 4) s.delay = numberOf(parts[3]) / 1000;
+    if (n >= 5) s.timer = numberOf(parts[4]) / 1000;
+    return s;
+}
+
+}  // namespace
+
+EffectData::Fields EffectData::parse(std::string_view effect) {
+    // The effect strings of the tables are read on every cast and hit: each is split once.
+    thread_local TextPlaceCache<Split> splits;
+    const Split s = splits.get(effect, splitOf);
+    Fields f;
+    f.model = effect.substr(0, s.modelSize);
+    if (s.hasBlend) f.blendMode = effect.substr(s.blendAt, s.blendSize);
+    f.fps = s.fps;
+    f.delay = s.delay;
+    f.timer = s.timer;
     return f;
 }
 
