@@ -124,15 +124,19 @@ void GNetSession::HandleFrame(const DataPacket& frame) {
     }
     GNetPacketPtr msg = std::move(r.packet);
     stat_.ReportDown(msg, static_cast<std::uint32_t>(frame.Data.size()));
-    rt::logAppending("network", 4, [&](std::string& o) {
-        o += "pckR-\t";
-        msg->appendText(o);
-    });
+    LogReceived(*msg);
     if (!listeners_.dispatch(*msg))
         rt::logAppending("network", 10, [&](std::string& o) {
             o += "Wrong\t没发现回调";
             msg->appendText(o);
         });
+}
+
+void GNetSession::LogReceived(const GNetPacket& msg) {
+    rt::logAppending("network", 4, [&](std::string& o) {
+        o += "pckR-\t";
+        msg.appendText(o);
+    });
 }
 
 }  // namespace game
