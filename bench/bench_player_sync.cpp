@@ -22,6 +22,7 @@
 #include "game/network/impl/FrameReader.h"
 #include "game/network/impl/FrameWriter.h"
 #include "game/network/impl/GNetPacketCreator.h"
+#include "game/network/impl/GNetSession.h"
 #include "game/network/impl/GNetService.h"
 #include "game/network/packets/NetworkFamilies.h"
 #include "runtime/context/CommandMap.h"
@@ -114,7 +115,7 @@ void run(benchmark::State& state, bool logText) {
             auto got = rig.creator.GetNetPacket(frame);
             if (got.status != GNetPacketCreator::Status::Ok) continue;
             if (logText) {
-                rt::logWith("network", 4, [&] { return "pckR-\t" + got.packet->toString(); });
+                GNetSession::LogReceived(*got.packet);
                 console->frameDone();
             }
             rig.service.listeners().dispatch(*got.packet);

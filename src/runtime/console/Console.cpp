@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -42,16 +43,17 @@ bool hasControl(const char* p) {
 void appendSafe(std::string& out, std::string_view text, bool multiline) {
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
     const auto passes = [multiline](unsigned char c) { return (c >= 0x20 && c != 0x7f) || (c == '\t' && multiline); };
+    const std::size_t n = text.size();
     std::size_t i = 0;
-    while (i < text.size()) {
+    while (i < n) {
         const std::size_t run = i;
-        while (i < text.size()) {
-            if (i + 8 <= text.size() && !hasControl(text.data() + i))
-                i += 8;
-            else if (passes(static_cast<unsigned char>(text[i])))
-                ++i;
-            else
-                break;
+        // Eight bytes at a time; a block with a byte below 0x20 (a tab, say) one byte at a
+        // time, to its end.
+        for (;;) {
+            while (i + 8 <= n && !hasControl(text.data() + i)) i += 8;
+            const std::size_t blockEnd = std::min(n, i + 8);
+            while (i < blockEnd && passes(static_cast<unsigned char>(text[i]))) ++i;
+            if (i < blockEnd || i == n) break;
         }
         out.append(text.data() + run, i - run);
         if (i == text.size()) break;
@@ -70,27 +72,31 @@ void appendSafe(std::string& out, std::string_view text, bool multiline) {
     }
 }
 
-// "2026-01-02 03:04:05.678": the local date and time of the second worked out once a second.
+// "2026-01-02 03:04:05.678": the local date and time worked out once a second, the whole
+// stamp written out once a millisecond.
 void appendTimestamp(std::string& out) {
     using namespace std::chrono;
     const auto ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-    const auto seconds = ms / 1000;
-    thread_local std::int64_t cachedSecond = -1;
-    thread_local char cached[40];
-    thread_local std::size_t cachedSize = 0;
-    if (seconds != cachedSecond) {
-        const auto t = static_cast<std::time_t>(seconds);
-        std::tm tm{};
-        localtime_r(&t, &tm);
-        cachedSize = std::strftime(cached, sizeof cached, "%Y-%m-%d %H:%M:%S", &tm);
-        cachedSecond = seconds;
+    thread_local std::int64_t cachedMs = -1, cachedSecond = -1;
+    thread_local char cached[48];
+    thread_local std::size_t dateSize = 0;
+    if (ms != cachedMs) {
+        const auto seconds = ms / 1000;
+        if (seconds != cachedSecond) {
+            const auto t = static_cast<std::time_t>(seconds);
+            std::tm tm{};
+            localtime_r(&t, &tm);
+            dateSize = std::strftime(cached, sizeof cached - 4, "%Y-%m-%d %H:%M:%S", &tm);
+            cachedSecond = seconds;
+        }
+        const auto milli = static_cast<int>(ms % 1000);
+        cached[dateSize] = '.';
+        cached[dateSize + 1] = static_cast<char>('0' + milli / 100);
+        cached[dateSize + 2] = static_cast<char>('0' + milli / 10 % 10);
+        cached[dateSize + 3] = static_cast<char>('0' + milli % 10);
+        cachedMs = ms;
     }
-    const auto milli = static_cast<int>(ms % 1000);
-    out.append(cached, cachedSize);
-    out += '.';
-    out += static_cast<char>('0' + milli / 100);
-    out += static_cast<char>('0' + milli / 10 % 10);
-    out += static_cast<char>('0' + milli % 10);
+    out.append(cached, dateSize + 4);
 }
 
 std::int64_t steadySeconds() {
@@ -176,15 +182,21 @@ void Console::flushFile() {
     fileBuffer_.clear();
 }
 
+std::string_view Console::lastStderr() const {
+    if (lastStderrAt_ == std::string::npos) return lastStderr_;
+    return std::string_view(stderrBuffer_).substr(lastStderrAt_, lastStderrSize_);
+}
+
 void Console::writeStderr(const std::string& text) {
     if (stderrFull_) return;
-    if (text == lastStderr_) {
+    if (text == lastStderr()) {
         ++repeats_;
         return;
     }
     endRepeats();
-    lastStderr_ = text;
     if (stderrBytes_ + text.size() + 1 > options_.stderrBytes) {
+        lastStderrAt_ = std::string::npos;
+        lastStderr_ = text;
         stderrFull_ = true;
         stderrBuffer_ += "[console:5] stderr takes no more lines in this run";
         if (file_) stderrBuffer_ += "; they are in " + path_.string();
@@ -193,6 +205,8 @@ void Console::writeStderr(const std::string& text) {
         return;
     }
     stderrBytes_ += text.size() + 1;
+    lastStderrAt_ = stderrBuffer_.size();
+    lastStderrSize_ = text.size();
     stderrBuffer_ += text;
     stderrBuffer_ += '\n';
     if (stderrBuffer_.size() >= options_.bufferBytes) flushStderr();
@@ -201,7 +215,7 @@ void Console::writeStderr(const std::string& text) {
 void Console::endRepeats() {
     if (repeats_ == 0) return;
     std::string said = "[console:5] " + std::to_string(repeats_) + " more of: ";
-    said += std::string_view(lastStderr_).substr(0, 120);
+    said += lastStderr().substr(0, 120);
     repeats_ = 0;
     repeatsToldAt_ = steadySeconds();
     if (stderrFull_) return;
@@ -214,6 +228,8 @@ void Console::flushStderr() {
     if (stderrBuffer_.empty()) return;
     std::fwrite(stderrBuffer_.data(), 1, stderrBuffer_.size(), stderr);
     std::fflush(stderr);
+    if (lastStderrAt_ != std::string::npos) lastStderr_.assign(lastStderr());  // once a write, not once a line
+    lastStderrAt_ = std::string::npos;
     stderrBuffer_.clear();
 }
 
@@ -283,12 +299,18 @@ std::string Console::formatLine(const LogLine& line) {
 
 void Console::formatInto(std::string& out, const LogLine& line) {
     out.clear();
+    appendPrefix(out, line);
+    appendSafe(out, line.text, true);
+}
+
+void Console::appendPrefix(std::string& out, const LogLine& line) {
     out += '[';
     appendSafe(out, line.channel, false);
     out += ':';
-    out += std::to_string(line.priority);
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, line.priority).ptr;
+    out.append(digits, static_cast<std::size_t>(end - digits));
     out += "] ";
-    appendSafe(out, line.text, true);
 }
 
 void Console::write(const LogLine& line) {
@@ -300,7 +322,15 @@ void Console::write(const LogLine& line) {
 
 void Console::emit(const LogLine& line) {
     std::string text = std::move(text_);  // its room is used again; a line logged meanwhile takes its own
-    formatInto(text, line);
+    // A flood is of one channel and priority: its "[channel:priority] " is made once.
+    if (line.priority != prefixPriority_ || line.channel != prefixChannel_ || prefix_.empty()) {
+        prefix_.clear();
+        appendPrefix(prefix_, line);
+        prefixChannel_ = line.channel;
+        prefixPriority_ = line.priority;
+    }
+    text.assign(prefix_);
+    appendSafe(text, line.text, true);
     if (options_.toStderr) writeStderr(text);
     record(line, text);
     text_ = std::move(text);
@@ -310,16 +340,19 @@ void Console::emit(const LogLine& line) {
 void Console::record([[maybe_unused]] const LogLine& line, const std::string& text) {
     writeFile(text);
 #ifdef DEV_CONSOLE
-    if (std::find(channels_.begin(), channels_.end(), line.channel) == channels_.end()) channels_.push_back(line.channel);
+    if (lastChannel_ >= channels_.size() || channels_[lastChannel_] != line.channel) {
+        const auto seen = std::find(channels_.begin(), channels_.end(), line.channel);
+        lastChannel_ = static_cast<std::size_t>(seen - channels_.begin());
+        if (seen == channels_.end()) channels_.push_back(line.channel);
+    }
     if (recent_.size() < options_.keepLines) {
         recent_.push_back(line);
     } else if (!recent_.empty()) {
-        LogLine reused = std::move(recent_.front());  // the oldest line's room holds the new one
-        recent_.pop_front();
-        reused.channel = line.channel;
-        reused.text = line.text;
-        reused.priority = line.priority;
-        recent_.push_back(std::move(reused));
+        LogLine& oldest = recent_[recentNext_];  // its room holds the new line
+        oldest.channel = line.channel;
+        oldest.text = line.text;
+        oldest.priority = line.priority;
+        recentNext_ = (recentNext_ + 1) % recent_.size();
     }
     if (!dispatching_ && lineAdded.numListeners() > 0) {  // a listener that logs must not loop
         dispatching_ = true;
@@ -339,10 +372,13 @@ void Console::removeCommand(std::string_view name) {
 
 bool Console::hasCommand(std::string_view name) const { return commands_.find(name) != commands_.end(); }
 
-std::vector<LogLine> Console::lines(std::string_view channel, int minPriority) const {
+std::vector<LogLine> Console::lines(std::string_view channel, int minPriority, std::size_t most) const {
     std::vector<LogLine> out;
-    for (const auto& l : recent_)
+    for (std::size_t i = recent_.size(); i > 0 && out.size() < most; --i) {  // newest first
+        const LogLine& l = recent_[(recentNext_ + i - 1) % recent_.size()];
         if ((channel.empty() || l.channel == channel) && l.priority >= minPriority) out.push_back(l);
+    }
+    std::reverse(out.begin(), out.end());
     return out;
 }
 

@@ -2,7 +2,6 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -98,8 +97,10 @@ public:
 
     // Channels seen so far, in first-seen order.
     const std::vector<std::string>& channels() const { return channels_; }
-    // Recent lines, oldest first, of one channel (empty: all) at or above a priority.
-    std::vector<LogLine> lines(std::string_view channel = {}, int minPriority = INT_MIN) const;
+    // Recent lines, oldest first, of one channel (empty: all) at or above a priority; at
+    // most the `most` newest of them.
+    std::vector<LogLine> lines(std::string_view channel = {}, int minPriority = INT_MIN,
+                               std::size_t most = SIZE_MAX) const;
     // Each line written, for the on-screen view.
     Signal<const LogLine&> lineAdded;
 #endif
@@ -108,6 +109,7 @@ private:
     void openFile(const std::filesystem::path& logDir);
     void writeFile(const std::string& text);
     void writeStderr(const std::string& text);
+    std::string_view lastStderr() const;
     void endRepeats();
     void flushFile();
     void flushStderr();
@@ -115,6 +117,7 @@ private:
     static void flushForCrash(int sig);
     void emit(const LogLine& line);
     static void formatInto(std::string& out, const LogLine& line);
+    static void appendPrefix(std::string& out, const LogLine& line);
     void record(const LogLine& line, const std::string& text);
 
     ConsoleOptions options_;
@@ -122,8 +125,14 @@ private:
     std::FILE* file_ = nullptr;
     std::uintmax_t fileBytes_ = 0;
     std::string text_;  // the line being written
+    std::string prefix_, prefixChannel_;  // the last line's "[channel:priority] " and its channel
+    int prefixPriority_ = 0;
     std::string fileBuffer_, stderrBuffer_;
-    std::string lastStderr_;  // the line a repeat is counted against
+    // The line a repeat is counted against: while it is in stderrBuffer_, where it begins
+    // there (npos when it is not), else a copy made when the buffer was written out.
+    std::size_t lastStderrAt_ = std::string::npos;
+    std::size_t lastStderrSize_ = 0;
+    std::string lastStderr_;
     std::size_t repeats_ = 0;
     std::int64_t repeatsToldAt_ = 0;  // seconds, steady clock
     std::uintmax_t stderrBytes_ = 0;
@@ -135,7 +144,10 @@ private:
 #ifdef DEV_CONSOLE
     std::map<std::string, CommandFn, std::less<>> commands_;
     std::vector<std::string> channels_;
-    std::deque<LogLine> recent_;
+    // A ring of keepLines slots, each line's strings kept for the one that takes its place.
+    std::vector<LogLine> recent_;
+    std::size_t recentNext_ = 0;  // the oldest slot, once the ring is full
+    std::size_t lastChannel_ = 0;  // index in channels_ of the channel of the last line
     bool dispatching_ = false;
 #endif
 };

@@ -2,6 +2,7 @@
 #ifdef DEV_CONSOLE
 
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 
 #include "runtime/console/Console.h"
@@ -128,7 +129,7 @@ void ConsoleOverlay::run() {
 }
 
 void ConsoleOverlay::refresh() {
-    const auto recent = console_.lines();
+    const auto recent = console_.lines({}, INT_MIN, lines_.size());  // not the whole ring each line
     const std::size_t n = std::min(recent.size(), lines_.size());
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         auto& field = *lines_[i];

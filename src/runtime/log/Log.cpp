@@ -16,16 +16,45 @@ EarlyLines& early() {
     static EarlyLines e;
     return e;
 }
-void keepEarly(LogLine line) {
+void keepEarly(const LogLine& line) {
     auto& e = early();
     if (e.lines.size() < kMaxEarlyLines) {
-        cutLogText(line.text);
-        e.lines.push_back(std::move(line));
+        e.lines.push_back(line);
+        cutLogText(e.lines.back().text);
     } else {
         ++e.dropped;
     }
 }
+// Lines are logged on the loop's thread, as the sink is installed. Never destroyed: a
+// static's destructor may still log.
+LogLine& reusedLine() {
+    static LogLine* line = new LogLine;
+    return *line;
+}
+bool reusedBusy = false;
 }  // namespace
+
+LineBuilder::LineBuilder(std::string_view channel, int priority) : reused_(!reusedBusy) {
+    line_ = reused_ ? &reusedLine() : &own_;
+    reusedBusy = reusedBusy || reused_;
+    line_->channel.assign(channel);
+    line_->text.clear();
+    line_->priority = priority;
+}
+
+LineBuilder::~LineBuilder() {
+    if (reused_) reusedBusy = false;
+}
+
+void LineBuilder::send() {
+    auto& sink = targetRef().sink;
+    if (sink) {
+        sink(*line_);
+    } else {
+        logToStderr(*line_);
+        keepEarly(*line_);
+    }
+}
 
 bool cutLogText(std::string& text, std::size_t maxBytes) {
     if (text.size() <= maxBytes) return false;
@@ -50,14 +79,9 @@ bool logReads(std::string_view channel, int priority) {
 
 void log(std::string_view channel, std::string_view text, int priority) {
     if (!logReads(channel, priority)) return;
-    auto& sink = targetRef().sink;
-    LogLine line{std::string(channel), std::string(text), priority};
-    if (sink) {
-        sink(line);
-    } else {
-        logToStderr(line);
-        keepEarly(std::move(line));
-    }
+    LineBuilder line(channel, priority);
+    line.text().assign(text);
+    line.send();
 }
 
 LogSink setLogSink(LogSink sink) { return setLogTarget({std::move(sink), {}}).sink; }

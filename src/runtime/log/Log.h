@@ -49,6 +49,36 @@ void logWith(std::string_view channel, int priority, MakeText&& makeText) {
     if (logReads(channel, priority)) log(channel, makeText(), priority);
 }
 
+// A line handed to the sink in one LogLine kept from line to line, so a line of a flood
+// allocates nothing; a line logged while one is on its way (by a sink, a listener) takes
+// a LogLine of its own.
+class LineBuilder {
+public:
+    LineBuilder(std::string_view channel, int priority);
+    ~LineBuilder();
+    LineBuilder(const LineBuilder&) = delete;
+    LineBuilder& operator=(const LineBuilder&) = delete;
+    // Empty at first: the text is appended here.
+    std::string& text() { return line_->text; }
+    // To the installed sink (or stderr), once.
+    void send();
+
+private:
+    LogLine own_;
+    LogLine* line_;
+    bool reused_;
+};
+
+// As logWith(), with `appendText(std::string&)` appending the text straight into the line
+// handed to the sink: no text of its own, no copy.
+template <class AppendText>
+void logAppending(std::string_view channel, int priority, AppendText&& appendText) {
+    if (!logReads(channel, priority)) return;
+    LineBuilder line(channel, priority);
+    appendText(line.text());
+    line.send();
+}
+
 // Replaces the sink (reading every line); returns the previous one so a scoped user can
 // restore it. An empty sink is the built-in one: stderr, with the early lines kept.
 LogSink setLogSink(LogSink sink);

@@ -37,12 +37,19 @@ TEST(Log, ALineNothingReadsIsNeverMadeNorWritten) {
             return std::string("lazy");
         });
         rt::log(c.channel, "plain", c.priority);
-        EXPECT_EQ(made, c.written ? 1 : 0) << c.channel << c.priority;
-        ASSERT_EQ(sink.lines.size(), c.written ? 2u : 0u) << c.channel << c.priority;
+        rt::logAppending(c.channel, c.priority, [&](std::string& text) {
+            ++made;
+            text += "app";
+            text += "ended";
+        });
+        EXPECT_EQ(made, c.written ? 2 : 0) << c.channel << c.priority;
+        ASSERT_EQ(sink.lines.size(), c.written ? 3u : 0u) << c.channel << c.priority;
         if (c.written) {
             EXPECT_EQ(sink.lines[0].text, "lazy");
             EXPECT_EQ(sink.lines[0].priority, c.priority);
             EXPECT_EQ(sink.lines[1].text, "plain");
+            EXPECT_EQ(sink.lines[2].text, "appended");
+            EXPECT_EQ(sink.lines[2].channel, c.channel);
         }
     }
 }
@@ -62,4 +69,24 @@ TEST(Log, APlainSinkReadsEverythingAndAConsoleGivesThePreviousFilterBack) {
     auto previous = rt::setLogSink([](const rt::LogLine&) {});
     EXPECT_TRUE(rt::logReads("network", 4));
     rt::setLogSink(std::move(previous));
+}
+
+// Lines reuse one LogLine; a line logged while another is being built or handed to the
+// sink must leave that one whole.
+TEST(Log, ALineLoggedWhileAnotherIsOnItsWayLeavesItWhole) {
+    std::vector<std::string> seen;
+    auto previous = rt::setLogSink([&](const rt::LogLine& l) {
+        if (l.text == "outer") rt::log("inner", "from the sink", 2);
+        seen.push_back(l.channel + ":" + std::to_string(l.priority) + ":" + l.text);
+    });
+    rt::log("a", "outer", 1);
+    rt::logAppending("b", 3, [](std::string& text) {
+        text += "built ";
+        rt::log("c", "while building", 4);
+        text += "whole";
+    });
+    rt::log("d", "after", 5);
+    rt::setLogSink(std::move(previous));
+    EXPECT_EQ(seen, (std::vector<std::string>{"inner:2:from the sink", "a:1:outer", "c:4:while building",
+                                              "b:3:built whole", "d:5:after"}));
 }

@@ -96,6 +96,19 @@ TEST_F(ConsoleOverlayTest, TheKeyOpensTheConsoleOverEverythingAndClosesIt) {
     EXPECT_FALSE(overlay->isOpen());
 }
 
+TEST_F(ConsoleOverlayTest, ItShowsTheNewestLinesAsTheyCome) {
+    const auto shownFrom = [](int first) {
+        std::vector<std::string> out;
+        for (int i = first; i < first + ConsoleOverlay::kLines; ++i) out.push_back("[n:0] line " + std::to_string(i));
+        return out;
+    };
+    for (int i = 1; i <= 20; ++i) console.write({"n", "line " + std::to_string(i), 0});
+    key(kKey, kKeyText);
+    EXPECT_EQ(overlay->shownLines(), shownFrom(20 - ConsoleOverlay::kLines + 1));
+    console.write({"n", "line 21", 0});
+    EXPECT_EQ(overlay->shownLines(), shownFrom(21 - ConsoleOverlay::kLines + 1));
+}
+
 TEST_F(ConsoleOverlayTest, EnterRunsTheTypedLineThroughTheConsole) {
     struct Case {
         const char* typed;

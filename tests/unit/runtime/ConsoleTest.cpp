@@ -209,6 +209,38 @@ TEST_F(ConsoleTest, StderrCountsARepeatedLineAndStopsAtItsCapWhileTheFileKeepsEv
     EXPECT_EQ(entries(dir / "console.log").size(), 1101u);
 }
 
+// The line a repeat is counted against may be in the buffer or already written out.
+TEST_F(ConsoleTest, StderrCountsRepeatsAcrossItsWrites) {
+    options.toStderr = true;
+    // A fresh console for each: at most one write-out with a count pending, which tells it.
+    struct Case {
+        const char* name;
+        std::vector<const char*> written;  // "" writes out the buffer
+        std::vector<std::string> stderrLines;
+    } cases[] = {
+        {"in the buffer", {"A", "A", "B", "B", "B", "A"},
+         {"[n:0] A", "[console:5] 1 more of: [n:0] A", "[n:0] B", "[console:5] 2 more of: [n:0] B", "[n:0] A"}},
+        {"written out between", {"A", "", "A", "A", "B", "", "B"},
+         {"[n:0] A", "[console:5] 2 more of: [n:0] A", "[n:0] B", "[console:5] 1 more of: [n:0] B"}},
+        {"written out after the count", {"A", "A", "B", "", "A"},
+         {"[n:0] A", "[console:5] 1 more of: [n:0] A", "[n:0] B", "[n:0] A"}},
+    };
+    for (const auto& c : cases) {
+        ::testing::internal::CaptureStderr();
+        {
+            rt::Console console({}, options);
+            for (const char* text : c.written) {
+                if (*text) console.write({"n", text, 0});
+                else console.flush();
+            }
+        }
+        std::vector<std::string> lines;
+        std::istringstream in(::testing::internal::GetCapturedStderr());
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+        EXPECT_EQ(lines, c.stderrLines) << c.name;
+    }
+}
+
 TEST_F(ConsoleTest, ACrashOrAnExitWritesWhatIsBuffered) {
     EXPECT_DEATH(
         {
@@ -299,6 +331,34 @@ TEST_F(ConsoleTest, ChannelsPrioritiesAndFailingCommands) {
     EXPECT_EQ(shown.size(), console.lines().size());
     console.removeCommand("skip");
     EXPECT_FALSE(console.hasCommand("skip"));
+}
+
+TEST_F(ConsoleTest, TheRecentLinesAreTheLastOnesKeptOldestFirst) {
+    options.keepLines = 3;
+    rt::Console console({}, options);
+    const auto texts = [&](std::string_view channel = {}, int minPriority = INT_MIN) {
+        std::vector<std::string> out;
+        for (const auto& l : console.lines(channel, minPriority)) out.push_back(l.channel + ":" + l.text);
+        return out;
+    };
+    console.write({"a", "1", 0});
+    console.write({"b", "2", 5});
+    EXPECT_EQ(texts(), (std::vector<std::string>{"a:1", "b:2"}));
+    // Past the cap the oldest goes, once and twice round the slots, and each line's text
+    // is its own whatever the length of the one it replaces.
+    console.write({"a", "a much longer third line", 0});
+    console.write({"b", "4", 5});
+    EXPECT_EQ(texts(), (std::vector<std::string>{"b:2", "a:a much longer third line", "b:4"}));
+    for (const char* t : {"5", "6", "7"}) console.write({"a", t, 0});
+    EXPECT_EQ(texts(), (std::vector<std::string>{"a:5", "a:6", "a:7"}));
+    console.write({"b", "8", 5});
+    EXPECT_EQ(texts("b"), (std::vector<std::string>{"b:8"}));
+    EXPECT_EQ(texts({}, 5), (std::vector<std::string>{"b:8"}));
+    EXPECT_EQ(texts(), (std::vector<std::string>{"a:6", "a:7", "b:8"}));
+    EXPECT_EQ(console.channels(), (std::vector<std::string>{"a", "b"}));
+    std::vector<std::string> newest;
+    for (const auto& l : console.lines("a", INT_MIN, 1)) newest.push_back(l.text);
+    EXPECT_EQ(newest, (std::vector<std::string>{"7"}));
 }
 
 #endif

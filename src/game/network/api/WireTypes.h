@@ -19,7 +19,7 @@ namespace game::wire {
 inline void appendInt(std::string& o, std::int32_t v) {
     char buf[12];
     const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    o.append(buf, r.ptr);
+    o.append(buf, static_cast<std::size_t>(r.ptr - buf));
 }
 
 // Signed 32-bit.
@@ -220,14 +220,24 @@ void readFields(ByteReader& r, T& v) {
     });
 }
 
-// " name=value" for each field, credentials masked.
+// " name=value" for each field, credentials masked. " name=" goes in one append: a log
+// line of a flood of messages is mostly this.
 template <class T>
 void fieldsText(std::string& o, const T& v) {
     forEachField<T>([&](const auto& fd) {
         using W = typename std::decay_t<decltype(fd)>::Wire;
-        o += ' ';
-        o += fd.name;
-        o += '=';
+        const std::size_t nameSize = std::char_traits<char>::length(fd.name);
+        char head[64];
+        if (nameSize + 2 <= sizeof head) {
+            head[0] = ' ';
+            std::char_traits<char>::copy(head + 1, fd.name, nameSize);
+            head[nameSize + 1] = '=';
+            o.append(head, nameSize + 2);
+        } else {
+            o += ' ';
+            o.append(fd.name, nameSize);
+            o += '=';
+        }
         if (fd.secret)
             o += kMaskedText;
         else

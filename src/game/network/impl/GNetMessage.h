@@ -62,12 +62,11 @@ public:
         wire::readFields(r, static_cast<Self&>(*this));
         return r.ok();
     }
-    std::string toString() const override {
-        std::string o = "[";
+    void appendText(std::string& o) const override {
+        o += '[';
         o += SLogName();
         wire::fieldsText(o, static_cast<const Self&>(*this));
         o += ']';
-        return o;
     }
 };
 

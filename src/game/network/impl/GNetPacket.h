@@ -19,7 +19,13 @@ public:
     virtual bool Write(ByteWriter&) const { return true; }
     // Reads the body; false when it is shorter than the fields or a count is impossible.
     virtual bool Read(ByteReader&) { return true; }
-    virtual std::string toString() const { return {}; }
+    // The log text, "[name_family_packet field=value ...]", appended to `out`.
+    virtual void appendText(std::string& out) const { (void)out; }
+    std::string toString() const {
+        std::string out;
+        appendText(out);
+        return out;
+    }
     // The fewest body bytes the message writes (arrays empty), to size buffers once.
     virtual std::size_t BodySizeHint() const { return 0; }
     // Family id, "_" and packet id.

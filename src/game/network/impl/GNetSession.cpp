@@ -73,8 +73,11 @@ namespace {
 bool encodeOrLog(const GNetPacket& msg, std::vector<std::uint8_t>& frame) {
     const char* failed = nullptr;
     if (FrameWriter::encode(msg, frame, &failed)) return true;
-    rt::logWith("network", 10, [&] {
-        return std::string("pckS-\tfield ") + (failed ? failed : "?") + " too long, not sent: " + msg.toString();
+    rt::logAppending("network", 10, [&](std::string& o) {
+        o += "pckS-\tfield ";
+        o += failed ? failed : "?";
+        o += " too long, not sent: ";
+        msg.appendText(o);
     });
     return false;
 }
@@ -97,7 +100,10 @@ bool GNetSession::BuildFrame(const GNetPacketPtr& msg, std::vector<std::uint8_t>
     const std::size_t start = frame.size();
     if (!msg || !encodeOrLog(*msg, frame)) return false;
     stat_.ReportUp(msg, static_cast<std::uint32_t>(frame.size() - start - DataPacket::HeaderLen));
-    rt::logWith("network", 3, [&] { return "pckS-\t" + msg->toString(); });
+    rt::logAppending("network", 3, [&](std::string& o) {
+        o += "pckS-\t";
+        msg->appendText(o);
+    });
     return true;
 }
 
@@ -118,8 +124,19 @@ void GNetSession::HandleFrame(const DataPacket& frame) {
     }
     GNetPacketPtr msg = std::move(r.packet);
     stat_.ReportDown(msg, static_cast<std::uint32_t>(frame.Data.size()));
-    rt::logWith("network", 4, [&] { return "pckR-\t" + msg->toString(); });
-    if (!listeners_.dispatch(*msg)) rt::logWith("network", 10, [&] { return "Wrong\t没发现回调" + msg->toString(); });
+    LogReceived(*msg);
+    if (!listeners_.dispatch(*msg))
+        rt::logAppending("network", 10, [&](std::string& o) {
+            o += "Wrong\t没发现回调";
+            msg->appendText(o);
+        });
+}
+
+void GNetSession::LogReceived(const GNetPacket& msg) {
+    rt::logAppending("network", 4, [&](std::string& o) {
+        o += "pckR-\t";
+        msg.appendText(o);
+    });
 }
 
 }  // namespace game

@@ -49,6 +49,8 @@ public:
 
     // Turns one received frame into a message and hands it to its listeners.
     void HandleFrame(const DataPacket& frame);
+    // The "pckR-" line of a received message (network, priority 4), built only when read.
+    static void LogReceived(const GNetPacket& msg);
 
 private:
     const ClientNetworkConfig* settings_;
