@@ -34,7 +34,14 @@ struct Start {
     testsupport::WindowShot shot;
 
     Start(const std::filesystem::path& storage, LauncherSettings settings)
-        : app(loop, rt::AppDirectories{DEFAULT_APP_DIR, storage}, std::move(settings)), shot(storage.parent_path()) {}
+        : app(loop, rt::AppDirectories{DEFAULT_APP_DIR, storage}, unhurried(std::move(settings))),
+          shot(storage.parent_path()) {}
+    // The clock runs 20 ms a turn whatever real time passes, so the stall time-out would
+    // count the web server's real delays on a busy machine hundreds of times over.
+    static LauncherSettings unhurried(LauncherSettings s) {
+        s.httpTimeoutMs = 24 * 3600 * 1000;
+        return s;
+    }
 
     bool open() {
         if (!app.open()) return false;
@@ -88,8 +95,6 @@ TEST(LauncherWindow, DISABLED_InstallsTwoPacksWithTheDialogUpThenRunsTheGameModu
     settings.limits.maxEntryBytes = 1ull << 30;
     settings.limits.maxTotalBytes = 2ull << 30;
     settings.maxPackBytes = UpdateManifest::kMaxPackBytes;
-    // The loop's clock runs far ahead of the transfers here.
-    settings.httpTimeoutMs = 24 * 3600 * 1000;
 
     {
         Start first(storage, settings);
