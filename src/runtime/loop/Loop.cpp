@@ -151,13 +151,21 @@ struct Loop::Impl : Disconnectable {
         if (id & kTimerBit) return timerOf(id) != nullptr;
         return pollers.count(id) || frames.count(id) || renders.count(id);
     }
-    // Ids of a listener map: a listener may remove others while they run.
-    template <class M>
-    static std::vector<std::uint64_t> idsOf(const M& m) {
-        std::vector<std::uint64_t> ids;
-        ids.reserve(m.size());
-        for (auto& [id, _] : m) ids.push_back(id);
-        return ids;
+    // Ids of the listeners being called, taken first: a listener may add or remove others
+    // while they run. A nested turn stacks its ids above and takes them off again, so the
+    // room is reused and a turn allocates nothing once it has grown.
+    std::vector<std::uint64_t> calling;
+    template <class M, class F>
+    void callEach(M& m, F&& call) {
+        if (m.empty()) return;
+        const auto base = calling.size();
+        for (auto& [id, _] : m) calling.push_back(id);
+        const auto end = calling.size();
+        for (auto i = base; i < end; ++i) {
+            auto it = m.find(calling[i]);
+            if (it != m.end()) call(it->second);
+        }
+        calling.resize(base);
     }
 };
 
@@ -201,12 +209,10 @@ void Loop::turn() {
 void Loop::service() {
     auto keep = impl_;
     auto& d = *keep;
-    for (auto id : Impl::idsOf(d.pollers)) {
-        auto it = d.pollers.find(id);
-        if (it == d.pollers.end()) continue;
-        auto fn = it->second;
+    d.callEach(d.pollers, [](const std::function<void()>& p) {
+        auto fn = p;  // a copy: the poller may remove itself
         guarded(fn);
-    }
+    });
     // Posted work: what is posted while running waits for the next turn.
     auto posted = std::move(d.posted);
     d.posted.clear();
@@ -273,18 +279,14 @@ void Loop::frame() {
     const auto t = now();
     const auto dt = d.lastFrame < 0 ? 0 : t - d.lastFrame;
     d.lastFrame = t;
-    for (auto id : Impl::idsOf(d.frames)) {
-        auto it = d.frames.find(id);
-        if (it == d.frames.end()) continue;
-        auto fn = it->second.fn;
+    d.callEach(d.frames, [dt](const Impl::Frame& f) {
+        auto fn = f.fn;  // a copy: the listener may remove itself
         guarded([&] { fn(dt); });
-    }
-    for (auto id : Impl::idsOf(d.renders)) {
-        auto it = d.renders.find(id);
-        if (it == d.renders.end()) continue;
-        auto fn = it->second;
+    });
+    d.callEach(d.renders, [](const std::function<void()>& r) {
+        auto fn = r;
         guarded(fn);
-    }
+    });
     // The next frame keeps the cadence; after a stall it counts from now, never racing to catch up.
     const double interval = 1000.0 / fps_;
     nextFrameAt_ = nextFrameAt_ < 0 ? double(t) + interval : nextFrameAt_ + interval;
