@@ -275,3 +275,32 @@ TEST(Loop, ACallbackMayTurnTheLoopAndEveryDueTimerFiresOnceInOrder) {
     loop.turn();
     EXPECT_EQ(fired, (std::vector<std::string>{"a", "b inside", "c inside", "d inside", "d"}));
 }
+
+TEST(Loop, AFrameListenerMayTurnTheLoopAndRemoveOrAddListenersAroundIt) {
+    // The nested turn calls every listener once more; the outer frame then goes on with
+    // the listeners still there, skipping the one removed and not calling the one added.
+    ManualClock clock;
+    Loop loop(clock);
+    std::vector<std::string> calls;
+    int depth = 0;
+    bool turned = false;
+    rt::Connection c, added;
+    auto a = loop.onEnterFrame([&](std::int64_t) {
+        calls.push_back(depth ? "a inside" : "a");
+        if (turned) return;
+        turned = true;
+        ++depth;
+        loop.turn();
+        --depth;
+        c.disconnect();
+        added = loop.onEnterFrame([&](std::int64_t) { calls.push_back("added"); });
+    });
+    auto b = loop.onEnterFrame([&](std::int64_t) { calls.push_back(depth ? "b inside" : "b"); });
+    c = loop.onEnterFrame([&](std::int64_t) { calls.push_back(depth ? "c inside" : "c"); });
+    auto render = loop.onRender([&] { calls.push_back(depth ? "render inside" : "render"); });
+    loop.turn();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "a inside", "b inside", "c inside", "render inside", "b", "render"}));
+    calls.clear();
+    loop.turn();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "added", "render"}));
+}
