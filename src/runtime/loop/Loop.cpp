@@ -144,28 +144,27 @@ struct Loop::Impl : Disconnectable {
             if (timerOf(id)) auto fn = freeTimer(static_cast<std::uint32_t>(id));
             return;
         }
-        if (pollers.erase(id) || frames.erase(id)) return;
-        renders.erase(id);
+        if (pollers.erase(id) || frames.erase(id) || renders.erase(id)) ++listenerChanges;
     }
     bool isConnected(std::uint64_t id) const override {
         if (id & kTimerBit) return timerOf(id) != nullptr;
         return pollers.count(id) || frames.count(id) || renders.count(id);
     }
-    // Ids of the listeners being called, taken first: a listener may add or remove others
-    // while they run. A nested turn stacks its ids above and takes them off again, so the
-    // room is reused and a turn allocates nothing once it has grown.
-    std::vector<std::uint64_t> calling;
+    // Bumped by every listener added or removed, so a pass over listeners walks its map
+    // directly and looks its place up again only after a change.
+    std::uint64_t listenerChanges = 0;
+    // Calls every listener there when the pass starts and still there when its turn comes:
+    // one added meanwhile has a higher id than the last one then, and waits for the next pass.
     template <class M, class F>
     void callEach(M& m, F&& call) {
         if (m.empty()) return;
-        const auto base = calling.size();
-        for (auto& [id, _] : m) calling.push_back(id);
-        const auto end = calling.size();
-        for (auto i = base; i < end; ++i) {
-            auto it = m.find(calling[i]);
-            if (it != m.end()) call(it->second);
+        const auto last = m.rbegin()->first;
+        for (auto it = m.begin(); it != m.end() && it->first <= last;) {
+            const auto id = it->first;
+            const auto seen = listenerChanges;
+            call(it->second);
+            it = listenerChanges == seen ? std::next(it) : m.upper_bound(id);
         }
-        calling.resize(base);
     }
 };
 
@@ -186,18 +185,21 @@ void Loop::post(std::function<void()> fn) { impl_->posted.push_back(std::move(fn
 Connection Loop::addPoller(std::function<void()> fn) {
     auto id = impl_->nextId++;
     impl_->pollers.emplace(id, std::move(fn));
+    ++impl_->listenerChanges;
     return Connection(impl_, id);
 }
 
 Connection Loop::onEnterFrame(std::function<void(std::int64_t)> fn) {
     auto id = impl_->nextId++;
     impl_->frames.emplace(id, Impl::Frame{std::move(fn)});
+    ++impl_->listenerChanges;
     return Connection(impl_, id);
 }
 
 Connection Loop::onRender(std::function<void()> fn) {
     auto id = impl_->nextId++;
     impl_->renders.emplace(id, std::move(fn));
+    ++impl_->listenerChanges;
     return Connection(impl_, id);
 }
 
