@@ -283,7 +283,11 @@ void Loop::frame() {
     d.lastFrame = t;
     d.callEach(d.frames, [dt](const Impl::Frame& f) {
         auto fn = f.fn;  // a copy: the listener may remove itself
-        guarded([&] { fn(dt); });
+        try {
+            fn(dt);
+        } catch (...) {
+            guarded([] { throw; });  // logged as guarded() logs it, with no wrapper on every call
+        }
     });
     d.callEach(d.renders, [](const std::function<void()>& r) {
         auto fn = r;

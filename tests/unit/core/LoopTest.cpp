@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/loop/Loop.h"
@@ -59,16 +61,32 @@ TEST(Loop, CancelledTimeoutDoesNotFire) {
 }
 
 TEST(Loop, CallbackExceptionIsLoggedOnWrongAndLoopGoesOn) {
-    testsupport::LogCapture logs;
-    ManualClock clock;
-    Loop loop(clock);
-    bool second = false;
-    auto a = loop.setTimeout(5, [] { throw std::runtime_error("boom"); });
-    auto b = loop.setTimeout(5, [&] { second = true; });
-    loop.advance(10);
-    EXPECT_TRUE(second);
-    ASSERT_TRUE(logs.contains("Wrong", "boom"));
-    EXPECT_EQ(logs.lines.front().priority, 10);
+    // Each kind of callback throws once; the loop logs it and calls the rest as usual.
+    using Arm = std::function<rt::Connection(Loop&, std::function<void()>)>;
+    const std::pair<const char*, Arm> kinds[] = {
+        {"timer", [](Loop& l, std::function<void()> f) { return l.setTimeout(5, std::move(f)); }},
+        {"poller", [](Loop& l, std::function<void()> f) { return l.addPoller(std::move(f)); }},
+        {"enter frame", [](Loop& l, std::function<void()> f) { return l.onEnterFrame([f](std::int64_t) { f(); }); }},
+        {"render", [](Loop& l, std::function<void()> f) { return l.onRender(std::move(f)); }},
+    };
+    for (const auto& [kind, arm] : kinds) {
+        SCOPED_TRACE(kind);
+        testsupport::LogCapture logs;
+        ManualClock clock;
+        Loop loop(clock);
+        int thrown = 0, second = 0;
+        auto a = arm(loop, [&] {
+            ++thrown;
+            throw std::runtime_error("boom");
+        });
+        auto b = arm(loop, [&] { ++second; });
+        clock.set(5);
+        loop.turn();  // one call of each, the timers due in it
+        EXPECT_EQ(thrown, 1);
+        EXPECT_EQ(second, 1);
+        ASSERT_TRUE(logs.contains("Wrong", "boom"));
+        EXPECT_EQ(logs.lines.front().priority, 10);
+    }
 }
 
 TEST(Loop, EnterFrameGetsElapsedTimeAndPostedWorkRunsNextTurn) {
