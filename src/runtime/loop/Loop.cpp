@@ -144,20 +144,27 @@ struct Loop::Impl : Disconnectable {
             if (timerOf(id)) auto fn = freeTimer(static_cast<std::uint32_t>(id));
             return;
         }
-        if (pollers.erase(id) || frames.erase(id)) return;
-        renders.erase(id);
+        if (pollers.erase(id) || frames.erase(id) || renders.erase(id)) ++listenerChanges;
     }
     bool isConnected(std::uint64_t id) const override {
         if (id & kTimerBit) return timerOf(id) != nullptr;
         return pollers.count(id) || frames.count(id) || renders.count(id);
     }
-    // Ids of a listener map: a listener may remove others while they run.
-    template <class M>
-    static std::vector<std::uint64_t> idsOf(const M& m) {
-        std::vector<std::uint64_t> ids;
-        ids.reserve(m.size());
-        for (auto& [id, _] : m) ids.push_back(id);
-        return ids;
+    // Bumped by every listener added or removed, so a pass over listeners walks its map
+    // directly and looks its place up again only after a change.
+    std::uint64_t listenerChanges = 0;
+    // Calls every listener there when the pass starts and still there when its turn comes:
+    // one added meanwhile has a higher id than the last one then, and waits for the next pass.
+    template <class M, class F>
+    void callEach(M& m, F&& call) {
+        if (m.empty()) return;
+        const auto last = m.rbegin()->first;
+        for (auto it = m.begin(); it != m.end() && it->first <= last;) {
+            const auto id = it->first;
+            const auto seen = listenerChanges;
+            call(it->second);
+            it = listenerChanges == seen ? std::next(it) : m.upper_bound(id);
+        }
     }
 };
 
@@ -178,18 +185,21 @@ void Loop::post(std::function<void()> fn) { impl_->posted.push_back(std::move(fn
 Connection Loop::addPoller(std::function<void()> fn) {
     auto id = impl_->nextId++;
     impl_->pollers.emplace(id, std::move(fn));
+    ++impl_->listenerChanges;
     return Connection(impl_, id);
 }
 
 Connection Loop::onEnterFrame(std::function<void(std::int64_t)> fn) {
     auto id = impl_->nextId++;
     impl_->frames.emplace(id, Impl::Frame{std::move(fn)});
+    ++impl_->listenerChanges;
     return Connection(impl_, id);
 }
 
 Connection Loop::onRender(std::function<void()> fn) {
     auto id = impl_->nextId++;
     impl_->renders.emplace(id, std::move(fn));
+    ++impl_->listenerChanges;
     return Connection(impl_, id);
 }
 
@@ -201,12 +211,10 @@ void Loop::turn() {
 void Loop::service() {
     auto keep = impl_;
     auto& d = *keep;
-    for (auto id : Impl::idsOf(d.pollers)) {
-        auto it = d.pollers.find(id);
-        if (it == d.pollers.end()) continue;
-        auto fn = it->second;
+    d.callEach(d.pollers, [](const std::function<void()>& p) {
+        auto fn = p;  // a copy: the poller may remove itself
         guarded(fn);
-    }
+    });
     // Posted work: what is posted while running waits for the next turn.
     auto posted = std::move(d.posted);
     d.posted.clear();
@@ -273,18 +281,18 @@ void Loop::frame() {
     const auto t = now();
     const auto dt = d.lastFrame < 0 ? 0 : t - d.lastFrame;
     d.lastFrame = t;
-    for (auto id : Impl::idsOf(d.frames)) {
-        auto it = d.frames.find(id);
-        if (it == d.frames.end()) continue;
-        auto fn = it->second.fn;
-        guarded([&] { fn(dt); });
-    }
-    for (auto id : Impl::idsOf(d.renders)) {
-        auto it = d.renders.find(id);
-        if (it == d.renders.end()) continue;
-        auto fn = it->second;
+    d.callEach(d.frames, [dt](const Impl::Frame& f) {
+        auto fn = f.fn;  // a copy: the listener may remove itself
+        try {
+            fn(dt);
+        } catch (...) {
+            guarded([] { throw; });  // logged as guarded() logs it, with no wrapper on every call
+        }
+    });
+    d.callEach(d.renders, [](const std::function<void()>& r) {
+        auto fn = r;
         guarded(fn);
-    }
+    });
     // The next frame keeps the cadence; after a stall it counts from now, never racing to catch up.
     const double interval = 1000.0 / fps_;
     nextFrameAt_ = nextFrameAt_ < 0 ? double(t) + interval : nextFrameAt_ + interval;

@@ -15,9 +15,16 @@ constexpr std::size_t kTargetLookAhead = 8;
 // The most common curve, whose value is its progress: no call for it.
 const Transition kLinear = Transitions::linear();
 
+// std::llround, without its library call for the usual whole numbers (milliseconds at
+// scale 1). Only for values well inside the int64 range.
+std::int64_t roundUs(double us) {
+    const auto whole = static_cast<std::int64_t>(us);
+    return static_cast<double>(whole) == us ? whole : std::llround(us);
+}
+
 std::int64_t toUs(double seconds) {
     if (!(seconds > 0.0)) return 0;  // negative and NaN count as none
-    return std::llround(std::min(seconds, 1e9) * 1e6);
+    return roundUs(std::min(seconds, 1e9) * 1e6);
 }
 
 // A frame's callbacks, after its properties are set: repeated calls due, onUpdate, and
@@ -157,7 +164,7 @@ TweenHandle TweenManager::add(const AnchorPtr& anchor, Tween tween, Tween::Cold 
     if (t && !t->dead && loop_ && between) {
         // Made between frames: the coming frame's elapsed time began before this tween.
         const auto behindMs = std::max<std::int64_t>(0, loop_->now() - lastNow_);
-        t->elapsedUs = -std::llround(static_cast<double>(behindMs) * 1000.0 * scale_);
+        t->elapsedUs = -roundUs(static_cast<double>(behindMs) * 1000.0 * scale_);
     }
     return handle;
 }
@@ -229,7 +236,7 @@ void TweenManager::onFrame() {
 void TweenManager::update(std::int64_t elapsedMs) {
     DepthGuard guard(*this);
     if (elapsedMs <= 0 || scale_ <= 0.0) return;
-    const auto dUs = std::llround(std::min(static_cast<double>(elapsedMs) * 1000.0 * scale_, 1e15));
+    const auto dUs = roundUs(std::min(static_cast<double>(elapsedMs) * 1000.0 * scale_, 1e15));
     auto& live = book_->live;  // tweens made meanwhile wait in `pending` for the next update
     for (std::size_t i = 0, n = live.size(); i < n; ++i) {
         // The array is walked in order, its targets lie anywhere: ask for a target a few
@@ -304,13 +311,14 @@ void TweenManager::settle() {
             b.pending.clear();
         }
         if (b.graves.empty()) break;
-        const auto graves = std::move(b.graves);
-        b.graves.clear();
-        for (const auto& g : graves) {
+        // By index and cleared after, so the array keeps its room: a release may add graves.
+        for (std::size_t i = 0; i < b.graves.size(); ++i) {
+            const auto g = b.graves[i];
             std::erase(b.cold[g.cold].anchor->tweens, detail::TweenAnchor::Entry{&b, g.id});
             b.releaseCold(g.cold);
         }
-        b.deadKept += graves.size();
+        b.deadKept += b.graves.size();
+        b.graves.clear();
     }
     --depth_;
     if (b.deadKept > 0 && b.deadKept * 4 >= b.live.size()) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/loop/Loop.h"
@@ -59,16 +61,32 @@ TEST(Loop, CancelledTimeoutDoesNotFire) {
 }
 
 TEST(Loop, CallbackExceptionIsLoggedOnWrongAndLoopGoesOn) {
-    testsupport::LogCapture logs;
-    ManualClock clock;
-    Loop loop(clock);
-    bool second = false;
-    auto a = loop.setTimeout(5, [] { throw std::runtime_error("boom"); });
-    auto b = loop.setTimeout(5, [&] { second = true; });
-    loop.advance(10);
-    EXPECT_TRUE(second);
-    ASSERT_TRUE(logs.contains("Wrong", "boom"));
-    EXPECT_EQ(logs.lines.front().priority, 10);
+    // Each kind of callback throws once; the loop logs it and calls the rest as usual.
+    using Arm = std::function<rt::Connection(Loop&, std::function<void()>)>;
+    const std::pair<const char*, Arm> kinds[] = {
+        {"timer", [](Loop& l, std::function<void()> f) { return l.setTimeout(5, std::move(f)); }},
+        {"poller", [](Loop& l, std::function<void()> f) { return l.addPoller(std::move(f)); }},
+        {"enter frame", [](Loop& l, std::function<void()> f) { return l.onEnterFrame([f](std::int64_t) { f(); }); }},
+        {"render", [](Loop& l, std::function<void()> f) { return l.onRender(std::move(f)); }},
+    };
+    for (const auto& [kind, arm] : kinds) {
+        SCOPED_TRACE(kind);
+        testsupport::LogCapture logs;
+        ManualClock clock;
+        Loop loop(clock);
+        int thrown = 0, second = 0;
+        auto a = arm(loop, [&] {
+            ++thrown;
+            throw std::runtime_error("boom");
+        });
+        auto b = arm(loop, [&] { ++second; });
+        clock.set(5);
+        loop.turn();  // one call of each, the timers due in it
+        EXPECT_EQ(thrown, 1);
+        EXPECT_EQ(second, 1);
+        ASSERT_TRUE(logs.contains("Wrong", "boom"));
+        EXPECT_EQ(logs.lines.front().priority, 10);
+    }
 }
 
 TEST(Loop, EnterFrameGetsElapsedTimeAndPostedWorkRunsNextTurn) {
@@ -274,4 +292,33 @@ TEST(Loop, ACallbackMayTurnTheLoopAndEveryDueTimerFiresOnceInOrder) {
     clock.set(60);
     loop.turn();
     EXPECT_EQ(fired, (std::vector<std::string>{"a", "b inside", "c inside", "d inside", "d"}));
+}
+
+TEST(Loop, AFrameListenerMayTurnTheLoopAndRemoveOrAddListenersAroundIt) {
+    // The nested turn calls every listener once more; the outer frame then goes on with
+    // the listeners still there, skipping the one removed and not calling the one added.
+    ManualClock clock;
+    Loop loop(clock);
+    std::vector<std::string> calls;
+    int depth = 0;
+    bool turned = false;
+    rt::Connection c, added;
+    auto a = loop.onEnterFrame([&](std::int64_t) {
+        calls.push_back(depth ? "a inside" : "a");
+        if (turned) return;
+        turned = true;
+        ++depth;
+        loop.turn();
+        --depth;
+        c.disconnect();
+        added = loop.onEnterFrame([&](std::int64_t) { calls.push_back("added"); });
+    });
+    auto b = loop.onEnterFrame([&](std::int64_t) { calls.push_back(depth ? "b inside" : "b"); });
+    c = loop.onEnterFrame([&](std::int64_t) { calls.push_back(depth ? "c inside" : "c"); });
+    auto render = loop.onRender([&] { calls.push_back(depth ? "render inside" : "render"); });
+    loop.turn();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "a inside", "b inside", "c inside", "render inside", "b", "render"}));
+    calls.clear();
+    loop.turn();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "added", "render"}));
 }
