@@ -8,12 +8,14 @@
 #include "game/components/FendraButton.h"
 #include "game/components/FendraTextInput.h"
 #include "game/manager/SensitiveWordFilter.h"
+#include "game/shell/DesktopKeyboard.h"
 #include "game/network/impl/RequestHelper.h"
 #include "game/network/packets/gateway/GatewayClienAndGameDataFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGatewayLoginFamily.h"
 #include "game/ui/Screen/CreatHeroScreen/CreatHeroScreen.h"
 #include "game/ui/Screen/CreatPlayerScreen/CreatPlayerScreen.h"
 #include "game/ui/Screen/GongGaoScreen/GongGaoScreen.h"
+#include "runtime/controls/FocusManager.h"
 
 using namespace game;
 
@@ -89,6 +91,18 @@ TEST_F(Creation, TheNameChecksRefuseInOrderAndSendNothing) {
     }
     settle();
     EXPECT_EQ(gateway.count<Create>(), 0u);
+}
+
+// On the desktop Enter confirms the name as the button does.
+TEST_F(Creation, EnterSendsTheNameAsTheButtonDoes) {
+    auto* s = toCreation();
+    ASSERT_NE(s, nullptr);
+    DesktopKeyboard keyboard(engine, nullptr, &console);
+    gateway.expect<Create>().reply(CreateReply::SNew(kGateway, std::int32_t(3)));
+    s->nameInput->setText("林风");
+    engine.onKeyDown().dispatch(rt::FocusManager::kReturn);
+    ASSERT_TRUE(until([&] { return gateway.count<Create>() == 1; }));
+    EXPECT_EQ(gateway.received<Create>()->szPlayerName, "林风");
 }
 
 TEST_F(Creation, AGoodNameSendsTheUntrimmedTextAndAFailedReplyKeepsTheScreen) {
