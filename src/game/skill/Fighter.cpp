@@ -80,8 +80,7 @@ void Fighter::readSkills(const CsvManager& csv, std::string_view list, std::int3
         start = end + 1;
         take(CsvValue::toInt32(id), id);
     }
-    static_assert(kLastSkill == 999999);
-    take(kLastSkill, "999999");
+    take(kLastSkill, std::to_string(kLastSkill));
 }
 
 void Fighter::SetMonsterData(const CsvManager& csv, const Monster& row, std::int32_t slot) {
