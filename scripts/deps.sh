@@ -9,7 +9,7 @@ PACKAGES=(
   libasio-dev libcurl4-openssl-dev libzip-dev liblzma-dev libssl-dev
   libpugixml-dev nlohmann-json3-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-wqy-microhei
+  fonts-wqy-microhei fonts-symbola
   clang libclang-rt-dev
   xvfb xauth xdotool imagemagick
 )

@@ -116,9 +116,9 @@ static int make(const fs::path& outDir, const fs::path& input, const nlohmann::j
         if (!ok) return fail("cannot draw effect " + name);
         std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TextureAtlas imagePath=\"" + name + "\">\n";
         for (int i = 0; i < frames; ++i) {
-            char n[8];
-            std::snprintf(n, sizeof n, "_%02d", i);
-            xml += "  <SubTexture name=\"" + name + n + "\" x=\"" + std::to_string(i * w) + "\" y=\"0\" width=\"" +
+            std::string n = std::to_string(i);  // two digits at least: "_07"
+            n.insert(0, n.size() < 2 ? 2 - n.size() : 0, '0');
+            xml += "  <SubTexture name=\"" + name + "_" + n + "\" x=\"" + std::to_string(i * w) + "\" y=\"0\" width=\"" +
                    std::to_string(w) + "\" height=\"" + std::to_string(h) + "\"/>\n";
         }
         xml += "</TextureAtlas>\n";

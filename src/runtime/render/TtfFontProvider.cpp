@@ -11,9 +11,17 @@ namespace rt {
 
 namespace {
 constexpr int kPageSize = 1024;
-}
 
-TtfFontProvider::TtfFontProvider(std::string defaultFontPath) : defaultPath_(std::move(defaultFontPath)) {
+// Characters that draw nothing of their own: controls, zero-width spaces and joiners,
+// direction marks, variation selectors, tag characters.
+bool invisible(char32_t cp) {
+    return cp < 0x20 || (cp >= 0x7f && cp < 0xa0) || (cp >= 0x200b && cp <= 0x200f) || (cp >= 0x2060 && cp <= 0x2064) ||
+           (cp >= 0xfe00 && cp <= 0xfe0f) || cp == 0xfeff || (cp >= 0xe0000 && cp <= 0xe01ef);
+}
+}  // namespace
+
+TtfFontProvider::TtfFontProvider(std::string defaultFontPath, std::vector<std::string> fallbackFontPaths)
+    : defaultPath_(std::move(defaultFontPath)), fallbackPaths_(std::move(fallbackFontPaths)) {
     ttfReady_ = TTF_WasInit() > 0 || TTF_Init() == 0;
     if (!ttfReady_) log("Wrong", std::string("text rendering unavailable: ") + TTF_GetError(), kWrongPriority);
     sources_[""] = {defaultPath_, nullptr};
@@ -57,6 +65,54 @@ std::string TtfFontProvider::registerFontBytes(const std::string& face, std::vec
     TTF_CloseFont(probe);
     sources_[face] = {source, held};
     return name;
+}
+
+void* TtfFontProvider::fallbackFont(const std::string& path, int size) {
+    if (!ttfReady_) return nullptr;
+    auto key = std::make_pair(path, std::clamp(size, 1, 512));
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(path.c_str(), key.second);
+    if (!f && !reported_[path]) {
+        reported_[path] = true;
+        log("Font", "fallback font " + path + " cannot be read: " + TTF_GetError());
+    }
+    fonts_[key] = f;  // a miss is kept too, so the file is tried once per size
+    return f;
+}
+
+void TtfFontProvider::render(void* font, char32_t cp, float dy, Glyph& g) {
+    auto* f = static_cast<TTF_Font*>(font);
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    if (TTF_GlyphMetrics32(f, Uint32(cp), &minx, &maxx, &miny, &maxy, &advance) != 0) return;
+    g.advance = float(advance);
+    if (cp == ' ') return;
+    SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* s = TTF_RenderGlyph32_Blended(f, Uint32(cp), white);
+    if (!s) return;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(s);
+    if (!rgba) return;
+    SDL_LockSurface(rgba);
+    g.texture = pack(rgba->w, rgba->h, static_cast<std::uint8_t*>(rgba->pixels), rgba->pitch);
+    SDL_UnlockSurface(rgba);
+    // The rendered picture starts at the line's top and the pen's left (or the glyph's
+    // left when it reaches back past the pen).
+    g.offsetX = float(std::min(0, minx));
+    g.offsetY = dy;
+    SDL_FreeSurface(rgba);
+}
+
+void TtfFontProvider::replacementMark(int size, float ascent, Glyph& g) {
+    const int w = std::max(3, size * 6 / 10), h = std::max(3, int(ascent * 0.8f)), stroke = std::max(1, size / 12);
+    std::vector<std::uint8_t> px(std::size_t(w) * std::size_t(h) * 4, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (x < stroke || y < stroke || x >= w - stroke || y >= h - stroke)
+                std::memset(&px[(std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4], 0xff, 4);
+    g.texture = pack(w, h, px.data(), w * 4);
+    g.offsetX = float(size) / 10;
+    g.offsetY = ascent - float(h);
+    g.advance = float(w) + float(size) / 5;
 }
 
 const TtfFontProvider::Source* TtfFontProvider::sourceOf(const std::string& face) {
@@ -139,29 +195,23 @@ const Glyph* TtfFontProvider::glyph(const std::string& face, int size, char32_t 
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return &it->second;
 
     Glyph g;
-    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     if (cp == '\t') cp = ' ';
-    if (TTF_GlyphIsProvided32(f, Uint32(cp)) && TTF_GlyphMetrics32(f, Uint32(cp), &minx, &maxx, &miny, &maxy, &advance) == 0) {
-        g.advance = float(advance);
-        if (cp != ' ') {
-            SDL_Color white{255, 255, 255, 255};
-            if (SDL_Surface* s = TTF_RenderGlyph32_Blended(f, Uint32(cp), white)) {
-                SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
-                SDL_FreeSurface(s);
-                if (rgba) {
-                    SDL_LockSurface(rgba);
-                    g.texture = pack(rgba->w, rgba->h, static_cast<std::uint8_t*>(rgba->pixels), rgba->pitch);
-                    SDL_UnlockSurface(rgba);
-                    // The rendered picture starts at the line's top and the pen's left (or the
-                    // glyph's left when it reaches back past the pen).
-                    g.offsetX = float(std::min(0, minx));
-                    g.offsetY = 0;
-                    SDL_FreeSurface(rgba);
-                }
+    if (TTF_GlyphIsProvided32(f, Uint32(cp))) {
+        render(f, cp, 0, g);
+    } else if (invisible(cp)) {
+        g.advance = 0;
+    } else {
+        TTF_Font* other = nullptr;
+        for (const auto& path : fallbackPaths_) {
+            auto* candidate = static_cast<TTF_Font*>(fallbackFont(path, size));
+            if (candidate && TTF_GlyphIsProvided32(candidate, Uint32(cp))) {
+                other = candidate;
+                break;
             }
         }
-    } else {
-        g.advance = FallbackFontProvider::advanceOf(size, cp);
+        // The fallback's picture starts at its own line top: lower it onto the face's baseline.
+        if (other) render(other, cp, float(TTF_FontAscent(f) - TTF_FontAscent(other)), g);
+        if (!g.texture.valid()) replacementMark(std::clamp(size, 1, 512), float(TTF_FontAscent(f)), g);
     }
     return &glyphs_.emplace(key, std::move(g)).first->second;
 }

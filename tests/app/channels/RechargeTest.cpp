@@ -2,6 +2,7 @@
 // loopback, the store payments at the recording phone.
 #include "PhoneHarness.h"
 
+#include "game/command/game/BuyFromPlatformCommand.h"
 #include "game/command/game/BuyFromPlatformSignal.h"
 #include "game/model/csvData/Recharge.h"
 #include "game/network/packets/gateway/GatewayClienAndGamePayFamily.h"
@@ -222,7 +223,8 @@ TEST_F(Recharging, AppStoreReceiptsAreCheckedInOrderAndEachReplyFinishesTheOneIt
     EXPECT_EQ(gateway.count<ReceiptRequest>(), 2u);
 }
 
-TEST_F(Recharging, OnTheDesktopTheOrderIsAllThereIs) {
+// The order is made, nothing is paid, and the player is told why in one line.
+TEST_F(Recharging, OnTheDesktopTheOrderIsAllThereIsAndThePlayerIsToldSo) {
     inGame("zur", kAnd);
     Mobile::setVersionText(Mobile::desktopVersionText());
     const Recharge r = row(6);
@@ -234,4 +236,5 @@ TEST_F(Recharging, OnTheDesktopTheOrderIsAllThereIs) {
     settle(200);
     EXPECT_TRUE(phone().extensions.calls().empty());
     EXPECT_EQ(injector().getInstance<rt::GameAnalytics>().calls().size(), before);
+    EXPECT_EQ(ui.toasts, Strings{std::string("basemessage:") + BuyFromPlatformCommand::kDesktopText});
 }

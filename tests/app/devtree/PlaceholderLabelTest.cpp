@@ -78,14 +78,21 @@ std::unique_ptr<rt::AssetManager> load(rt::Loop& loop, const std::filesystem::pa
     return loaded ? std::move(assets) : nullptr;
 }
 
+// The development tree's asset groups, loaded on a manual clock.
+class PlaceholderLabels : public ::testing::Test {
+protected:
+    std::unique_ptr<rt::AssetManager> group(const std::filesystem::path& folder) {
+        return load(loop, std::filesystem::path(DEFAULT_APP_DIR) / "bin-assets" / "pc" / folder);
+    }
+    rt::ManualClock clock;
+    rt::Loop loop{clock};
+};
+
 }  // namespace
 
-TEST(PlaceholderLabels, NoTextureUnderTheGamesTextCarriesABakedLabel) {
-    rt::ManualClock clock;
-    rt::Loop loop(clock);
-    const std::filesystem::path pc = std::filesystem::path(DEFAULT_APP_DIR) / "bin-assets" / "pc";
-    auto first = load(loop, pc / "FirstLoad");
-    auto login = load(loop, pc / "Ui" / "LoginScreen");
+TEST_F(PlaceholderLabels, NoTextureUnderTheGamesTextCarriesABakedLabel) {
+    auto first = group("FirstLoad");
+    auto login = group(std::filesystem::path("Ui") / "LoginScreen");
     ASSERT_TRUE(first && login);
 
     // Backgrounds that code draws everything else over.
@@ -123,4 +130,88 @@ TEST(PlaceholderLabels, NoTextureUnderTheGamesTextCarriesABakedLabel) {
     // The walk does find what lies under text: backgrounds, panels, buttons' skins, fields.
     for (const char* t : {"login_bg", "dlg_back", "msg_back", "btn_yes", "btn_login", "input_back"})
         EXPECT_TRUE(seen.count(t)) << t;
+}
+
+// The glow clip is laid over a button, caption included: each of its frames is an outline
+// that lets the middle through and is itself translucent, with no label of its own.
+TEST_F(PlaceholderLabels, GlowFramesLeaveTheButtonsCaptionReadable) {
+    auto first = group("FirstLoad");
+    ASSERT_TRUE(first);
+    for (const char* name : {"faguang_01", "faguang_02", "faguang_03", "faguang_04"}) {
+        rt::Texture t = first->getTexture(name);
+        ASSERT_TRUE(t) << name;
+        const auto* d = t.data();
+        const auto r = t.region();
+        const int x0 = int(r.x), y0 = int(r.y), w = int(r.width), h = int(r.height);
+        int opaque = 0, seeThroughMiddle = 0, middle = 0;
+        for (int y = y0; y < y0 + h; ++y)
+            for (int x = x0; x < x0 + w; ++x) {
+                const std::uint32_t a = d->pixel(x, y) & 0xff;
+                opaque += a == 0xff;
+                // The middle half of each side, where a caption sits.
+                if (x >= x0 + w / 4 && x < x0 + w * 3 / 4 && y >= y0 + h / 4 && y < y0 + h * 3 / 4) {
+                    ++middle;
+                    seeThroughMiddle += a == 0;
+                }
+            }
+        EXPECT_EQ(opaque, 0) << name << " has opaque pixels";
+        EXPECT_EQ(seeThroughMiddle, middle) << name << " covers the middle of the button";
+        EXPECT_GT(d->pixel(x0, y0) & 0xff, 0u) << name << " draws no outline";
+    }
+}
+
+// A list message line is placed at the stage's left edge over whatever page is open: its
+// layout is a band across the stage whose back lies under every text of the line.
+TEST_F(PlaceholderLabels, ListMessageLinesAreBandsAcrossTheStage) {
+    auto first = group("FirstLoad");
+    auto explore = group(std::filesystem::path("Ui") / "ExploreScreen");
+    ASSERT_TRUE(first && explore);
+    struct Case {
+        rt::AssetManager* group;
+        const char* layout;
+    };
+    for (const Case& c : {Case{first.get(), "FirstLoad"}, Case{explore.get(), "Explore"}}) {
+        SCOPED_TRACE(c.layout);
+        auto texture = [&](const std::string& n) { return c.group->getTexture(n) ? c.group->getTexture(n) : first->getTexture(n); };
+        auto doc = c.group->getLayout(c.layout);
+        ASSERT_TRUE(doc && *doc);
+        std::vector<Part> parts;
+        flatten(**doc, "spr_message", 0, 0, 1, 1, "spr_message", texture, parts);
+        ASSERT_FALSE(parts.empty());
+        const Part& back = parts.front();
+        ASSERT_FALSE(back.text);
+        EXPECT_TRUE(texture(back.texture)) << back.texture;
+        EXPECT_LE(back.rect.x, 0);
+        EXPECT_GE(back.rect.right(), 720);
+        for (const Part& p : parts) {
+            if (!p.text) continue;
+            EXPECT_TRUE(back.rect.x <= p.rect.x && p.rect.right() <= back.rect.right() && back.rect.y <= p.rect.y &&
+                        p.rect.bottom() <= back.rect.bottom())
+                << p.path << " lies outside the line's back";
+        }
+    }
+}
+
+// Every text of a panel (a sprite whose first part is its background "bg") lies on it.
+TEST_F(PlaceholderLabels, APanelsTextsLieOnThePanel) {
+    auto first = group("FirstLoad");
+    ASSERT_TRUE(first);
+    auto texture = [&](const std::string& n) { return first->getTexture(n); };
+    const Doc& doc = **first->getLayout("FirstLoad");
+    int panels = 0;
+    for (const auto& [symbol, s] : doc.symbols()) {
+        if (s.kind != Doc::Kind::Sprite || s.children.empty() || s.children.front().info.name != "bg") continue;
+        std::vector<Part> parts;
+        flatten(doc, symbol, 0, 0, 1, 1, symbol, texture, parts);
+        if (parts.empty() || parts.front().text) continue;
+        ++panels;
+        const rt::Rectangle bg = parts.front().rect;
+        for (const Part& p : parts) {
+            if (!p.text) continue;
+            EXPECT_TRUE(bg.x <= p.rect.x && p.rect.right() <= bg.right() + 0.5f && bg.y <= p.rect.y &&
+                        p.rect.bottom() <= bg.bottom() + 0.5f)
+                << p.path << " lies off its panel";
+        }
+    }
+    EXPECT_GT(panels, 5);
 }

@@ -8,6 +8,7 @@
 #include "game/ui/Screen/HappyShopScreen/HappyShopScreen.h"
 #include "game/ui/Screen/HappyShopScreen/StrangeShopRequests.h"
 #include "game/ui/Screen/TiaozhanScreen/TiaozhanScreen.h"
+#include "runtime/layout/LayoutMovieClip.h"
 
 using namespace game;
 using shoptest::ShopHarness;
@@ -52,8 +53,9 @@ TEST_F(Happy, TheHubTileOpensThePrestigeTabAndHomesButtonTheMysteryTab) {
         bool fromHub;
         int tab;
         std::int32_t type;
+        const char* head;  // the header's frame: the shop shown
     };
-    for (const Case& c : {Case{true, 0, StrangeShop::kPrestige}, Case{false, 1, StrangeShop::kMystery}}) {
+    for (const Case& c : {Case{true, 0, StrangeShop::kPrestige, "Btn_yx"}, Case{false, 1, StrangeShop::kMystery, "Btn_sm"}}) {
         SCOPED_TRACE(c.fromHub);
         if (c.fromHub) {
             backHome();
@@ -71,6 +73,11 @@ TEST_F(Happy, TheHubTileOpensThePrestigeTabAndHomesButtonTheMysteryTab) {
         ASSERT_TRUE(within(3000, [&] { return happy() && happy()->isInitialized() && listed(happy()->entries()); }));
         EXPECT_EQ(happy()->shopTab(), c.tab);
         EXPECT_EQ(happy()->index(), c.type);
+        auto* head = happy()->find<rt::LayoutMovieClip>("head");
+        ASSERT_TRUE(head);
+        EXPECT_EQ(head->currentLabel(), c.head);
+        // The header stands still: frames drawn later (after a purchase, say) keep it.
+        EXPECT_FALSE(head->playing());
     }
 }
 

@@ -118,6 +118,55 @@ TEST(TtfFonts, ChineseRendersFromTheDefaultFontAndGlyphsAreCached) {
     EXPECT_GT(lit, 100);
 }
 
+namespace {
+// Pixels of a glyph's picture that show (alpha above half).
+int lit(const Glyph& g) {
+    if (!g.texture.valid()) return 0;
+    const auto r = g.texture.region();
+    int n = 0;
+    for (int y = int(r.y); y < int(r.bottom()); ++y)
+        for (int x = int(r.x); x < int(r.right()); ++x) n += (g.texture.data()->pixel(x, y) & 0xff) > 128;
+    return n;
+}
+}  // namespace
+
+// What the game font lacks is never a silent gap: an emoji comes from the fallback font,
+// a character no font has is a visible mark, and marks that only shape their neighbours
+// stay invisible.
+TEST(TtfFonts, ACharacterTheGameFontLacksIsDrawnFromTheFallbackOrMarked) {
+    TtfFontProvider fonts;
+    if (!fonts.defaultFontUsable()) GTEST_SKIP() << "default font not installed";
+    TtfFontProvider bare(TtfFontProvider::kDefaultFontPath, {});  // no fallback font at all
+    const bool fallbackInstalled = std::filesystem::exists(TtfFontProvider::kFallbackFontPath);
+    constexpr char32_t kEmoji = 0x1F600, kNowhere = 0x10FFFD, kSelector = 0xFE0F, kJoiner = 0x200D;
+    struct Case {
+        TtfFontProvider* fonts;
+        char32_t cp;
+        bool shows;
+    };
+    for (const Case& c : {Case{&fonts, kEmoji, true}, Case{&bare, kEmoji, true}, Case{&fonts, kNowhere, true},
+                          Case{&bare, kNowhere, true}, Case{&fonts, kSelector, false}, Case{&fonts, kJoiner, false}}) {
+        SCOPED_TRACE(std::to_string(std::uint32_t(c.cp)) + (c.fonts == &bare ? " without fallback" : ""));
+        const Glyph* g = c.fonts->glyph(TtfFontProvider::kGameFontName, 24, c.cp);
+        ASSERT_NE(g, nullptr);
+        if (c.shows) {
+            EXPECT_GT(lit(*g), 20);
+            EXPECT_GT(g->advance, 8);
+            // Within the line: the picture starts at or below its top.
+            EXPECT_GE(g->offsetY, -1);
+        } else {
+            EXPECT_EQ(lit(*g), 0);
+            EXPECT_EQ(g->advance, 0);
+        }
+    }
+    if (!fallbackInstalled) GTEST_SKIP() << TtfFontProvider::kFallbackFontPath << " not installed (scripts/deps.sh)";
+    // The emoji is the fallback font's picture, not the mark of a character no font has.
+    const Glyph* emoji = fonts.glyph(TtfFontProvider::kGameFontName, 24, kEmoji);
+    const Glyph* mark = bare.glyph(TtfFontProvider::kGameFontName, 24, kEmoji);
+    EXPECT_NE(lit(*emoji), lit(*mark));
+    EXPECT_GT(emoji->texture.height(), mark->texture.height());
+}
+
 TEST(TtfFonts, AMissingFontFileIsLoggedByNameAndTextFallsBackToTheDefault) {
     testsupport::LogCapture logs;
     TtfFontProvider fonts;

@@ -154,8 +154,10 @@ void BuyFromPlatformCommand::getPayOrderID(const OrderReply& reply) {
         androidPay();
     else if (Mobile::isIOS())
         iosPay();
-    else
+    else {
+        toasts_.showMessage(kDesktopText, "basemessage");
         return release();  // no store on this system: the order is all there is
+    }
     if (auto* analytics = in_.tryGetInstance<rt::GameAnalytics>())
         analytics->onChargeRequest(orderId_, std::string(recharge_->Description()), recharge_->Money(), "CNY",
                                    recharge_->Number(), platform_);

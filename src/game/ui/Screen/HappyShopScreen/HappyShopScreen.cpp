@@ -2,6 +2,7 @@
 
 #include "game/components/FendraTab.h"
 #include "runtime/controls/Button.h"
+#include "runtime/layout/LayoutMovieClip.h"
 
 namespace game {
 
@@ -11,7 +12,15 @@ void HappyShopScreen::initialize() {
     HappyShopView::initialize();
     tab_shangcheng = find<FendraTab>("tab_shangcheng");
     if (!tab_shangcheng) return;
-    listeners() += tab_shangcheng->toggleGroup.onChange().add([this] {
+    // The header names the shop shown: its frames are labelled after the tab buttons.
+    head_ = find<rt::LayoutMovieClip>("head");
+    auto showHead = [this] {
+        auto* b = tab_shangcheng->toggleGroup.selectedItem();
+        if (head_ && b) head_->gotoAndStop(b->name());
+    };
+    showHead();
+    listeners() += tab_shangcheng->toggleGroup.onChange().add([this, showHead] {
+        showHead();
         auto* b = tab_shangcheng->toggleGroup.selectedItem();
         if (!b) return;
         if (b->name() == "Btn_yx") setIndex(StrangeShop::kPrestige);

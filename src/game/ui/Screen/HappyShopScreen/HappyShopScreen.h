@@ -1,6 +1,10 @@
 #pragma once
 #include "game/ui/Screen/HappyShopScreen/HappyShopView.h"
 
+namespace rt {
+class LayoutMovieClip;
+}
+
 namespace game {
 
 class FendraTab;
@@ -29,6 +33,7 @@ protected:
 
 private:
     std::int32_t index_ = 0;
+    rt::LayoutMovieClip* head_ = nullptr;
 };
 
 }  // namespace game
