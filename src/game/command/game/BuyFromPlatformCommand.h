@@ -35,7 +35,7 @@ public:
     static constexpr const char* kFailedText = "购买失败";
     static constexpr const char* kDoneText = "购买成功";
     // A system without a store (the desktop): the order is made, paying is for the phone.
-    static constexpr const char* kDesktopText = "电脑版不能付款，请在手机上通过应用商店充值。";
+    static constexpr const char* kDesktopText = "电脑版不能付款，请在手机上充值。";
     static constexpr const char* kFinishedLine = ">>>>>>>>>>>>>>>>>>>>>>.......结束交易成功! : ";
 
     explicit BuyFromPlatformCommand(rt::Injector& injector);
