@@ -84,8 +84,8 @@ public:
             }
         }
         std::uint32_t n_ = 0;
-        Prop prop_[kInline];
-        Span span_[kInline];
+        Prop prop_[kInline]{};
+        Span span_[kInline]{};
         std::unique_ptr<Spill> spill_;
     };
 

@@ -38,8 +38,11 @@ protected:
     }
     // The numbered style: "vrx_init" with the operation number first.
     void numbered(std::int32_t operation, rt::NativeArgs args = {}) const {
-        args.insert(args.begin(), operation);
-        call(VRX_INIT, std::move(args));
+        rt::NativeArgs all;
+        all.reserve(args.size() + 1);
+        all.emplace_back(std::in_place_type<std::int32_t>, operation);
+        for (auto& a : args) all.push_back(std::move(a));
+        call(VRX_INIT, std::move(all));
     }
 
 private:

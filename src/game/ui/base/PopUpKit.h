@@ -22,10 +22,10 @@ class UIManager;
 // What the information pop-up is filled with: the first that is set (an item, null
 // included, when none is).
 struct TipEntry {
-    std::shared_ptr<HeroFightInfo> hero;
+    std::shared_ptr<HeroFightInfo> hero{};
     bool fates = false;  // the hero's fate page
-    std::shared_ptr<EquipmentFightInfo> equip;
-    std::shared_ptr<TreasureFightInfo> treasure;
+    std::shared_ptr<EquipmentFightInfo> equip{};
+    std::shared_ptr<TreasureFightInfo> treasure{};
     const Item* item = nullptr;
 };
 
