@@ -1,17 +1,26 @@
 #include "game/skill/RecycledObject.h"
 
-#include <chrono>
+#include <time.h>
+
+#include <cstdint>
 
 namespace game {
 namespace {
 
-const std::chrono::steady_clock::time_point kProgramStart = std::chrono::steady_clock::now();
+// The coarse monotonic clock: millisecond-grained like the id, read from the kernel's
+// shared page without the time-stamp counter. Every pooled request of a fight reads it.
+std::int64_t monotonicMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
+    return std::int64_t(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+const std::int64_t kProgramStartMs = monotonicMs();
 
 }  // namespace
 
 void RecycledObject::initData() {
-    using namespace std::chrono;
-    uniqueId_ = double(duration_cast<milliseconds>(steady_clock::now() - kProgramStart).count());
+    uniqueId_ = double(monotonicMs() - kProgramStartMs);
     enableType_ = true;
 }
 

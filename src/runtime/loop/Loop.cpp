@@ -31,6 +31,7 @@ struct Loop::Impl : Disconnectable {
     };
     struct Frame {
         std::function<void(std::int64_t)> fn;
+        std::function<std::int64_t()> quiet;
     };
     std::uint64_t nextId = 1;
     std::uint64_t nextSeq = 1;
@@ -189,9 +190,9 @@ Connection Loop::addPoller(std::function<void()> fn) {
     return Connection(impl_, id);
 }
 
-Connection Loop::onEnterFrame(std::function<void(std::int64_t)> fn) {
+Connection Loop::onEnterFrame(std::function<void(std::int64_t)> fn, std::function<std::int64_t()> quiet) {
     auto id = impl_->nextId++;
-    impl_->frames.emplace(id, Impl::Frame{std::move(fn)});
+    impl_->frames.emplace(id, Impl::Frame{std::move(fn), std::move(quiet)});
     ++impl_->listenerChanges;
     return Connection(impl_, id);
 }
@@ -319,6 +320,19 @@ std::int64_t Loop::msUntilNextTimer() const {
 }
 
 bool Loop::hasPostedWork() const { return !impl_->posted.empty(); }
+
+std::int64_t Loop::msUntilWork() const {
+    const auto& d = *impl_;
+    if (!d.posted.empty() || !d.pollers.empty() || !d.renders.empty()) return 0;
+    std::int64_t quiet = msUntilNextTimer();
+    for (const auto& [id, f] : d.frames) {
+        if (!f.quiet) return 0;
+        const auto q = f.quiet();
+        if (q == 0) return 0;
+        if (q > 0 && (quiet < 0 || q < quiet)) quiet = q;
+    }
+    return quiet;
+}
 
 void Loop::setFrameRate(double fps) {
     if (fps > 0) fps_ = fps;  // from the frame after the next

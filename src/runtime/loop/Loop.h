@@ -38,7 +38,10 @@ public:
     // Called every turn (and on every wake of run()) before timers, e.g. to poll sockets.
     [[nodiscard]] Connection addPoller(std::function<void()> fn);
     // Update phase: called once a frame with the milliseconds since the previous frame.
-    [[nodiscard]] Connection onEnterFrame(std::function<void(std::int64_t)> fn);
+    // `quiet`, when given, tells how many milliseconds its frames will do nothing (-1: none
+    // has work until something else changes it; 0: this frame has work); see msUntilWork.
+    [[nodiscard]] Connection onEnterFrame(std::function<void(std::int64_t)> fn,
+                                          std::function<std::int64_t()> quiet = {});
     // Render phase: called once a frame after every update listener of that frame.
     [[nodiscard]] Connection onRender(std::function<void()> fn);
 
@@ -51,6 +54,11 @@ public:
     // Milliseconds until the next timer is due (or -1 when none), for a sleeping main loop.
     std::int64_t msUntilNextTimer() const;
     bool hasPostedWork() const;
+    // Milliseconds during which turns would do nothing: no posted work, no timer due, and
+    // every frame listener quiet (one that gave no `quiet` is never quiet, nor is a poller
+    // or render listener). -1: nothing at all is waiting. A simulation with nothing drawing
+    // it may move the clock over that time and skip the empty turns.
+    std::int64_t msUntilWork() const;
 
     // Frames per second of run() (60 unless set).
     void setFrameRate(double fps);

@@ -79,7 +79,7 @@ void TweenManager::forEachOn(const detail::TweenAnchor* a, F&& f) const {
 TweenManager::TweenManager() = default;
 
 TweenManager::TweenManager(Loop& loop) : loop_(&loop), lastNow_(loop.now()) {
-    frame_ = loop.onEnterFrame([this](std::int64_t) { onFrame(); });
+    frame_ = loop.onEnterFrame([this](std::int64_t) { onFrame(); }, [this] { return msUntilWork(); });
 }
 
 TweenManager::~TweenManager() {
@@ -224,6 +224,27 @@ std::size_t TweenManager::size() const {
 void TweenManager::setTimeScale(double scale) {
     if (!(scale > 0.0)) scale = 0.0;  // negative and NaN freeze
     scale_ = std::min(scale, 1e6);
+}
+
+std::int64_t TweenManager::msUntilWork() const {
+    const auto& b = *book_;
+    if (!b.pending.empty()) return 0;
+    if (scale_ <= 0.0) return -1;
+    std::int64_t soonestUs = -1;
+    for (const auto& t : b.live) {
+        if (t.dead || t.paused) continue;
+        if (t.status == TweenStatus::Started) return 0;
+        const auto leftUs = t.delayUs - t.elapsedUs;
+        if (leftUs <= 0) return 0;
+        if (soonestUs < 0 || leftUs < soonestUs) soonestUs = leftUs;
+    }
+    if (soonestUs < 0) return -1;
+    // Whole milliseconds of this manager's time, rounded down, then back to real time:
+    // at worst a turn early, never late.
+    const auto ms = static_cast<std::int64_t>(std::floor(static_cast<double>(soonestUs) / 1000.0 / scale_));
+    // A tween made between frames counts from the last frame: so does the hint.
+    const auto since = loop_ ? std::max<std::int64_t>(0, loop_->now() - lastNow_) : 0;
+    return std::max<std::int64_t>(0, ms - since);
 }
 
 void TweenManager::onFrame() {

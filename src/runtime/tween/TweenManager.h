@@ -105,6 +105,10 @@ public:
 
     // Moves every tween on by `elapsedMs` of real time (times the time scale).
     void update(std::int64_t elapsedMs);
+    // Real milliseconds that updates will only count down delays (0: the next one moves a
+    // tween or makes a call; -1: nothing waits, or time is frozen). Never later than the
+    // first call: it may be early by a millisecond of rounding.
+    std::int64_t msUntilWork() const;
 
 private:
     using AnchorPtr = std::shared_ptr<detail::TweenAnchor>;

@@ -460,3 +460,41 @@ TEST(Tween, WhatAFinishedTweenHoldsGoesAtOnceEvenWhileItsRecordWaits) {
     EXPECT_DOUBLE_EQ(late.x, 100);
     EXPECT_EQ(tm.size(), 0u);
 }
+
+namespace {
+
+// What the loop says it may skip: the time until the first delay ends, never later, and
+// nothing while a tween moves, while time is frozen, or for a paused call.
+TEST(Tween, TheLoopIsQuietUntilTheFirstDelayEndsAndBusyWhileATweenMoves) {
+    rt::ManualClock clock;
+    rt::Loop loop(clock);
+    TweenManager tm(loop);
+    EXPECT_EQ(loop.msUntilWork(), -1);
+    bool fired = false;
+    tm.delayedCall("later", 0.25, [&] { fired = true; });
+    tm.delayedCall("paused", 0.05, [] {});
+    tm.pause("paused");
+    EXPECT_EQ(loop.msUntilWork(), 250);
+    auto timer = loop.setTimeout(120, [] {});
+    EXPECT_EQ(loop.msUntilWork(), 120);
+    timer.disconnect();
+    clock.advance(100);
+    loop.turn();
+    EXPECT_EQ(loop.msUntilWork(), 150);
+    tm.setTimeScale(2);
+    EXPECT_EQ(loop.msUntilWork(), 75);
+    tm.setTimeScale(0);
+    EXPECT_EQ(loop.msUntilWork(), -1);
+    tm.setTimeScale(1);
+    clock.advance(150);  // skipped turns: the one at the hint's end makes the call
+    loop.turn();
+    EXPECT_TRUE(fired);
+    Box box;
+    tm.to(box, 1.0, {{Prop::X, 10}});
+    EXPECT_EQ(loop.msUntilWork(), 0);
+    auto render = loop.onRender([] {});
+    tm.removeAll();
+    EXPECT_EQ(loop.msUntilWork(), 0);  // a drawn frame is never empty
+}
+
+}  // namespace

@@ -66,10 +66,18 @@ struct Battle {
     }
     // Starts the idle battle; listeners of the fight's signals are added before this.
     void start() { fight.init(user, csv, damage, results); }
+    std::int64_t turns = 0;  // loop turns run
     void turn(std::int64_t ms) {
         clock.advance(ms);
         loop.turn();
+        ++turns;
         if (afterTurn) afterTurn();
+    }
+    // The next turn of a cadence of `ms`, skipping the turns of it that would do nothing:
+    // the course of turning every `ms`, without its empty turns.
+    void step(std::int64_t ms) {
+        const auto quiet = loop.msUntilWork();
+        turn(quiet > ms ? (quiet + ms - 1) / ms * ms : ms);
     }
     // The countdown in whole seconds up to the next fight, against the rival team.
     void untilTheRivalFight() {

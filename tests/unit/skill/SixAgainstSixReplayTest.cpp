@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "BuildPaths.h"
@@ -70,10 +71,11 @@ struct RecordedBattle {
             f->effArr.clear();
         }
     }
-    // The countdown, then one whole fight against the rival team, turned every `frameMs`.
-    void oneFight(std::int64_t frameMs) {
+    // The countdown, then one whole fight against the rival team, turned every `frameMs`
+    // (or only on the turns of that cadence that have work).
+    void oneFight(std::int64_t frameMs, bool skipEmpty) {
         b.untilTheRivalFight();
-        while (fight.fighting()) b.turn(frameMs);
+        while (fight.fighting()) skipEmpty ? b.step(frameMs) : b.turn(frameMs);
         course << "ended after " << clock.nowMs() - start << " ms\n";
         for (const auto& f : fight.fightHP) course << "end " << who(*f) << " hp " << f->hp() << " rage " << f->gas() << '\n';
         for (const auto& l : fight.FightInfo) course << "log " << l.type << ' ' << l.text << '\n';
@@ -84,16 +86,18 @@ std::filesystem::path recordedPath(std::int64_t frameMs) {
     return std::filesystem::path(SOURCE_DIR) / "tests/unit/skill" / ("six_against_six_" + std::to_string(frameMs) + "ms.txt");
 }
 
-class SixAgainstSixReplay : public ::testing::TestWithParam<std::int64_t> {};
+// The turn length, and whether the turns with nothing to do are skipped (as the bench
+// does): both must give the course turning every frame gives.
+class SixAgainstSixReplay : public ::testing::TestWithParam<std::tuple<std::int64_t, bool>> {};
 
 TEST_P(SixAgainstSixReplay, TwoFightsInARowFollowTheirRecordedCourse) {
-    const std::int64_t frameMs = GetParam();
+    const auto [frameMs, skipEmpty] = GetParam();
     RecordedBattle r;
-    r.oneFight(frameMs);
-    r.oneFight(frameMs);  // the second on pools, names and buffers the first left
+    r.oneFight(frameMs, skipEmpty);
+    r.oneFight(frameMs, skipEmpty);  // the second on pools, names and buffers the first left
     const std::string course = r.course.str();
     // Recording anew (the course of a deliberate change of the fight): FIGHT_COURSE_RECORD=1.
-    if (std::getenv("FIGHT_COURSE_RECORD")) {
+    if (std::getenv("FIGHT_COURSE_RECORD") && !skipEmpty) {
         std::ofstream(recordedPath(frameMs)) << course;
         GTEST_SKIP() << "recorded " << recordedPath(frameMs);
     }
@@ -114,6 +118,7 @@ TEST_P(SixAgainstSixReplay, TwoFightsInARowFollowTheirRecordedCourse) {
     EXPECT_TRUE(r.logs.lines.empty()) << r.logs.lines.front().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Turns, SixAgainstSixReplay, ::testing::Values(std::int64_t(100), std::int64_t(16)));
+INSTANTIATE_TEST_SUITE_P(Turns, SixAgainstSixReplay,
+                         ::testing::Combine(::testing::Values(std::int64_t(100), std::int64_t(16)), ::testing::Bool()));
 
 }  // namespace
