@@ -105,15 +105,17 @@ void ShopScreen::initialize() {
     }
     if (own) draws_.insert(draws_.begin() + std::min<std::size_t>(1, draws_.size()), own);
     if (djList_) {
-        djList_->iconFactory = [this, own](const std::any& d, const std::string& symbol) -> rt::DisplayObjectPtr {
-            const auto* row = std::any_cast<const Mall*>(&d);
-            if (!row || !*row) return nullptr;
-            auto drawn = drawDraw(**row, symbol);
-            if (auto* k = dynamic_cast<KiroSprite*>(drawn.get()))
-                if (auto* tj = k->optionalChild<rt::DisplayObject>("img_tj")) tj->setVisible(*row == own);
-            return drawn;
-        };
-        djList_->resetItemRendererFactory();
+        // A tap on a draw row selects it: the selection opens the draw.
+        djList_->drawRowsWith(
+            [this, own](const std::any& d, const std::string& symbol) -> rt::DisplayObjectPtr {
+                const auto* row = std::any_cast<const Mall*>(&d);
+                if (!row || !*row) return nullptr;
+                auto drawn = drawDraw(**row, symbol);
+                if (auto* k = dynamic_cast<KiroSprite*>(drawn.get()))
+                    if (auto* tj = k->optionalChild<rt::DisplayObject>("img_tj")) tj->setVisible(*row == own);
+                return drawn;
+            },
+            FendraList::RowTap::Row);
         std::vector<std::any> rows(draws_.begin(), draws_.end());
         djList_->setDataProvider(std::make_shared<rt::ListCollection>(std::move(rows)));
         listeners() += djList_->onChange().add([this] {
@@ -124,39 +126,30 @@ void ShopScreen::initialize() {
         });
     }
     if (shopList_) {
-        shopList_->iconFactory = [this](const std::any& d, const std::string& symbol) -> rt::DisplayObjectPtr {
+        shopList_->drawRowsWith([this](const std::any& d, const std::string& symbol, rt::ConnectionBag& taps) -> rt::DisplayObjectPtr {
             const auto* row = std::any_cast<const Mall*>(&d);
-            return row && *row ? drawMall(**row, symbol) : nullptr;
-        };
-        shopList_->iconTouchable = true;
-        shopList_->setSelectable(false);
-        shopList_->resetItemRendererFactory();
+            return row && *row ? drawMall(**row, symbol, taps) : nullptr;
+        });
         shopList_->setDataProvider(mallData_);
     }
     if (const auto* rows = csv ? csv->getTargetArr<Recharge>() : nullptr)
         for (const auto& r : *rows)
             if (r.ID() > 999 && r.ID() < 2000) recharges_.push_back(&r);
     if (czList_) {
-        czList_->iconFactory = [this](const std::any& d, const std::string& symbol) -> rt::DisplayObjectPtr {
+        czList_->drawRowsWith([this](const std::any& d, const std::string& symbol, rt::ConnectionBag& taps) -> rt::DisplayObjectPtr {
             const auto* p = std::any_cast<std::size_t>(&d);
-            return p && *p < recharges_.size() ? drawRecharge(*recharges_[*p], *p, symbol) : nullptr;
-        };
-        czList_->iconTouchable = true;
-        czList_->setSelectable(false);
-        czList_->resetItemRendererFactory();
+            return p && *p < recharges_.size() ? drawRecharge(*recharges_[*p], *p, symbol, taps) : nullptr;
+        });
         std::vector<std::any> rows;
         for (std::size_t i = 0; i < recharges_.size(); ++i) rows.emplace_back(i);
         rechargeData_->setItems(std::move(rows));
         czList_->setDataProvider(rechargeData_);
     }
     if (smList_) {
-        smList_->iconFactory = [this](const std::any& d, const std::string& symbol) -> rt::DisplayObjectPtr {
+        smList_->drawRowsWith([this](const std::any& d, const std::string& symbol, rt::ConnectionBag& taps) -> rt::DisplayObjectPtr {
             const auto* p = std::any_cast<std::size_t>(&d);
-            return p && *p < entries_.size() ? drawStrange(*p, symbol) : nullptr;
-        };
-        smList_->iconTouchable = true;
-        smList_->setSelectable(false);
-        smList_->resetItemRendererFactory();
+            return p && *p < entries_.size() ? drawStrange(*p, symbol, taps) : nullptr;
+        });
         smList_->setDataProvider(strangeData_);
     }
     if (vipLine_) {
@@ -217,15 +210,12 @@ void ShopScreen::showMall(char kind) {
     if (const auto* all = csv ? csv->getTargetArr<Mall>() : nullptr)
         for (const auto& r : *all)
             if (kindOf(r) == kind) rows.emplace_back(&r);
-    mallLinks_.clear();
     mallData_->setItems(std::move(rows));
     if (shopList_) shopList_->scrollToPosition(0, 0, 0);
 }
 
 void ShopScreen::update() {
-    mallLinks_.clear();
     for (int i = 0; i < mallData_->length(); ++i) mallData_->updateItemAt(i);
-    rechargeLinks_.clear();
     for (int i = 0; i < rechargeData_->length(); ++i) rechargeData_->updateItemAt(i);
     freeCountdown();
 }
@@ -242,7 +232,6 @@ void ShopScreen::freeCountdown() {
 
 void ShopScreen::setStrange(std::vector<StrangeShop::Entry> list) {
     entries_ = std::move(list);
-    strangeLinks_.clear();
     std::vector<std::any> rows;
     for (std::size_t i = 0; i < entries_.size(); ++i) rows.emplace_back(i);
     strangeData_->setItems(std::move(rows));
@@ -269,7 +258,7 @@ rt::DisplayObjectPtr ShopScreen::drawDraw(const Mall& row, const std::string& sy
     return drawn;
 }
 
-rt::DisplayObjectPtr ShopScreen::drawMall(const Mall& row, const std::string& symbol) {
+rt::DisplayObjectPtr ShopScreen::drawMall(const Mall& row, const std::string& symbol, rt::ConnectionBag& taps) {
     auto drawn = layoutSprite(kLayout, symbol);
     const CsvManager* csv = userData ? userData->tables() : nullptr;
     if (auto* icon = drawn->optionalChild<rt::DisplayObjectContainer>("icon")) {
@@ -293,11 +282,12 @@ rt::DisplayObjectPtr ShopScreen::drawMall(const Mall& row, const std::string& sy
     const std::int32_t vip = userData && userData->AccountInfo ? userData->AccountInfo->dwVIPLevel : 0;
     if (vip < row.Restrict()) buy->setEnabled(false);
     const Mall* r = &row;
-    mallLinks_.push_back(buy->onTriggered().add([this, r] { buySignal->dispatch(r); }));
+    taps.add(buy->onTriggered().add([this, r] { buySignal->dispatch(r); }));
     return drawn;
 }
 
-rt::DisplayObjectPtr ShopScreen::drawRecharge(const Recharge& row, std::size_t position, const std::string& symbol) {
+rt::DisplayObjectPtr ShopScreen::drawRecharge(const Recharge& row, std::size_t position, const std::string& symbol,
+                                              rt::ConnectionBag& taps) {
     auto drawn = layoutSprite(kLayout, symbol);
     const CsvManager* csv = userData ? userData->tables() : nullptr;
     if (auto* icon = drawn->optionalChild<rt::DisplayObjectContainer>("icon")) {
@@ -315,18 +305,16 @@ rt::DisplayObjectPtr ShopScreen::drawRecharge(const Recharge& row, std::size_t p
                         : "额外送" + std::to_string(row.First() + row.Additional()) + "钻石(仅首充)");
     if (auto* buy = drawn->getButton<FendraButton>("btn_buy")) {
         const Recharge* r = &row;
-        rechargeLinks_.push_back(buy->onTriggered().add([this, r] { chongzhiSignal->dispatch(r); }));
+        taps.add(buy->onTriggered().add([this, r] { chongzhiSignal->dispatch(r); }));
     }
     return drawn;
 }
 
-rt::DisplayObjectPtr ShopScreen::drawStrange(std::size_t position, const std::string& symbol) {
+rt::DisplayObjectPtr ShopScreen::drawStrange(std::size_t position, const std::string& symbol, rt::ConnectionBag& taps) {
     auto drawn = layoutSprite(kLayout, symbol);
     const StrangeShop::Entry e = entries_[position];
-    strangeLinks_.push_back(StrangeShop::drawRow(*drawn, e, StrangeShop::Look{}, userData ? userData->tables() : nullptr,
-                                                 assetManager, [this, e, position] {
-                                                     buyQYSignal->dispatch(e, std::int32_t(position));
-                                                 }));
+    taps.add(StrangeShop::drawRow(*drawn, e, StrangeShop::Look{}, userData ? userData->tables() : nullptr, assetManager,
+                                  [this, e, position] { buyQYSignal->dispatch(e, std::int32_t(position)); }));
     return drawn;
 }
 

@@ -82,9 +82,10 @@ private:
     void showMall(char kind);
     void setStrange(std::vector<StrangeShop::Entry> list);
     rt::DisplayObjectPtr drawDraw(const Mall& row, const std::string& symbol);
-    rt::DisplayObjectPtr drawMall(const Mall& row, const std::string& symbol);
-    rt::DisplayObjectPtr drawRecharge(const Recharge& row, std::size_t position, const std::string& symbol);
-    rt::DisplayObjectPtr drawStrange(std::size_t position, const std::string& symbol);
+    rt::DisplayObjectPtr drawMall(const Mall& row, const std::string& symbol, rt::ConnectionBag& taps);
+    rt::DisplayObjectPtr drawRecharge(const Recharge& row, std::size_t position, const std::string& symbol,
+                                      rt::ConnectionBag& taps);
+    rt::DisplayObjectPtr drawStrange(std::size_t position, const std::string& symbol, rt::ConnectionBag& taps);
 
     FendraScreenNavigator* screen_ = nullptr;
     FendraList *djList_ = nullptr, *shopList_ = nullptr, *czList_ = nullptr, *smList_ = nullptr;
@@ -96,7 +97,6 @@ private:
     std::vector<const Recharge*> recharges_;
     std::vector<StrangeShop::Entry> entries_;
     std::shared_ptr<rt::ListCollection> mallData_, rechargeData_, strangeData_;
-    std::vector<rt::Connection> mallLinks_, rechargeLinks_, strangeLinks_;
 };
 
 }  // namespace game
