@@ -16,6 +16,7 @@ class TextField;
 
 namespace game {
 
+class CsvManager;
 class FendraButton;
 class FendraList;
 class FendraScreenNavigator;
@@ -77,6 +78,10 @@ protected:
     void initialize() override;
 
 private:
+    void startFreeTime();
+    void setUpDraws(const CsvManager* csv);
+    // The shop, recharge and strange-shop rows, whose buttons take the taps.
+    void setUpRows(const CsvManager* csv);
     void onTab();
     void freeCountdown();
     void showMall(char kind);
