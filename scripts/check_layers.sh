@@ -6,6 +6,9 @@
 # - the network core lists no protocol family (src/game/network/impl includes no family);
 # - the game reaches files only through the runtime (no streams, stdio or filesystem calls);
 # - the screen manager's folder names no screen or pop-up (the catalogues on top make them);
+# - the top folder (src/game/shell: start-up, context, catalogues) is included only from
+#   itself and from outside the game; the ground headers below every layer (src/game/ground:
+#   settings, constants, the platform facade) include nothing of the game above them;
 # - no header include loop under src/, and no view header (src/game/ui) that brings in the
 #   JSON library, directly or through what it includes (needs python3; skipped without it).
 #   scripts/check_layers.sh [source dir] [build dir [translation unit]]
@@ -21,10 +24,12 @@ cd "$src_dir"
 
 status=0
 include='^[[:space:]]*#[[:space:]]*include[[:space:]]*'
-# rule <what> <regex> <folder> [files to leave out (regex)]
+# rule <what> <regex> <folder> [files to leave out (regex)]; with grep_kind=-P the regex is
+# a Perl one (for a lookahead).
+grep_kind=-E
 rule() {
   local found
-  found=$(grep -rlE "$2" "$3" --include='*.h' --include='*.hpp' --include='*.cpp' | grep -vE "${4:-^$}" || true)
+  found=$(grep -rl "$grep_kind" "$2" "$3" --include='*.h' --include='*.hpp' --include='*.cpp' | grep -vE "${4:-^$}" || true)
   if [ -n "$found" ]; then
     echo "$1:"
     echo "$found" | sed 's/^/  /'
@@ -42,6 +47,9 @@ rule "the game touches files itself" \
   src/game
 rule "the screen manager's folder includes a screen or pop-up" \
   "${include}\"game/ui/(Screen|PopScreen|Dialog|Message)/" src/game/manager
+rule "a layer of the game includes the top folder" "${include}\"game/shell/" src/game '^src/game/shell/'
+grep_kind=-P rule "the ground folder includes a layer above it" \
+  '^\s*#\s*include\s*"(launcher/|game/(?!ground/))' src/game/ground
 
 if command -v python3 >/dev/null; then
   python3 - <<'PY' || status=1

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "driver/SeedEdit.h"
-#include "game/shell/Config.h"
+#include "game/ground/Config.h"
 #include "runtime/log/Log.h"
 #include "runtime/net/HostName.h"
 #include "runtime/storage/KeyValueStore.h"

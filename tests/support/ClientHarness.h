@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "game/ground/Config.h"
+#include "game/ground/ConfigState.h"
 #include "game/manager/UIManager.h"
-#include "game/shell/Config.h"
-#include "game/shell/ConfigState.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameContext.h"
 #include "game/shell/GameMain.h"

@@ -50,7 +50,7 @@ void FendraItemRenderer::initialization(std::shared_ptr<KiroSprite> content, Kir
 
 rt::DisplayObjectPtr FendraItemRenderer::itemToIcon(const std::any& item) {
     rt::DisplayObjectPtr icon;
-    if (iconFactory) icon = iconFactory(item, iconSpriteName);
+    if (iconFactory) icon = iconFactory(item, iconSpriteName, taps());
     else if (!StringUtils::IsNullOrEmpty(iconSpriteName) && library_) icon = library_->buildSprite(iconSpriteName);
     iconSelector_.init(icon);
     return icon;

@@ -17,7 +17,10 @@ class FendraStateWithToggleValueSelector;
 // the template's "icon" symbol (or the list's icon factory), the layout's "label" text.
 class FendraItemRenderer : public rt::DefaultListItemRenderer, public rt::LayoutPlaced, public IKiroComponent {
 public:
-    using IconFactory = std::function<rt::DisplayObjectPtr(const std::any& data, const std::string& iconSymbol)>;
+    // Draws the icon of an item; the connections of what it draws go into `taps`, which the
+    // row owns (they end when the row shows an item again and when it goes).
+    using IconFactory =
+        std::function<rt::DisplayObjectPtr(const std::any& data, const std::string& iconSymbol, rt::ConnectionBag& taps)>;
 
     void initialization(std::shared_ptr<KiroSprite> content, KiroLibrary& library) override;
     EditableProperties editableProperties() const override;

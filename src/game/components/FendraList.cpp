@@ -87,12 +87,18 @@ void FendraList::resetItemRendererFactory() {
     setItemRendererFactory([this] { return makeRow(); });
 }
 
-void FendraList::drawRowsWith(IconFactory icon) {
+void FendraList::drawRowsWith(IconFactory icon, RowTap tap) {
     labelFactory = [](const std::any&) { return std::string(); };
     iconFactory = std::move(icon);
-    iconTouchable = true;
-    setSelectable(false);
+    iconTouchable = tap != RowTap::Row;
+    setSelectable(tap != RowTap::Buttons);
     resetItemRendererFactory();
+}
+
+void FendraList::drawRowsWith(PlainIconFactory icon, RowTap tap) {
+    drawRowsWith([icon = std::move(icon)](const std::any& data, const std::string& symbol,
+                                          rt::ConnectionBag&) { return icon(data, symbol); },
+                 tap);
 }
 
 std::shared_ptr<rt::DefaultListItemRenderer> FendraList::makeRow() {

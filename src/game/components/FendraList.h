@@ -15,7 +15,16 @@ namespace game {
 class FendraList : public rt::List, public rt::LayoutPlaced, public IKiroComponent {
 public:
     using LabelFactory = std::function<std::string(const std::any& data)>;
-    using IconFactory = std::function<rt::DisplayObjectPtr(const std::any& data, const std::string& iconSymbol)>;
+    // A row's drawing; the connections of what it draws (its buttons' taps) go into `taps`,
+    // which the row owns: they end when the row is drawn again, when the list refills and
+    // when the list goes.
+    using IconFactory =
+        std::function<rt::DisplayObjectPtr(const std::any& data, const std::string& iconSymbol, rt::ConnectionBag& taps)>;
+    // A drawing without taps of its own.
+    using PlainIconFactory = std::function<rt::DisplayObjectPtr(const std::any& data, const std::string& iconSymbol)>;
+    // What takes a tap on a drawn row: the buttons drawn into it, the row itself (it
+    // toggles its selection, see onChange), or both.
+    enum class RowTap { Buttons, Row, ButtonsAndRow };
 
     // The component key's layout letter stands here: "comp_fendrals_list" + one character.
     static constexpr std::size_t kLayoutLetterIndex = 19;
@@ -28,8 +37,10 @@ public:
 
     // A fresh row factory: rows are built again, with the factories as they are now.
     void resetItemRendererFactory();
-    // Rows drawn wholly by `icon` (no label, no selection), whose buttons take taps.
-    void drawRowsWith(IconFactory icon);
+    // Rows drawn wholly by `icon` (no label); by default their buttons take the taps and
+    // the rows are not selected.
+    void drawRowsWith(IconFactory icon, RowTap tap = RowTap::Buttons);
+    void drawRowsWith(PlainIconFactory icon, RowTap tap = RowTap::Buttons);
     int testDataLength() const { return dataProvider()->length(); }
 
     LabelFactory labelFactory;

@@ -1,6 +1,6 @@
 #include "game/components/ParticlePool.h"
 
-#include "game/shell/RunningClient.h"
+#include "game/ground/RunningClient.h"
 
 namespace game {
 

@@ -11,6 +11,9 @@
 #include "game/components/KiroSprite.h"
 #include "game/components/MaskClip.h"
 #include "game/components/ShowSprite.h"
+#include "game/ground/Config.h"
+#include "game/ground/FileManager.h"
+#include "game/ground/RunningClient.h"
 #include "game/manager/GameAssetManager.h"
 #include "game/model/csvData/Equipment.h"
 #include "game/model/csvData/Hero.h"
@@ -19,9 +22,6 @@
 #include "game/model/csvData/Mall.h"
 #include "game/model/csvData/Map.h"
 #include "game/model/csvData/Pve.h"
-#include "game/shell/Config.h"
-#include "game/shell/FileManager.h"
-#include "game/shell/RunningClient.h"
 #include "runtime/display/QuadBatch.h"
 #include "runtime/display/TextField.h"
 #include "runtime/layout/LayoutMovieClip.h"
@@ -40,7 +40,7 @@ struct IntegrateBinding {
 namespace {
 
 IntegrateBinding* binding() {
-    rt::Injector* in = Game::runningInjector();
+    rt::Injector* in = runningInjector();
     return in ? in->tryGetInstance<IntegrateBinding>() : nullptr;
 }
 
@@ -115,7 +115,7 @@ const std::array<std::uint32_t, IntegrateManager::kQualities> IntegrateManager::
     0x000000, 0xE7E7E7, 0x11D706, 0x3077FC, 0xE718E1, 0xFFD611, 0xFF0000, 0xFF990F, 0xC0C0C0, 0xFFFFFF};
 
 void IntegrateManager::init() {
-    rt::Injector* in = Game::runningInjector();
+    rt::Injector* in = runningInjector();
     if (!in) return;
     if (!in->hasMapping<IntegrateBinding>()) in->mapSingleton<IntegrateBinding>();
     IntegrateBinding& b = in->getInstance<IntegrateBinding>();

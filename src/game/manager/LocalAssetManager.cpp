@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "game/ground/Config.h"
+#include "game/ground/FileManager.h"
+#include "game/ground/RunningClient.h"
 #include "game/manager/GameAssetManager.h"
-#include "game/shell/Config.h"
-#include "game/shell/RunningClient.h"
-#include "game/shell/FileManager.h"
 #include "runtime/log/Log.h"
 #include "runtime/loop/Loop.h"
 #include "runtime/storage/AppDirectories.h"

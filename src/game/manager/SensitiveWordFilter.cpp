@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/shell/RunningClient.h"
+#include "game/ground/RunningClient.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include <map>
 #include <optional>
 
+#include "game/ground/RunningClient.h"
 #include "game/manager/UIManager.h"
-#include "game/shell/Game.h"
 #include "runtime/context/Injector.h"
 #include "runtime/controls/Button.h"
 #include "runtime/display/DisplayObject.h"
@@ -21,7 +21,7 @@ struct TipBindings {
 namespace {
 
 TipBindings* bindings() {
-    rt::Injector* in = Game::runningInjector();
+    rt::Injector* in = runningInjector();
     if (!in) return nullptr;
     if (!in->hasMapping<TipBindings>()) in->mapSingleton<TipBindings>();
     return &in->getInstance<TipBindings>();

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/shell/FileManager.h"
+#include "game/ground/FileManager.h"
 #include "runtime/assets/AssetManager.h"
 #include "runtime/display/Texture.h"
 #include "runtime/display/TextureData.h"

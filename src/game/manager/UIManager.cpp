@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "game/command/audio/PlayEffectSoundSignal.h"
+#include "game/ground/Config.h"
+#include "game/ground/KelConstant.h"
+#include "game/ground/RunningClient.h"
 #include "game/manager/GameAssetManager.h"
+#include "game/manager/ViewServices.h"
 #include "game/model/csvData/Item.h"
 #include "game/model/csvData/Systemopen.h"
-#include "game/manager/ViewServices.h"
 #include "game/model/networkData/UserData.h"
-#include "game/shell/Config.h"
-#include "game/shell/RunningClient.h"
-#include "game/shell/KelConstant.h"
 #include "game/ui/base/BaseScreen.h"
 #include "game/ui/base/IBaseDialog.h"
 #include "runtime/console/Console.h"

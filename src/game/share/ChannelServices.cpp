@@ -1,15 +1,15 @@
 #include "game/share/ChannelServices.h"
 
 #include "game/command/game/BuyFromPlatformSignal.h"
+#include "game/ground/Config.h"
+#include "game/ground/ConfigState.h"
+#include "game/ground/Mobile.h"
 #include "game/manager/GameAssetManager.h"
 #include "game/model/csvData/Recharge.h"
 #include "game/share/ChannelSdks.h"
 #include "game/share/SimulatedPhone.h"
-#include "game/shell/Config.h"
-#include "game/shell/ConfigState.h"
-#include "game/shell/Game.h"
-#include "game/shell/Mobile.h"
 #include "runtime/context/Injector.h"
+#include "runtime/display/DisplayEngine.h"
 #include "runtime/log/Log.h"
 #include "runtime/loop/Loop.h"
 #include "runtime/platform/RecordingPhone.h"
@@ -30,8 +30,7 @@ void ChannelServices::mapInto(rt::Injector& in) {
         const auto* store = in.getInstance<ConfigState>().store;
         const std::string platform = Config::usePlatformName(store);
         if (Config::usePlatform(store) && SimulatedPhone::wanted(platform)) {
-            auto* game = in.tryGetInstance<Game>();
-            auto sim = std::make_unique<SimulatedPhone>(recording, platform, game ? &game->engine() : nullptr, loop);
+            auto sim = std::make_unique<SimulatedPhone>(recording, platform, in.tryGetInstance<rt::DisplayEngine>(), loop);
             sim->onBuy = [&in](std::int32_t id) {
                 auto* assets = in.tryGetInstance<GameAssetManager>();
                 const Recharge* row =

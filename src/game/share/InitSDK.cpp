@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/ground/ConfigState.h"
+#include "game/ground/Mobile.h"
 #include "game/share/ChannelSdks.h"
 #include "game/share/bridges/CorvaneAPI.h"
 #include "game/share/bridges/HarvellExtensionContext.h"
@@ -11,8 +13,6 @@
 #include "game/share/vendor/PPSDK.h"
 #include "game/share/vendor/UCGameSDK.h"
 #include "game/share/vrx/DoveskVRXHelper.h"
-#include "game/shell/ConfigState.h"
-#include "game/shell/Mobile.h"
 #include "runtime/context/Injector.h"
 #include "runtime/log/Log.h"
 #include "runtime/storage/KeyValueStore.h"

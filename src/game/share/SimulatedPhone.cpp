@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "game/ground/Mobile.h"
 #include "game/share/InitSDK.h"
 #include "game/share/bridges/CorvaneAPI.h"
 #include "game/share/bridges/HarvellExtensionContext.h"
@@ -11,7 +12,6 @@
 #include "game/share/vendor/ProductStore.h"
 #include "game/share/vendor/UCGameSDK.h"
 #include "game/share/vrx/DoveskVRXHelper.h"
-#include "game/shell/Mobile.h"
 #include "runtime/console/Console.h"
 #include "runtime/display/DisplayEngine.h"
 #include "runtime/log/Log.h"

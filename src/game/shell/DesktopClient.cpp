@@ -1,6 +1,6 @@
 #include "game/shell/DesktopClient.h"
 
-#include "game/shell/Config.h"
+#include "game/ground/Config.h"
 #include "game/shell/GameSession.h"
 #include "runtime/display/DisplayEngine.h"
 

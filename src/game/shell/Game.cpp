@@ -1,15 +1,11 @@
 #include "game/shell/Game.h"
 
-#include <cstdlib>
-#include <cxxabi.h>
-
-#include "game/shell/ConfigState.h"
+#include "game/ground/ConfigState.h"
+#include "game/ground/KelConstant.h"
+#include "game/ground/RunningClient.h"
 #include "game/shell/GameContext.h"
-#include "game/shell/KelConstant.h"
 #include "game/shell/Loading.h"
-#include "game/shell/RunningClient.h"
 #include "runtime/display/DisplayEngine.h"
-#include "runtime/log/Log.h"
 
 namespace game {
 
@@ -20,25 +16,20 @@ Game::Game(rt::Loop& loop, rt::DisplayEngine& engine, std::shared_ptr<ConfigStat
     connections_ += onAddedToStage().add([this] { onAdded(); });
 }
 
-rt::Injector* Game::runningInjector() { return gameContext ? &gameContext->CoreInjector() : nullptr; }
-
-void reportNoClient(const char* typeName) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(typeName, nullptr, nullptr, &status), std::free);
-    rt::log("Wrong",
-            std::string("no client context: ") + (status == 0 && readable ? readable.get() : typeName) +
-                " taken from a detached default",
-            rt::kWrongPriority);
-}
+rt::Injector* Game::runningInjector() { return game::runningInjector(); }
 
 Game::~Game() {
-    if (gameContext == context_.get()) gameContext = nullptr;
+    if (gameContext == context_.get()) {
+        gameContext = nullptr;
+        setRunningInjector(nullptr);
+    }
 }
 
 void Game::onAdded() {
     if (context_) return;  // the context is made once
     context_ = std::make_unique<GameContext>(*this, loop_, *stage(), engine_.nativeStage(), *state_);
     gameContext = context_.get();
+    setRunningInjector(&gameContext->CoreInjector());
     // The pop-up manager, the particle emitters (a pool of 4096 particles, buffers for
     // 4096, 16 buffers) and the layout package attach here once they exist.
 }

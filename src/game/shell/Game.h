@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "game/shell/KelMainClass.h"
+#include "game/ground/KelMainClass.h"
 #include "runtime/signal/Connection.h"
 #include "runtime/signal/Signal.h"
 

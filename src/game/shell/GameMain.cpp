@@ -1,8 +1,8 @@
 #include "game/shell/GameMain.h"
 
-#include "game/shell/Config.h"
-#include "game/shell/ConfigState.h"
-#include "game/shell/FileManager.h"
+#include "game/ground/Config.h"
+#include "game/ground/ConfigState.h"
+#include "game/ground/FileManager.h"
 #include "game/shell/Game.h"
 #include "game/shell/Loading.h"
 #include "runtime/assets/AtomicFile.h"

@@ -2,8 +2,8 @@
 
 #include "game/command/system/InitSDKSignal.h"
 #include "game/command/system/StartLoadSignal.h"
+#include "game/ground/Config.h"
 #include "game/manager/AudioManager.h"
-#include "game/shell/Config.h"
 #include "runtime/context/Injector.h"
 #include "runtime/log/Log.h"
 

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "game/shell/Mobile.h"
+#include "game/ground/Mobile.h"
 #include "runtime/display/DisplayEngine.h"
 #include "runtime/log/Log.h"
 #include "runtime/loop/Loop.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "game/shell/KelConstant.h"
-#include "game/shell/KelRootClass.h"
+#include "game/ground/KelConstant.h"
+#include "game/ground/KelRootClass.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/signal/Connection.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "game/shell/ConfigState.h"
+#include "game/ground/ConfigState.h"
 
 namespace rt {
 class Console;

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "game/ground/Config.h"
+#include "game/ground/Mobile.h"
 #include "game/manager/CsvManager.h"
 #include "game/model/csvData/Descovery.h"
 #include "game/model/csvData/Item.h"
@@ -14,8 +16,6 @@
 #include "game/model/game/HeroFightInfo.h"
 #include "game/model/networkData/UserData.h"
 #include "game/network/packets/gateway/GatewayClienAndGameDescoveryFamily.h"
-#include "game/shell/Config.h"
-#include "game/shell/Mobile.h"
 #include "game/skill/FightDamageSignal.h"
 #include "game/skill/FightRandom.h"
 #include "game/skill/SkillResultManager.h"

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/shell/RunningClient.h"
+#include "game/ground/RunningClient.h"
 #include "game/utils/ServerClock.h"
 #include "game/utils/StringUtils.h"
 #include "runtime/display/TextField.h"

@@ -7,6 +7,7 @@ namespace rt {
 DefaultListItemRenderer::DefaultListItemRenderer() { setToggle(true); }
 
 void DefaultListItemRenderer::setData(const std::any& item, int index) {
+    taps_.clear();
     data_ = item;
     index_ = index;
     commitData();

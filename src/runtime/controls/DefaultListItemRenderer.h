@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "runtime/controls/Button.h"
+#include "runtime/signal/Connection.h"
 
 namespace rt {
 
@@ -22,8 +23,11 @@ public:
     int index() const { return index_; }
     List* owner() const { return owner_; }
     void setOwner(List* list) { owner_ = list; }
-    // Shows `item` as item `index`.
+    // Shows `item` as item `index`; the taps of what it showed before end here.
     void setData(const std::any& item, int index);
+    // The connections of what the row shows now (the taps of buttons drawn into it): the
+    // row owns them, so they end when it shows an item again and when it goes with its list.
+    ConnectionBag& taps() { return taps_; }
 
     void setLabelFunction(LabelFunction f) { labelFn_ = std::move(f); }
     const LabelFunction& labelFunction() const { return labelFn_; }
@@ -40,6 +44,7 @@ private:
     std::any data_;
     int index_ = -1;
     List* owner_ = nullptr;
+    ConnectionBag taps_;
     LabelFunction labelFn_;
     IconFunction iconFn_;
 };

@@ -22,6 +22,10 @@ void List::setDataProvider(std::shared_ptr<ListCollection> data) {
     dataConns_.clear();
     data_ = std::move(data);
     auto changed = [this] {
+        // The rows' taps were for the items they showed: they end now, not at the next
+        // layout that draws the rows again.
+        for (auto& [i, o] : active_) o.renderer->taps().clear();
+        for (auto& o : pool_) o.renderer->taps().clear();
         dataDirty_ = true;
         if (selected_ >= data_->length()) setSelectedIndex(-1);
         invalidate();

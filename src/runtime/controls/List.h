@@ -15,7 +15,8 @@ namespace rt {
 // the renderers of items that left the view to the items that came in. All items have
 // the size of the first (the typical item), measured once per renderer factory.
 // Tapping a renderer selects its item (tapping it again clears the selection unless a
-// selection is required).
+// selection is required). The list owns its renderers and with them their taps: a row's
+// taps end when it shows an item again, when the data changes and when the list goes.
 class List : public Scroller {
 public:
     using RendererFactory = std::function<std::shared_ptr<DefaultListItemRenderer>()>;

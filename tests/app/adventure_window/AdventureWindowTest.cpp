@@ -16,9 +16,9 @@
 
 #include "devserver/DevServer.h"
 #include "game/components/FendraButton.h"
+#include "game/ground/Config.h"
 #include "game/manager/UIManager.h"
 #include "game/model/networkData/UserData.h"
-#include "game/shell/Config.h"
 #include "game/skill/AutoFight.h"
 #include "game/ui/Dialog/FastFightDialog.h"
 #include "game/ui/PopScreen/RecordUpScreen.h"

@@ -7,9 +7,9 @@
 #include "game/command/game/EnterPvpBattleSignal.h"
 #include "game/command/network/ResetToLoginSignal.h"
 #include "game/command/system/CommitFightIDSignal.h"
+#include "game/ground/Mobile.h"
 #include "game/model/game/HeroFightInfo.h"
 #include "game/share/ChannelExtData.h"
-#include "game/shell/Mobile.h"
 
 using namespace battletest;
 

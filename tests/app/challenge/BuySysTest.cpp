@@ -7,8 +7,8 @@
 #include "app/challenge/ChallengeHarness.h"
 #include "game/command/system/BuySysCommand.h"
 #include "game/command/system/BuySysSignal.h"
+#include "game/ground/Mobile.h"
 #include "game/network/packets/gateway/GatewayClienAndGameBuyCountFamily.h"
-#include "game/shell/Mobile.h"
 #include "game/ui/Screen/ShopScreen/ShopScreen.h"
 #include "runtime/platform/GameAnalytics.h"
 

@@ -3,7 +3,7 @@
 // tries frozen per show, and where a tap leads.
 #include "app/challenge/ChallengeHarness.h"
 #include "game/components/FendraList.h"
-#include "game/shell/Config.h"
+#include "game/ground/Config.h"
 #include "game/ui/Screen/BossListScreen/BossListScreen.h"
 #include "game/ui/Screen/HappyShopScreen/HappyShopScreen.h"
 #include "game/ui/Screen/TiaozhanScreen/TiaozhanScreen.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/login/LoginHarness.h"
-#include "game/shell/Mobile.h"
+#include "game/ground/Mobile.h"
 #include "runtime/platform/RecordingPhone.h"
 
 namespace phonetest {

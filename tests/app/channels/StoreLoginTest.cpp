@@ -3,9 +3,9 @@
 #include "PhoneHarness.h"
 
 #include "game/command/game/LoginFromPlatformSignal.h"
+#include "game/ground/Config.h"
 #include "game/network/packets/account/AccountClientAndAccountLoginFamily.h"
 #include "game/share/InitSDK.h"
-#include "game/shell/Config.h"
 
 using namespace game;
 using namespace logintest;

@@ -2,19 +2,19 @@
 // it ran was state of its context, so the second starts from its own start values.
 #include <gtest/gtest.h>
 
+#include "BuildPaths.h"
 #include "game/command/audio/PlayEffectSoundSignal.h"
 #include "game/components/ComponentConfig.h"
 #include "game/components/ParticlePool.h"
+#include "game/ground/Config.h"
+#include "game/ground/FileManager.h"
+#include "game/ground/KelConstant.h"
 #include "game/manager/LocalAssetManager.h"
 #include "game/manager/SensitiveWordFilter.h"
 #include "game/manager/ViewServices.h"
-#include "game/shell/Config.h"
-#include "game/shell/FileManager.h"
-#include "game/shell/KelConstant.h"
 #include "game/ui/Screen/login/LoginScreen.h"
 #include "game/utils/TimeLabel.h"
 #include "support/ClientHarness.h"
-#include "BuildPaths.h"
 
 using namespace game;
 

@@ -5,16 +5,17 @@
 
 #include <filesystem>
 
+#include "BuildPaths.h"
 #include "game/command/network/StartConnectNetServiceSignal.h"
 #include "game/command/system/StartLoadCommand.h"
 #include "game/command/system/StartLoadSignal.h"
 #include "game/components/KiroLibrary.h"
 #include "game/components/KiroSprite.h"
+#include "game/ground/ConfigState.h"
+#include "game/ground/FileManager.h"
 #include "game/manager/GameAssetManager.h"
 #include "game/manager/SensitiveWordFilter.h"
 #include "game/manager/TextureWriter.h"
-#include "game/shell/ConfigState.h"
-#include "game/shell/FileManager.h"
 #include "runtime/context/CommandMap.h"
 #include "runtime/context/Injector.h"
 #include "runtime/display/DisplayEngine.h"
@@ -24,7 +25,6 @@
 #include "runtime/render/ImageCodec.h"
 #include "support/LogCapture.h"
 #include "support/ScopedTempDir.h"
-#include "BuildPaths.h"
 
 using namespace game;
 namespace fs = std::filesystem;

@@ -10,7 +10,7 @@
 #include "app/battle/BattleHarness.h"
 #include "game/components/FendraButton.h"
 #include "game/components/KiroSprite.h"
-#include "game/shell/Config.h"
+#include "game/ground/Config.h"
 #include "game/ui/Screen/GongGaoScreen/GongGaoScreen.h"
 #include "game/ui/Screen/IndexScreen/IndexScreen.h"
 #include "game/ui/Screen/MenuScreen/MenuScreen.h"

@@ -7,21 +7,21 @@
 #include <memory>
 #include <string>
 
+#include "BuildPaths.h"
 #include "app/login/LoginHarness.h"
 #include "devserver/DevServer.h"
 #include "game/components/FendraButton.h"
 #include "game/components/FendraTextInput.h"
 #include "game/components/KiroSprite.h"
-#include "runtime/layout/LayoutMovieClip.h"
+#include "game/ground/Config.h"
 #include "game/manager/UIManager.h"
-#include "game/shell/Config.h"
 #include "game/ui/Dialog/FastFightDialog.h"
 #include "game/ui/Screen/GongGaoScreen/GongGaoScreen.h"
 #include "game/ui/Screen/IndexScreen/IndexScreen.h"
 #include "game/ui/Screen/MenuScreen/MenuScreen.h"
 #include "game/ui/Screen/login/LoginScreen.h"
 #include "game/ui/Screen/login/SelectServerScreen.h"
-#include "BuildPaths.h"
+#include "runtime/layout/LayoutMovieClip.h"
 
 namespace hometest {
 

@@ -7,8 +7,8 @@
 #include "game/components/KiroLibrary.h"
 #include "game/components/KiroSprite.h"
 #include "game/components/ShowSprite.h"
-#include "game/shell/Config.h"
-#include "game/shell/FileManager.h"
+#include "game/ground/Config.h"
+#include "game/ground/FileManager.h"
 #include "runtime/layout/LayoutMovieClip.h"
 
 using namespace game;

@@ -9,8 +9,9 @@
 #include <tuple>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "app/login/LoginHarness.h"
-#include "game/shell/FileManager.h"
+#include "devserver/LoginSync.h"
 #include "game/command/network/InitPlayerDataCommand.h"
 #include "game/command/network/InitPlayerDataSignal.h"
 #include "game/command/system/AddChatInfoSignal.h"
@@ -19,6 +20,7 @@
 #include "game/command/system/loadOverSignal.h"
 #include "game/components/KiroLibrary.h"
 #include "game/components/KiroSprite.h"
+#include "game/ground/FileManager.h"
 #include "game/manager/GameAssetManager.h"
 #include "game/manager/UIManager.h"
 #include "game/manager/VipManager.h"
@@ -41,14 +43,12 @@
 #include "game/network/packets/gateway/GatewayClientAndGameEquipmentFamily.h"
 #include "game/network/packets/gateway/GatewayClientAndGameHeroFamily.h"
 #include "game/network/packets/gateway/GatewayClientAndGameTreasureFamily.h"
-#include "game/ui/PopScreen/LevelUpScreen.h"
 #include "game/ui/Message/ListMessage.h"
+#include "game/ui/PopScreen/LevelUpScreen.h"
 #include "game/ui/PopScreen/RecordUpScreen.h"
 #include "game/utils/TimeLabel.h"
-#include "devserver/LoginSync.h"
-#include "runtime/storage/AppDirectories.h"
 #include "runtime/display/TextField.h"
-#include "BuildPaths.h"
+#include "runtime/storage/AppDirectories.h"
 
 using namespace game;
 using namespace logintest;

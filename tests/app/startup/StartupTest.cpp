@@ -5,20 +5,20 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "game/shell/Config.h"
+#include "game/ground/Config.h"
+#include "game/ground/KelConstant.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameContext.h"
 #include "game/shell/GameMain.h"
-#include "game/shell/KelConstant.h"
 #include "game/shell/Loading.h"
 #include "runtime/context/Injector.h"
 #include "runtime/display/DisplayEngine.h"
 #include "runtime/display/Quad.h"
 #include "runtime/loop/Loop.h"
 #include "runtime/render/HeadlessRenderBackend.h"
-#include "runtime/tween/TweenManager.h"
 #include "runtime/render/TtfFontProvider.h"
 #include "runtime/storage/KeyValueStore.h"
+#include "runtime/tween/TweenManager.h"
 #include "support/LogCapture.h"
 
 using namespace game;

@@ -64,7 +64,7 @@ protected:
         std::vector<KiroSprite*> out;
         FendraList& list = *map.list();
         for (int i = 0; i < list.dataProvider()->length(); ++i)
-            if (auto spr = list.iconFactory(list.dataProvider()->getItemAt(i), ""))
+            if (auto spr = list.iconFactory(list.dataProvider()->getItemAt(i), "", keptTaps))
                 kept.push_back(spr), out.push_back(dynamic_cast<KiroSprite*>(spr.get()));
         return out;
     }
@@ -88,6 +88,7 @@ protected:
     }
     rt::TweenManager& tweens() { return injector().getInstance<rt::TweenManager>(); }
     std::vector<rt::DisplayObjectPtr> kept;
+    rt::ConnectionBag keptTaps;  // the taps of the rows drawn here, as their list row would own them
 };
 
 TEST_F(ChapterMap, RowsShowFightsLeftStarsAndSweepsUpToThePlayersFurthestMap) {

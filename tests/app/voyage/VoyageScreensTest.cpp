@@ -80,11 +80,12 @@ protected:
     static std::vector<KiroSprite*> rows(FendraList& list) {
         std::vector<KiroSprite*> out;
         for (int i = 0; i < list.dataProvider()->length(); ++i)
-            if (auto spr = list.iconFactory ? list.iconFactory(list.dataProvider()->getItemAt(i), "") : nullptr)
+            if (auto spr = list.iconFactory ? list.iconFactory(list.dataProvider()->getItemAt(i), "", keptTaps) : nullptr)
                 kept.push_back(spr), out.push_back(dynamic_cast<KiroSprite*>(spr.get()));
         return out;
     }
     static inline std::vector<rt::DisplayObjectPtr> kept;
+    static inline rt::ConnectionBag keptTaps;  // the taps of the rows drawn here, as their list row would own them
     // Every shown object of that name below the list, in drawing order: the rows' own buttons.
     static void allShown(rt::DisplayObject* root, const std::string& name, std::vector<rt::DisplayObject*>& out) {
         if (!root || !root->visible()) return;

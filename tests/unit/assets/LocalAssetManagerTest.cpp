@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "AssetFixture.h"
+#include "game/ground/Config.h"
+#include "game/ground/FileManager.h"
 #include "game/manager/GameAssetManager.h"
 #include "game/manager/LocalAssetManager.h"
-#include "game/shell/Config.h"
-#include "game/shell/FileManager.h"
 #include "support/LogCapture.h"
 
 using assettest::Tree;

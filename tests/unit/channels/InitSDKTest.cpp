@@ -2,10 +2,10 @@
 // throttle states, over the recording phone.
 #include <gtest/gtest.h>
 
+#include "game/ground/ConfigState.h"
+#include "game/ground/Mobile.h"
 #include "game/share/ChannelSdks.h"
 #include "game/share/InitSDK.h"
-#include "game/shell/ConfigState.h"
-#include "game/shell/Mobile.h"
 #include "runtime/context/Injector.h"
 #include "runtime/display/Stage.h"
 #include "runtime/loop/Clock.h"

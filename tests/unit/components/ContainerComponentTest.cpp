@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "ComponentFixture.h"
 #include "game/components/FendraImageLoader.h"
@@ -14,8 +16,10 @@
 #include "game/components/MaskClip.h"
 #include "game/components/ParticlePool.h"
 #include "game/components/QorpaPDParticleSystem.h"
+#include "runtime/controls/ListCollection.h"
 #include "runtime/controls/TiledRowsLayout.h"
 #include "runtime/particles/ParticleBuffers.h"
+#include "runtime/signal/Signal.h"
 #include "support/LogCapture.h"
 
 using namespace game;
@@ -147,7 +151,7 @@ TEST(FendraList, ThousandRowsFromTheTemplateWithIconsAndSelection) {
     EXPECT_NE(selIcon->getChildByName("state_selected"), nullptr);
     EXPECT_EQ(otherIcon->getChildByName("state_selected"), nullptr);
     // An icon factory set later reaches existing rows only after the reset.
-    list->iconFactory = [&](const std::any&, const std::string&) -> rt::DisplayObjectPtr {
+    list->iconFactory = [&](const std::any&, const std::string&, rt::ConnectionBag&) -> rt::DisplayObjectPtr {
         ++iconsMade;
         return nullptr;
     };
@@ -157,6 +161,39 @@ TEST(FendraList, ThousandRowsFromTheTemplateWithIconsAndSelection) {
     EXPECT_GT(iconsMade, 0);
     list->rendererForIndex(0)->validate();
     EXPECT_EQ(list->rendererForIndex(0)->currentIcon(), nullptr);
+}
+
+// A row's taps are its list's: they end when the row is drawn again, when the data changes
+// (before the next layout draws the rows again) and when the list goes.
+TEST(FendraList, RowTapsEndWithTheirRow) {
+    ComponentFixture f(kLayout);
+    auto list = std::dynamic_pointer_cast<FendraList>(f.lib->buildComponent("comp_fendrals_list_VV"));
+    f.stage->addChild(list);
+    rt::Signal<> tap;  // a tap on the button each row draws
+    std::vector<int> heard;
+    list->drawRowsWith([&](const std::any& d, const std::string&, rt::ConnectionBag& taps) -> rt::DisplayObjectPtr {
+        taps += tap.add([&heard, item = std::any_cast<int>(d)] { heard.push_back(item); });
+        return nullptr;
+    });
+    auto data = std::make_shared<rt::ListCollection>(std::vector<std::any>{1, 2});
+    list->setDataProvider(data);
+    list->validate();
+    auto taps = [&] {
+        heard.clear();
+        tap.dispatch();
+        std::sort(heard.begin(), heard.end());
+        return heard;
+    };
+    EXPECT_EQ(taps(), (std::vector<int>{1, 2}));
+    data->updateItemAt(0);  // row 0 drawn again
+    EXPECT_EQ(taps(), (std::vector<int>{1, 2}));
+    data->setItems({3});
+    EXPECT_EQ(taps(), std::vector<int>{}) << "the rows' taps were for the items the list showed";
+    list->validate();
+    EXPECT_EQ(taps(), std::vector<int>{3});
+    f.stage->removeChild(list.get());
+    list.reset();
+    EXPECT_EQ(taps(), std::vector<int>{}) << "the rows went with their list";
 }
 
 TEST(MaskClip, ShowsTheFirstKOfNSegments) {

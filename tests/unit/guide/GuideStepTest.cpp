@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "game/command/system/GuideStep.h"
+#include "game/ground/Config.h"
 #include "game/manager/CsvManager.h"
 #include "game/model/networkData/UserData.h"
-#include "game/shell/Config.h"
 #include "game/ui/base/BaseUI.h"
 #include "game/ui/other/GuideHoleOverlay.h"
 #include "runtime/controls/Button.h"

@@ -3,14 +3,14 @@
 // in the login app tests.)
 #include <gtest/gtest.h>
 
+#include "devserver/ServerInfos.h"
 #include "game/command/network/GMCommand.h"
+#include "game/ground/Config.h"
+#include "game/ground/Mobile.h"
 #include "game/share/Qudao.h"
-#include "game/shell/Config.h"
-#include "game/shell/Mobile.h"
 #include "game/ui/Screen/login/SelectServerScreenMediator.h"
 #include "runtime/storage/KeyValueStore.h"
 #include "support/ScopedTempDir.h"
-#include "devserver/ServerInfos.h"
 
 using namespace game;
 

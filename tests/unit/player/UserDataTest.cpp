@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "game/ground/Mobile.h"
 #include "game/manager/CsvManager.h"
 #include "game/model/game/EquipmentFightInfo.h"
 #include "game/model/game/HeroFightInfo.h"
 #include "game/model/game/TreasureFightInfo.h"
 #include "game/model/networkData/UserData.h"
 #include "game/network/impl/RequestUi.h"
-#include "game/shell/Mobile.h"
 #include "runtime/platform/GameAnalytics.h"
 #include "support/LogCapture.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "game/command/audio/ChangeBGMSignal.h"
 #include "game/command/audio/PlayEffectSoundSignal.h"
 #include "game/command/game/LoginFromPlatformSignal.h"
@@ -13,18 +14,17 @@
 #include "game/command/system/loadOverSignal.h"
 #include "game/components/ComponentConfig.h"
 #include "game/components/FendraComponents.h"
+#include "game/ground/Config.h"
+#include "game/ground/FileManager.h"
+#include "game/ground/KelConstant.h"
 #include "game/manager/GameAssetManager.h"
 #include "game/manager/LocalAssetManager.h"
-#include "game/shell/ScreenRegistry.h"
 #include "game/manager/UIManager.h"
 #include "game/manager/UIManagerMediator.h"
 #include "game/manager/ViewServices.h"
 #include "game/model/networkData/UserData.h"
 #include "game/network/impl/GNetService.h"
-#include "runtime/net/NetContext.h"
-#include "game/shell/Config.h"
-#include "game/shell/FileManager.h"
-#include "game/shell/KelConstant.h"
+#include "game/shell/ScreenRegistry.h"
 #include "game/ui/Message/BaseMessage.h"
 #include "game/ui/Message/ModalMessage.h"
 #include "game/ui/base/BaseScreen.h"
@@ -33,9 +33,9 @@
 #include "runtime/controls/PopUpManager.h"
 #include "runtime/display/Stage.h"
 #include "runtime/loop/Loop.h"
+#include "runtime/net/NetContext.h"
 #include "runtime/tween/TweenManager.h"
 #include "support/ScopedTempDir.h"
-#include "BuildPaths.h"
 
 namespace screentest {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/Config.h"
+#include "game/ground/Config.h"
 #include "runtime/storage/KeyValueStore.h"
 #include "support/ScopedTempDir.h"
 

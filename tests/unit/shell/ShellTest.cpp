@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "game/ground/Config.h"
+#include "game/ground/FileManager.h"
+#include "game/ground/KelConstant.h"
+#include "game/ground/Mobile.h"
 #include "game/manager/UIManager.h"
-#include "game/shell/Config.h"
-#include "game/shell/FileManager.h"
 #include "game/shell/Game.h"
-#include "game/shell/KelConstant.h"
-#include "game/shell/Mobile.h"
 #include "runtime/storage/KeyValueStore.h"
 #include "support/LogCapture.h"
 #include "support/ScopedTempDir.h"

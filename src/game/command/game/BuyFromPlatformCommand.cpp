@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "game/command/network/NetworkRequestContext.h"
+#include "game/ground/Config.h"
+#include "game/ground/ConfigState.h"
+#include "game/ground/Mobile.h"
 #include "game/manager/GameAssetManager.h"
 #include "game/model/csvData/Recharge.h"
 #include "game/model/networkData/UserData.h"
@@ -20,9 +23,6 @@
 #include "game/share/vendor/ProductStore.h"
 #include "game/share/vendor/UCGameSDK.h"
 #include "game/share/vrx/DoveskVRXHelper.h"
-#include "game/shell/Config.h"
-#include "game/shell/ConfigState.h"
-#include "game/shell/Mobile.h"
 #include "runtime/context/Injector.h"
 #include "runtime/log/Log.h"
 #include "runtime/platform/GameAnalytics.h"

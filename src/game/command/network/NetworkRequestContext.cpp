@@ -1,8 +1,8 @@
 #include "game/command/network/NetworkRequestContext.h"
 
 #include "game/command/network/SocketCloseSignal.h"
+#include "game/ground/Config.h"
 #include "game/model/networkData/UserData.h"
-#include "game/shell/Config.h"
 #include "runtime/context/Injector.h"
 
 namespace game {

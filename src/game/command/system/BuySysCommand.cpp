@@ -1,12 +1,12 @@
 #include "game/command/system/BuySysCommand.h"
 
 #include "game/command/network/NetworkRequestContext.h"
+#include "game/ground/Mobile.h"
 #include "game/manager/UIManager.h"
 #include "game/model/networkData/UserData.h"
 #include "game/network/packets/gateway/GatewayClienAndGameBattleFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameBuyCountFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameDescoveryFamily.h"
-#include "game/shell/Mobile.h"
 #include "game/ui/Dialog/BaseDialog.h"
 #include "game/utils/StringUtils.h"
 #include "runtime/context/Injector.h"

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <typeinfo>
 
+#include "game/ground/Config.h"
 #include "game/manager/CsvManager.h"
 #include "game/model/csvData/Guide.h"
 #include "game/model/networkData/UserData.h"
-#include "game/shell/Config.h"
 #include "game/ui/base/BaseUI.h"
 #include "game/ui/other/GuideEffect.h"
 #include "game/ui/other/GuideHoleOverlay.h"

@@ -1,10 +1,10 @@
 #include "game/command/system/InitSDKCommand.h"
 
+#include "game/ground/Config.h"
+#include "game/ground/ConfigState.h"
+#include "game/ground/Mobile.h"
 #include "game/share/InitSDK.h"
-#include "game/shell/Config.h"
-#include "game/shell/ConfigState.h"
 #include "runtime/context/Injector.h"
-#include "game/shell/Mobile.h"
 #include "runtime/storage/KeyValueStore.h"
 
 namespace game {

@@ -6,22 +6,22 @@
 
 #include "game/command/network/SessionUi.h"
 #include "game/command/network/StartConnectNetServiceSignal.h"
-#include "game/components/KiroLibrary.h"
 #include "game/components/ComponentConfig.h"
+#include "game/components/KiroLibrary.h"
+#include "game/ground/Config.h"
+#include "game/ground/ConfigState.h"
+#include "game/ground/FileManager.h"
+#include "game/ground/KelMainClass.h"
+#include "game/ground/Mobile.h"
 #include "game/manager/GameAssetManager.h"
 #include "game/manager/LocalAssetManager.h"
 #include "game/manager/SensitiveWordFilter.h"
 #include "game/manager/TextureWriter.h"
 #include "game/model/csvData/Sensitive.h"
-#include "game/shell/Config.h"
-#include "game/shell/ConfigState.h"
-#include "game/shell/FileManager.h"
-#include "game/shell/Game.h"
-#include "game/shell/Mobile.h"
 #include "game/ui/base/FirstLoadLayout.h"
 #include "runtime/console/Console.h"
-#include "runtime/display/DisplayObject.h"
 #include "runtime/context/Injector.h"
+#include "runtime/display/DisplayObject.h"
 #include "runtime/log/Log.h"
 #include "runtime/loop/Loop.h"
 
@@ -108,9 +108,10 @@ void StartLoadCommand::gameProgress(double ratio) {
 }
 
 void StartLoadCommand::finish() {
-    // 1. The screen manager joins Game. Its module maps its view as the display object
-    // named kScreenManager; building it builds the navigators and registers the screens.
-    auto* game = injector_.tryGetInstance<Game>();
+    // 1. The screen manager joins Game (the context's main object). Its module maps its view
+    // as the display object named kScreenManager; building it builds the navigators and
+    // registers the screens.
+    auto* game = injector_.tryGetInstance<KelMainClass>();
     if (auto* ui = injector_.tryGetInstance<rt::DisplayObjectPtr>(kScreenManager); ui && *ui && game)
         game->addChild(*ui);
     // The board exists from here for the whole run (its console command with it).

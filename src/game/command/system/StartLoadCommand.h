@@ -13,7 +13,6 @@ class Injector;
 
 namespace game {
 
-class Game;
 class GameAssetManager;
 struct ConfigState;
 class StartConnectNetServiceSignal;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "game/ground/Mobile.h"
 #include "game/model/game/EquipmentFightInfo.h"
 #include "game/model/game/HeroFightInfo.h"
 #include "game/model/game/TreasureFightInfo.h"
 #include "game/network/api/FieldValue.h"
-#include "game/shell/Mobile.h"
 #include "game/utils/TimeLabel.h"
 
 namespace game {

@@ -41,12 +41,13 @@ void ContrastHeroScreen::build() {
     for (std::int32_t s = 0; s < 2; ++s) {
         auto* list = find<FendraList>(std::string(kSides[s]) + "/HeroList");
         if (!list) continue;
-        list->iconFactory = [this](const std::any& data, const std::string& symbol) -> rt::DisplayObjectPtr {
-            const auto* row = std::any_cast<RowRef>(&data);
-            return row ? drawRow(row->first, row->second, symbol) : nullptr;
-        };
-        list->iconTouchable = true;  // the rows' view buttons take their own taps
-        list->resetItemRendererFactory();
+        // The rows' view buttons take their own taps.
+        list->drawRowsWith(
+            [this](const std::any& data, const std::string& symbol, rt::ConnectionBag& taps) -> rt::DisplayObjectPtr {
+                const auto* row = std::any_cast<RowRef>(&data);
+                return row ? drawRow(row->first, row->second, symbol, taps) : nullptr;
+            },
+            FendraList::RowTap::ButtonsAndRow);
         list->setDataProvider(data_[s]);
     }
 }
@@ -61,7 +62,6 @@ void ContrastHeroScreen::setHeroInfo(const UserData& user, const SOfflinePlayerI
     const std::string names[2] = {user.AvatarInfo ? user.AvatarInfo->szPlayerName : std::string(),
                                   opponent.szPlayerName};
     const std::int32_t fights[2] = {user.getAllFight(), opponent.dwMight};
-    rowLinks_.clear();
     for (std::int32_t s = 0; s < 2; ++s) {
         const std::string box = kSides[s];
         if (auto* t = find<rt::TextField>(box + "/PlayerName")) t->setText(names[s]);
@@ -72,7 +72,7 @@ void ContrastHeroScreen::setHeroInfo(const UserData& user, const SOfflinePlayerI
 }
 
 std::shared_ptr<rt::DisplayObject> ContrastHeroScreen::drawRow(std::int32_t s, std::size_t index,
-                                                               const std::string& symbol) {
+                                                               const std::string& symbol, rt::ConnectionBag& taps) {
     if (index >= heroes_[s].size() || !heroes_[s][index]) return nullptr;
     const auto& hero = *heroes_[s][index];
     const auto& rec = *hero.sHeroInfoToClient;
@@ -82,7 +82,7 @@ std::shared_ptr<rt::DisplayObject> ContrastHeroScreen::drawRow(std::int32_t s, s
     if (auto* t = spr->getTextField("Hname"))
         t->setText(IntegrateManager::GetClassQualItemName(hero.HeroName(), rec.dwClass, hero.ColorType()));
     if (auto* t = spr->getTextField("Hlv")) t->setText("Lv." + std::to_string(rec.dwLevel));
-    if (auto* b = spr->getButton("chakan")) rowLinks_.push_back(b->onTriggered().add([this, s, index] { choose(s, index); }));
+    if (auto* b = spr->getButton("chakan")) taps.add(b->onTriggered().add([this, s, index] { choose(s, index); }));
     return spr;
 }
 

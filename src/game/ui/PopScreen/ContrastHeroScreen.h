@@ -45,11 +45,11 @@ protected:
 
 private:
     void build();
-    std::shared_ptr<rt::DisplayObject> drawRow(std::int32_t side, std::size_t index, const std::string& symbol);
+    std::shared_ptr<rt::DisplayObject> drawRow(std::int32_t side, std::size_t index, const std::string& symbol,
+                                                rt::ConnectionBag& taps);
 
     std::vector<HeroPtr> heroes_[2];
     std::shared_ptr<rt::ListCollection> data_[2];
-    std::vector<rt::Connection> rowLinks_;
 };
 
 }  // namespace game

@@ -36,12 +36,13 @@ void DropItemScreen::initialize() {
     onTap(ok_, [this] { close(); });
     list_ = find<FendraList>("list");
     if (list_) {
-        list_->iconFactory = [this](const std::any& data, const std::string& symbol) -> rt::DisplayObjectPtr {
-            const auto* row = std::any_cast<RowPtr>(&data);
-            return row && *row ? drawRow(**row, symbol) : nullptr;
-        };
-        list_->iconTouchable = true;  // a tap on a row's icon inspects its item
-        list_->resetItemRendererFactory();
+        // A tap on a row's icon inspects its item.
+        list_->drawRowsWith(
+            [this](const std::any& data, const std::string& symbol) -> rt::DisplayObjectPtr {
+                const auto* row = std::any_cast<RowPtr>(&data);
+                return row && *row ? drawRow(**row, symbol) : nullptr;
+            },
+            FendraList::RowTap::ButtonsAndRow);
         list_->setDataProvider(data_);
     }
 }

@@ -10,6 +10,7 @@
 #include "game/components/FendraTab.h"
 #include "game/components/KiroSprite.h"
 #include "game/components/MaskClip.h"
+#include "game/ground/RunningClient.h"
 #include "game/manager/GameAssetManager.h"
 #include "game/manager/IntegrateManager.h"
 #include "game/model/csvData/Equipment.h"
@@ -21,7 +22,6 @@
 #include "game/model/game/HeroFightInfo.h"
 #include "game/model/game/TreasureFightInfo.h"
 #include "game/model/networkData/UserData.h"
-#include "game/shell/RunningClient.h"
 #include "game/ui/base/FirstLoadLayout.h"
 #include "runtime/controls/Button.h"
 #include "runtime/controls/ListCollection.h"
@@ -63,7 +63,7 @@ void InformationScreen::initialize() {
     for (auto* layout : {hero_.get(), equip_.get()}) onTap(layout->find<rt::Button>("Btn_close"), [this] { close(); });
     if (auto* tab = hero_->find<FendraTab>("tab")) listeners() += tab->toggleGroup.onChange().add([this] { onTab(); });
     if (auto* jn = hero_->find<FendraList>("screen/Screen_jn/list")) {
-        jn->iconFactory = [this](const std::any& data, const std::string& symbol) -> rt::DisplayObjectPtr {
+        jn->drawRowsWith([this](const std::any& data, const std::string& symbol) -> rt::DisplayObjectPtr {
             const auto* row = std::any_cast<SkillRow>(&data);
             if (!row) return nullptr;
             auto spr = layoutSprite(FirstLoadLayout::kLibrary, symbol);
@@ -74,11 +74,10 @@ void InformationScreen::initialize() {
                     t->setAlpha(row->unlocked ? 1.f : kDimmed);
                 }
             return spr;
-        };
-        jn->resetItemRendererFactory();
+        }, FendraList::RowTap::Row);
     }
     if (auto* qy = hero_->find<FendraList>("screen/Screen_qy/list")) {
-        qy->iconFactory = [this](const std::any& data, const std::string& symbol) -> rt::DisplayObjectPtr {
+        qy->drawRowsWith([this](const std::any& data, const std::string& symbol) -> rt::DisplayObjectPtr {
             const auto* row = std::any_cast<FateType>(&data);
             if (!row || !row->fate) return nullptr;
             auto spr = layoutSprite(FirstLoadLayout::kLibrary, symbol);
@@ -91,8 +90,7 @@ void InformationScreen::initialize() {
                     t->setAlpha(row->type ? 1.f : kDimmed);
                 }
             return spr;
-        };
-        qy->resetItemRendererFactory();
+        }, FendraList::RowTap::Row);
     }
 }
 

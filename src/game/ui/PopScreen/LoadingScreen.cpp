@@ -1,8 +1,8 @@
 #include "game/ui/PopScreen/LoadingScreen.h"
 
+#include "game/ground/Config.h"
+#include "game/ground/KelConstant.h"
 #include "game/manager/GameAssetManager.h"
-#include "game/shell/Config.h"
-#include "game/shell/KelConstant.h"
 
 namespace game {
 

@@ -115,11 +115,12 @@ void VipScreen::initialize() {
     onTap(find<FendraButton>("Btn_close"), [this] { close(); });
     list_ = find<FendraList>("list");
     if (list_) {
-        list_->iconFactory = [this](const std::any& data, const std::string& symbol) -> rt::DisplayObjectPtr {
-            const auto* row = std::any_cast<const Vip*>(&data);
-            return row && *row ? drawRow(**row, symbol) : nullptr;
-        };
-        list_->resetItemRendererFactory();
+        list_->drawRowsWith(
+            [this](const std::any& data, const std::string& symbol) -> rt::DisplayObjectPtr {
+                const auto* row = std::any_cast<const Vip*>(&data);
+                return row && *row ? drawRow(**row, symbol) : nullptr;
+            },
+            FendraList::RowTap::Row);
         list_->setDataProvider(rows_);
     }
 }

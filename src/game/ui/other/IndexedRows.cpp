@@ -15,12 +15,12 @@ struct Row {
 
 void IndexedRows::bind(FendraList* list, const std::shared_ptr<rt::ListCollection>& data, Draw draw) {
     if (!list) return;
-    list->iconFactory = [draw = std::move(draw)](const std::any& item, const std::string& symbol) -> rt::DisplayObjectPtr {
-        const auto* row = std::any_cast<Row>(&item);
-        return row ? draw(row->index, symbol) : nullptr;
-    };
-    list->iconTouchable = true;
-    list->resetItemRendererFactory();
+    list->drawRowsWith(
+        [draw = std::move(draw)](const std::any& item, const std::string& symbol) -> rt::DisplayObjectPtr {
+            const auto* row = std::any_cast<Row>(&item);
+            return row ? draw(row->index, symbol) : nullptr;
+        },
+        FendraList::RowTap::ButtonsAndRow);
     list->setDataProvider(data);
 }
 

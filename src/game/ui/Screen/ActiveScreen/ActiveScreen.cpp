@@ -49,10 +49,8 @@ void ActiveScreen::initialize() {
         listeners() += list_->onScroll().add([this] { followPaging(); });
     }
     if (strip_) {
-        strip_->labelFactory = [](const std::any&) { return std::string(); };
-        strip_->iconFactory = [this](const std::any& data, const std::string& symbol) { return drawRow(data, symbol); };
-        strip_->iconTouchable = false;
-        strip_->resetItemRendererFactory();
+        strip_->drawRowsWith([this](const std::any& data, const std::string& symbol) { return drawRow(data, symbol); },
+                             FendraList::RowTap::Row);
         listeners() += strip_->onChange().add([this] {
             if (!following_ && strip_->selectedIndex() >= 0) scrollTo(strip_->selectedIndex(), kScrollSec);
         });

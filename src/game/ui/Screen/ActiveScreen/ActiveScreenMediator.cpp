@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "game/command/system/UpdateDataSignal.h"
+#include "game/ground/Config.h"
 #include "game/manager/CsvManager.h"
 #include "game/manager/GameAssetManager.h"
 #include "game/model/csvData/Exchange.h"
 #include "game/model/csvData/Operation.h"
 #include "game/model/networkData/UserData.h"
 #include "game/share/Qudao.h"
-#include "game/shell/Config.h"
 #include "game/ui/Screen/ExchangeScreen/ExchangeScreen.h"
 #include "game/ui/Screen/TurntableScreen/TurntableScreen.h"
 #include "runtime/context/Injector.h"

@@ -36,16 +36,16 @@ void AutoFightScreen::initialize() {
     if (statisticalSP_) statisticalSP_->setVisible(false);
     list_ = find<FendraList>("list_info");
     if (list_) {
-        list_->labelFactory = [](const std::any&) { return std::string(); };
-        list_->iconFactory = [this](const std::any& data, const std::string& iconSymbol) -> rt::DisplayObjectPtr {
-            const auto* line = std::any_cast<std::string>(&data);
-            if (!line || iconSymbol.empty()) return nullptr;
-            auto row = layoutSprite(kLayout, iconSymbol);
-            // Log lines name fighters and skills in font runs.
-            if (auto* t = row->find<rt::TextField>("text")) t->setRichText(true), t->setText(*line);
-            return row;
-        };
-        list_->resetItemRendererFactory();
+        list_->drawRowsWith(
+            [this](const std::any& data, const std::string& iconSymbol) -> rt::DisplayObjectPtr {
+                const auto* line = std::any_cast<std::string>(&data);
+                if (!line || iconSymbol.empty()) return nullptr;
+                auto row = layoutSprite(kLayout, iconSymbol);
+                // Log lines name fighters and skills in font runs.
+                if (auto* t = row->find<rt::TextField>("text")) t->setRichText(true), t->setText(*line);
+                return row;
+            },
+            FendraList::RowTap::Row);
     }
     nextFight_ = find<rt::TextField>("nextFight");
     mapName_ = find<rt::TextField>("mapName");

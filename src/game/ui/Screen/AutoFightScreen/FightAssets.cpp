@@ -1,8 +1,8 @@
 #include "game/ui/Screen/AutoFightScreen/FightAssets.h"
 
+#include "game/ground/Config.h"
+#include "game/ground/FileManager.h"
 #include "game/manager/GameAssetManager.h"
-#include "game/shell/Config.h"
-#include "game/shell/FileManager.h"
 #include "runtime/assets/AtomicFile.h"
 #include "runtime/log/Log.h"
 #include "runtime/render/ImageCodec.h"

@@ -34,13 +34,11 @@ void ChooseScreen::initialize() {
     list_ = find<FendraList>("list");
     if (auto* back = find<FendraButton>("Btn_fanhui")) setCloseBtn(*back);
     if (list_) {
-        list_->iconFactory = [this](const std::any& data, const std::string&) -> rt::DisplayObjectPtr {
+        // The rows' buttons take their own taps.
+        list_->drawRowsWith([this](const std::any& data, const std::string&, rt::ConnectionBag& taps) -> rt::DisplayObjectPtr {
             const auto* row = rowOf(data);
-            return row ? drawRow(*row) : nullptr;
-        };
-        list_->iconTouchable = true;  // the rows' buttons take their own taps
-        list_->setSelectable(false);
-        list_->resetItemRendererFactory();
+            return row ? drawRow(*row, taps) : nullptr;
+        });
         list_->setDataProvider(data_);
     }
     if (auto* t = find<rt::TextField>("title")) t->setText(title_);
@@ -50,7 +48,6 @@ void ChooseScreen::show(std::vector<PickerRow> rows, Renderer renderer, const ch
     renderer_ = renderer;
     title_ = title;
     user_ = userData;
-    rowLinks_.clear();
     std::vector<std::any> items;
     items.reserve(rows.size());
     for (auto& r : rows) items.emplace_back(std::move(r));
@@ -130,11 +127,11 @@ std::string ChooseScreen::symbolFor(const PickerRow& r) const {
     return {};
 }
 
-rt::DisplayObjectPtr ChooseScreen::drawRow(const PickerRow& row) {
+rt::DisplayObjectPtr ChooseScreen::drawRow(const PickerRow& row, rt::ConnectionBag& taps) {
     auto spr = layoutSprite(kLayout, symbolFor(row));
     const std::int32_t at = row.pos();
     auto link = [&](const char* button, std::function<void()> fn) {
-        if (auto* b = spr->getButton<FendraButton>(button)) rowLinks_.push_back(b->onTriggered().add(std::move(fn)));
+        if (auto* b = spr->getButton<FendraButton>(button)) taps.add(b->onTriggered().add(std::move(fn)));
     };
     auto choice = [this, at] { changePosSignal->dispatch(pos, at); };
     switch (renderer_) {

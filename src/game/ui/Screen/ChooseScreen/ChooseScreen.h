@@ -75,14 +75,13 @@ protected:
 private:
     void show(std::vector<PickerRow> rows, Renderer renderer, const char* title);
     std::string symbolFor(const PickerRow& row) const;
-    rt::DisplayObjectPtr drawRow(const PickerRow& row);
+    rt::DisplayObjectPtr drawRow(const PickerRow& row, rt::ConnectionBag& taps);
 
     FendraList* list_ = nullptr;
     std::shared_ptr<rt::ListCollection> data_;
     Renderer renderer_ = Renderer::Hero;
     std::string title_;
     const UserData* user_ = nullptr;
-    std::vector<rt::Connection> rowLinks_;
 };
 
 }  // namespace game

@@ -52,16 +52,13 @@ void ChoosesScreen::initialize() {
     onTap(find<FendraButton>("Btn_fanhui"), [this] { finishSignal->dispatch(false); });
     onTap(all_, [this] { pressAll(); });
     if (list_) {
-        list_->iconFactory = [this](const std::any& data, const std::string&) -> rt::DisplayObjectPtr {
+        list_->drawRowsWith([this](const std::any& data, const std::string&, rt::ConnectionBag& taps) -> rt::DisplayObjectPtr {
             const auto* row = rowOf(data);
             if (!row) return nullptr;
             for (int i = 0; i < data_->length(); ++i)
-                if (const auto* r = rowOf(data_->getItemAt(i)); r && r->pos() == row->pos()) return drawRow(*row, i);
+                if (const auto* r = rowOf(data_->getItemAt(i)); r && r->pos() == row->pos()) return drawRow(*row, i, taps);
             return nullptr;
-        };
-        list_->iconTouchable = true;
-        list_->setSelectable(false);
-        list_->resetItemRendererFactory();
+        });
         list_->setDataProvider(data_);
     }
     const ModeRule rule = ruleOf(mode_);
@@ -78,7 +75,6 @@ void ChoosesScreen::show(std::vector<PickerRow> rows, Mode mode, Positions array
     selectCount = ruleOf(mode).limit;
     array_ = array ? std::move(array) : std::make_shared<std::vector<std::int32_t>>();
     copy_ = *array_;
-    rowLinks_.clear();
     std::vector<std::any> items;
     for (auto& r : rows) items.emplace_back(std::move(r));
     data_->setItems(std::move(items));
@@ -143,7 +139,7 @@ bool ChoosesScreen::chosen(std::int32_t pos) const {
     return array_ && std::find(array_->begin(), array_->end(), pos) != array_->end();
 }
 
-rt::DisplayObjectPtr ChoosesScreen::drawRow(const PickerRow& row, int index) {
+rt::DisplayObjectPtr ChoosesScreen::drawRow(const PickerRow& row, int index, rt::ConnectionBag& taps) {
     const bool heroRow = row.hero != nullptr;
     auto spr = layoutSprite(kLayout, heroRow ? "spr_listsHeroIcon" : "spr_listsTreasureIcon");
     if (heroRow)
@@ -158,7 +154,7 @@ rt::DisplayObjectPtr ChoosesScreen::drawRow(const PickerRow& row, int index) {
         drawing_ = true;
         box->setSelected(on);
         drawing_ = false;
-        rowLinks_.push_back(box->onChange().add([this, box, index] { check(index, box->isSelected()); }));
+        taps.add(box->onChange().add([this, box, index] { check(index, box->isSelected()); }));
     }
     return spr;
 }

@@ -77,7 +77,7 @@ protected:
 
 private:
     void show(std::vector<PickerRow> rows, Mode mode, Positions array, const std::string& title);
-    rt::DisplayObjectPtr drawRow(const PickerRow& row, int index);
+    rt::DisplayObjectPtr drawRow(const PickerRow& row, int index, rt::ConnectionBag& taps);
     std::string countedTitle() const;
     void setTitle(const std::string& text);
     bool chosen(std::int32_t pos) const;
@@ -92,7 +92,6 @@ private:
     bool drawing_ = false;
     bool finishing_ = false;
     std::int32_t jumpTo_ = -1;
-    std::vector<rt::Connection> rowLinks_;
 };
 
 }  // namespace game

@@ -22,7 +22,7 @@ void ContrastHeroInfoScreen::initialize() {
     onTap(find<FendraButton>("Btn_fanhui"), [this] { backSignal->dispatch(); });
     pages_.bind(
         find<FendraList>("List_hero"), find<FendraList>("List_littleIcon"),
-        [this](const HeroPtr& hero) { return drawPage(hero); },
+        [this](const HeroPtr& hero, rt::ConnectionBag& taps) { return drawPage(hero, taps); },
         [this](const HeroPtr& hero) -> rt::DisplayObjectPtr {
             auto entry = layoutSprite(kLayout, "spr_stripEntry");
             HeroPage::drawStrip(*entry, *hero, true);
@@ -32,14 +32,14 @@ void ContrastHeroInfoScreen::initialize() {
     show(name_, shown_, at_, bySlot_);
 }
 
-rt::DisplayObjectPtr ContrastHeroInfoScreen::drawPage(const HeroPtr& hero) {
+rt::DisplayObjectPtr ContrastHeroInfoScreen::drawPage(const HeroPtr& hero, rt::ConnectionBag& taps) {
     auto page = layoutSprite(kLayout, "spr_contrastHeroPage");
     HeroPageRules rules;
     rules.levelLock = levelLock;
     rules.level = lv_;
     rules.lockLabelWithText = false;
     rules.nameQuality = kNameQuality;
-    HeroPage::draw(*page, hero, rules);
+    HeroPage::draw(*page, hero, rules, taps);
     return page;
 }
 

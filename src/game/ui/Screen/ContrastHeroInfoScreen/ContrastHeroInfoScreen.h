@@ -48,7 +48,7 @@ protected:
 
 private:
     void show(const std::string& name, std::vector<HeroPtr> heroes, const HeroPtr& at, bool bySlot);
-    rt::DisplayObjectPtr drawPage(const HeroPtr& hero);
+    rt::DisplayObjectPtr drawPage(const HeroPtr& hero, rt::ConnectionBag& taps);
 
     Opponent _hero;
     std::vector<HeroPtr> _list;

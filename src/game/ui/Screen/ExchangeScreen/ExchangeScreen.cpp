@@ -48,9 +48,9 @@ void ExchangeScreen::initialize() {
     BaseScreen::initialize();
     buildLayout(kLayout, "spr_exchangeScreen", LAYOUT_ALLTOP);
     list_ = find<FendraList>("list");
-    if (list_) list_->drawRowsWith([this](const std::any& data, const std::string& symbol) -> rt::DisplayObjectPtr {
+    if (list_) list_->drawRowsWith([this](const std::any& data, const std::string& symbol, rt::ConnectionBag& taps) -> rt::DisplayObjectPtr {
         const auto* row = std::any_cast<const Exchange*>(&data);
-        return row && *row ? drawRow(**row, symbol) : nullptr;
+        return row && *row ? drawRow(**row, symbol, taps) : nullptr;
     });
     if (auto* buy = find<FendraButton>("sm_2/btn_gm")) {
         buy->setLabel("购买");
@@ -106,7 +106,6 @@ void ExchangeScreen::updateList() {
         days_ = monthDays(userData->AccountInfo->llMonthCardFinishTime, TimeLabel::getDayTime());
         if (auto* t = find<rt::TextField>("sm_2/dayTime")) t->setText(std::to_string(days_) + "天");
     }
-    rowLinks_.clear();
     if (!list_) return;
     std::vector<std::any> items(rows_.begin(), rows_.end());
     list_->setDataProvider(std::make_shared<rt::ListCollection>(std::move(items)));
@@ -160,7 +159,7 @@ ExchangeScreen::RowState ExchangeScreen::rowState(const Exchange& row, const SEx
     return s;
 }
 
-rt::DisplayObjectPtr ExchangeScreen::drawRow(const Exchange& row, const std::string& symbol) {
+rt::DisplayObjectPtr ExchangeScreen::drawRow(const Exchange& row, const std::string& symbol, rt::ConnectionBag& taps) {
     if (symbol.empty()) return nullptr;
     auto view = layoutSprite(kLayout, symbol);
     const CsvManager* tables = userData ? userData->tables() : nullptr;
@@ -225,7 +224,7 @@ rt::DisplayObjectPtr ExchangeScreen::drawRow(const Exchange& row, const std::str
         b->setEnabled(state.enabled);
         b->setSelected(state.selected);
         const Exchange* r = &row;
-        rowLinks_.push_back(b->onTriggered().add([this, r, b] { DHSignal->dispatch(r, b->label()); }));
+        taps.add(b->onTriggered().add([this, r, b] { DHSignal->dispatch(r, b->label()); }));
     }
     return view;
 }

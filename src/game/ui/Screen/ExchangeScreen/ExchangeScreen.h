@@ -72,7 +72,7 @@ protected:
     void initialize() override;
 
 private:
-    rt::DisplayObjectPtr drawRow(const Exchange& row, const std::string& symbol);
+    rt::DisplayObjectPtr drawRow(const Exchange& row, const std::string& symbol, rt::ConnectionBag& taps);
     const SExchangeInfoToClient* recordOf(std::int32_t exchangeID) const;
 
     FendraList* list_ = nullptr;
@@ -80,7 +80,6 @@ private:
     std::int32_t days_ = 0;
     std::shared_ptr<TimeLabel> countdown_;
     const Recharge* card_ = nullptr;
-    std::vector<rt::Connection> rowLinks_;
 };
 
 }  // namespace game

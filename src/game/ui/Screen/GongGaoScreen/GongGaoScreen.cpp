@@ -3,8 +3,8 @@
 #include "game/components/FendraButton.h"
 #include "game/components/FendraImageLoader.h"
 #include "game/components/FendraPanel.h"
+#include "game/ground/Config.h"
 #include "game/manager/ViewServices.h"
-#include "game/shell/Config.h"
 
 namespace game {
 

@@ -30,13 +30,10 @@ void HappyShopView::initialize() {
         timeLabelCtrl = TimeLabel::add(std::static_pointer_cast<rt::TextField>(time->self()));
     list_ = find<FendraList>("list");
     if (!list_) return;
-    list_->iconFactory = [this](const std::any& d, const std::string& symbol) -> rt::DisplayObjectPtr {
+    list_->drawRowsWith([this](const std::any& d, const std::string& symbol, rt::ConnectionBag& taps) -> rt::DisplayObjectPtr {
         const auto* p = std::any_cast<std::size_t>(&d);
-        return p && *p < entries_.size() ? drawRow(*p, symbol) : nullptr;
-    };
-    list_->iconTouchable = true;
-    list_->setSelectable(false);
-    list_->resetItemRendererFactory();
+        return p && *p < entries_.size() ? drawRow(*p, symbol, taps) : nullptr;
+    });
     list_->setDataProvider(data_);
 }
 
@@ -44,18 +41,17 @@ void HappyShopView::setCollection(std::vector<StrangeShop::Entry> list, bool kee
     if (tokens_) tokens_->setText(std::to_string(userData ? userData->findItemCount(StrangeShop::kRefreshToken) : 0));
     const float h = list_ ? list_->horizontalScrollPosition() : 0, v = list_ ? list_->verticalScrollPosition() : 0;
     entries_ = std::move(list);
-    rowLinks_.clear();
     std::vector<std::any> rows;
     for (std::size_t i = 0; i < entries_.size(); ++i) rows.emplace_back(i);
     data_->setItems(std::move(rows));
     if (keepScroll && list_) list_->scrollToPosition(h, v, 0);
 }
 
-rt::DisplayObjectPtr HappyShopView::drawRow(std::size_t position, const std::string& symbol) {
+rt::DisplayObjectPtr HappyShopView::drawRow(std::size_t position, const std::string& symbol, rt::ConnectionBag& taps) {
     auto drawn = layoutSprite(kLayout, symbol);
     const StrangeShop::Entry e = entries_[position];
-    rowLinks_.push_back(StrangeShop::drawRow(*drawn, e, look(), userData ? userData->tables() : nullptr, assetManager,
-                                             [this, e, position] { buySignal->dispatch(e, std::int32_t(position)); }));
+    taps.add(StrangeShop::drawRow(*drawn, e, look(), userData ? userData->tables() : nullptr, assetManager,
+                                  [this, e, position] { buySignal->dispatch(e, std::int32_t(position)); }));
     return drawn;
 }
 

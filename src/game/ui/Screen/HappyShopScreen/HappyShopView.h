@@ -47,13 +47,12 @@ protected:
     virtual StrangeShop::Look look() const = 0;
 
 private:
-    rt::DisplayObjectPtr drawRow(std::size_t position, const std::string& symbol);
+    rt::DisplayObjectPtr drawRow(std::size_t position, const std::string& symbol, rt::ConnectionBag& taps);
 
     FendraList* list_ = nullptr;
     rt::TextField* tokens_ = nullptr;
     std::vector<StrangeShop::Entry> entries_;
     std::shared_ptr<rt::ListCollection> data_;
-    std::vector<rt::Connection> rowLinks_;
 };
 
 }  // namespace game

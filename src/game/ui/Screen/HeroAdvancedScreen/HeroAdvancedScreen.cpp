@@ -65,11 +65,12 @@ void HeroAdvancedScreen::initialize() {
         if (mark) mark->setVisible(false);
     marks_.show(0, 0);
     if (list_) {
-        list_->iconFactory = [this](const std::any& data, const std::string& symbol) -> rt::DisplayObjectPtr {
-            const int* i = std::any_cast<int>(&data);
-            return i ? page(*i, symbol) : nullptr;
-        };
-        list_->resetItemRendererFactory();
+        list_->drawRowsWith(
+            [this](const std::any& data, const std::string& symbol) -> rt::DisplayObjectPtr {
+                const int* i = std::any_cast<int>(&data);
+                return i ? page(*i, symbol) : nullptr;
+            },
+            FendraList::RowTap::Row);
         list_->setSnapToPages(true);
         listeners() += list_->onScroll().add([this] {
             if (!list_ || heroes.empty()) return;

@@ -74,10 +74,9 @@ void HeroPage::drawStrip(KiroSprite& entry, const HeroFightInfo& hero, bool colo
         label->setText(IntegrateManager::GetClassQualItemName(hero.HeroName(), rec.dwClass, hero.hero()->Qual()));
 }
 
-std::vector<rt::Connection> HeroPage::draw(KiroSprite& page, const std::shared_ptr<HeroFightInfo>& hero,
-                                           const HeroPageRules& rules) {
-    std::vector<rt::Connection> taps;
-    if (!hero || !hero->hero() || !hero->sHeroInfoToClient) return taps;
+void HeroPage::draw(KiroSprite& page, const std::shared_ptr<HeroFightInfo>& hero, const HeroPageRules& rules,
+                    rt::ConnectionBag& taps) {
+    if (!hero || !hero->hero() || !hero->sHeroInfoToClient) return;
     const auto& rec = *hero->sHeroInfoToClient;
     const std::int32_t h = rec.dwPos;
     if (rules.nameQuality)
@@ -134,11 +133,10 @@ std::vector<rt::Connection> HeroPage::draw(KiroSprite& page, const std::shared_p
         }
         if (rules.onSlot) {
             auto onSlot = rules.onSlot;
-            if (equipSlot) taps.push_back(equipSlot->onTriggered().add([onSlot, pos] { onSlot(EQUIP, pos); }));
-            if (treasureSlot) taps.push_back(treasureSlot->onTriggered().add([onSlot, pos] { onSlot(TREASURE, pos); }));
+            if (equipSlot) taps.add(equipSlot->onTriggered().add([onSlot, pos] { onSlot(EQUIP, pos); }));
+            if (treasureSlot) taps.add(treasureSlot->onTriggered().add([onSlot, pos] { onSlot(TREASURE, pos); }));
         }
     }
-    return taps;
 }
 
 }  // namespace game

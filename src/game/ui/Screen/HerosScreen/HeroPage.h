@@ -44,9 +44,9 @@ public:
     static constexpr const char* EQUIP = "equip";
     static constexpr const char* TREASURE = "treasure";
 
-    // Draws `hero` into a built page symbol; returns the taps it connected.
-    static std::vector<rt::Connection> draw(KiroSprite& page, const std::shared_ptr<HeroFightInfo>& hero,
-                                            const HeroPageRules& rules);
+    // Draws `hero` into a built page symbol; the taps it connects go into `taps`.
+    static void draw(KiroSprite& page, const std::shared_ptr<HeroFightInfo>& hero, const HeroPageRules& rules,
+                     rt::ConnectionBag& taps);
     // A strip entry: the hero icon in "img", the name with class marks in "label", in the
     // quality colour when `coloured`.
     static void drawStrip(KiroSprite& entry, const HeroFightInfo& hero, bool coloured);

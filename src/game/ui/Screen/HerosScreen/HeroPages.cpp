@@ -15,29 +15,29 @@ const HeroPages::HeroPtr* heroOf(const std::any& data) { return std::any_cast<He
 
 HeroPages::HeroPages() : data_(std::make_shared<rt::ListCollection>()) {}
 
-void HeroPages::bind(FendraList* pages, FendraList* strip, Draw page, Draw entry,
+void HeroPages::bind(FendraList* pages, FendraList* strip, DrawPage page, Draw entry,
                      std::function<void(const HeroPtr&)> selected, rt::ConnectionBag& listeners) {
     pages_ = pages;
     strip_ = strip;
     selected_ = std::move(selected);
-    auto factory = [](Draw draw) {
-        return [draw](const std::any& data, const std::string&) -> rt::DisplayObjectPtr {
-            const auto* hero = heroOf(data);
-            return hero && *hero ? draw(*hero) : nullptr;
-        };
-    };
     if (pages_) {
-        pages_->iconFactory = factory(std::move(page));
-        pages_->iconTouchable = true;  // the slots and the card take their own taps
-        pages_->setSelectable(false);
-        pages_->resetItemRendererFactory();
+        // The slots and the card take their own taps.
+        pages_->drawRowsWith([page = std::move(page)](const std::any& data, const std::string&,
+                                                      rt::ConnectionBag& taps) -> rt::DisplayObjectPtr {
+            const auto* hero = heroOf(data);
+            return hero && *hero ? page(*hero, taps) : nullptr;
+        });
         pages_->setDataProvider(data_);
         listeners += pages_->onScroll().add([this] { pagesScrolled(); });
     }
     if (strip_) {
-        strip_->iconFactory = factory(std::move(entry));
+        strip_->drawRowsWith(
+            [entry = std::move(entry)](const std::any& data, const std::string&) -> rt::DisplayObjectPtr {
+                const auto* hero = heroOf(data);
+                return hero && *hero ? entry(*hero) : nullptr;
+            },
+            FendraList::RowTap::Row);
         strip_->setRequiresSelection(true);
-        strip_->resetItemRendererFactory();
         strip_->setDataProvider(data_);
         listeners += strip_->onChange().add([this] { stripChanged(); });
     }

@@ -23,12 +23,14 @@ class HeroPages {
 public:
     using HeroPtr = std::shared_ptr<HeroFightInfo>;
     using Draw = std::function<rt::DisplayObjectPtr(const HeroPtr&)>;
+    // A page's drawing; its taps go into `taps`, which the page's row owns.
+    using DrawPage = std::function<rt::DisplayObjectPtr(const HeroPtr&, rt::ConnectionBag& taps)>;
     static constexpr double kScrollSec = 0.2;
 
     HeroPages();
 
     // Wires both lists; `selected` hears every strip selection of a hero.
-    void bind(FendraList* pages, FendraList* strip, Draw page, Draw entry, std::function<void(const HeroPtr&)> selected,
+    void bind(FendraList* pages, FendraList* strip, DrawPage page, Draw entry, std::function<void(const HeroPtr&)> selected,
               rt::ConnectionBag& listeners);
     // The heroes shown, every page and entry drawn again, `index` selected (0 when out of range).
     void fill(std::vector<HeroPtr> heroes, int index);

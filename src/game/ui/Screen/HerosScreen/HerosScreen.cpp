@@ -24,7 +24,7 @@ void HerosScreen::initialize() {
     buildLayout(kLayout, "spr_HerosScreen");
     littleList = find<FendraList>("List_littleIcon");
     pages_.bind(
-        find<FendraList>("List_hero"), littleList, [this](const HeroPtr& hero) { return drawPage(hero); },
+        find<FendraList>("List_hero"), littleList, [this](const HeroPtr& hero, rt::ConnectionBag& taps) { return drawPage(hero, taps); },
         [this](const HeroPtr& hero) -> rt::DisplayObjectPtr {
             auto entry = layoutSprite(kLayout, "spr_stripEntry");
             HeroPage::drawStrip(*entry, *hero, false);
@@ -41,7 +41,7 @@ void HerosScreen::pressed(const std::string& name) {
     if (auto hero = selectedHero()) btnSignal->dispatch(name, hero);
 }
 
-rt::DisplayObjectPtr HerosScreen::drawPage(const HeroPtr& hero) {
+rt::DisplayObjectPtr HerosScreen::drawPage(const HeroPtr& hero, rt::ConnectionBag& taps) {
     auto page = layoutSprite(kLayout, "spr_heroPage");
     HeroPageRules rules;
     rules.levelLock = levelLock;
@@ -54,12 +54,11 @@ rt::DisplayObjectPtr HerosScreen::drawPage(const HeroPtr& hero) {
         perPage = std::max(0, selectedIndex());
         huanzhuangSignal->dispatch(kind, pos);
     };
-    for (auto& c : HeroPage::draw(*page, hero, rules)) pageLinks_.push_back(std::move(c));
+    HeroPage::draw(*page, hero, rules, taps);
     return page;
 }
 
 void HerosScreen::setCollection(std::vector<HeroPtr> list) {
-    pageLinks_.clear();
     pages_.fill(std::move(list), perPage);
 }
 

@@ -60,11 +60,10 @@ protected:
     void initialize() override;
 
 private:
-    rt::DisplayObjectPtr drawPage(const HeroPtr& hero);
+    rt::DisplayObjectPtr drawPage(const HeroPtr& hero, rt::ConnectionBag& taps);
     void pressed(const std::string& name);
 
     HeroPages pages_;
-    std::vector<rt::Connection> pageLinks_;
 };
 
 }  // namespace game

@@ -2,9 +2,9 @@
 
 #include "game/components/FendraButton.h"
 #include "game/components/KiroSprite.h"
-#include "game/share/Qudao.h"
+#include "game/ground/Config.h"
 #include "game/model/game/HeroFightInfo.h"
-#include "game/shell/Config.h"
+#include "game/share/Qudao.h"
 #include "game/ui/other/TurntableList.h"
 #include "runtime/display/TextField.h"
 

@@ -24,12 +24,13 @@ void MailScreen::initialize() {
     if (auto* back = find<FendraButton>("Btn_fanhui")) setCloseBtn(*back);
     list_ = find<FendraList>("list");
     if (!list_) return;
-    list_->iconFactory = [this](const std::any& data, const std::string& symbol) -> rt::DisplayObjectPtr {
-        const auto* mail = std::any_cast<std::shared_ptr<SMailInfoToClient>>(&data);
-        return mail && *mail ? drawRow(**mail, symbol) : nullptr;
-    };
-    list_->iconTouchable = true;  // the claim button in each row
-    list_->resetItemRendererFactory();
+    // The claim button in each row takes its own taps.
+    list_->drawRowsWith(
+        [this](const std::any& data, const std::string& symbol, rt::ConnectionBag& taps) -> rt::DisplayObjectPtr {
+            const auto* mail = std::any_cast<std::shared_ptr<SMailInfoToClient>>(&data);
+            return mail && *mail ? drawRow(**mail, symbol, taps) : nullptr;
+        },
+        FendraList::RowTap::ButtonsAndRow);
     list_->setDataProvider(rows_);
 }
 
@@ -38,7 +39,6 @@ void MailScreen::setCollection(const Mails& mails) {
     copy.reserve(mails.size());
     for (const auto& m : mails)
         if (m) copy.emplace_back(std::make_shared<SMailInfoToClient>(*m));
-    rowLinks_.clear();
     rows_->setItems(std::move(copy));
 }
 
@@ -52,7 +52,7 @@ std::string MailScreen::contentText(const SMailInfoToClient& mail, const ItemNam
     return text;
 }
 
-rt::DisplayObjectPtr MailScreen::drawRow(const SMailInfoToClient& mail, const std::string& symbol) {
+rt::DisplayObjectPtr MailScreen::drawRow(const SMailInfoToClient& mail, const std::string& symbol, rt::ConnectionBag& taps) {
     auto row = layoutSprite(kLayout, symbol);
     GameAssetManager* assets = assetManager ? assetManager : UIManager::Instance() ? UIManager::Instance()->assetManager() : nullptr;
     const CsvManager* csv = assets ? &assets->csvManager() : nullptr;
@@ -67,7 +67,7 @@ rt::DisplayObjectPtr MailScreen::drawRow(const SMailInfoToClient& mail, const st
     if (auto* t = row->getTextField("contain")) t->setText(contentText(mail, itemName));
     if (auto* get = row->getButton("btn_get")) {
         const std::int32_t key = mail.dwKey;
-        rowLinks_.push_back(get->onTriggered().add([this, key] { useSignal->dispatch(key); }));
+        taps.add(get->onTriggered().add([this, key] { useSignal->dispatch(key); }));
     }
     return row;
 }

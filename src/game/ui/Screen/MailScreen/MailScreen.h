@@ -50,10 +50,9 @@ protected:
     void initialize() override;
 
 private:
-    rt::DisplayObjectPtr drawRow(const SMailInfoToClient& mail, const std::string& symbol);
+    rt::DisplayObjectPtr drawRow(const SMailInfoToClient& mail, const std::string& symbol, rt::ConnectionBag& taps);
     FendraList* list_ = nullptr;
     std::shared_ptr<rt::ListCollection> rows_;
-    std::vector<rt::Connection> rowLinks_;
 };
 
 }  // namespace game

@@ -32,14 +32,13 @@ void PveScreen::initialize() {
     buy_ = find<FendraButton>("btn_buy");
     onTap(buy_, [this] { btnSignal->dispatch(); });
     if (list_) {
-        list_->labelFactory = [](const std::any&) { return std::string(); };
-        // The boss icon of a row takes its own taps.
-        list_->iconTouchable = true;
-        list_->iconFactory = [this](const std::any& data, const std::string& symbol) -> rt::DisplayObjectPtr {
-            const auto* index = std::any_cast<std::size_t>(&data);
-            return index && !symbol.empty() ? drawRow(*index, symbol) : nullptr;
-        };
-        list_->resetItemRendererFactory();
+        // The boss icon of a row takes its own taps; the row selects its section.
+        list_->drawRowsWith(
+            [this](const std::any& data, const std::string& symbol, rt::ConnectionBag& taps) -> rt::DisplayObjectPtr {
+                const auto* index = std::any_cast<std::size_t>(&data);
+                return index && !symbol.empty() ? drawRow(*index, symbol, taps) : nullptr;
+            },
+            FendraList::RowTap::ButtonsAndRow);
         listeners() += list_->onChange().add([this] { selected(); });
     }
     setData(std::move(rows_));
@@ -55,7 +54,6 @@ std::int32_t PveScreen::furthestSection() const {
 void PveScreen::setData(std::vector<const Pve*> rows) {
     rows_ = std::move(rows);
     if (!list_) return;
-    rowTaps_.clear();
     std::vector<std::any> items;
     for (std::size_t i = 0; i < rows_.size(); ++i) items.emplace_back(i);
     list_->setDataProvider(std::make_shared<rt::ListCollection>(std::move(items)));
@@ -110,7 +108,7 @@ PveScreen::Look PveScreen::lookOf(const Pve& row, std::int32_t idle, std::int32_
     return {scene, "", "State_1", true};
 }
 
-std::shared_ptr<rt::DisplayObject> PveScreen::drawRow(std::size_t index, const std::string& symbol) {
+std::shared_ptr<rt::DisplayObject> PveScreen::drawRow(std::size_t index, const std::string& symbol, rt::ConnectionBag& taps) {
     if (index >= rows_.size() || !rows_[index]) return nullptr;
     const Pve& pve = *rows_[index];
     const Look look = lookOf(pve, idleSection(), furthestSection());
@@ -129,7 +127,7 @@ std::shared_ptr<rt::DisplayObject> PveScreen::drawRow(std::size_t index, const s
         icon->setEnabled(look.boss);
         if (look.boss) {
             const std::int32_t boss = bossMapOf(pve), section = pve.SectionID();
-            rowTaps_.push_back(icon->onTriggered().add([this, boss, section] {
+            taps.add(icon->onTriggered().add([this, boss, section] {
                 isBoss = true;
                 attackBoss->dispatch(boss, section);
             }));

@@ -74,7 +74,7 @@ protected:
     void initialize() override;
 
 private:
-    std::shared_ptr<rt::DisplayObject> drawRow(std::size_t index, const std::string& symbol);
+    std::shared_ptr<rt::DisplayObject> drawRow(std::size_t index, const std::string& symbol, rt::ConnectionBag& taps);
     void selected();
     std::int32_t idleSection() const;
     std::int32_t furthestSection() const;
@@ -83,7 +83,6 @@ private:
     rt::TextField* count_ = nullptr;
     FendraButton* buy_ = nullptr;
     std::vector<const Pve*> rows_;
-    std::vector<rt::Connection> rowTaps_;  // one per row drawn since the last setData
 };
 
 }  // namespace game

@@ -44,6 +44,18 @@ char kindOf(const Mall& row) { return std::to_string(row.ID())[0]; }
 void show(rt::DisplayObject* o, bool visible) {
     if (o) o->setVisible(visible);
 }
+
+// The rows of a list of `Item`s, drawn by `draw`; their buttons take the taps.
+template <class Item, class Draw>
+void listRows(FendraList* list, const std::shared_ptr<rt::ListCollection>& data, Draw draw) {
+    if (!list) return;
+    list->drawRowsWith([draw = std::move(draw)](const std::any& d, const std::string& symbol,
+                                                rt::ConnectionBag& taps) -> rt::DisplayObjectPtr {
+        const auto* item = std::any_cast<Item>(&d);
+        return item ? draw(*item, symbol, taps) : nullptr;
+    });
+    list->setDataProvider(data);
+}
 }  // namespace
 
 ShopScreen::ShopScreen()
@@ -86,6 +98,21 @@ void ShopScreen::initialize() {
     vipLine_ = find<rt::TextField>("label_tq");
     vip_ = find<FendraButton>("btn_vip");
     if (vip_) onTap(vip_, [this] { vipSignal->dispatch(); });
+    startFreeTime();
+    const CsvManager* csv = userData ? userData->tables() : nullptr;
+    setUpDraws(csv);
+    setUpRows(csv);
+    if (vipLine_) {
+        auto* ui = UIManager::Instance();
+        auto* vips = ui ? ui->injector().tryGetInstance<VipManager>() : nullptr;
+        const Vip* next = vips ? vips->getNextVip() : nullptr;
+        const auto* account = userData ? userData->AccountInfo.get() : nullptr;
+        vipLine_->setText(vipText(next, account ? account->dwTotalConsumption : 0, account ? account->dwVIPLevel : 0));
+    }
+    if (tab_shangcheng) listeners() += tab_shangcheng->toggleGroup.onChange().add([this] { onTab(); });
+}
+
+void ShopScreen::startFreeTime() {
     if (tTimer_) freeTime_ = TimeLabel::add(std::static_pointer_cast<rt::TextField>(tTimer_->self()));
     if (freeTime_) freeDone_ = freeTime_->complete.add([this] {
         couldFree = true;
@@ -93,8 +120,27 @@ void ShopScreen::initialize() {
         show(tTimer_, false);
         show(tDescribe_, false);
     });
+}
 
-    const CsvManager* csv = userData ? userData->tables() : nullptr;
+void ShopScreen::setUpRows(const CsvManager* csv) {
+    if (const auto* rows = csv ? csv->getTargetArr<Recharge>() : nullptr)
+        for (const auto& r : *rows)
+            if (r.ID() > 999 && r.ID() < 2000) recharges_.push_back(&r);
+    std::vector<std::any> positions;
+    for (std::size_t i = 0; i < recharges_.size(); ++i) positions.emplace_back(i);
+    if (czList_) rechargeData_->setItems(std::move(positions));
+    listRows<const Mall*>(shopList_, mallData_, [this](const Mall* row, const std::string& symbol, rt::ConnectionBag& taps) {
+        return row ? drawMall(*row, symbol, taps) : nullptr;
+    });
+    listRows<std::size_t>(czList_, rechargeData_, [this](std::size_t p, const std::string& symbol, rt::ConnectionBag& taps) {
+        return p < recharges_.size() ? drawRecharge(*recharges_[p], p, symbol, taps) : nullptr;
+    });
+    listRows<std::size_t>(smList_, strangeData_, [this](std::size_t p, const std::string& symbol, rt::ConnectionBag& taps) {
+        return p < entries_.size() ? drawStrange(p, symbol, taps) : nullptr;
+    });
+}
+
+void ShopScreen::setUpDraws(const CsvManager* csv) {
     // The draw rows, the player's own in the middle.
     const Mall* own = nullptr;
     for (std::size_t i = 0; i < UserData::heros.size(); ++i) {
@@ -104,69 +150,26 @@ void ShopScreen::initialize() {
         else draws_.push_back(row);
     }
     if (own) draws_.insert(draws_.begin() + std::min<std::size_t>(1, draws_.size()), own);
-    if (djList_) {
-        djList_->iconFactory = [this, own](const std::any& d, const std::string& symbol) -> rt::DisplayObjectPtr {
+    if (!djList_) return;
+    // A tap on a draw row selects it: the selection opens the draw.
+    djList_->drawRowsWith(
+        [this, own](const std::any& d, const std::string& symbol) -> rt::DisplayObjectPtr {
             const auto* row = std::any_cast<const Mall*>(&d);
             if (!row || !*row) return nullptr;
             auto drawn = drawDraw(**row, symbol);
             if (auto* k = dynamic_cast<KiroSprite*>(drawn.get()))
                 if (auto* tj = k->optionalChild<rt::DisplayObject>("img_tj")) tj->setVisible(*row == own);
             return drawn;
-        };
-        djList_->resetItemRendererFactory();
-        std::vector<std::any> rows(draws_.begin(), draws_.end());
-        djList_->setDataProvider(std::make_shared<rt::ListCollection>(std::move(rows)));
-        listeners() += djList_->onChange().add([this] {
-            const int i = djList_->selectedIndex();
-            if (i < 0 || std::size_t(i) >= draws_.size()) return;
-            djList_->setSelectedIndex(-1);  // the same row can be tapped again
-            openSignal->dispatch(draws_[std::size_t(i)]);
-        });
-    }
-    if (shopList_) {
-        shopList_->iconFactory = [this](const std::any& d, const std::string& symbol) -> rt::DisplayObjectPtr {
-            const auto* row = std::any_cast<const Mall*>(&d);
-            return row && *row ? drawMall(**row, symbol) : nullptr;
-        };
-        shopList_->iconTouchable = true;
-        shopList_->setSelectable(false);
-        shopList_->resetItemRendererFactory();
-        shopList_->setDataProvider(mallData_);
-    }
-    if (const auto* rows = csv ? csv->getTargetArr<Recharge>() : nullptr)
-        for (const auto& r : *rows)
-            if (r.ID() > 999 && r.ID() < 2000) recharges_.push_back(&r);
-    if (czList_) {
-        czList_->iconFactory = [this](const std::any& d, const std::string& symbol) -> rt::DisplayObjectPtr {
-            const auto* p = std::any_cast<std::size_t>(&d);
-            return p && *p < recharges_.size() ? drawRecharge(*recharges_[*p], *p, symbol) : nullptr;
-        };
-        czList_->iconTouchable = true;
-        czList_->setSelectable(false);
-        czList_->resetItemRendererFactory();
-        std::vector<std::any> rows;
-        for (std::size_t i = 0; i < recharges_.size(); ++i) rows.emplace_back(i);
-        rechargeData_->setItems(std::move(rows));
-        czList_->setDataProvider(rechargeData_);
-    }
-    if (smList_) {
-        smList_->iconFactory = [this](const std::any& d, const std::string& symbol) -> rt::DisplayObjectPtr {
-            const auto* p = std::any_cast<std::size_t>(&d);
-            return p && *p < entries_.size() ? drawStrange(*p, symbol) : nullptr;
-        };
-        smList_->iconTouchable = true;
-        smList_->setSelectable(false);
-        smList_->resetItemRendererFactory();
-        smList_->setDataProvider(strangeData_);
-    }
-    if (vipLine_) {
-        auto* ui = UIManager::Instance();
-        auto* vips = ui ? ui->injector().tryGetInstance<VipManager>() : nullptr;
-        const Vip* next = vips ? vips->getNextVip() : nullptr;
-        const auto* account = userData ? userData->AccountInfo.get() : nullptr;
-        vipLine_->setText(vipText(next, account ? account->dwTotalConsumption : 0, account ? account->dwVIPLevel : 0));
-    }
-    if (tab_shangcheng) listeners() += tab_shangcheng->toggleGroup.onChange().add([this] { onTab(); });
+        },
+        FendraList::RowTap::Row);
+    std::vector<std::any> rows(draws_.begin(), draws_.end());
+    djList_->setDataProvider(std::make_shared<rt::ListCollection>(std::move(rows)));
+    listeners() += djList_->onChange().add([this] {
+        const int i = djList_->selectedIndex();
+        if (i < 0 || std::size_t(i) >= draws_.size()) return;
+        djList_->setSelectedIndex(-1);  // the same row can be tapped again
+        openSignal->dispatch(draws_[std::size_t(i)]);
+    });
 }
 
 void ShopScreen::showScreen(const std::string& name) {
@@ -217,15 +220,12 @@ void ShopScreen::showMall(char kind) {
     if (const auto* all = csv ? csv->getTargetArr<Mall>() : nullptr)
         for (const auto& r : *all)
             if (kindOf(r) == kind) rows.emplace_back(&r);
-    mallLinks_.clear();
     mallData_->setItems(std::move(rows));
     if (shopList_) shopList_->scrollToPosition(0, 0, 0);
 }
 
 void ShopScreen::update() {
-    mallLinks_.clear();
     for (int i = 0; i < mallData_->length(); ++i) mallData_->updateItemAt(i);
-    rechargeLinks_.clear();
     for (int i = 0; i < rechargeData_->length(); ++i) rechargeData_->updateItemAt(i);
     freeCountdown();
 }
@@ -242,7 +242,6 @@ void ShopScreen::freeCountdown() {
 
 void ShopScreen::setStrange(std::vector<StrangeShop::Entry> list) {
     entries_ = std::move(list);
-    strangeLinks_.clear();
     std::vector<std::any> rows;
     for (std::size_t i = 0; i < entries_.size(); ++i) rows.emplace_back(i);
     strangeData_->setItems(std::move(rows));
@@ -269,7 +268,7 @@ rt::DisplayObjectPtr ShopScreen::drawDraw(const Mall& row, const std::string& sy
     return drawn;
 }
 
-rt::DisplayObjectPtr ShopScreen::drawMall(const Mall& row, const std::string& symbol) {
+rt::DisplayObjectPtr ShopScreen::drawMall(const Mall& row, const std::string& symbol, rt::ConnectionBag& taps) {
     auto drawn = layoutSprite(kLayout, symbol);
     const CsvManager* csv = userData ? userData->tables() : nullptr;
     if (auto* icon = drawn->optionalChild<rt::DisplayObjectContainer>("icon")) {
@@ -293,11 +292,12 @@ rt::DisplayObjectPtr ShopScreen::drawMall(const Mall& row, const std::string& sy
     const std::int32_t vip = userData && userData->AccountInfo ? userData->AccountInfo->dwVIPLevel : 0;
     if (vip < row.Restrict()) buy->setEnabled(false);
     const Mall* r = &row;
-    mallLinks_.push_back(buy->onTriggered().add([this, r] { buySignal->dispatch(r); }));
+    taps.add(buy->onTriggered().add([this, r] { buySignal->dispatch(r); }));
     return drawn;
 }
 
-rt::DisplayObjectPtr ShopScreen::drawRecharge(const Recharge& row, std::size_t position, const std::string& symbol) {
+rt::DisplayObjectPtr ShopScreen::drawRecharge(const Recharge& row, std::size_t position, const std::string& symbol,
+                                              rt::ConnectionBag& taps) {
     auto drawn = layoutSprite(kLayout, symbol);
     const CsvManager* csv = userData ? userData->tables() : nullptr;
     if (auto* icon = drawn->optionalChild<rt::DisplayObjectContainer>("icon")) {
@@ -315,18 +315,16 @@ rt::DisplayObjectPtr ShopScreen::drawRecharge(const Recharge& row, std::size_t p
                         : "额外送" + std::to_string(row.First() + row.Additional()) + "钻石(仅首充)");
     if (auto* buy = drawn->getButton<FendraButton>("btn_buy")) {
         const Recharge* r = &row;
-        rechargeLinks_.push_back(buy->onTriggered().add([this, r] { chongzhiSignal->dispatch(r); }));
+        taps.add(buy->onTriggered().add([this, r] { chongzhiSignal->dispatch(r); }));
     }
     return drawn;
 }
 
-rt::DisplayObjectPtr ShopScreen::drawStrange(std::size_t position, const std::string& symbol) {
+rt::DisplayObjectPtr ShopScreen::drawStrange(std::size_t position, const std::string& symbol, rt::ConnectionBag& taps) {
     auto drawn = layoutSprite(kLayout, symbol);
     const StrangeShop::Entry e = entries_[position];
-    strangeLinks_.push_back(StrangeShop::drawRow(*drawn, e, StrangeShop::Look{}, userData ? userData->tables() : nullptr,
-                                                 assetManager, [this, e, position] {
-                                                     buyQYSignal->dispatch(e, std::int32_t(position));
-                                                 }));
+    taps.add(StrangeShop::drawRow(*drawn, e, StrangeShop::Look{}, userData ? userData->tables() : nullptr, assetManager,
+                                  [this, e, position] { buyQYSignal->dispatch(e, std::int32_t(position)); }));
     return drawn;
 }
 

@@ -16,6 +16,7 @@ class TextField;
 
 namespace game {
 
+class CsvManager;
 class FendraButton;
 class FendraList;
 class FendraScreenNavigator;
@@ -77,14 +78,19 @@ protected:
     void initialize() override;
 
 private:
+    void startFreeTime();
+    void setUpDraws(const CsvManager* csv);
+    // The shop, recharge and strange-shop rows, whose buttons take the taps.
+    void setUpRows(const CsvManager* csv);
     void onTab();
     void freeCountdown();
     void showMall(char kind);
     void setStrange(std::vector<StrangeShop::Entry> list);
     rt::DisplayObjectPtr drawDraw(const Mall& row, const std::string& symbol);
-    rt::DisplayObjectPtr drawMall(const Mall& row, const std::string& symbol);
-    rt::DisplayObjectPtr drawRecharge(const Recharge& row, std::size_t position, const std::string& symbol);
-    rt::DisplayObjectPtr drawStrange(std::size_t position, const std::string& symbol);
+    rt::DisplayObjectPtr drawMall(const Mall& row, const std::string& symbol, rt::ConnectionBag& taps);
+    rt::DisplayObjectPtr drawRecharge(const Recharge& row, std::size_t position, const std::string& symbol,
+                                      rt::ConnectionBag& taps);
+    rt::DisplayObjectPtr drawStrange(std::size_t position, const std::string& symbol, rt::ConnectionBag& taps);
 
     FendraScreenNavigator* screen_ = nullptr;
     FendraList *djList_ = nullptr, *shopList_ = nullptr, *czList_ = nullptr, *smList_ = nullptr;
@@ -96,7 +102,6 @@ private:
     std::vector<const Recharge*> recharges_;
     std::vector<StrangeShop::Entry> entries_;
     std::shared_ptr<rt::ListCollection> mallData_, rechargeData_, strangeData_;
-    std::vector<rt::Connection> mallLinks_, rechargeLinks_, strangeLinks_;
 };
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #include "game/ui/Screen/SongShouBanScreen/SongShouBanScreen.h"
 
 #include "game/components/FendraButton.h"
+#include "game/ground/Config.h"
 #include "game/share/CommunityGroups.h"
-#include "game/shell/Config.h"
 #include "runtime/display/TextField.h"
 
 namespace game {

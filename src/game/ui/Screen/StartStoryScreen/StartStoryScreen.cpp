@@ -1,6 +1,6 @@
 #include "game/ui/Screen/StartStoryScreen/StartStoryScreen.h"
 
-#include "game/shell/KelConstant.h"
+#include "game/ground/KelConstant.h"
 #include "runtime/display/Quad.h"
 
 namespace game {

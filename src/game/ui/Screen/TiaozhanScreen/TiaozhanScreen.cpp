@@ -5,11 +5,11 @@
 #include "game/components/FendraImageLoader.h"
 #include "game/components/FendraList.h"
 #include "game/components/KiroSprite.h"
+#include "game/ground/Config.h"
 #include "game/manager/CsvManager.h"
 #include "game/manager/GameAssetManager.h"
 #include "game/model/csvData/Systemopen.h"
 #include "game/model/networkData/UserData.h"
-#include "game/shell/Config.h"
 #include "runtime/controls/ListCollection.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/TextField.h"
@@ -28,12 +28,12 @@ void TiaozhanScreen::initialize() {
     buildLayout(kLayout, "spr_tiaozhan");
     list_ = find<FendraList>("list");
     if (!list_) return;
-    list_->labelFactory = [](const std::any&) { return std::string(); };
-    list_->iconFactory = [this](const std::any& data, const std::string& symbol) -> rt::DisplayObjectPtr {
-        const auto* index = std::any_cast<std::size_t>(&data);
-        return index && !symbol.empty() ? drawTile(*index, symbol) : nullptr;
-    };
-    list_->resetItemRendererFactory();
+    list_->drawRowsWith(
+        [this](const std::any& data, const std::string& symbol) -> rt::DisplayObjectPtr {
+            const auto* index = std::any_cast<std::size_t>(&data);
+            return index && !symbol.empty() ? drawTile(*index, symbol) : nullptr;
+        },
+        FendraList::RowTap::Row);
     listeners() += list_->onChange().add([this] { selected(); });
     setBtn(std::move(tiles_));
 }

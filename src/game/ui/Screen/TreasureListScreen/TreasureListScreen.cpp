@@ -52,24 +52,20 @@ void TreasureListScreen::initialize() {
         IntegrateManager::buttonShowCount(*chip, [](ShowSprite&) {}, "Bebris");
     auto wire = [](FendraList* list, const std::shared_ptr<rt::ListCollection>& data, auto draw) {
         if (!list) return;
-        list->iconFactory = draw;
-        list->iconTouchable = true;  // the rows' buttons take their own taps
-        list->setSelectable(false);
-        list->resetItemRendererFactory();
+        list->drawRowsWith(draw);  // the rows' buttons take their own taps
         list->setDataProvider(data);
     };
-    wire(treasureList_, treasureData_, [this](const std::any& d, const std::string&) -> rt::DisplayObjectPtr {
+    wire(treasureList_, treasureData_, [this](const std::any& d, const std::string&, rt::ConnectionBag& taps) -> rt::DisplayObjectPtr {
         const auto* t = std::any_cast<TreasurePtr>(&d);
-        return t ? drawTreasure(*t) : nullptr;
+        return t ? drawTreasure(*t, taps) : nullptr;
     });
-    wire(chipList_, chipData_, [this](const std::any& d, const std::string&) -> rt::DisplayObjectPtr {
+    wire(chipList_, chipData_, [this](const std::any& d, const std::string&, rt::ConnectionBag& taps) -> rt::DisplayObjectPtr {
         const auto* f = std::any_cast<std::shared_ptr<SBebrisInfoToClient>>(&d);
-        return f ? drawChip(*f) : nullptr;
+        return f ? drawChip(*f, taps) : nullptr;
     });
 }
 
 void TreasureListScreen::setTreasureCollection(std::vector<TreasurePtr> treasures, Fragments fragments) {
-    rowLinks_.clear();
     std::vector<std::any> chips;
     for (auto& f : fragments) chips.emplace_back(std::move(f));
     chipData_->setItems(std::move(chips));
@@ -121,7 +117,7 @@ std::vector<std::int32_t> TreasureListScreen::fragmentIDs() const {
     return out;
 }
 
-rt::DisplayObjectPtr TreasureListScreen::drawTreasure(const TreasurePtr& t) {
+rt::DisplayObjectPtr TreasureListScreen::drawTreasure(const TreasurePtr& t, rt::ConnectionBag& taps) {
     auto row = layoutSprite(kLayout, "spr_treasureRow");
     if (!t || !t->hasRow()) return row;
     PickerRows::drawTreasure(*row, t, "treasurename", userData);
@@ -130,12 +126,12 @@ rt::DisplayObjectPtr TreasureListScreen::drawTreasure(const TreasurePtr& t) {
         IntegrateManager::GetClassQualItemName(t->item ? t->item->Name() : std::string_view(), rec.dwClass, kNameColour, name);
     if (auto* jl = row->getButton<FendraButton>("Btn_jl")) {
         jl->setEnabled(rec.dwClass < kTopClass);
-        rowLinks_.push_back(jl->onTriggered().add([this, t] { treasureSignal->dispatch(t, "Btn_jl"); }));
+        taps.add(jl->onTriggered().add([this, t] { treasureSignal->dispatch(t, "Btn_jl"); }));
     }
     return row;
 }
 
-rt::DisplayObjectPtr TreasureListScreen::drawChip(const std::shared_ptr<SBebrisInfoToClient>& f) {
+rt::DisplayObjectPtr TreasureListScreen::drawChip(const std::shared_ptr<SBebrisInfoToClient>& f, rt::ConnectionBag& taps) {
     auto row = layoutSprite(kLayout, "spr_treasureChip");
     const CsvManager* csv = userData ? userData->tables() : nullptr;
     if (!f || !csv) return row;
@@ -155,7 +151,7 @@ rt::DisplayObjectPtr TreasureListScreen::drawChip(const std::shared_ptr<SBebrisI
         hc->setEnabled(into && f->dwNum >= need);
         if (into) {
             const std::int32_t id = into->ID();
-            rowLinks_.push_back(hc->onTriggered().add([this, id] { hechengSignal->dispatch(id); }));
+            taps.add(hc->onTriggered().add([this, id] { hechengSignal->dispatch(id); }));
         }
     }
     return row;

@@ -63,8 +63,8 @@ protected:
 private:
     void onTab();
     void countLabel();
-    rt::DisplayObjectPtr drawTreasure(const TreasurePtr& t);
-    rt::DisplayObjectPtr drawChip(const std::shared_ptr<SBebrisInfoToClient>& f);
+    rt::DisplayObjectPtr drawTreasure(const TreasurePtr& t, rt::ConnectionBag& taps);
+    rt::DisplayObjectPtr drawChip(const std::shared_ptr<SBebrisInfoToClient>& f, rt::ConnectionBag& taps);
 
     FendraTab* tab_ = nullptr;
     FendraScreenNavigator* screen_ = nullptr;
@@ -72,7 +72,6 @@ private:
     rt::TextField* count_ = nullptr;
     std::shared_ptr<rt::ListCollection> treasureData_, chipData_;
     std::vector<TreasurePtr> treasures_;
-    std::vector<rt::Connection> rowLinks_;
 };
 
 }  // namespace game

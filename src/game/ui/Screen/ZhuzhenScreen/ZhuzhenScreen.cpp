@@ -32,12 +32,12 @@ void ZhuzhenScreen::initialize() {
     list_ = find<FendraList>("list");
     if (auto* close = find<FendraButton>("btn_close")) setCloseBtn(*close);
     if (!list_) return;
-    list_->labelFactory = [](const std::any&) { return std::string(); };
-    list_->iconFactory = [this](const std::any& data, const std::string& symbol) -> rt::DisplayObjectPtr {
-        const auto* index = std::any_cast<std::size_t>(&data);
-        return index && !symbol.empty() ? rowSprite(*index, symbol) : nullptr;
-    };
-    list_->resetItemRendererFactory();
+    list_->drawRowsWith(
+        [this](const std::any& data, const std::string& symbol) -> rt::DisplayObjectPtr {
+            const auto* index = std::any_cast<std::size_t>(&data);
+            return index && !symbol.empty() ? rowSprite(*index, symbol) : nullptr;
+        },
+        FendraList::RowTap::Row);
     listeners() += list_->onChange().add([this] {
         const int i = list_->selectedIndex();
         if (i < 0) return;

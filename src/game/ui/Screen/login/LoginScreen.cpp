@@ -2,8 +2,8 @@
 
 #include "game/components/FendraButton.h"
 #include "game/components/FendraTextInput.h"
+#include "game/ground/Config.h"
 #include "game/network/packets/account/AccountClientAndAccountLoginFamily.h"
-#include "game/shell/Config.h"
 
 namespace game {
 

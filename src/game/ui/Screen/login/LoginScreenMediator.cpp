@@ -1,11 +1,11 @@
 #include "game/ui/Screen/login/LoginScreenMediator.h"
 
 #include "game/command/game/LoginFromPlatformSignal.h"
+#include "game/ground/Config.h"
 #include "game/manager/UIManager.h"
 #include "game/model/networkData/UserData.h"
 #include "game/network/packets/account/AccountClientAndAccountLoginFamily.h"
 #include "game/share/Qudao.h"
-#include "game/shell/Config.h"
 #include "game/ui/Screen/login/SelectServerScreen.h"
 #include "game/utils/StringUtils.h"
 #include "runtime/context/Injector.h"

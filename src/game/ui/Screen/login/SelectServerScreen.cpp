@@ -62,15 +62,15 @@ void SelectServerScreen::initialize() {
     for (FendraList* l : {list_, lgList_}) {
         if (!l) continue;
         // The row's icon symbol carries the server's texts; the row has no label of its own.
-        l->labelFactory = [](const std::any&) { return std::string(); };
-        l->iconFactory = [this](const std::any& data, const std::string& iconSymbol) -> rt::DisplayObjectPtr {
-            const auto* s = std::any_cast<ServerInfo>(&data);
-            if (!s || iconSymbol.empty()) return nullptr;
-            auto icon = layoutSprite(kLayout, iconSymbol);
-            showServer(*icon, *s);
-            return icon;
-        };
-        l->resetItemRendererFactory();
+        l->drawRowsWith(
+            [this](const std::any& data, const std::string& iconSymbol) -> rt::DisplayObjectPtr {
+                const auto* s = std::any_cast<ServerInfo>(&data);
+                if (!s || iconSymbol.empty()) return nullptr;
+                auto icon = layoutSprite(kLayout, iconSymbol);
+                showServer(*icon, *s);
+                return icon;
+            },
+            FendraList::RowTap::Row);
         listeners() += l->onChange().add([this, l] { selectRow(l == lgList_, l->selectedIndex()); });
     }
     showPage(kServerPage);

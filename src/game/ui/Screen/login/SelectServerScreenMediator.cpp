@@ -5,11 +5,11 @@
 
 #include "game/command/network/SessionUi.h"
 #include "game/command/network/StartConnectNetServiceCommand.h"
+#include "game/ground/Config.h"
+#include "game/ground/Mobile.h"
 #include "game/model/networkData/UserData.h"
 #include "game/network/impl/GNetService.h"
 #include "game/network/packets/account/AccountClientAndAccountLoginFamily.h"
-#include "game/shell/Config.h"
-#include "game/shell/Mobile.h"
 #include "runtime/context/Injector.h"
 #include "runtime/log/Log.h"
 

@@ -1,10 +1,16 @@
 #pragma once
+#include <string_view>
 #include <typeinfo>
 
-#include "game/shell/Game.h"
 #include "runtime/context/Injector.h"
 
 namespace game {
+
+// The running client's injector, or null while no client runs or while its context is
+// still being built. The main object sets it once its context's construction has returned
+// and clears it when it goes (Game::gameContext follows the same life).
+rt::Injector* runningInjector();
+void setRunningInjector(rt::Injector* injector);
 
 // One "Wrong" line: a class-level wrapper was used while no client context exists, so
 // what it gives is a detached default (or nothing), not a client's state.
@@ -17,7 +23,7 @@ void reportNoClient(const char* typeName);
 // is reported).
 template <class T>
 T* ofRunningClient(std::string_view name = {}) {
-    rt::Injector* in = Game::runningInjector();
+    rt::Injector* in = runningInjector();
     if (!in) {
         reportNoClient(typeid(T).name());
         return nullptr;

@@ -1,7 +1,7 @@
-#include "game/shell/KelConstant.h"
+#include "game/ground/KelConstant.h"
 
-#include "game/shell/RunningClient.h"
-#include "game/shell/KelRootClass.h"
+#include "game/ground/KelRootClass.h"
+#include "game/ground/RunningClient.h"
 #include "runtime/display/Stage.h"
 
 namespace game {
@@ -9,8 +9,8 @@ namespace game {
 rt::Stage* KelConstant::nativeStage() { return ofRunningClient<rt::Stage>("nativeStage"); }
 
 KelRootClass* KelConstant::currnetAppRoot() {
-    Game* game = ofRunningClient<Game>();
-    return game ? dynamic_cast<KelRootClass*>(game->parent()) : nullptr;
+    KelMainClass* main = ofRunningClient<KelMainClass>();
+    return main ? dynamic_cast<KelRootClass*>(main->parent()) : nullptr;
 }
 
 StageMetrics KelConstant::compute(double screenWidth, double screenHeight, std::int32_t designWidth,

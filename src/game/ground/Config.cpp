@@ -1,11 +1,11 @@
-#include "game/shell/Config.h"
+#include "game/ground/Config.h"
 
 #include <algorithm>
 #include <limits>
 #include <optional>
 
-#include "game/shell/ConfigState.h"
-#include "game/shell/RunningClient.h"
+#include "game/ground/ConfigState.h"
+#include "game/ground/RunningClient.h"
 #include "runtime/log/Log.h"
 #include "runtime/net/HostName.h"
 #include "runtime/storage/KeyValueStore.h"

@@ -1,4 +1,4 @@
-#include "game/shell/KelRootClass.h"
+#include "game/ground/KelRootClass.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 #include <functional>
 #include <memory>
 
-#include "game/shell/KelMainClass.h"
+#include "game/ground/KelMainClass.h"
 #include "runtime/display/Sprite.h"
 
 namespace game {

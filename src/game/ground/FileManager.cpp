@@ -1,10 +1,10 @@
-#include "game/shell/FileManager.h"
+#include "game/ground/FileManager.h"
 
-#include "game/shell/Config.h"
-#include "game/shell/ConfigState.h"
+#include "BuildPaths.h"
+#include "game/ground/Config.h"
+#include "game/ground/ConfigState.h"
 #include "runtime/log/Log.h"
 #include "runtime/storage/KeyValueStore.h"
-#include "BuildPaths.h"
 
 namespace game {
 

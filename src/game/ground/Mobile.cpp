@@ -1,4 +1,4 @@
-#include "game/shell/Mobile.h"
+#include "game/ground/Mobile.h"
 
 namespace game {
 

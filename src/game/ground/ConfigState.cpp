@@ -1,6 +1,6 @@
-#include "game/shell/ConfigState.h"
+#include "game/ground/ConfigState.h"
 
-#include "game/shell/Config.h"
+#include "game/ground/Config.h"
 
 namespace game {
 
