@@ -36,6 +36,7 @@
 #include "game/command/network/GMSignal.h"
 #include "game/command/network/PlayerLoginAllRightSignal.h"
 #include "game/command/network/PlayerLoginAllRightCommand.h"
+#include "game/command/network/GatewayLoginFailedSignal.h"
 #include "game/command/network/LostConnectionWarning.h"
 #include "game/command/network/ResetToLoginSignal.h"
 #include "game/command/network/SessionEndedSignal.h"
@@ -122,6 +123,7 @@ void GameContext::mapSingletons() {
     injector().mapSingleton<ShowCountSignal>();
     injector().mapSingleton<EndStorySignal>();
     injector().mapSingleton<SocketCloseSignal>();
+    injector().mapSingleton<GatewayLoginFailedSignal>();
     injector().mapSingleton<ResetToLoginSignal>();
     injector().mapSingleton<SessionEndedSignal>();
     injector().mapSingleton<LostConnectionWarning>();
