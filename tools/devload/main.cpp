@@ -74,6 +74,7 @@ public:
     // Reports still awaited when the run ends.
     std::size_t awaited() const { return sent_.size(); }
     void stop() {
+        done_ = true;
         asio::error_code ignored;
         timer_.cancel();
         socket_.close(ignored);

@@ -82,7 +82,8 @@ void PlayerStore::writeLoop() {
         writing_ = true;
         lock.unlock();
         std::vector<std::string> failed;
-        for (const auto& [file, text] : batch) {
+        for (const auto& [file, player] : batch) {
+            const std::string text = player.toJson().dump(1);
             std::string error;
             if (!rt::AtomicFile::write(file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
                                        error))
@@ -140,7 +141,7 @@ void PlayerStore::flush() {
         std::lock_guard lock(mutex_);
         for (const Key& k : changed_)
             if (auto it = players_.find(k); it != players_.end())
-                queue_[fileOf(game::Uint64(k.first, k.second))] = it->second.toJson().dump(1);
+                queue_.insert_or_assign(fileOf(game::Uint64(k.first, k.second)), it->second);
         errors.swap(errors_);
     }
     if (!changed_.empty()) wake_.notify_one();

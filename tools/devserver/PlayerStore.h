@@ -1,9 +1,10 @@
 #pragma once
 // The development server's players, one JSON file per account in a data folder
 // ("player-<high>-<low>.json", the recorded sync's JSON form plus nothing else). Saves are
-// kept off the reply path: a save marks the player changed, flush() (the server calls it
-// once a second) hands every changed player's text to a writer thread, so a player is
-// written at most once per flush however often it changes. Every write goes through a
+// kept off the reply path: a save marks the player changed, and flush() (the server calls
+// it once a second) hands a copy of every changed player to a writer thread, which makes
+// it into text and writes it; so a player is written at most once per flush however often
+// it changes, and the loop only copies it. Every write goes through a
 // temporary file, fsync, rename and a fsync of the folder, so a kill at any moment leaves
 // the old file or the new one, at most one flush behind. With no folder the players live
 // in memory only.
@@ -62,7 +63,8 @@ private:
     // Shared with the writer thread.
     std::mutex mutex_;
     std::condition_variable wake_, idle_;
-    std::map<std::filesystem::path, std::string> queue_;  // the newest text of each file
+    // A copy of each changed player (the newest), made into text on the writer thread.
+    std::map<std::filesystem::path, LoginSync> queue_;
     std::vector<std::string> errors_;
     bool writing_ = false;
     bool stopping_ = false;
