@@ -9,10 +9,14 @@
 # Prints the median of RUNS runs of each, the ratio of cold to warm, and the goal.
 #   scripts/cold_start.sh [BUILD_DIR] [RUNS]
 # BUILD_DIR is a `make build` style tree (default build/release). Needs Xvfb.
+# On a shared machine it takes only what is free or given: the server's ports are PORT,
+# PORT+1 and PORT+2 (account server, gateway, notice web service) when PORT is set, else
+# any free ones; the display is :DISPLAY_NUM when set, else a free one Xvfb picks. The
+# server keeps its players in the run's own temporary folder, removed at the end.
 set -euo pipefail
 BUILD=${1:-build/release}
 RUNS=${2:-5}
-PORT=${PORT:-29451}
+PORT=${PORT:-}
 GOAL_MS=${GOAL_MS:-500}
 [[ "$RUNS" =~ ^[0-9]+$ && "$RUNS" -gt 0 ]] || { echo "RUNS must be a whole number above 0" >&2; exit 2; }
 for exe in client devserver; do
@@ -20,8 +24,7 @@ for exe in client devserver; do
 done
 
 WORK=$(mktemp -d)
-DISPLAY_NUM=${DISPLAY_NUM:-61}
-export DISPLAY=:$DISPLAY_NUM ASAN_OPTIONS=detect_leaks=0
+export ASAN_OPTIONS=detect_leaks=0
 XVFB= SERVER=
 cleanup() {
     [[ -n "$SERVER" ]] && kill "$SERVER" 2>/dev/null || true
@@ -30,17 +33,46 @@ cleanup() {
     rm -rf "$WORK"
 }
 trap cleanup EXIT
-Xvfb "$DISPLAY" -screen 0 800x1400x24 >"$WORK/xvfb.log" 2>&1 &
-XVFB=$!
-"$BUILD/devserver" --port "$PORT" --gateway-port $((PORT + 1)) >"$WORK/devserver.log" 2>&1 &
+# Waits up to 10 s for the sed expression $2 to find a line of file $1; prints what it found.
+await_line() {
+    local found=
+    for _ in $(seq 200); do
+        found=$(sed -n "$2" "$1" 2>/dev/null | head -n 1)
+        [[ -n "$found" ]] && { echo "$found"; return 0; }
+        sleep 0.05
+    done
+    return 1
+}
+
+if [[ -n "${DISPLAY_NUM:-}" ]]; then
+    Xvfb ":$DISPLAY_NUM" -screen 0 800x1400x24 >"$WORK/xvfb.log" 2>&1 &
+    XVFB=$!
+else
+    # Xvfb writes the number of the display it took, one free at its start.
+    Xvfb -displayfd 3 -screen 0 800x1400x24 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+    XVFB=$!
+    DISPLAY_NUM=$(await_line "$WORK/display" 's/^\([0-9][0-9]*\)$/\1/p') ||
+        { echo "Xvfb did not start" >&2; cat "$WORK/xvfb.log" >&2; exit 1; }
+fi
+export DISPLAY=:$DISPLAY_NUM
+
+if [[ -n "$PORT" ]]; then
+    PORTS=(--port "$PORT" --gateway-port $((PORT + 1)) --http-port $((PORT + 2)))
+else
+    PORTS=(--port 0 --gateway-port 0 --http-port 0)
+fi
+"$BUILD/devserver" "${PORTS[@]}" --data "$WORK/players" >"$WORK/devserver.log" 2>&1 &
 SERVER=$!
-sleep 1
+ACCOUNT_PORT=$(await_line "$WORK/devserver.log" 's/.*account server on [^ ]*:\([0-9][0-9]*\),.*/\1/p') ||
+    { echo "the development server did not start" >&2; cat "$WORK/devserver.log" >&2; exit 1; }
+HTTP_PORT=$(await_line "$WORK/devserver.log" 's/.*notice picture on http:\/\/[^ ]*:\([0-9][0-9]*\)\/.*/\1/p') ||
+    { echo "the development server's web service did not start" >&2; cat "$WORK/devserver.log" >&2; exit 1; }
 
 # One start with the given storage and shader cache; prints the client's figures (wall, CPU).
 once() {
     local data=$1 cache=$2 log=$WORK/client.log
     mkdir -p "$data" "$cache"
-    XDG_DATA_HOME=$data "$BUILD/devserver" --write-config --port "$PORT" >/dev/null
+    XDG_DATA_HOME=$data "$BUILD/devserver" --write-config --port "$ACCOUNT_PORT" --http-port "$HTTP_PORT" >/dev/null
     XDG_DATA_HOME=$data MESA_SHADER_CACHE_DIR=$cache "$BUILD/client" >"$log" 2>&1 &
     local pid=$! ms=
     for _ in $(seq 200); do

@@ -63,6 +63,8 @@ DevServer::DevServer(rt::NetContext& net, Options options)
     gatewayPort_ = open(gateway_, options_.gatewayPort);
     accept(account_, false);
     accept(gateway_, true);
+    if (players_.persistent() && options_.saveEveryMs > 0)
+        flush_ = net_.loop().setInterval(options_.saveEveryMs, [this] { players_.flush(); });
     rt::log("devserver", "account server on " + options_.host + ":" + std::to_string(accountPort_) + ", gateway on " +
                              options_.host + ":" + std::to_string(gatewayPort_));
 }
@@ -77,6 +79,7 @@ bool DevServer::pointConfig(rt::KeyValueStore& store, const std::string& host, s
 
 DevServer::~DevServer() {
     *alive_ = false;
+    flush_.disconnect();
     asio::error_code ec;
     account_.close(ec);
     gateway_.close(ec);

@@ -54,6 +54,8 @@ public:
         // A frame whose header came but whose body is still short this long after it
         // began closes its connection (loop time).
         std::int64_t frameStallMs = 30000;
+        // Changed players are written this often (loop time), and when the server stops.
+        std::int64_t saveEveryMs = 1000;
         // Server clock in seconds; the system clock when not given.
         std::function<std::int64_t()> now;
     };
@@ -74,7 +76,7 @@ public:
         game::Uint64 account;
         std::function<void(const game::GNetPacket&)> reply;
         // The account's player (null before the gateway login, or while a new account has
-        // no character) and the call that writes it after a change.
+        // no character) and the call that marks it changed (written at the next flush).
         LoginSync* player = nullptr;
         std::function<void()> save;
         std::shared_ptr<Conn> conn;  // the connection the request came on
@@ -154,6 +156,7 @@ private:
     std::vector<game::ServerInfo> servers_;
     std::vector<std::shared_ptr<Conn>> conns_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    rt::Connection flush_;
     int heartbeatAnswers_ = 0;
     std::unordered_map<int, Handler> handlers_;
     std::vector<std::function<void(Exchange&)>> afterSync_;

@@ -120,6 +120,8 @@ int main(int argc, char** argv) {
                                    [&](httplib::Server& web) {
                                        if (!updatesFolder.empty()) devserver::installUpdateArea(web, updatesFolder);
                                    });
+        // The addresses it took (any free port for 0) are read at once by whoever started it.
+        console.flush();
         runningLoop = &loop;
         std::signal(SIGINT, stop);
         std::signal(SIGTERM, stop);

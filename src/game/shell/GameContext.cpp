@@ -34,6 +34,7 @@
 #include "game/command/game/PickerMoveCommand.h"
 #include "game/command/network/GMCommand.h"
 #include "game/command/network/GMSignal.h"
+#include "game/command/network/GatewayLoginFailedSignal.h"
 #include "game/command/network/LostConnectionWarning.h"
 #include "game/command/network/PlayerLoginAllRightCommand.h"
 #include "game/command/network/PlayerLoginAllRightSignal.h"
@@ -126,6 +127,7 @@ void GameContext::mapSingletons() {
     injector().mapSingleton<ShowCountSignal>();
     injector().mapSingleton<EndStorySignal>();
     injector().mapSingleton<SocketCloseSignal>();
+    injector().mapSingleton<GatewayLoginFailedSignal>();
     injector().mapSingleton<ResetToLoginSignal>();
     injector().mapSingleton<SessionEndedSignal>();
     injector().mapSingleton<LostConnectionWarning>();

@@ -9,6 +9,14 @@ namespace rt {
 using nlohmann::json;
 
 namespace {
+// "#rrggbb"; nullopt for anything else.
+std::optional<std::uint32_t> colourOf(const nlohmann::json& v) {
+    const std::string s = v.is_string() ? v.get<std::string>() : "";
+    if (s.size() != 7 || s[0] != '#' || s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
+        return std::nullopt;
+    return std::uint32_t(std::stoul(s.substr(1), nullptr, 16));
+}
+
 
 // Deepest bracket nesting outside strings; stops counting past `limit`.
 int nesting(std::string_view text, int limit) {
@@ -254,9 +262,7 @@ void LayoutDocument::readFormat(const std::string& place, const std::string& whe
             errorAt(place, at + "text size must be a whole number from 1 to 512");
     }
     if (auto v = f.find("color"); v != f.end()) {
-        std::string s = v->is_string() ? v->get<std::string>() : "";
-        bool ok = s.size() == 7 && s[0] == '#' && s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
-        if (ok) tf.color = std::uint32_t(std::stoul(s.substr(1), nullptr, 16));
+        if (auto c = colourOf(*v)) tf.color = *c;
         else errorAt(place, at + "text colour must be written \"#rrggbb\"");
     }
     if (auto v = f.find("align"); v != f.end()) {
@@ -546,6 +552,15 @@ bool LayoutDocument::readChild(const std::string& symbol, std::size_t index, con
     if (auto p = j.find("properties"); p != j.end()) {
         if (p->is_object() && c.kind == Kind::Component) c.properties = *p;
         else error(symbol, where + ": \"properties\" belong to component children and are an object");
+    }
+    if (auto p = j.find("plain"); p != j.end()) {
+        c.plain = colourOf(*p);
+        if (!c.plain)
+            error(symbol, where + ": \"plain\" must be written \"#rrggbb\"");
+        else if (c.kind != Kind::Image || c.texture.empty() || !c.hasWidth || !c.hasHeight) {
+            error(symbol, where + ": \"plain\" belongs to an image naming its texture, with its width and height");
+            c.plain.reset();
+        }
     }
     if (c.kind == Kind::Text) {
         if (!c.symbol.empty()) error(symbol, where + " (\"" + info.name + "\"): a text child names no symbol");

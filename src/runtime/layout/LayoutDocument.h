@@ -34,7 +34,10 @@ namespace rt {
 //            "x", "y", "scaleX", "scaleY", "rotation" (degrees), "alpha", "width", "height",
 //            "blendMode", "skewX", "skewY", "description", "filters": [names],
 //            "text", "format": format | "<style>",
-//            "properties": { … } (component instances: their editable properties) }
+//            "properties": { … } (component instances: their editable properties),
+//            "plain": "#rrggbb" (an image naming its texture, with its width and height:
+//            drawn as a rectangle of that colour when its texture cannot be had, so a
+//            damaged atlas still leaves its shapes) }
 //   format: { "style": "<style>", "font", "size", "color": "#rrggbb", "align", "bold" }
 // Symbol names carry their kind: "spr_" sprites, "img_" images, "mc_" clips, "comp_"
 // components. Children keep file order. Every problem is logged once, on channel
@@ -71,6 +74,7 @@ public:
         LayoutChildInfo info;
         std::string symbol;   // referenced symbol (sprite, image, clip, component)
         std::string texture;  // an image child naming its texture directly
+        std::optional<std::uint32_t> plain;  // its stand-in colour
         bool hasWidth = false, hasHeight = false;
         nlohmann::json properties = nlohmann::json::object();
         // The child cannot be built as written (missing or wrong-typed symbol): a

@@ -1,5 +1,7 @@
 #include "runtime/layout/LayoutLibrary.h"
 
+#include "runtime/display/Quad.h"
+
 #include <numbers>
 
 #include "runtime/display/TextureData.h"
@@ -166,6 +168,10 @@ DisplayObjectPtr LayoutLibrary::child(Sprite& parent, const LayoutDocument::Symb
             std::shared_ptr<Image> img;
             if (c.symbol.empty()) {
                 if (!count(owner.name, b)) return nullptr;
+                if (c.plain && !(textures_ && textures_(c.texture))) {
+                    report(owner.name, "texture \"" + c.texture + "\" is not loaded; drawn plain");
+                    return std::make_shared<Quad>(float(c.info.width), float(c.info.height), *c.plain);
+                }
                 img = std::make_shared<LayoutImage>(texture(owner.name, c.texture));
             } else
                 img = image(c.symbol, b);

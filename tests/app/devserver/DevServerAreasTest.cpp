@@ -1101,8 +1101,11 @@ TEST_F(DevServerAreas, TheForgePushesItsChangesBeforeTheReplyAndRefusesWhatTheCl
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
+        // The server writes its changed players on the way out, so the file is seeded after
+        // it stopped; it reads the file when it starts.
+        server.reset();
         seed(player());
-        restart();  // the server reads the player file when it starts
+        start();
         auto c = enter();
         k.send(*c);
         std::vector<std::string> got;

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -47,10 +48,16 @@ using PveResult = GatewayClienAndGameBattle_Game2ClienBattleResult;
 const Uint64 kAccount(2, 4242);
 constexpr std::int32_t kMap = 10101;  // the first map of the development tables
 
-// A development server in a child process, so that the test can kill it outright.
+rt::Loop* childLoop = nullptr;
+void quitChild(int) {
+    if (childLoop) childLoop->quit();
+}
+
+// A development server in a child process, so that the test can kill it outright. It
+// writes changed players every `saveEveryMs` and stops as the program does on SIGTERM.
 class ServerProcess {
 public:
-    explicit ServerProcess(const fs::path& data) {
+    explicit ServerProcess(const fs::path& data, std::int64_t saveEveryMs = 1000) {
         int fds[2];
         if (::pipe(fds) != 0) return;
         pid_ = ::fork();
@@ -63,11 +70,16 @@ public:
             o.heartbeatMs = 0;
             o.dataFolder = data.string();
             o.tablesFolder = SOURCE_DIR "/assets/bin-assets/pc/Csv";
-            devserver::DevServer server(net, o);
-            const std::uint16_t port = server.gatewayPort();
-            if (::write(fds[1], &port, sizeof port) != sizeof port) ::_exit(1);
-            ::close(fds[1]);
-            loop.run();
+            o.saveEveryMs = saveEveryMs;
+            {
+                devserver::DevServer server(net, o);
+                const std::uint16_t port = server.gatewayPort();
+                childLoop = &loop;
+                std::signal(SIGTERM, quitChild);
+                if (::write(fds[1], &port, sizeof port) != sizeof port) ::_exit(1);
+                ::close(fds[1]);
+                loop.run();
+            }
             ::_exit(0);
         }
         ::close(fds[1]);
@@ -75,12 +87,16 @@ public:
         ::close(fds[0]);
     }
     ~ServerProcess() { kill(); }
-    void kill() {
-        if (pid_ <= 0) return;
-        ::kill(pid_, SIGKILL);
+    void kill() { end(SIGKILL); }
+    // Stops it as a SIGTERM does; true when it exited by itself.
+    bool stop() { return end(SIGTERM); }
+    bool end(int signal) {
+        if (pid_ <= 0) return false;
+        ::kill(pid_, signal);
         int status = 0;
         ::waitpid(pid_, &status, 0);
         pid_ = -1;
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
     std::uint16_t port() const { return port_; }
 
@@ -144,6 +160,8 @@ TEST(DevServerGame, ANewAccountCreatesChoosesAFirstHeroAndIsKnownAfterARestart) 
         auto again = c.next<FirstHeroReply>();
         ASSERT_TRUE(again);
         EXPECT_NE(again->dwResult, 0);
+        // Stopped within its save interval: what is still unwritten is written on the way out.
+        EXPECT_TRUE(server.stop());
     }
     ServerProcess server(dir.path());
     devtest::DevGameClient c(server.port());
@@ -159,55 +177,120 @@ TEST(DevServerGame, ANewAccountCreatesChoosesAFirstHeroAndIsKnownAfterARestart) 
     EXPECT_EQ(avatar->stAvatarInfoToClient->dwFirstHeroID, 9007);
 }
 
-// Every win report is saved before its reply goes out. The server is killed at random
-// moments with saves under way; each restart finds a whole player that holds at least the
-// coins of the last reply the client got.
+// Win reports change the players faster than they are written; the server is killed at
+// random moments with writes under way. Each restart finds every player whole, never behind
+// what was on disk before, and a player left alone reaches its file within the save
+// interval with no further request.
 TEST(DevServerGame, AKillDuringWritesNeverLeavesABrokenPlayerFile) {
     testsupport::ScopedTempDir dir;
-    const fs::path file = dir.path() / "player-2-4242.json";
-    {
-        auto seed = devserver::LoginSync::large(kAccount, 200);
-        seed.avatar.szPlayerName = "耐久";
+    constexpr int kPlayers = 4;
+    std::vector<Uint64> accounts;
+    std::vector<fs::path> files;
+    for (int i = 0; i < kPlayers; ++i) {
+        accounts.emplace_back(2, 4242 + i);
+        files.push_back(dir.path() / ("player-2-" + std::to_string(4242 + i) + ".json"));
+        auto seed = devserver::LoginSync::large(accounts[i], 200);
+        seed.avatar.szPlayerName = "耐久" + std::to_string(i);
         seed.avatar.dwMoney = 0;
-        std::ofstream(file, std::ios::binary) << seed.toJson().dump(1);
+        std::ofstream(files[i], std::ios::binary) << seed.toJson().dump(1);
     }
     std::mt19937 rng(20261227);
-    std::int32_t acknowledged = 0;
+    std::vector<std::int32_t> onDisk(kPlayers, 0), acknowledged(kPlayers, 0);
+    int caughtUp = 0;
     for (int round = 0; round < 6; ++round) {
-        ServerProcess server(dir.path());
-        ASSERT_NE(server.port(), 0) << "round " << round;
-        devtest::DevGameClient c(server.port());
-        ASSERT_TRUE(c.connected());
-        c.send(*GwLogin::SNew(kAccount));
-        auto info = c.next<PlayerInfo>();
-        ASSERT_TRUE(info) << "round " << round;
-        ASSERT_EQ(info->NeedCreate, 0) << "round " << round << ": the player was lost";
-        auto before = readPlayer(file);
-        ASSERT_TRUE(before) << "round " << round << ": the file is not a player";
-        EXPECT_GE(before->avatar.dwMoney, acknowledged) << "round " << round;
-        EXPECT_FALSE(fs::exists(fs::path(file).concat(".broken")));
-        // A burst of reports, then the kill after a random number of replies.
-        const int sent = 10 + int(rng() % 20);
-        for (int i = 0; i < sent; ++i) c.send(*PveAward::SNew(kAccount, kMap, std::int32_t(3), std::int32_t(1001), std::int32_t(50)));
-        const int waitFor = 1 + int(rng() % (sent - 1));
-        std::int32_t money = 0;
-        for (int got = 0; got < waitFor;) {
-            auto m = c.nextAny();
-            ASSERT_TRUE(m) << "round " << round;
-            if (auto f = std::dynamic_pointer_cast<const AvatarField>(m); f && f->byType == SAvatarInfoToClient::ID_dwMoney)
-                money = f->dwValue;
-            if (std::dynamic_pointer_cast<const PveResult>(m)) {
-                ++got;
-                acknowledged = money;
+        SCOPED_TRACE("round " + std::to_string(round));
+        ServerProcess server(dir.path(), 50);
+        ASSERT_NE(server.port(), 0);
+        std::vector<std::unique_ptr<devtest::DevGameClient>> clients;
+        for (int i = 0; i < kPlayers; ++i) {
+            auto before = readPlayer(files[i]);
+            ASSERT_TRUE(before) << files[i] << " is not a whole player";
+            EXPECT_EQ(before->avatar.szPlayerName, "耐久" + std::to_string(i));
+            EXPECT_GE(before->avatar.dwMoney, onDisk[i]) << "went back";
+            onDisk[i] = before->avatar.dwMoney;
+            EXPECT_FALSE(fs::exists(fs::path(files[i]).concat(".broken")));
+            auto& c = *clients.emplace_back(std::make_unique<devtest::DevGameClient>(server.port()));
+            ASSERT_TRUE(c.connected());
+            c.send(*GwLogin::SNew(accounts[i]));
+            auto info = c.next<PlayerInfo>();
+            ASSERT_TRUE(info);
+            ASSERT_EQ(info->NeedCreate, 0) << "the player was lost";
+        }
+        // A burst of reports from each, then the kill after a random number of replies.
+        // Every other round the last player hears all its replies and its file is watched
+        // until it holds them: written by the server's own clock, before any exit.
+        const bool watch = round % 2 == 1;
+        for (int i = 0; i < kPlayers; ++i) {
+            auto& c = *clients[i];
+            const int sent = 10 + int(rng() % 20);
+            for (int k = 0; k < sent; ++k)
+                c.send(*PveAward::SNew(accounts[i], kMap, std::int32_t(3), std::int32_t(1001), std::int32_t(50)));
+            const int waitFor = watch && i == kPlayers - 1 ? sent : 1 + int(rng() % (sent - 1));
+            std::int32_t money = 0;
+            for (int got = 0; got < waitFor;) {
+                auto m = c.nextAny();
+                ASSERT_TRUE(m);
+                if (auto f = std::dynamic_pointer_cast<const AvatarField>(m); f && f->byType == SAvatarInfoToClient::ID_dwMoney)
+                    money = f->dwValue;
+                if (std::dynamic_pointer_cast<const PveResult>(m)) {
+                    ++got;
+                    acknowledged[i] = money;
+                }
             }
+        }
+        if (watch) {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            std::optional<devserver::LoginSync> now;
+            while (std::chrono::steady_clock::now() < deadline) {
+                now = readPlayer(files.back());
+                ASSERT_TRUE(now) << "a torn file while the server runs";
+                if (now->avatar.dwMoney >= acknowledged.back()) break;
+            }
+            EXPECT_EQ(now->avatar.dwMoney, acknowledged.back()) << "not written while the server ran";
+            ++caughtUp;
         }
         server.kill();
     }
-    auto last = readPlayer(file);
-    ASSERT_TRUE(last);
-    EXPECT_EQ(last->avatar.szPlayerName, "耐久");
-    EXPECT_GE(last->avatar.dwMoney, acknowledged);
-    EXPECT_GT(acknowledged, 0);
+    for (int i = 0; i < kPlayers; ++i) {
+        auto last = readPlayer(files[i]);
+        ASSERT_TRUE(last) << files[i];
+        EXPECT_EQ(last->avatar.szPlayerName, "耐久" + std::to_string(i));
+        EXPECT_GE(last->avatar.dwMoney, onDisk[i]);
+    }
+    EXPECT_GT(acknowledged.back(), 0);
+    EXPECT_EQ(caughtUp, 3);
+}
+
+// A write cut short by a kill leaves its temporary beside the file; the next start removes
+// those of processes that are gone and keeps everything else.
+TEST(DevServerGame, TemporariesOfAKilledServerAreRemovedAtTheNextStart) {
+    testsupport::ScopedTempDir dir;
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string dead = std::to_string(gone), alive = std::to_string(::getpid());
+    auto p = devserver::LoginSync::sample(kAccount, "留下");
+    std::ofstream(dir.path() / "player-2-4242.json", std::ios::binary) << p.toJson().dump(1);
+    struct Case {
+        std::string name;
+        bool removed;
+    };
+    const std::vector<Case> cases = {
+        {".player-2-4242.json.tmp." + dead, true},
+        {".player-7--3.json.tmp." + dead, true},
+        {".player-2-4242.json.tmp." + alive, false},  // a live server's write under way
+        {".notes.json.tmp." + dead, false},
+        {".player-2-4242.json.tmp.", false},
+        {"player-2-4242.json.tmp." + dead, false},
+    };
+    for (const auto& c : cases) std::ofstream(dir.path() / c.name) << "{\"half";
+    {
+        devserver::PlayerStore store(dir.path());
+        for (const auto& c : cases) EXPECT_EQ(fs::exists(dir.path() / c.name), !c.removed) << c.name;
+        ASSERT_TRUE(store.find(kAccount));
+        EXPECT_EQ(store.find(kAccount)->avatar.szPlayerName, "留下");
+    }
 }
 
 TEST(DevServerWeb, ASecondServiceCannotTakeAPortAnotherHolds) {

@@ -10,6 +10,8 @@
 #include "BuildPaths.h"
 #include "game/command/system/StartLoadCommand.h"
 #include "game/ui/Screen/login/LoginScreen.h"
+#include "runtime/controls/Button.h"
+#include "runtime/display/Quad.h"
 #include "runtime/display/TextField.h"
 #include "support/ClientHarness.h"
 #include "support/ScopedTempDir.h"
@@ -75,7 +77,50 @@ INSTANTIATE_TEST_SUITE_P(Packs, DamagedData,
                                            Damage{"login atlas cut in half", "Ui/LoginScreen/login_ui.xml", true,
                                                   false},
                                            Damage{"login picture cut in half", "Ui/LoginScreen/login_ui.png", true,
-                                                  false}),
+                                                  false},
+                                           Damage{"first-load picture cut in half", "FirstLoad/FirstLoad_ui.png",
+                                                  true, true}),
                          [](const auto& info) { return std::to_string(info.index); });
+
+// The pictures of the dialog that tells of damage come from the first-load atlas; with that
+// atlas damaged the dialog still draws its panel, title bar and button, as plain shapes.
+TEST(DamagedFirstLoadAtlas, TheDamagedDataDialogStillDrawsItsPanelAndButton) {
+    testsupport::ScopedTempDir tree;
+    fs::copy(fs::path(DEFAULT_APP_DIR) / "bin-assets", tree.path() / "bin-assets", fs::copy_options::recursive);
+    damage(tree.path() / "bin-assets/pc/FirstLoad/FirstLoad_ui.png", true);
+    testsupport::ClientHarness client(tree.path());
+    client.start();
+    client.loop.advance(3000);
+    ASSERT_TRUE(client.within(3000, [&] { return !client.prompts().empty(); }));
+    auto* dialog = client.prompts()[0];
+    client.loop.advance(1500);  // faded in
+    client.settle();
+    struct Part {
+        const char* name;
+        float width, height;
+    };
+    for (const Part& p : {Part{"bg", 600, 360}, Part{"headBg", 600, 60}}) {
+        auto* shape = dialog->find<rt::Quad>(p.name);
+        ASSERT_TRUE(shape) << p.name << " is not drawn without its picture";
+        EXPECT_TRUE(shape->visible());
+        EXPECT_EQ(shape->quadWidth(), p.width) << p.name;
+        EXPECT_EQ(shape->quadHeight(), p.height) << p.name;
+        EXPECT_NE(shape->color(), 0x000000u) << p.name << " drawn in the black behind it";
+    }
+    // Panel first, text over it.
+    auto* panel = dialog->find<rt::Quad>("bg");
+    ASSERT_EQ(panel->parent(), dialog->containField()->parent());
+    EXPECT_LT(panel->parent()->getChildIndex(panel), panel->parent()->getChildIndex(dialog->containField()));
+    auto* yes = dialog->yesBtn();
+    ASSERT_TRUE(yes);
+    EXPECT_TRUE(yes->visible());
+    auto* face = dynamic_cast<rt::Quad*>(yes->currentIcon());
+    ASSERT_TRUE(face) << "the button has no face without its picture";
+    EXPECT_TRUE(face->visible());
+    EXPECT_EQ(face->quadWidth(), 160.f);
+    EXPECT_NE(face->color(), panel->color()) << "lost in the panel";
+    EXPECT_EQ(yes->label(), "确定");
+    EXPECT_TRUE(client.logs.contains("layout", "drawn plain"));
+}
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "game/command/game/LoginFromPlatformSignal.h"
 #include "game/command/network/GMSignal.h"
+#include "game/command/network/GatewayLoginFailedSignal.h"
 #include "game/command/network/InitPlayerDataCommand.h"
 #include "game/command/network/InitPlayerDataSignal.h"
 #include "game/command/network/LostConnectionWarning.h"
@@ -56,11 +57,13 @@ StartConnectNetServiceCommand::StartConnectNetServiceCommand(rt::Injector& injec
       sessionEnded_(injector.getInstance<SessionEndedSignal>()),
       warning_(injector.getInstance<LostConnectionWarning>()),
       gm_(injector.getInstance<GMSignal>()),
+      loginFailed_(injector.getInstance<GatewayLoginFailedSignal>()),
+      requestUi_(injector.getInstance<RequestUi>()),
       autoFight_([&injector]() -> AutoFight* {
           return injector.hasMapping<AutoFight>() ? &injector.getInstance<AutoFight>() : nullptr;
-      }) {
+      }),
+      login_(networkRequestContext(injector), "the gateway login") {
     heartbeat_ = makeListener<HeartBeatIn>([this](const HeartBeatIn&) { request(Session::Gateway, HeartBeatOut::SNew()); });
-    playerInfo_ = makeListener<PlayerInfo>([this](const PlayerInfo& m) { onPlayerInfo(m); });
 }
 
 StartConnectNetServiceCommand::~StartConnectNetServiceCommand() {
@@ -107,11 +110,22 @@ void StartConnectNetServiceCommand::onGatewayConnected() {
     // Adding the same listener again while it is there has no effect.
     listen(HeartBeatIn::SPacketKey(), heartbeat_);
     // Every reply: each later 11_4 (after a character is created) reaches the listener too.
-    send(Session::Gateway, GatewayLogin::SNew(userData_.IaccountID), PlayerInfo::SPacketKey(), playerInfo_, Wait::Modal,
-         Replies::Every);
+    // The last connection's login goes first, answered or not, so one listener hears them.
+    login_.RemoveMessageListenerFunc();
+    loginPending_ = true;
+    login_.request<PlayerInfo>(
+        Session::Gateway, GatewayLogin::SNew(userData_.IaccountID), Wait::Modal,
+        [this](const PlayerInfo& m) { onPlayerInfo(m); }, [this](Failure) { onGatewayLoginFailed(); }, Replies::Every);
+}
+
+void StartConnectNetServiceCommand::onGatewayLoginFailed() {
+    if (!loginPending_) return;
+    loginPending_ = false;
+    loginFailed_.dispatch();
 }
 
 void StartConnectNetServiceCommand::onPlayerInfo(const PlayerInfo& msg) {
+    loginPending_ = false;
     switch (msg.NeedCreate) {
         case 0:
             request(Session::Gateway, EnterGame::SNew());
@@ -133,8 +147,15 @@ void StartConnectNetServiceCommand::onAccountError() {
 
 void StartConnectNetServiceCommand::onGatewayLost(const char* text) {
     // Before the first data sync finished, the next gateway request reconnects and logs in
-    // (the sync's own wait answers a loss while it is up: PlayerDataSyncWait).
-    if (!userData_.islogin) return;
+    // (the sync's own wait answers a loss while it is up: PlayerDataSyncWait). A loss
+    // during the gateway login ends its wait now, with the time-out's toast.
+    if (!userData_.islogin) {
+        if (!loginPending_) return;
+        login_.RemoveMessageListenerFunc();
+        requestUi_.showMessage(RequestHelper::kTimeoutText, "basemessage");
+        onGatewayLoginFailed();
+        return;
+    }
     socketClose_.dispatch();
     warning_.show(text, true);
 }
@@ -147,6 +168,8 @@ void StartConnectNetServiceCommand::Reset() {
     // The heartbeat and gateway-login listeners with their wait ends; the next gateway
     // connection adds them again. The sockets stay as they are.
     RemoveMessageListenerFunc();
+    login_.RemoveMessageListenerFunc();
+    loginPending_ = false;
     if (AutoFight* fight = autoFight_()) fight->stopFight();
     sessionEnded_.dispatch();
 }

@@ -10,12 +10,14 @@ namespace game {
 class AutoFight;
 
 struct GatewayClienAndGatewayLogin_Gateway2ClientPlayerInfo;
+class GatewayLoginFailedSignal;
 class GMSignal;
 class GNetPacketCreator;
 class GNetService;
 class InitPlayerDataSignal;
 class LoginFromPlatformSignal;
 class LostConnectionWarning;
+class RequestUi;
 class ResetToLoginSignal;
 class SessionEndedSignal;
 class SessionUi;
@@ -47,6 +49,8 @@ private:
     void onPlayerInfo(const GatewayClienAndGatewayLogin_Gateway2ClientPlayerInfo& msg);
     void onAccountError();
     void onGatewayLost(const char* text);
+    // The 11_1 got no 11_4: the server choice hears it and may be confirmed again.
+    void onGatewayLoginFailed();
     void installConsoleCommands(bool addressCommands);
 
     GNetService& net_;
@@ -61,10 +65,15 @@ private:
     SessionEndedSignal& sessionEnded_;
     LostConnectionWarning& warning_;
     GMSignal& gm_;
+    GatewayLoginFailedSignal& loginFailed_;
+    RequestUi& requestUi_;
     // The idle battle, looked up when a reset stops it (a context may have none).
     std::function<AutoFight*()> autoFight_;
     MessageListener heartbeat_;
-    MessageListener playerInfo_;
+    // The gateway login's own helper, so that a loss before its 11_4 can end its wait (and
+    // the wait's time-out cannot later close the next connection).
+    RequestHelper login_;
+    bool loginPending_ = false;  // an 11_1 went out and no 11_4 came yet
     bool consoleCommands_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "game/command/network/GatewayLoginFailedSignal.h"
 #include "game/command/network/SessionUi.h"
 #include "game/command/network/StartConnectNetServiceCommand.h"
 #include "game/ground/Config.h"
@@ -61,6 +62,9 @@ void SelectServerScreenMediator::subscribe() {
     auto& net = injector_.getInstance<GNetService>();
     on(net.serverErrorSiganl, &SelectServerScreenMediator::onGatewayError);
     on(net.serverConnectedSignal, [this] { connectingGateway_ = false; });
+    // A gateway login that timed out or lost its connection: its toast was shown, and the
+    // next confirmation goes out afresh.
+    on(injector_.getInstance<GatewayLoginFailedSignal>(), [this] { view().setOkEnabled(true); });
 }
 
 void SelectServerScreenMediator::onInit() {
@@ -75,7 +79,10 @@ void SelectServerScreenMediator::onInit() {
 void SelectServerScreenMediator::onServerSelected(const ServerInfo& server) {
     Config::serverID() = server.serverID;
     const auto select = SelectRequest::SNew(userData ? userData->accountID : Uint64(), server.groupID, server.serverID);
-    request(Session::Account, select, Wait::Modal, &SelectServerScreenMediator::onGateway);
+    // Unanswered, or its connection lost: the toast or warning says so and the player may
+    // confirm again (a time-out closed the connection, so the next one is fresh).
+    request(Session::Account, select, Wait::Modal, &SelectServerScreenMediator::onGateway,
+            [this](Failure) { view().setOkEnabled(true); });
     if (userData) userData->accountServer = server;
 }
 

@@ -13,7 +13,8 @@ struct AccountClientAndAccountLogin_Account2ClientSelectServer;
 // Asks for the server list (1_9; 1_10 parts, then 1_11), hands the sorted lists and the
 // preselected server to the screen, and on confirmation asks for the server's gateway
 // (1_12, reply 1_13) and connects the gateway session there. A gateway that cannot be
-// reached is said in the warning dialog and the player may confirm again. The list keeps
+// reached is said in the warning dialog and the player may confirm again, as after a 1_12
+// or gateway login that timed out or lost its connection (the toast says it). The list keeps
 // at most kMaxServers servers, however many parts a server sends.
 class SelectServerScreenMediator : public BaseScreenMediatorOf<SelectServerScreen> {
 public:
