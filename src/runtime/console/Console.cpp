@@ -245,7 +245,7 @@ private:
             queue_.pop_front();
             busy_ = true;
             lock.unlock();
-            if (!crashed_) write(chunk);
+            write(chunk);  // a crash handler waits for it: what was taken from the queue is written
             busy_ = false;
             lock.lock();
             if (crashed_) return;

@@ -324,6 +324,29 @@ TEST_F(ConsoleTest, ACrashOrAnExitWritesWhatIsBuffered) {
     EXPECT_EQ(entries(dir / "console.log").back(), "[start:0] before the exit");
 }
 
+// What a turn handed to the writer thread and what is still buffered both reach the file at
+// a crash, once each and in order.
+TEST_F(ConsoleTest, ACrashAfterATurnWritesTheWritersLinesAndTheBufferedOnesInOrder) {
+    EXPECT_DEATH(
+        {
+            rt::ManualClock clock;
+            rt::Loop loop(clock);
+            rt::Console console(dir, options);
+            console.install(loop);
+            for (int i = 0; i < 3000; ++i) {
+                rt::log("n", std::to_string(i), 0);
+                if (i % 1000 == 999) loop.turn();
+            }
+            rt::log("n", "last", 0);
+            std::abort();
+        },
+        "");
+    const auto lines = entries(dir / "console.log");
+    ASSERT_EQ(lines.size(), 3001u);
+    for (int i = 0; i < 3000; ++i) ASSERT_EQ(lines[std::size_t(i)], "[n:0] " + std::to_string(i));
+    EXPECT_EQ(lines.back(), "[n:0] last");
+}
+
 #ifdef DEV_CONSOLE
 
 struct TypedCase {
