@@ -9,7 +9,7 @@ FUZZ_DIR ?= build/fuzz
 
 LAUNCHER_DIR ?= build/launcher
 
-.PHONY: deps run build run-launcher test bench fuzz clean
+.PHONY: deps run build run-launcher test bench fuzz fuzz-seeds clean
 
 deps:
 	bash scripts/deps.sh
@@ -35,11 +35,13 @@ run-launcher: deps
 	$(LAUNCHER_DIR)/devserver --updates $(LAUNCHER_DIR)/updates > $(LAUNCHER_DIR)/devserver.log 2>&1 & pid=$$!; $(LAUNCHER_DIR)/launcher; status=$$?; kill $$pid 2>/dev/null; exit $$status
 
 # Line tables only and one shared copy of the core: sanitizer reports keep file and line,
-# the test build stays under 3 GB.
+# the test build stays under 3 GB. Then the fuzz build (clang), each target over its seeds:
+# what one of the two compilers rejects fails here.
 test: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 -DSHARED_CORE=ON -DSANITIZE=ON -DBUILD_TESTS=ON -DBUILD_BENCH=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600
+	$(MAKE) --no-print-directory fuzz-seeds
 
 # Each benchmark runs BENCH_REPS times and reports the median of the runs (one run on a
 # shared machine is no figure); floors and ratios to them are counters of each line.
@@ -56,6 +58,17 @@ bench: deps
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFUZZ=ON -DBUILD_TESTS=ON -DBUILD_BENCH=OFF
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
+
+# Every libFuzzer target once over each seed of tests/fuzz/corpus/<name> (a target without
+# seeds fails), and the check that the libraries they link are instrumented.
+fuzz-seeds: fuzz
+	cd $(FUZZ_DIR) && ctest -R '^fuzz_libraries_instrumented$$' --output-on-failure
+	set -e; for t in $(FUZZ_DIR)/fuzz_*; do \
+	  name=$${t##*/fuzz_}; seeds=tests/fuzz/corpus/$$name; \
+	  if [ -z "$$(ls -A $$seeds 2>/dev/null)" ]; then echo "fuzz-seeds: no seeds in $$seeds"; exit 1; fi; \
+	  out=$$($$t $$seeds/* 2>&1) || { echo "$$out" | tail -n 80; echo "fuzz-seeds: $$t failed"; exit 1; }; \
+	  echo "$$t: $$(echo "$$out" | grep -c '^Executed ') seeds of $$seeds run"; \
+	done
 
 clean:
 	rm -rf build

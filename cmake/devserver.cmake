@@ -3,7 +3,10 @@
 if(TARGET testsupport)
   target_link_libraries(testsupport PUBLIC devserver_core)
 endif()
-# The server's frame and message handling over arbitrary bytes (tests/fuzz/devserver.cpp).
-if(TARGET fuzz_devserver)
-  target_link_libraries(fuzz_devserver PRIVATE devserver_core)
-endif()
+# The server's frame and message handling over arbitrary bytes (tests/fuzz/devserver.cpp),
+# and its player files (tests/fuzz/player_file.cpp).
+foreach(t fuzz_devserver fuzz_player_file)
+  if(TARGET ${t})
+    target_link_libraries(${t} PRIVATE devserver_core)
+  endif()
+endforeach()

@@ -36,9 +36,11 @@ if(BUILD_TESTS)
     target_link_libraries(app_launcher PRIVATE launcher_core devserver_core)
   endif()
 endif()
-if(TARGET fuzz_update_pack)
-  target_link_libraries(fuzz_update_pack PRIVATE launcher_core)
-endif()
+foreach(t fuzz_update_pack fuzz_update_xml)
+  if(TARGET ${t})
+    target_link_libraries(${t} PRIVATE launcher_core)
+  endif()
+endforeach()
 
 # The game as the module the launcher loads: the game library's own objects and its
 # entries, over the one shared runtime. The packaged archive ("asset.zip" beside the

@@ -215,12 +215,18 @@ void Launcher::checkUpdate() {
     });
 }
 
-void Launcher::readUpdate(const std::vector<std::uint8_t>& updateXml) {
+std::optional<Launcher::UpdateOffer> Launcher::readUpdateXml(std::span<const std::uint8_t> bytes) {
     pugi::xml_document doc;
-    if (!doc.load_buffer(updateXml.data(), updateXml.size())) return failure(Failure::Damaged, "update.xml is not XML");
+    if (!doc.load_buffer(bytes.data(), bytes.size())) return std::nullopt;
     auto root = doc.document_element();
-    int version = attribute(root, "version");
-    int full = attribute(root, "fullAssetVersion");
+    return UpdateOffer{attribute(root, "version"), attribute(root, "fullAssetVersion")};
+}
+
+void Launcher::readUpdate(const std::vector<std::uint8_t>& updateXml) {
+    const auto offer = readUpdateXml(updateXml);
+    if (!offer) return failure(Failure::Damaged, "update.xml is not XML");
+    const int version = offer->version;
+    const int full = offer->fullAssetVersion;
     if (version <= current_) return startLoadKiro();
     // "update.xml" is not signed: what it offers must be what the signed manifest says, so
     // an older manifest served again, or a changed "update.xml", installs nothing.

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "launcher/AssetInstaller.h"
@@ -60,6 +61,15 @@ public:
     // version that verified, below which no signed manifest is taken (an old one replayed).
     static constexpr const char* kHighestManifestName = "manifest.highest";
     enum class Failure { Network, Damaged, Disk };
+
+    // What the unsigned "update.xml" offers: its root element's "version" and
+    // "fullAssetVersion" (a missing or non-numeric one counts as 0). Nothing is taken from it
+    // unless the signed manifest says the same. nullopt when the bytes are not XML.
+    struct UpdateOffer {
+        int version = 0;
+        int fullAssetVersion = 0;
+    };
+    static std::optional<UpdateOffer> readUpdateXml(std::span<const std::uint8_t> bytes);
 
     struct Services {
         rt::Loop& loop;

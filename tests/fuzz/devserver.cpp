@@ -2,8 +2,6 @@
 // or gateway port must be framed, decoded and handled (or the connection closed) without a
 // crash, and the server must go on serving. Real sockets on 127.0.0.1; the first input byte
 // picks the port and the size of the pieces the rest is written in.
-#include <fcntl.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -13,6 +11,7 @@
 #include <memory>
 
 #include "devserver/DevServer.h"
+#include "driver/Loopback.h"
 #include "runtime/log/Log.h"
 #include "runtime/loop/Clock.h"
 #include "runtime/loop/Loop.h"
@@ -38,19 +37,6 @@ Rig& rig() {
     return r;
 }
 
-int connectTo(std::uint16_t port) {
-    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) std::abort();
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(port);
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    // The kernel completes the handshake from the listen queue; the server accepts on a turn.
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) std::abort();
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
-    return fd;
-}
-
 // Reads what the server sent; false once it closed the connection.
 bool drain(int fd) {
     std::uint8_t buf[4096];
@@ -71,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t chunk = 1 + (mode >> 1) * 16;
     data += 1;
     size -= 1;
-    const int fd = connectTo(mode & 1 ? r.server.gatewayPort() : r.server.accountPort());
+    const int fd = fuzz::connectLoopback(mode & 1 ? r.server.gatewayPort() : r.server.accountPort());
     bool open = true;
     for (std::size_t at = 0; at < size && open;) {
         const ssize_t n = ::send(fd, data + at, std::min(chunk, size - at), MSG_NOSIGNAL);

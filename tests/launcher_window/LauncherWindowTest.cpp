@@ -15,6 +15,7 @@
 #include "LauncherView.h"
 #include "app/launcher/UpdateFixture.h"
 #include "runtime/assets/AtomicFile.h"
+#include "runtime/console/Console.h"
 #include "runtime/display/DisplayEngine.h"
 #include "runtime/display/Stage.h"
 #include "runtime/platform/DesktopPlatform.h"
@@ -154,7 +155,9 @@ TEST(LauncherWindow, ARefusedPackLeavesItsReasonInTheLogFile) {
     if (!start.open()) GTEST_SKIP() << "no display";
     ASSERT_TRUE(start.pumpUntil([&] { return start.app.view().alertMessage().has_value(); }));
     EXPECT_EQ(start.app.view().alertMessage(), "更新失败（更新文件已损坏），请重试");
-    start.loop.advance(20);  // the file is written at the end of the loop's turn
+    start.loop.advance(20);  // the file is handed to the console's writer at the end of the loop's turn
+    ASSERT_NE(rt::Console::instance(), nullptr);
+    rt::Console::instance()->awaitWrites();
     const std::string log = readText(storage / "console.log");
     const auto at = log.find("update failed (damaged update): pack 4 has the wrong digest");
     ASSERT_NE(at, std::string::npos) << log;

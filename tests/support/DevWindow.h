@@ -54,7 +54,7 @@ public:
         bool recordedPlayer = false;             // every account starts as the recorded level-12 player
         bool withNotice = false;                 // a notice server, so the notice shows a picture
         bool serverClockOnLoop = false;          // the server's clock runs on the client's loop
-        std::string playerFile;                  // with `recordedPlayer`: the player every account starts as
+        std::string playerFile{};                // with `recordedPlayer`: the player every account starts as
     };
 
     explicit DevWindow(Options o) : options_(o) {

@@ -235,6 +235,10 @@ std::vector<SBattleDropItemToClient> mapDrops(const CsvManager& tables, std::int
     return out;
 }
 
+void addCapped(std::int32_t& field, std::int32_t n) {
+    field = std::int32_t(std::clamp<std::int64_t>(std::int64_t(field) + n, 0, INT32_MAX));
+}
+
 bool raiseLevel(const CsvManager& tables, SAvatarInfoToClient& a) {
     bool raised = false;
     for (;;) {
@@ -272,15 +276,11 @@ void grant(const CsvManager& tables, DevServer::Exchange& ex, const std::vector<
     auto& a = ex.player->avatar;
     auto& account = ex.player->accountInfo;
     bool money = false, prestige = false, gold = false, exp = false;
-    // Sums stay within the field: a tester's huge grant saturates instead of wrapping.
-    auto add = [](std::int32_t& field, std::int32_t n) {
-        field = std::int32_t(std::clamp<std::int64_t>(std::int64_t(field) + n, 0, INT32_MAX));
-    };
     for (const auto& d : drops) {
-        if (d.dwItemID == kCoins) add(a.dwMoney, d.dwItemCnt), money = true;
-        if (d.dwItemID == kPrestige) add(a.dwPrestige, d.dwItemCnt), prestige = true;
-        if (d.dwItemID == kDiamonds) add(account.dwGold, d.dwItemCnt), gold = true;
-        if (d.dwItemID == kExperience) add(a.dwExp, d.dwItemCnt), exp = true;
+        if (d.dwItemID == kCoins) addCapped(a.dwMoney, d.dwItemCnt), money = true;
+        if (d.dwItemID == kPrestige) addCapped(a.dwPrestige, d.dwItemCnt), prestige = true;
+        if (d.dwItemID == kDiamonds) addCapped(account.dwGold, d.dwItemCnt), gold = true;
+        if (d.dwItemID == kExperience) addCapped(a.dwExp, d.dwItemCnt), exp = true;
     }
     const bool level = exp && raiseLevel(tables, a);
     if (money) ex.pushAvatar(SAvatarInfoToClient::ID_dwMoney, a.dwMoney);

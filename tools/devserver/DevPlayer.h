@@ -66,6 +66,9 @@ std::int32_t fightSeconds(const game::CsvManager& tables, std::int32_t sectionID
 // Raises the level while the experience within it reaches the `Levelup` row's need, each
 // level taking its need off; a level without a row keeps what piles up. True on a change.
 bool raiseLevel(const game::CsvManager& tables, game::SAvatarInfoToClient& avatar);
+// Adds to a count of the player's (money, experience): the sum stays within the field, so a
+// huge grant, or a player file near the top, saturates instead of wrapping.
+void addCapped(std::int32_t& field, std::int32_t n);
 
 // Adds the currencies of a drop list to the exchange's player (coins, diamonds, prestige,
 // experience, the level it reaches) and pushes each changed field, the level last.

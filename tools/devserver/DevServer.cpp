@@ -269,8 +269,8 @@ void DevServer::settleOffline(LoginSync& p) {
     if (p.offlineDrops.empty()) return;
     p.offlineFights = fights;
     for (const auto& d : p.offlineDrops) {
-        if (d.dwItemID == kCoins) p.avatar.dwMoney += d.dwItemCnt;
-        if (d.dwItemID == kExperience) p.avatar.dwExp += d.dwItemCnt;
+        if (d.dwItemID == kCoins) addCapped(p.avatar.dwMoney, d.dwItemCnt);
+        if (d.dwItemID == kExperience) addCapped(p.avatar.dwExp, d.dwItemCnt);
     }
     raiseLevel(tables_, p.avatar);
 }

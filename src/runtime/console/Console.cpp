@@ -1,17 +1,23 @@
 #include "runtime/console/Console.h"
 
+#include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <deque>
 #include <iterator>
+#include <mutex>
 #include <system_error>
+#include <thread>
 
 #include "runtime/loop/Loop.h"
 
@@ -120,6 +126,153 @@ struct sigaction previousActions[std::size(kCrashSignals)];
 
 }  // namespace
 
+// Writes what the console hands it, in order, on a thread of its own: text for the file or
+// for stderr, and the file's turn-over. A crash writes what is still queued from the signal
+// handler (system calls only); in a process forked from the console's, where the thread
+// does not exist, each hand-over is written at once.
+class Console::Writer {
+public:
+    enum class Kind { File, Stderr, Rotate };
+
+    Writer(std::filesystem::path path, bool rotateFirst, std::size_t queueBytes)
+        : path_(std::move(path)), old_(path_.string() + ".old"), queueBytes_(queueBytes), owner_(::getpid()) {
+        if (!path_.empty()) {
+            if (rotateFirst) rotate();
+            else open(false);
+        }
+        thread_ = std::thread([this] { run(); });
+        threadId_ = thread_.native_handle();
+    }
+    ~Writer() {
+        if (::getpid() == owner_) {
+            {
+                std::lock_guard lock(mutex_);
+                stop_ = true;
+            }
+            work_.notify_all();
+            thread_.join();
+        } else {
+            new std::thread(std::move(thread_));  // the parent's thread, which this process lacks: let go
+        }
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int fileDescriptor() const { return fd_.load(); }
+
+    // Takes the text to be written after what came before; `bytes` is left empty, with room.
+    void hand(Kind kind, std::string& bytes) {
+        if (kind != Kind::Rotate && bytes.empty()) return;
+        if (crashed_) return bytes.clear();
+        if (::getpid() != owner_) {
+            write({kind, std::move(bytes)});
+            bytes.clear();
+            return;
+        }
+        std::unique_lock lock(mutex_);
+        room_.wait(lock, [&] { return queued_ < queueBytes_ || queue_.empty(); });
+        queued_ += bytes.size();
+        std::string spare;
+        if (!spares_.empty()) {
+            spare = std::move(spares_.back());
+            spares_.pop_back();
+        }
+        queue_.push_back({kind, std::move(bytes)});
+        bytes = std::move(spare);
+        lock.unlock();
+        work_.notify_one();
+    }
+    void rotateFile() {
+        std::string none;
+        hand(Kind::Rotate, none);
+    }
+    // Until everything handed over is written.
+    void await() {
+        if (::getpid() != owner_ || crashed_) return;
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [&] { return queue_.empty() && !busy_; });
+    }
+    // From a signal handler: what is queued, written now, after the write under way on the
+    // writer thread; the thread writes no more.
+    void writeForCrash() {
+        if (crashed_.exchange(true) || ::getpid() != owner_) return;
+        bool locked = false;
+        for (int i = 0; i < 2000 && !(locked = mutex_.try_lock()); ++i) pause();
+        if (!locked) return;
+        const bool onWriter = pthread_equal(pthread_self(), threadId_);
+        for (int i = 0; i < 2000 && busy_ && !onWriter; ++i) pause();
+        for (const auto& chunk : queue_) write(chunk);
+        mutex_.unlock();
+    }
+
+private:
+    struct Chunk {
+        Kind kind;
+        std::string bytes;
+    };
+    static void pause() {
+        timespec t{0, 1000000};
+        ::nanosleep(&t, nullptr);
+    }
+    void open(bool truncate) {
+        fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (truncate ? O_TRUNC : O_APPEND), 0666);
+        if (fd_ < 0) {
+            const std::string said = "[console:10] cannot open the log file " + path_.string() + "\n";
+            writeAll(STDERR_FILENO, said);
+        }
+    }
+    void rotate() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+        open(::rename(path_.c_str(), old_.c_str()) != 0);  // replaces the older one
+    }
+    // System calls only, so that the crash handler may write too.
+    void write(const Chunk& chunk) {
+        switch (chunk.kind) {
+            case Kind::File:
+                if (fd_ >= 0) writeAll(fd_, chunk.bytes);
+                break;
+            case Kind::Stderr: writeAll(STDERR_FILENO, chunk.bytes); break;
+            case Kind::Rotate:
+                if (!path_.empty()) rotate();
+                break;
+        }
+    }
+    void run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            work_.wait(lock, [&] { return stop_ || !queue_.empty(); });
+            if (queue_.empty()) return;  // stopped, and everything written
+            Chunk chunk = std::move(queue_.front());
+            queue_.pop_front();
+            busy_ = true;
+            lock.unlock();
+            write(chunk);  // a crash handler waits for it: what was taken from the queue is written
+            busy_ = false;
+            lock.lock();
+            if (crashed_) return;
+            queued_ -= chunk.bytes.size();
+            chunk.bytes.clear();
+            if (spares_.size() < 4) spares_.push_back(std::move(chunk.bytes));
+            room_.notify_all();
+            if (queue_.empty()) done_.notify_all();
+        }
+    }
+
+    const std::filesystem::path path_;
+    const std::string old_;
+    const std::size_t queueBytes_;
+    const pid_t owner_;
+    std::atomic<int> fd_{-1};
+    std::mutex mutex_;
+    std::condition_variable work_, room_, done_;
+    std::deque<Chunk> queue_;
+    std::vector<std::string> spares_;
+    std::size_t queued_ = 0;
+    bool stop_ = false;
+    std::atomic<bool> busy_{false}, crashed_{false};
+    std::thread thread_;
+    pthread_t threadId_{};
+};
+
 Console::Console(const std::filesystem::path& logDir, ConsoleOptions options) : options_(std::move(options)) {
     openFile(logDir);
     instance_ = this;
@@ -130,37 +283,27 @@ Console::~Console() {
     uninstall();
     endRepeats();
     flush();
-    if (file_) std::fclose(file_);
+    writer_.reset();
 }
 
 void Console::openFile(const std::filesystem::path& logDir) {
-    if (logDir.empty()) return;  // no storage directory: stderr only
-    std::error_code ec;
-    std::filesystem::create_directories(logDir, ec);
-    path_ = logDir / options_.fileName;
-    fileBytes_ = std::filesystem::file_size(path_, ec);
-    if (ec) fileBytes_ = 0;
-    if (fileBytes_ > options_.rotateBytes) {
-        rotate();
-        return;
+    bool rotateFirst = false;
+    if (!logDir.empty()) {  // without a storage directory: stderr only
+        std::error_code ec;
+        std::filesystem::create_directories(logDir, ec);
+        path_ = logDir / options_.fileName;
+        fileBytes_ = std::filesystem::file_size(path_, ec);
+        if (ec) fileBytes_ = 0;
+        rotateFirst = fileBytes_ > options_.rotateBytes;
+        if (rotateFirst) fileBytes_ = 0;
     }
-    file_ = std::fopen(path_.c_str(), "ab");
-    if (!file_) std::fprintf(stderr, "[console:10] cannot open the log file %s\n", path_.c_str());
-}
-
-void Console::rotate() {
-    if (file_) std::fclose(file_);
-    std::error_code ec;
-    auto old = path_;
-    old += ".old";
-    std::filesystem::rename(path_, old, ec);  // replaces the older one
-    file_ = std::fopen(path_.c_str(), ec ? "wb" : "ab");
-    fileBytes_ = 0;
-    if (!file_) std::fprintf(stderr, "[console:10] cannot open the log file %s\n", path_.c_str());
+    writer_ = std::make_unique<Writer>(path_, rotateFirst, options_.queueBytes);
+    fileOpen_ = writer_->fileDescriptor() >= 0;
 }
 
 void Console::writeFile(const std::string& text) {
-    if (!file_) return;
+    if (!fileOpen_) return;
+
     const auto before = fileBuffer_.size();
     appendTimestamp(fileBuffer_);
     fileBuffer_ += ' ';
@@ -169,16 +312,15 @@ void Console::writeFile(const std::string& text) {
     fileBytes_ += fileBuffer_.size() - before;
     if (fileBytes_ > options_.rotateBytes) {
         flushFile();
-        rotate();
+        writer_->rotateFile();
+        fileBytes_ = 0;
     } else if (fileBuffer_.size() >= options_.bufferBytes) {
         flushFile();
     }
 }
 
 void Console::flushFile() {
-    if (!file_ || fileBuffer_.empty()) return;
-    std::fwrite(fileBuffer_.data(), 1, fileBuffer_.size(), file_);
-    std::fflush(file_);  // nothing stays in the stream: a crash writes the buffer itself
+    if (fileOpen_) writer_->hand(Writer::Kind::File, fileBuffer_);
     fileBuffer_.clear();
 }
 
@@ -199,7 +341,7 @@ void Console::writeStderr(const std::string& text) {
         lastStderr_ = text;
         stderrFull_ = true;
         stderrBuffer_ += "[console:5] stderr takes no more lines in this run";
-        if (file_) stderrBuffer_ += "; they are in " + path_.string();
+        if (fileOpen_) stderrBuffer_ += "; they are in " + path_.string();
         stderrBuffer_ += '\n';
         flushStderr();
         return;
@@ -226,22 +368,29 @@ void Console::endRepeats() {
 
 void Console::flushStderr() {
     if (stderrBuffer_.empty()) return;
-    std::fwrite(stderrBuffer_.data(), 1, stderrBuffer_.size(), stderr);
-    std::fflush(stderr);
     if (lastStderrAt_ != std::string::npos) lastStderr_.assign(lastStderr());  // once a write, not once a line
     lastStderrAt_ = std::string::npos;
+    writer_->hand(Writer::Kind::Stderr, stderrBuffer_);
     stderrBuffer_.clear();
 }
 
-void Console::flush() {
+void Console::handOver() {
     if (repeats_ && steadySeconds() - repeatsToldAt_ >= 1) endRepeats();  // a flood says so once a second
     flushFile();
     flushStderr();
 }
 
+void Console::flush() {
+    handOver();
+    writer_->await();
+}
+
+void Console::awaitWrites() { writer_->await(); }
+
 void Console::flushForCrash(int sig) {
     if (Console* c = flushedAtEnd.load()) {
-        if (c->file_) writeAll(fileno(c->file_), c->fileBuffer_);
+        c->writer_->writeForCrash();
+        if (c->fileOpen_ && c->writer_->fileDescriptor() >= 0) writeAll(c->writer_->fileDescriptor(), c->fileBuffer_);
         writeAll(STDERR_FILENO, c->stderrBuffer_);
     }
     for (std::size_t i = 0; i < std::size(kCrashSignals); ++i)
@@ -253,7 +402,7 @@ void Console::flushForCrash(int sig) {
 
 void Console::install(Loop& loop, LogFilter reads) {
     install(std::move(reads));
-    turns_ = loop.addPoller([this] { flush(); });
+    turns_ = loop.addPoller([this] { handOver(); });
 }
 
 void Console::install(LogFilter reads) {

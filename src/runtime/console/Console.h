@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,10 @@ struct ConsoleOptions {
     // Text held for the file and for stderr before it is written: each loop turn, a "Wrong"
     // line, the end of the run and a crash write it sooner.
     std::size_t bufferBytes = 64u << 10;
+    // The file and stderr are written by a thread of the console's own, so a slow disk or
+    // terminal never holds up the loop: text handed to it and not yet written takes at most
+    // this much; beyond it the loop waits.
+    std::size_t queueBytes = 4u << 20;
     // stderr cannot be turned over like the file: it takes at most this much in a run (as
     // much as the file keeps on disk), and a line repeated takes one line and a count.
     std::uintmax_t stderrBytes = 8u << 20;
@@ -54,7 +59,8 @@ struct ConsoleCall {
 // makes it the sink of rt::log, and writes the lines logged before it to the file. A line's
 // text never breaks the file's line structure: its continuation lines are indented and
 // control characters are escaped.
-// The file and stderr get the same lines; both are buffered (see ConsoleOptions).
+// The file and stderr get the same lines; both are buffered (see ConsoleOptions) and
+// written, in order, by the console's writer thread.
 // Developer builds (DEV_CONSOLE) add slash commands, the typed command line and the
 // recent lines by channel and priority for the on-screen part.
 class Console {
@@ -70,8 +76,10 @@ public:
     void install(LogFilter reads = {});
     void install(Loop& loop, LogFilter reads = {});
     void uninstall();
-    // Writes out what is buffered for the file and stderr.
+    // Writes out what is buffered for the file and stderr, and waits until it is written.
     void flush();
+    // Waits until what was handed to the writer thread (each loop turn) is written.
+    void awaitWrites();
     // The console of the run: the one made last, while it exists (none in most tests).
     // Start-up code that adds tester commands finds it here.
     static Console* instance() { return instance_; }
@@ -79,7 +87,7 @@ public:
 
     void write(const LogLine& line);
     const std::filesystem::path& logFile() const { return path_; }
-    bool fileOpen() const { return file_ != nullptr; }
+    bool fileOpen() const { return fileOpen_; }
 
     // "[channel:priority] text", with the safe form of both.
     static std::string formatLine(const LogLine& line);
@@ -111,9 +119,9 @@ private:
     void writeStderr(const std::string& text);
     std::string_view lastStderr() const;
     void endRepeats();
+    void handOver();
     void flushFile();
     void flushStderr();
-    void rotate();
     static void flushForCrash(int sig);
     void emit(const LogLine& line);
     static void formatInto(std::string& out, const LogLine& line);
@@ -122,7 +130,9 @@ private:
 
     ConsoleOptions options_;
     std::filesystem::path path_;
-    std::FILE* file_ = nullptr;
+    class Writer;
+    std::unique_ptr<Writer> writer_;
+    bool fileOpen_ = false;
     std::uintmax_t fileBytes_ = 0;
     std::string text_;  // the line being written
     std::string prefix_, prefixChannel_;  // the last line's "[channel:priority] " and its channel

@@ -61,7 +61,6 @@ TEST(ActiveWindow, DISABLED_CardFlipStartShuffleAndCardThenAnExchangeClaimByInpu
     Active t;
     ASSERT_TRUE(t.w.ready());
     ASSERT_TRUE(t.pumpUntil([&] { return Game::runningInjector() && UIManager::Instance() && t.active<LoginScreen>(); }, 400));
-    auto screen = [&] { return static_cast<rt::DisplayObject*>(t.ui().getNavigatorActive()); };
     auto menu = [&] { return static_cast<rt::DisplayObject*>(t.ui().getMainActive()); };
 
     ASSERT_NO_FATAL_FAILURE(t.toHome("active", "pw-active-1"));

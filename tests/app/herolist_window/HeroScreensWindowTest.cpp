@@ -71,7 +71,7 @@ public:
     }
     using DevWindow::ink;
     // Whether light text is drawn somewhere in the object's box.
-    bool ink(const rt::DisplayObject& o) const { return DevWindow::ink(o, 0xffffff, 60); }
+    bool lightInk(const rt::DisplayObject& o) const { return DevWindow::ink(o, 0xffffff, 60); }
     // Whether text of that colour is drawn somewhere in the object's box.
     bool inkOf(const rt::DisplayObject& o, std::uint32_t colour) const { return DevWindow::ink(o, colour, 40); }
     // The colours of the last shot in a stage box, a sample every 4 points.
@@ -125,7 +125,7 @@ TEST(HeroScreensWindow, DISABLED_ComposeThroughTheDialogTheHandbookAndAFormation
     ASSERT_NO_FATAL_FAILURE(t.shoot("2_fragments.png"));
     auto* row = list->chipList()->rendererForIndex(0);
     ASSERT_NE(row, nullptr);
-    EXPECT_TRUE(t.ink(*findShown(row, "Label_count"))) << "the count is not drawn";
+    EXPECT_TRUE(t.lightInk(*findShown(row, "Label_count"))) << "the count is not drawn";
     auto* hc = findShown(row, "Btn_hc");
     ASSERT_NE(hc, nullptr);
     t.click(*hc);
@@ -137,7 +137,7 @@ TEST(HeroScreensWindow, DISABLED_ComposeThroughTheDialogTheHandbookAndAFormation
     }));
     EXPECT_EQ(dialog->containField()->text(), "碎片不足需要消耗5个万能碎片。");
     ASSERT_NO_FATAL_FAILURE(t.shoot("3_exchange.png"));
-    EXPECT_TRUE(t.ink(*dialog->containField())) << "the dialog's text is not drawn";
+    EXPECT_TRUE(t.lightInk(*dialog->containField())) << "the dialog's text is not drawn";
     const std::size_t heroes = player->heroes.size();
     t.click(*dialog->yesBtn());
     ASSERT_TRUE(t.pumpUntil([&] { return player->heroes.size() == heroes + 1 && t.ui().popUps().allPop().empty(); }));
@@ -157,7 +157,7 @@ TEST(HeroScreensWindow, DISABLED_ComposeThroughTheDialogTheHandbookAndAFormation
     ASSERT_FALSE(book->entries().empty());
     auto* entry = book->entryList()->rendererForIndex(0);
     ASSERT_NE(entry, nullptr);
-    EXPECT_TRUE(t.ink(*findShown(entry, "label"))) << "the first entry's name is not drawn";
+    EXPECT_TRUE(t.lightInk(*findShown(entry, "label"))) << "the first entry's name is not drawn";
 
     // 4. The formation: position 1 (the duplicate in the line-up) dragged onto empty 3.
     ASSERT_NO_FATAL_FAILURE(t.goHome());
@@ -167,7 +167,7 @@ TEST(HeroScreensWindow, DISABLED_ComposeThroughTheDialogTheHandbookAndAFormation
     t.turns(30);  // the fight value counts up over a second
     ASSERT_NO_FATAL_FAILURE(t.shoot("6_formation.png"));
     EXPECT_LE(channelDiff(t.w.client.at(20, 1100), kFormationBack), 12) << "the formation's backdrop";
-    EXPECT_TRUE(t.ink(*formation->position(1)->face())) << "the filled position's card is not drawn";
+    EXPECT_TRUE(t.lightInk(*formation->position(1)->face())) << "the filled position's card is not drawn";
     auto* from = formation->position(1);
     auto* to = formation->position(3);
     ASSERT_FALSE(from->empty());

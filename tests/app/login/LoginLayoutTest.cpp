@@ -57,7 +57,10 @@ TEST_F(LoginLayout, InputsAreFoundThePasswordIsMaskedAndTheButtonSendsTheLogin) 
     ASSERT_NE(s->okButton, nullptr);
     EXPECT_TRUE(s->userPassword->displayAsPassword());
     EXPECT_FALSE(s->userName->displayAsPassword());
-    for (auto& p : uim().popUps().allPop()) ADD_FAILURE() << "a pop-up is still up: " << typeid(*p).name();
+    for (auto& p : uim().popUps().allPop()) {
+        const auto& pop = *p;
+        ADD_FAILURE() << "a pop-up is still up: " << typeid(pop).name();
+    }
     s->userName->setText("tapper");
     s->userPassword->setText("pw-tap-1");
     account.expect<Login>();
@@ -80,7 +83,10 @@ TEST_F(LoginLayout, TheServerChoiceIsTappedThroughToTheGateway) {
     auto select = [&] { return dynamic_cast<SelectServerScreen*>(uim().getNavigatorActive()); };
     ASSERT_TRUE(within(5000, [&] { return select() && select()->chosen().has_value(); }));
     within(2000, [&] { return uim().popUps().allPop().empty(); });
-    for (auto& p : uim().popUps().allPop()) ADD_FAILURE() << "a pop-up is still up: " << typeid(*p).name();
+    for (auto& p : uim().popUps().allPop()) {
+        const auto& pop = *p;
+        ADD_FAILURE() << "a pop-up is still up: " << typeid(pop).name();
+    }
     EXPECT_EQ(userData().netMessageCount(), 0);
     auto* s = select();
     ASSERT_NE(s->okButton, nullptr);
@@ -149,7 +155,10 @@ TEST_F(LoginLayout, ANameTooLongForItsFieldToastsAndLeavesTheButtonWorking) {
     EXPECT_EQ(toasts(), std::vector<std::string>{RequestHelper::kRefusedText});
     EXPECT_EQ(userData().netMessageCount(), 0);
     within(5000, [&] { return uim().popUps().allPop().empty(); });  // the toast fades out
-    for (auto& p : uim().popUps().allPop()) ADD_FAILURE() << "a pop-up is still up: " << typeid(*p).name();
+    for (auto& p : uim().popUps().allPop()) {
+        const auto& pop = *p;
+        ADD_FAILURE() << "a pop-up is still up: " << typeid(pop).name();
+    }
     settle();
     EXPECT_TRUE(account.received().empty());
     // Fixed and tapped again: the login goes out.

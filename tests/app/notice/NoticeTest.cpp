@@ -76,8 +76,14 @@ protected:
             return uim().popUps().allPop().empty();
         });
         tap(*gg->closeButton);
+        const auto firstPop = [&]() -> std::string {
+            const auto& pops = uim().popUps().allPop();
+            if (pops.empty()) return "none";
+            const auto& pop = *pops[0];
+            return typeid(pop).name();
+        };
         EXPECT_TRUE(within(2000, [&] { return active<IndexScreen>() != nullptr; }))
-            << "pop-ups " << (uim().popUps().allPop().empty() ? std::string("none") : typeid(*uim().popUps().allPop()[0]).name()) << " active " << (activeScreen() ? activeScreen()->className : "-");
+            << "pop-ups " << firstPop() << " active " << (activeScreen() ? activeScreen()->className : "-");
     }
 
     testsupport::LogCapture log;

@@ -1,10 +1,17 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/stat.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -165,11 +172,66 @@ TEST_F(ConsoleTest, TheFileIsWrittenEachLoopTurnAndAtOnceForAWrongLine) {
     rt::Console console(dir, options);
     console.install(loop);
     rt::log("network", "pckR-\tx", 4);
+    console.awaitWrites();
     EXPECT_TRUE(entries(console.logFile()).empty()) << "held until the turn";
     loop.turn();
+    console.awaitWrites();
     EXPECT_EQ(entries(console.logFile()), (std::vector<std::string>{"[network:4] pckR-\tx"}));
     rt::log("Wrong", "boom", 10);
     EXPECT_EQ(entries(console.logFile()).back(), "[Wrong:10] boom");
+}
+
+// The log file on a disk that takes nothing for a while (here a pipe no one reads yet):
+// the loop's turns go on, and once the disk takes bytes again every line arrives, in order.
+TEST_F(ConsoleTest, AStalledLogFileNeverHoldsUpTheLoop) {
+    fs::create_directories(dir);
+    const fs::path fifo = dir / "console.log";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    std::mutex m;
+    std::condition_variable cv;
+    bool turned = false, late = false;
+    std::string read;
+    std::thread drain([&] {
+        {
+            // A loop held up by the file never lets this go on; the deadline ends the test.
+            std::unique_lock lock(m);
+            late = !cv.wait_for(lock, std::chrono::seconds(20), [&] { return turned; });
+        }
+        char buf[65536];
+        pollfd p{reader, POLLIN, 0};
+        while (::poll(&p, 1, 20000) > 0) {
+            const auto n = ::read(reader, buf, sizeof buf);
+            if (n <= 0) break;  // the console closed the file
+            read.append(buf, std::size_t(n));
+        }
+    });
+    {
+        rt::ManualClock clock;
+        rt::Loop loop(clock);
+        options.bufferBytes = 4096;
+        rt::Console console(dir, options);
+        console.install(loop);
+        // About 400 KB, several times what the pipe holds, with a turn after every 100 lines.
+        for (int i = 0; i < 4000; ++i) {
+            rt::log("network", "pckR-\t" + std::to_string(i) + std::string(80, 'x'), 4);
+            if (i % 100 == 99) loop.turn();
+        }
+        {
+            std::lock_guard lock(m);
+            turned = true;
+        }
+        cv.notify_one();
+    }
+    drain.join();
+    ::close(reader);
+    EXPECT_FALSE(late) << "the loop waited for the file";
+    std::istringstream in(read);
+    int expected = 0;
+    for (std::string l; std::getline(in, l); ++expected)
+        ASSERT_EQ(std::stoi(l.substr(l.find('\t') + 1)), expected) << l;
+    EXPECT_EQ(expected, 4000);
 }
 
 TEST_F(ConsoleTest, ALineTheConsoleDoesNotKeepIsNeverBuilt) {
@@ -260,6 +322,29 @@ TEST_F(ConsoleTest, ACrashOrAnExitWritesWhatIsBuffered) {
         },
         ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(entries(dir / "console.log").back(), "[start:0] before the exit");
+}
+
+// What a turn handed to the writer thread and what is still buffered both reach the file at
+// a crash, once each and in order.
+TEST_F(ConsoleTest, ACrashAfterATurnWritesTheWritersLinesAndTheBufferedOnesInOrder) {
+    EXPECT_DEATH(
+        {
+            rt::ManualClock clock;
+            rt::Loop loop(clock);
+            rt::Console console(dir, options);
+            console.install(loop);
+            for (int i = 0; i < 3000; ++i) {
+                rt::log("n", std::to_string(i), 0);
+                if (i % 1000 == 999) loop.turn();
+            }
+            rt::log("n", "last", 0);
+            std::abort();
+        },
+        "");
+    const auto lines = entries(dir / "console.log");
+    ASSERT_EQ(lines.size(), 3001u);
+    for (int i = 0; i < 3000; ++i) ASSERT_EQ(lines[std::size_t(i)], "[n:0] " + std::to_string(i));
+    EXPECT_EQ(lines.back(), "[n:0] last");
 }
 
 #ifdef DEV_CONSOLE

@@ -20,7 +20,7 @@ using namespace game;
 
 namespace {
 
-template <float W, float H>
+template <int W, int H>
 struct StageOf : screentest::ScreenFixture {
     double stageHeight() const override { return H; }
     void SetUp() override {
@@ -46,9 +46,9 @@ struct StageOf : screentest::ScreenFixture {
     }
     static float stageY(rt::DisplayObject& o) { return o.getBounds(nullptr).y; }
 };
-using TallStage = StageOf<720.f, 1440.f>;
-using WideStage = StageOf<800.f, 1280.f>;
-using DesignStage = StageOf<720.f, 1280.f>;
+using TallStage = StageOf<720, 1440>;
+using WideStage = StageOf<800, 1280>;
+using DesignStage = StageOf<720, 1280>;
 
 TEST_F(TallStage, NormalLayoutKeepsTheTopAndMovesTheBottomDown) {
     auto* s = shown("HerosScreen");

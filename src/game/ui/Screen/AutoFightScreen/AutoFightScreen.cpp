@@ -72,7 +72,7 @@ void AutoFightScreen::initialize() {
                                         frame->find<rt::Sprite>("avatar/spr_nq")});
             }
             // A label's frames end where the next label begins.
-            listeners() += slot.clip->onFrame().add([this, &slot](int) {
+            listeners() += slot.clip->onFrame().add([&slot](int) {
                 if (slot.playing.empty() || slot.clip->currentLabel() == slot.playing) return;
                 const bool dead = slot.playing == "dead";
                 slot.playing.clear();

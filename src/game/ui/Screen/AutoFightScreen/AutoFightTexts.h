@@ -7,7 +7,7 @@
 
 namespace game {
 
-struct SBattleDropItemToClient;
+class SBattleDropItemToClient;
 
 // What the battle screen writes: floating numbers, the statistics panel, the fast-fight
 // question and its summary.

@@ -19,7 +19,7 @@ class FendraList;
 class Operation;
 class Recharge;
 class TimeLabel;
-struct SExchangeInfoToClient;
+class SExchangeInfoToClient;
 
 // One exchange activity of the hub ("spr_exchangeScreen" of the library "Active"): the
 // Operation's Exchange rows in "list" (cost "icon", rewards "list", claims left

@@ -61,7 +61,7 @@ FightScreen::~FightScreen() {
 #endif
 }
 
-double FightScreen::draw() const {
+double FightScreen::nextRandom() const {
     static SeededFightRandom fallback(1);
     return random ? random->next() : fallback.next();
 }
@@ -235,15 +235,15 @@ bool FightScreen::setBigMove(const std::string& side, const std::string& heroMod
 void FightScreen::startXingxing(const rt::DisplayObject& target, double startX, double startY, std::uint32_t color) {
     const rt::Rectangle b = target.getBounds(_contain.get());
     Star s{};
-    s.totalTime = draw() * 1000 + 500;
+    s.totalTime = nextRandom() * 1000 + 500;
     s.startX = startX;
     s.startY = startY;
     s.color = color;
     s.endX = b.x + b.width / 2;
     s.endY = b.y + b.height / 2;
     s.startTime = now();
-    s.ramdomX = draw() * 0.5 - 1;
-    s.ramdomY = draw() - 0.5;
+    s.ramdomX = nextRandom() * 0.5 - 1;
+    s.ramdomY = nextRandom() - 0.5;
     stars_.push_back(s);
 }
 
@@ -261,14 +261,14 @@ void FightScreen::drawStars() {
         const float x = float(s.startX + (s.endX - s.startX) * k * (wave * s.ramdomX + 1));
         const float y = float(s.startY + (s.endY - s.startY) * k * (wave * s.ramdomY + 1));
         if (twinkle) {
-            const float v = float(draw());
+            const float v = float(nextRandom());
             batch_->addImage({x, y, s.color, v, v});
             continue;
         }
         for (int i = 0; i < 3; ++i) {
-            const float a = float(draw());
-            const float scale = float(draw() * 0.5);
-            batch_->addImage({x, y, s.color, a, draw() > 0.95 ? 1.0f : scale});
+            const float a = float(nextRandom());
+            const float scale = float(nextRandom() * 0.5);
+            batch_->addImage({x, y, s.color, a, nextRandom() > 0.95 ? 1.0f : scale});
         }
     }
 }
@@ -279,7 +279,7 @@ void FightScreen::sharkScreen() {
     if (tweens.isActive(kShakeCall)) return;
     shakeFrom_ = {fightContain_->x(), fightContain_->y()};
     life().hold(tweens.repeatCall(kShakeCall, 0, 100, 0.8, [this] {
-        fightContain_->setPosition(shakeFrom_.x + float(draw() * 14 - 7), shakeFrom_.y + float(draw() * 14 - 7));
+        fightContain_->setPosition(shakeFrom_.x + float(nextRandom() * 14 - 7), shakeFrom_.y + float(nextRandom() * 14 - 7));
     }));
     life().delayedCall(tweens, kShakeCall, 0.8, [this] { fightContain_->setPosition(shakeFrom_.x, shakeFrom_.y); });
 }

@@ -89,7 +89,7 @@ private:
         rt::DisplayObjectContainer* parent;
         int index;
     };
-    double draw() const;
+    double nextRandom() const;
     std::int64_t now() const;
     void drawStars();
     void endBlack();
