@@ -165,7 +165,7 @@ void installActiveArea(DevServer& server) {
         if (free.empty()) return refuse(ErrorCode::RESULTCODE_AIRBORNE_SYSTEM);
         const bool all = m.dwIsMuti == 1;
         if (all) {
-            const Vip* vip = server.tables().getAppointData<Vip, "VipLv">(CsvValue(std::max(p.accountInfo.dwVIPLevel, 1)));
+            const Vip* vip = vipRow(server.tables(), p);
             if (!vip || vip->AirborneKeyOpen() <= 0) return refuse(ErrorCode::RESULTCODE_AIRBORNE_SYSTEM);
         }
         const std::int32_t keysDue = std::int32_t(all ? free.size() : 1) * kKeysACard;
@@ -203,13 +203,7 @@ void addActivityStock(LoginSync& player, std::int32_t now) {
             it.dwNum = 12;
             return;
         }
-    SItemInfoToClient keys;
-    keys.dwItemID = kKeys;
-    keys.dwNum = 12;
-    std::int32_t pos = 1;
-    while (std::any_of(player.items.begin(), player.items.end(), [pos](const auto& it) { return it.dwPos == pos; })) ++pos;
-    keys.dwPos = pos;
-    player.items.push_back(keys);
+    addToStack(player, kKeys, 12);
 }
 
 }  // namespace devserver

@@ -51,10 +51,6 @@ void grantRow(const CsvManager& tables, DevServer::Exchange& ex, std::string_vie
     grant(tables, ex, currencies);
 }
 
-const Vip* vipOf(const CsvManager& tables, const LoginSync& p) {
-    return tables.getAppointData<Vip, "VipLv">(CsvValue(std::max(p.accountInfo.dwVIPLevel, 1)));
-}
-
 template <class T>
 const T* rowOfID(const CsvManager& tables, std::int32_t id) {
     if (const auto* rows = tables.getTargetArr<T>())
@@ -80,7 +76,7 @@ const Salary* titleOf(const CsvManager& tables, const Avatar& a) {
 std::int32_t gold(const CsvManager& tables, DevServer::Exchange& ex) {
     auto& a = ex.player->avatar;
     auto& account = ex.player->accountInfo;
-    const Vip* vip = vipOf(tables, *ex.player);
+    const Vip* vip = vipRow(tables, *ex.player);
     if (!vip || a.dwAddMoneyActive >= vip->Lucky()) return kRefused;
     const std::int32_t price = (a.dwAddMoneyActive + 1) * 10;
     if (account.dwGold < price) return ErrorCode::RESULTCODE_COMMON_MISSING_GOLD;
@@ -139,7 +135,7 @@ std::int32_t sign(const CsvManager& tables, DevServer::Exchange& ex) {
     const Signaward* row = rowOfID<Signaward>(tables, signDay(a));
     if (!row) row = rowOfID<Signaward>(tables, kFirstFiller);
     if (!row) return kRefused;
-    const bool doubled = row->Double() > 0 && ex.player->accountInfo.dwVIPLevel >= row->Double();
+    const bool doubled = row->Double() > 0 && vipLevel(*ex.player) >= row->Double();
     grantRow(tables, ex, "Signaward", row->ID(), row->DeathReward(), row->Number1(), doubled ? 2 : 1);
     ++a.dwContinuous;
     a.dwLoginSign = 1;

@@ -110,25 +110,12 @@ void addComposeStock(const CsvManager& tables, LoginSync& s) {
     // fragments to make it up, a three-star hero complete, a two-star one short (no
     // universal fragment below three stars), a four-star one far short; a piece complete.
     const std::pair<std::int32_t, std::int32_t> chips[] = {{40003, 45}, {40002, 30}, {40004, 8}, {40011, 20}, {41004, 20}};
-    for (auto [id, n] : chips) {
-        if (!tables.getAppointData<Item, "ItemID">(CsvValue(id))) continue;
-        SBebrisInfoToClient f;
-        f.dwBebrisID = id;
-        f.dwNum = n;
-        s.fragments.push_back(f);
-    }
+    for (auto [id, n] : chips)
+        if (tables.getAppointData<Item, "ItemID">(CsvValue(id))) setFragments(s, id, n);
     const std::pair<std::int32_t, std::int32_t> universal[] = {{60993, 3}, {60994, 5}, {60995, 1}, {61994, 2}};
     for (auto [id, n] : universal) {
-        if (SItemInfoToClient* have = stackOf(s, id)) {
-            have->dwNum = n;
-            continue;
-        }
-        SItemInfoToClient it;
-        it.dwItemID = id;
-        it.dwNum = n;
-        it.dwPos = 1;
-        for (const auto& other : s.items) it.dwPos = std::max(it.dwPos, other.dwPos + 1);
-        s.items.push_back(it);
+        if (SItemInfoToClient* have = stackOf(s, id)) have->dwNum = n;
+        else addToStack(s, id, n);
     }
     // A line-up hero with its only duplicate in the bag, a pair of duplicates in the bag
     // and three-star heroes to break down.

@@ -112,12 +112,7 @@ LoginSync newPlayer(const CsvManager& tables, const std::string& name, std::int3
             e.dwEquipmentID = (*pieces)[i].ID();
             e.dwPos = 36 + std::int32_t(i);
             s.equipment.push_back(e);
-            if (i == 0 && (*pieces)[i].PiecesType() > 0) {
-                SBebrisInfoToClient f;
-                f.dwBebrisID = (*pieces)[i].PiecesType();
-                f.dwNum = 3;
-                s.fragments.push_back(f);
-            }
+            if (i == 0 && (*pieces)[i].PiecesType() > 0) setFragments(s, (*pieces)[i].PiecesType(), 3);
         }
     if (const auto* treasures = tables.getTargetArr<Treasure>(); treasures && !treasures->empty()) {
         STreasureInfoToClient t;
@@ -128,28 +123,16 @@ LoginSync newPlayer(const CsvManager& tables, const std::string& name, std::int3
         for (const Treasure& row : *treasures) {
             const std::int32_t id = std::atoi(std::string(row.PiecesType()).c_str());
             const std::int32_t need = std::atoi(std::string(row.PiecesNumber()).c_str());
-            if (id <= 0 || need <= 1) continue;
-            SBebrisInfoToClient f;
-            f.dwBebrisID = id;
-            f.dwNum = need - 1;
-            s.fragments.push_back(f);
+            if (id > 0 && need > 1) setFragments(s, id, need - 1);
         }
     }
-    if (const auto* heroes = tables.getTargetArr<Hero>(); heroes && !heroes->empty() && heroes->front().PiecesType() > 0) {
-        SBebrisInfoToClient f;
-        f.dwBebrisID = heroes->front().PiecesType();
-        f.dwNum = 5;
-        s.fragments.push_back(f);
-    }
+    if (const auto* heroes = tables.getTargetArr<Hero>(); heroes && !heroes->empty() && heroes->front().PiecesType() > 0)
+        setFragments(s, heroes->front().PiecesType(), 5);
     std::int32_t firstItem = 0;
     if (const auto* items = tables.getTargetArr<Item>())
         for (const Item& row : *items) {
             if (isCurrency(row.ItemID()) || (row.Type() != 5 && row.Type() != 6) || s.items.size() >= 3) continue;
-            SItemInfoToClient it;
-            it.dwItemID = row.ItemID();
-            it.dwPos = std::int32_t(s.items.size()) + 1;
-            it.dwNum = 2;
-            s.items.push_back(it);
+            addToStack(s, row.ItemID(), 2);
             if (!firstItem) firstItem = row.ItemID();
         }
 
@@ -158,29 +141,13 @@ LoginSync newPlayer(const CsvManager& tables, const std::string& name, std::int3
 
     addComposeStock(tables, s);
     // Boss tickets, so the chapter screen's ticket is there to use.
-    if (tables.getAppointData<Item, "ItemID">(kBossTicket)) {
-        SItemInfoToClient it;
-        it.dwItemID = kBossTicket;
-        it.dwPos = std::int32_t(s.items.size()) + 1;
-        it.dwNum = 2;
-        s.items.push_back(it);
-    }
+    if (tables.getAppointData<Item, "ItemID">(kBossTicket)) addToStack(s, kBossTicket, 2);
 
     // The bag and equipment screens have something to do: boxes and a usable item, fragment
-    // stacks short, complete and made up by universal fragments, and the universal ones.
-    for (auto [id, n] : {std::pair{50001, 7}, {59001, 2}, {61993, 5}, {61994, 5}, {61995, 5}}) {
-        SItemInfoToClient it;
-        it.dwItemID = id;
-        it.dwPos = std::int32_t(s.items.size()) + 1;
-        it.dwNum = n;
-        s.items.push_back(it);
-    }
-    for (auto [id, n] : {std::pair{41004, 20}, {41007, 25}}) {
-        SBebrisInfoToClient f;
-        f.dwBebrisID = id;
-        f.dwNum = n;
-        s.fragments.push_back(f);
-    }
+    // stacks short, complete (41004, of the compose stock) and made up by universal
+    // fragments, and the universal ones.
+    for (auto [id, n] : {std::pair{50001, 7}, {59001, 2}, {61993, 5}, {61994, 5}, {61995, 5}}) addToStack(s, id, n);
+    setFragments(s, 41007, 25);
     // Something to pick on the line-up screen: in the bag a second copy of each first hero
     // and an advanced form of the first, a third piece (one of each part), and a treasure worn
     // in line-up slot 0 (where the first hero stands) of the kind in the bag, beside another kind.
@@ -312,6 +279,38 @@ std::vector<SBattleDropItemToClient> opponentWin(const CsvManager& tables, DevSe
     grant(tables, ex, drops);
     ex.save();
     return drops;
+}
+
+void addToStack(LoginSync& p, std::int32_t itemID, std::int32_t count) {
+    for (auto& it : p.items)
+        if (it.dwItemID == itemID) {
+            it.dwNum += count;
+            return;
+        }
+    SItemInfoToClient it;
+    it.dwItemID = itemID;
+    it.dwNum = count;
+    it.dwPos = 1;
+    for (const auto& other : p.items) it.dwPos = std::max(it.dwPos, other.dwPos + 1);
+    p.items.push_back(it);
+}
+
+void setFragments(LoginSync& p, std::int32_t fragmentID, std::int32_t count) {
+    for (auto& f : p.fragments)
+        if (f.dwBebrisID == fragmentID) {
+            f.dwNum = count;
+            return;
+        }
+    SBebrisInfoToClient f;
+    f.dwBebrisID = fragmentID;
+    f.dwNum = count;
+    p.fragments.push_back(f);
+}
+
+std::int32_t vipLevel(const LoginSync& p) { return std::max(p.accountInfo.dwVIPLevel, 1); }
+
+const Vip* vipRow(const CsvManager& tables, const LoginSync& p) {
+    return tables.getAppointData<Vip, "VipLv">(CsvValue(vipLevel(p)));
 }
 
 bool startDay(LoginSync& p, std::int32_t now) {

@@ -8,6 +8,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/LoginSync.h"
 #include "game/manager/CsvManager.h"
+#include "game/model/csvData/Vip.h"
 #include "game/network/packets/classes/SOfflinePlayerInfoPvpToClient.h"
 
 namespace devserver {
@@ -74,11 +75,23 @@ void addCapped(std::int32_t& field, std::int32_t n);
 // experience, the level it reaches) and pushes each changed field, the level last.
 void grant(const game::CsvManager& tables, DevServer::Exchange& ex, const std::vector<game::SBattleDropItemToClient>& drops);
 
+// Stocking a player being made: the client keeps one stack per fragment and counts an item
+// by its first stack, so each set-up adds onto the stack there (one stack whatever the
+// order of the set-ups), or a fragment's count is set on its one stack.
+void addToStack(LoginSync& player, std::int32_t itemID, std::int32_t count);
+void setFragments(LoginSync& player, std::int32_t fragmentID, std::int32_t count);
+
 // Adds `count` of the item to the bag: onto its stack (pushing the count), or as a new
 // stack in the first free slot (pushing the new record).
 void giveItem(DevServer::Exchange& ex, std::int32_t id, std::int32_t count);
 // Takes `count` of the item off its stack, pushing the new count or the stack's removal.
 void spendItem(DevServer::Exchange& ex, std::int32_t itemID, std::int32_t count);
+
+// The VIP level as the client reads it: its VIP row lookup takes a level of 0 as 1, so a
+// new player is offered (and must be granted) what VIP 1 allows.
+std::int32_t vipLevel(const LoginSync& player);
+// The VIP row at that level; null when the tables have none.
+const game::Vip* vipRow(const game::CsvManager& tables, const LoginSync& player);
 
 // A won fight against another player pays like one idle fight of the player's map (granted
 // and saved); a lost one nothing.

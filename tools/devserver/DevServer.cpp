@@ -254,6 +254,9 @@ LoginSync DevServer::recordedPlayer(const Uint64& account) const {
         if (!sync) rt::log("devserver", "player file " + options_.playerFile + " not used: " + (why.empty() ? "no JSON" : why), 5);
     }
     if (!sync) sync = LoginSync::sample(account, "开发者");
+    // No time of leaving: the player was never away (the client counts the offline time
+    // from it to the player's own clock).
+    if (sync->avatar.dwLeaveTime <= 0) sync->avatar.dwLeaveTime = sync->nowTime;
     return *sync;
 }
 

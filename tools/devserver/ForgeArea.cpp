@@ -241,16 +241,9 @@ void addForgeThings(const CsvManager& tables, LoginSync& player) {
     add(1004, pos++, kTopClass);
     add(1007, pos++, 0);
     add(1008, pos++, 0);
-    std::int32_t slot = 1;
-    for (const auto& it : player.items) slot = std::max(slot, it.dwPos + 1);
-    for (const auto& m : EquipStarUp::materialsOf(4)) {
-        if (stackOf(player, m.itemID) || !tables.getAppointData<Item, "ItemID">(CsvValue(m.itemID))) continue;
-        SItemInfoToClient it;
-        it.dwItemID = m.itemID;
-        it.dwPos = slot++;
-        it.dwNum = m.count;
-        player.items.push_back(it);
-    }
+    // On top of what is there already: the hero breakthrough eats some of the same items.
+    for (const auto& m : EquipStarUp::materialsOf(4))
+        if (tables.getAppointData<Item, "ItemID">(CsvValue(m.itemID))) addToStack(player, m.itemID, m.count);
     // Class-0 treasures to feed.
     std::int32_t tpos = kBagFirstSlot;
     for (const auto& t : player.treasures) tpos = std::max(tpos, t.dwPos + 1);

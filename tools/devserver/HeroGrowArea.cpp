@@ -218,16 +218,7 @@ void addGrowthHeroes(const CsvManager& tables, LoginSync& player) {
     // A class-9 four-star hero and what its breakthrough takes.
     add(9007, 10, kLastDuplicateClass);
     const HeroSoaring need = HeroSoaring::of(kLastDuplicateClass, qualityOf(tables, 9007));
-    std::int32_t slot = 1;
-    for (const auto& it : player.items) slot = std::max(slot, it.dwPos + 1);
-    for (std::size_t i = 0; i < need.items.size(); ++i) {
-        if (stackOf(player, need.items[i])) continue;
-        SItemInfoToClient it;
-        it.dwItemID = need.items[i];
-        it.dwPos = slot++;
-        it.dwNum = need.counts[i];
-        player.items.push_back(it);
-    }
+    for (std::size_t i = 0; i < need.items.size(); ++i) addToStack(player, need.items[i], need.counts[i]);
     player.avatar.dwMoney = std::max(player.avatar.dwMoney, kStartCoins);
 }
 

@@ -1,7 +1,7 @@
 // Purchases of extra attempts (41_1 stamina, 34_5 exploration tries, 41_3 arena fights,
 // 28_31 plunder tries, 28_44 boss fights): each costs (purchases made + 1) times its step in
 // diamonds, as the client prices it; the arena, plunder and boss purchases a day are limited
-// by the VIP row (the VIP level for boss fights). What is bought and the purchase count are
+// by the VIP row (the VIP level for boss fights), a level of 0 read as 1 as the client does. What is bought and the purchase count are
 // pushed before the reply; a player short of diamonds is refused.
 #include <algorithm>
 #include <functional>
@@ -34,8 +34,8 @@ struct Kind {
     std::function<std::int32_t(const CsvManager&, const LoginSync&)> limit;
 };
 
-std::int32_t vipRow(const CsvManager& tables, const LoginSync& p, std::int32_t (Vip::*column)() const) {
-    const Vip* row = tables.getAppointData<Vip, "VipLv">(CsvValue(std::max(p.accountInfo.dwVIPLevel, 1)));
+std::int32_t vipAllows(const CsvManager& tables, const LoginSync& p, std::int32_t (Vip::*column)() const) {
+    const Vip* row = vipRow(tables, p);
     return row ? (row->*column)() : 0;
 }
 
@@ -76,14 +76,14 @@ void installPurchaseArea(DevServer& server) {
                  Avatar::ID_dwDescoverySurplus, 20, {}});
     answer<GatewayClienAndGameBuyCount_Clien2GameBuyPVPCount, GatewayClienAndGameBuyCount_Game2ClienBuyPVPCount>(
         server, {20, &Avatar::dwBuyPVPCount, Avatar::ID_dwBuyPVPCount, &Avatar::dwPVPCount, Avatar::ID_dwPVPCount, -4,
-                 [](const CsvManager& t, const LoginSync& p) { return vipRow(t, p, &Vip::BuyTournament); }});
+                 [](const CsvManager& t, const LoginSync& p) { return vipAllows(t, p, &Vip::BuyTournament); }});
     answer<GatewayClienAndGameBattle_Clien2GameGrabAddCount, GatewayClienAndGameBattle_Game2ClienGrabAddCount>(
         server, {20, &Avatar::dwBuyGrabCount, Avatar::ID_dwBuyGrabCount, &Avatar::dwGrabSurplus, Avatar::ID_dwGrabSurplus,
-                 4, [](const CsvManager& t, const LoginSync& p) { return vipRow(t, p, &Vip::BuyIndiana); }});
+                 4, [](const CsvManager& t, const LoginSync& p) { return vipAllows(t, p, &Vip::BuyIndiana); }});
     answer<GatewayClienAndGameBattle_Client2GameBuyBossCount, GatewayClienAndGameBattle_Game2ClientBuyBossCount>(
         server, {50, &Avatar::dwBuyBossFightCount, Avatar::ID_dwBuyBossFightCount, &Avatar::dwBossSurplus,
                  Avatar::ID_dwBossSurplus, 1,
-                 [](const CsvManager&, const LoginSync& p) { return p.accountInfo.dwVIPLevel; }});
+                 [](const CsvManager&, const LoginSync& p) { return vipLevel(p); }});
 }
 
 }  // namespace devserver

@@ -257,11 +257,7 @@ void addShopStock(const CsvManager&, LoginSync& s) {
     s.avatar.dwMoney += 50000;
     s.avatar.dwPrestige += 3000;
     s.avatar.llFreeHeroDrawoffTimeNext = 0;  // the first single draw is free
-    SItemInfoToClient tokens;
-    tokens.dwItemID = kRefreshToken;
-    tokens.dwNum = 5;
-    for (const auto& other : s.items) tokens.dwPos = std::max(tokens.dwPos, other.dwPos + 1);
-    s.items.push_back(tokens);
+    addToStack(s, kRefreshToken, 5);
 }
 
 void installShopArea(DevServer& server) {

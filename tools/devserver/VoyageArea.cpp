@@ -56,8 +56,7 @@ Voyage& voyageOf(Voyages& all, const Uint64& account) {
 }
 
 std::int32_t resets(const CsvManager& tables, const DevServer::Exchange& ex) {
-    const std::int32_t vip = ex.player && ex.player->accountInfo.dwVIPLevel > 0 ? ex.player->accountInfo.dwVIPLevel : 1;
-    const Vip* row = tables.getAppointData<Vip, "VipLv">(CsvValue(vip));
+    const Vip* row = ex.player ? vipRow(tables, *ex.player) : nullptr;
     return row ? row->GreatRoad() : 0;
 }
 

@@ -725,6 +725,74 @@ TEST_F(DevServerAreas, ANewCharactersRecordsEachHaveASlotOfTheirOwn) {
     unique(p.items, "item stack");
 }
 
+// The client keeps one record per fragment and counts an item by its first stack: a new
+// character holds each in one stack, however many screens stocked it.
+TEST_F(DevServerAreas, ANewCharacterHoldsEachFragmentAndEachItemInOneStack) {
+    const auto p = devserver::newPlayer(server->tables(), "新人", 101, kNow);
+    std::set<std::int32_t> fragments, items;
+    for (const auto& f : p.fragments) EXPECT_TRUE(fragments.insert(f.dwBebrisID).second) << "fragment " << f.dwBebrisID;
+    for (const auto& i : p.items) EXPECT_TRUE(items.insert(i.dwItemID).second) << "item " << i.dwItemID;
+}
+
+// What a new character is given to try is enough for each: the class-9 hero breaks through
+// and then the class-9 piece stars up (both eat item 60008), and the complete fragment
+// stack composes its piece and is gone.
+TEST_F(DevServerAreas, ANewCharacterCanBreakThroughStarUpAndComposeInTurn) {
+    using Soar = GatewayClientAndGameHero_Client2GameUpsoaringHero;
+    using SoarR = GatewayClientAndGameHero_Game2ClientUpsoaringHero;
+    using UpEquip = GatewayClientAndGameEquipment_Client2GameUpclassEquipment;
+    using UpEquipR = GatewayClientAndGameEquipment_Game2ClientUpclassEquipment;
+    auto p = devserver::newPlayer(server->tables(), "新人", 101, kNow);
+    p.account = kAccount;
+    p.avatar.dwFirstHeroID = 9001;
+    std::int32_t hero = -1, piece = -1;
+    for (const auto& h : p.heroes)
+        if (h.dwHeroID == 9007 && h.dwClass == 9) hero = h.dwPos;
+    for (const auto& e : p.equipment)
+        if (e.dwEquipmentID == 1004 && e.dwClass == 9) piece = e.dwPos;
+    ASSERT_GE(hero, 0);
+    ASSERT_GE(piece, 0);
+    seed(p);
+    auto c = enter();
+    c->send(*Soar::SNew(kAccount, hero));
+    auto got = until<SoarR>(*c);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(resultOf<SoarR>(*got.back()), 0);
+    c->send(*UpEquip::SNew(kAccount, piece, 0));
+    got = until<UpEquipR>(*c);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(resultOf<UpEquipR>(*got.back()), 0);
+    c->send(*ComposeEquip::SNew(kAccount, 1004));
+    got = until<ComposeEquipReply>(*c);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(resultOf<ComposeEquipReply>(*got.back()), 0);
+    for (const auto& f : server->players().find(kAccount)->fragments) EXPECT_NE(f.dwBebrisID, 41004);
+}
+
+// A recorded player (the one player of a server without a data folder) whose file gives no
+// time of leaving was never away: the offline report counts from its own clock.
+TEST_F(DevServerAreas, ARecordedPlayerWithoutALeaveTimeWasNeverAway) {
+    auto p = devserver::LoginSync::sample(kAccount, "记录者");
+    ASSERT_FALSE(p.offlineDrops.empty());
+    auto j = p.toJson();
+    j["avatar"].erase("dwLeaveTime");
+    const fs::path file = dir.path() / "recorded.json";
+    std::ofstream(file, std::ios::binary) << j.dump(1);
+    server.reset();
+    devserver::DevServer::Options o;
+    o.heartbeatMs = 0;
+    o.playerFile = file.string();
+    server = std::make_unique<devserver::DevServer>(net, o);
+    auto c = enter();
+    const GatewayClienAndGameData_Game2ClienSendAvatarInfo* avatar = nullptr;
+    for (const auto& m : sync)
+        if (auto* a = dynamic_cast<const GatewayClienAndGameData_Game2ClienSendAvatarInfo*>(m.get())) avatar = a;
+    ASSERT_NE(avatar, nullptr);
+    ASSERT_NE(avatar->stAvatarInfoToClient, nullptr);
+    EXPECT_EQ(avatar->dwNowTime, p.nowTime);
+    EXPECT_EQ(avatar->stAvatarInfoToClient->dwLeaveTime, p.nowTime);
+}
+
 // Every login hears three lines, one of them holding markup; a line goes to every player
 // in the game, the writer too, before its acknowledgement; a line of blanks is refused and
 // goes to nobody.
@@ -979,6 +1047,29 @@ TEST_F(DevServerAreas, APurchaseIsPricedByThePurchasesMadeAndRefusedWhenShort) {
         EXPECT_EQ(fields(got, SAccountInfoToClient::ID_dwGold, true), st.diamonds);
         EXPECT_EQ(fields(got, st.field), st.values);
     }
+}
+
+// A new player's VIP level is 0, which the client reads as 1 and so offers one boss fight a
+// day: the server grants that one, and refuses the second.
+TEST_F(DevServerAreas, AVipZeroPlayerBuysTheOneBossFightTheClientOffers) {
+    using Boss = GatewayClienAndGameBattle_Client2GameBuyBossCount;
+    using BossReply = GatewayClienAndGameBattle_Game2ClientBuyBossCount;
+    auto p = seeded();
+    p.accountInfo.dwVIPLevel = 0;
+    p.accountInfo.dwGold = 500;
+    p.avatar.dwBossSurplus = 0;
+    p.avatar.dwBuyBossFightCount = 0;
+    seed(p);
+    auto c = enter();
+    for (std::int32_t code : {0, int(ErrorCode::RESULTCODE_COMMON_PARAMETER_ERROR)}) {
+        c->send(*Boss::SNew(kAccount, 1));
+        const auto got = until<BossReply>(*c);
+        ASSERT_FALSE(got.empty());
+        EXPECT_EQ(resultOf<BossReply>(*got.back()), code);
+    }
+    const auto* kept = server->players().find(kAccount);
+    EXPECT_EQ(kept->avatar.dwBossSurplus, 1);
+    EXPECT_EQ(kept->accountInfo.dwGold, 450);
 }
 
 // The idle chapter moves to a chapter reached (its first map pushed with it), never past

@@ -19,6 +19,12 @@
 #include "game/model/csvData/Levelup.h"
 #include "game/model/game/HeroFightInfo.h"
 #include "game/network/packets/classes/SOfflinePlayerInfoPvpToClient.h"
+#include "game/share/ChannelSdks.h"
+#include "game/share/bridges/CorvaneAPI.h"
+#include "game/share/bridges/KY_sdk.h"
+#include "game/share/vendor/PPSDK.h"
+#include "game/ground/Config.h"
+#include "runtime/platform/RecordingPhone.h"
 #include "game/ui/Dialog/BaseDialog.h"
 #include "game/ui/Dialog/TextIntDialog.h"
 #include "game/ui/PopScreen/ContrastHeroScreen.h"
@@ -102,6 +108,39 @@ TEST_F(Home, TheHomeScreenShowsTheLineUpUnderTheHeadBar) {
     for (const char* hidden : {"Btn_ky", "Btn_pp", "Btn_cv", "Btn_shouchong", "Btn_shouban"})
         EXPECT_FALSE(h->button(hidden)->visible()) << hidden;
 }
+
+// The home screen's user-centre button of each store platform that has one: the only one
+// of the three shown, and a tap opens that SDK's user centre (recorded by the stand-in).
+struct UserCentre {
+    const char* platform;
+    const char* button;
+    const char* extension;
+    const char* call;
+};
+class HomeUserCentre : public ::HomeHarness, public ::testing::WithParamInterface<UserCentre> {};
+
+TEST_P(HomeUserCentre, TheChannelsButtonOpensItsUserCentre) {
+    const UserCentre& c = GetParam();
+    config->set("usePlatformName", std::string(c.platform));
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    for (const char* b : {"Btn_ky", "Btn_pp", "Btn_cv"})
+        EXPECT_EQ(home()->button(b)->visible(), std::string(b) == c.button) << b;
+    auto& phone = injector().getInstance<rt::RecordingPhone>();
+    // The publisher SDK takes calls once started, as the phone's start-up does.
+    if (std::string(c.extension) == CorvaneAPI::kExtensionId) injector().getInstance<ChannelSdks>().corvane().initSDK();
+    phone.extensions.clearCalls();
+    const auto calls = [&] { return phone.extensions.callTexts(c.extension); };
+    tap(*home()->button(c.button));
+    settle();
+    EXPECT_EQ(calls(), std::vector<std::string>{c.call});
+    EXPECT_NE(home(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, HomeUserCentre,
+                         ::testing::Values(UserCentre{"ckuaiyong", "Btn_ky", KY_sdk::kExtensionId, "setUpUser()"},
+                                           UserCentre{"cpp", "Btn_pp", PPSDK::kExtensionId, "showCenter()"},
+                                           UserCentre{"dodazavaz", "Btn_cv", CorvaneAPI::kExtensionId, "showMenu(1)"}),
+                         [](const auto& info) { return std::string(info.param.platform); });
 
 // Every button of the menu and the home screen: what a tap leads to, and the head bar after.
 TEST_F(Home, EveryButtonLeadsWhereItShould) {
@@ -263,7 +302,7 @@ TEST_F(Home, GiftCodesAreSentOnceAndTheResultIsShown) {
     tap(*entry->yesBtn());
     ASSERT_TRUE(untilReal([&] { return !toasts().empty(); }));
     EXPECT_EQ(popUp<PlayerInfoScreen>(), player);
-    EXPECT_EQ(toasts(), std::vector<std::string>{"礼包码不存在"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"激活码不存在"});
     EXPECT_EQ(answered(), 1);
     within(5000, [&] { return toasts().empty(); });
     player->jhmSignal->dispatch("DEVGIFT");
@@ -272,7 +311,7 @@ TEST_F(Home, GiftCodesAreSentOnceAndTheResultIsShown) {
     EXPECT_TRUE(toasts().empty());
     player->jhmSignal->dispatch("DEVGIFT");
     ASSERT_TRUE(untilReal([&] { return !toasts().empty(); }));
-    EXPECT_EQ(toasts(), std::vector<std::string>{"礼包码已失效"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"激活码已经失效"});
     EXPECT_FALSE(logs.contains("network", "DEVGIFT"));
 }
 

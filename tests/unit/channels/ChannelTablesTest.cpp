@@ -20,6 +20,51 @@ TEST(ChannelTables, ChannelIdsMatchExactlyAndEverythingElseIsZero) {
     for (const auto& c : cases) EXPECT_EQ(Qudao::getID(c.channel), c.id) << '"' << c.channel << '"';
 }
 
+// Each public channel constant is its channel string and maps to its id.
+TEST(ChannelTables, EachChannelConstantIsItsStringWithItsId) {
+    const struct {
+        const char* constant;
+        const char* channel;
+        int id;
+    } cases[] = {
+        {Qudao::Harvell, "Harvell", 0},
+        {Qudao::Dangle, "channal_dangle", 2},
+        {Qudao::C91IOS, "channal_91ios", 4},
+        {Qudao::C360, "channal_360", 5},
+        {Qudao::Wdj, "channal_wdj", 6},
+        {Qudao::UC, "channal_uc", 7},
+        {Qudao::XiaoMI, "channal_xiaomi", 8},
+        {Qudao::WeiWei, "channal_weiwei", 9},
+        {Qudao::JingLi, "channal_jingli", 10},
+        {Qudao::AppStore, "channal_appstore", 11},
+        {Qudao::LianXiang, "channal_lianxiang", 12},
+        {Qudao::TianYi, "channal_tianyi", 13},
+        {Qudao::TongBuTui, "channal_tongbutui", 14},
+        {Qudao::YiDongMM, "channal_yidongMM", 15},
+        {Qudao::WooShop, "channal_wooshop", 16},
+        {Qudao::YiDongJiDi, "channal_yidongjidi", 17},
+        {Qudao::AiYouXi, "channal_aiyouxi", 18},
+        {Qudao::C91DianJin, "channal_91dianjin", 19},
+        {Qudao::KuaiYong, "channal_kuaiyong", 20},
+        {Qudao::C91AnZuo, "91anzuo", 21},
+        {Qudao::Itool, "itool", 22},
+        {Qudao::DuoKu, "duoku", 23},
+        {Qudao::AnYuWei, "anyuweizhifu", 24},
+        {Qudao::SanWangLianHe, "sanwanglianhe", 25},
+        {Qudao::OPPO, "oppo", 26},
+        {Qudao::YingYongBao, "yingyongbao", 27},
+        {Qudao::YingYongHui, "yingyonghui", 28},
+        {Qudao::AnZhi, "anzhi", 29},
+        {Qudao::Cpp, "cpp", 30},
+        {Qudao::CCorvane, "ccorvane", 31},
+        {Qudao::DOdazavaZ, "dodazavaz", 32},
+    };
+    for (const auto& c : cases) {
+        EXPECT_STREQ(c.constant, c.channel);
+        EXPECT_EQ(Qudao::getID(c.constant), c.id) << c.channel;
+    }
+}
+
 TEST(ChannelTables, PlatformIdsMatchExactlyAndEverythingElseIsZero) {
     const struct {
         const char* name;

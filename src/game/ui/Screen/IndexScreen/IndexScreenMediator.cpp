@@ -12,6 +12,11 @@
 #include "game/model/csvData/Upgrade.h"
 #include "game/model/game/HeroFightInfo.h"
 #include "game/model/networkData/UserData.h"
+#include "game/share/ChannelSdks.h"
+#include "game/share/bridges/CorvaneAPI.h"
+#include "game/share/bridges/KY_sdk.h"
+#include "game/share/vendor/PPSDK.h"
+#include "game/ground/Config.h"
 #include "game/ui/Dialog/BaseDialog.h"
 #include "game/ui/Screen/ActiveScreen/ActiveScreen.h"
 #include "game/ui/Screen/BagListScreen/BagListScreen.h"
@@ -144,9 +149,18 @@ void IndexScreenMediator::onButton(const std::string& name) {
         uiManager.ShowMessage(kNotOpenText, UIManager::BASEMESSAGE);
     } else if (name == "Btn_shezhi") {
         askSound();
+    } else if (name == "Btn_ky" || name == "Btn_pp" || name == "Btn_cv") {
+        openUserCentre(name);
     }
-    // "Btn_ky", "Btn_pp" and "Btn_cv" open store-channel user centres, which the desktop
-    // build has none of: it never shows those buttons.
+}
+
+// The store channel's own user centre; each button shows only on its platform.
+void IndexScreenMediator::openUserCentre(const std::string& name) {
+    auto* sdks = injector_.tryGetInstance<ChannelSdks>();
+    if (!sdks) return;
+    if (name == "Btn_ky") sdks->ky().KuaiyongsetUp();
+    else if (name == "Btn_pp") sdks->pp().showCenter();
+    else sdks->corvane().showUserView();
 }
 
 void IndexScreenMediator::askSound() {

@@ -31,6 +31,7 @@ private:
     void subscribe() override;
     void bindBadges();
     void askSound();
+    void openUserCentre(const std::string& name);
 };
 
 }  // namespace game
