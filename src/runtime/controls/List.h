@@ -16,6 +16,7 @@ namespace rt {
 // the size of the first (the typical item), measured once per renderer factory.
 // Tapping a renderer selects its item (tapping it again clears the selection unless a
 // selection is required).
+// A linear list that snaps to pages has a page of one row (its step along the layout).
 class List : public Scroller {
 public:
     using RendererFactory = std::function<std::shared_ptr<DefaultListItemRenderer>()>;
