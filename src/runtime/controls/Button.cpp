@@ -184,6 +184,13 @@ void Button::render(Painter& painter, const Matrix& parentMatrix, float parentAl
     Control::render(painter, parentMatrix, dimmed_ ? parentAlpha * kDisabledAlpha : parentAlpha, parentBlend);
 }
 
+DisplayObject* Button::hitTest(Point local) {
+    if (DisplayObject* hit = Control::hitTest(local)) return hit;
+    if (!visible() || !touchable() || !currentIcon_ || !currentIcon_->visible()) return nullptr;
+    if (clipRect() && !clipRect()->contains(local)) return nullptr;
+    return currentIcon_->getBounds(this).contains(local) ? this : nullptr;
+}
+
 void Button::layoutSkin(DisplayObject& skin, float w, float h) {
     skin.setPosition(0, 0);
     resize(skin, w, h);

@@ -78,6 +78,9 @@ public:
     // Whether the last layout left the button drawn dimmed.
     bool looksDisabled() const { return dimmed_; }
     void render(Painter& painter, const Matrix& parentMatrix, float parentAlpha, BlendMode parentBlend) override;
+    // Its own area and its icon's: an icon reaching beyond the skin (a row drawn wholly by
+    // its icon) is the button there too.
+    DisplayObject* hitTest(Point local) override;
 
 protected:
     // The touch machine's state changes go through here.

@@ -133,7 +133,14 @@ Point List::viewSize() {
 
 Point List::measureContent(float viewW, float viewH) {
     if (!layout_) return {0, 0};
-    return layout_->contentSize(data_->length(), typicalItemSize(), {viewW, viewH});
+    const Point item = typicalItemSize();
+    // Rows one after another that snap to pages page a row at a time: the view may be wider
+    // than a row (a layout's sample rows widen it), and a page is still one row.
+    if (auto* linear = dynamic_cast<const LinearLayout*>(layout_.get()); linear && snapToPages()) {
+        if (linear->isVertical()) setPageSize(0, item.y + linear->gap);
+        else setPageSize(item.x + linear->gap, 0);
+    }
+    return layout_->contentSize(data_->length(), item, {viewW, viewH});
 }
 
 void List::layoutContent() {

@@ -17,6 +17,7 @@ namespace rt {
 // Tapping a renderer selects its item (tapping it again clears the selection unless a
 // selection is required). The list owns its renderers and with them their taps: a row's
 // taps end when it shows an item again, when the data changes and when the list goes.
+// A linear list that snaps to pages has a page of one row (its step along the layout).
 class List : public Scroller {
 public:
     using RendererFactory = std::function<std::shared_ptr<DefaultListItemRenderer>()>;

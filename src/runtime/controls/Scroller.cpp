@@ -49,6 +49,11 @@ int Scroller::verticalPageCount() {
     return p > 0 ? std::max(1, int(std::ceil(maxVerticalScrollPosition() / p - 1e-3f)) + 1) : 1;
 }
 
+float Scroller::lastPageStart(float content, float page) {
+    if (page <= 0 || content <= page) return 0;
+    return (std::ceil(content / page - 1e-3f) - 1) * page;
+}
+
 bool Scroller::canScrollH() {
     if (hPolicy_ == ScrollPolicy::Off) return false;
     return hPolicy_ == ScrollPolicy::On || maxHorizontalScrollPosition() > 0;
@@ -141,6 +146,12 @@ void Scroller::draw() {
     const float w = ew >= 0 ? ew : contentW_, h = eh >= 0 ? eh : contentH_;
     maxH_ = std::max(0.f, contentW_ - w);
     maxV_ = std::max(0.f, contentH_ - h);
+    if (snap_) {
+        // Every page can be brought to the view's start, also where a page is narrower
+        // than the view and the content ends within it.
+        maxH_ = std::max(maxH_, lastPageStart(contentW_, pageWidth()));
+        maxV_ = std::max(maxV_, lastPageStart(contentH_, pageHeight()));
+    }
     hPos_ = std::clamp(hPos_, 0.f, maxH_);
     vPos_ = std::clamp(vPos_, 0.f, maxV_);
     setClipRect(Rectangle{0, 0, w, h});

@@ -13,7 +13,8 @@ enum class ScrollPolicy { Auto, On, Off };
 // A clipped view onto content that may be larger. A touch that drags further than
 // kDragThreshold along a scrollable axis scrolls the content and is taken from the
 // controls inside (a button under the finger then gets no tap). On release the content
-// settles: on a page boundary when snapping to pages, else where it was let go.
+// settles: on a page boundary when snapping to pages, else where it was let go. When
+// snapping, every page can be scrolled to the view's start, the last one too.
 // Animated scrolling runs on the display tree's frames, so only on the stage.
 // The mouse wheel scrolls it by kWheelStep points a notch (a page when snapping to pages);
 // a vertical wheel moves a scroller that only goes sideways.
@@ -44,7 +45,7 @@ public:
 
     bool snapToPages() const { return snap_; }
     void setSnapToPages(bool v) { snap_ = v; }
-    // A page is the view's size unless set.
+    // A page is the view's size unless set (0: unset).
     float pageWidth();
     float pageHeight();
     void setPageSize(float w, float h) { pageW_ = w, pageH_ = h; }
@@ -74,6 +75,7 @@ protected:
     std::shared_ptr<Sprite> viewport_;
 
 private:
+    static float lastPageStart(float content, float page);
     bool canScrollH();
     bool canScrollV();
     void handleTouch(TouchEvent& e);

@@ -165,6 +165,35 @@ TEST_F(AdventureScreens, ArenaRowsCanBeChallengedWithinFivePlacesAboveOrOutsideT
     }
 }
 
+// The arena opens at its last page: the own row (rank 120) is in view among the three below
+// it, the top (108) is not.
+TEST_F(AdventureScreens, TheArenaOpensAtItsLastPageWithTheOwnRowInView) {
+    ASSERT_NO_FATAL_FAILURE(enter());
+    auto* pvp = open<PvpScreen>();
+    ASSERT_NE(pvp, nullptr);
+    ASSERT_TRUE(untilReal([&] { return gateway.count<PvpList>() == 1; }));
+    std::vector<SOfflinePlayerInfoPvpToClient> rows;
+    for (std::int32_t r = 108; r <= 123; ++r)
+        if (r != 120) rows.push_back(opponent(r));
+    gateway.push(PvpListRes::SNew(kMe, std::int32_t(120), std::int32_t(0), rows));
+    ASSERT_TRUE(untilReal([&] { return pvp->rows().size() == rows.size() + 1; }));
+    within(200, [] { return false; });
+    FendraList* list = pvp->list();
+    ASSERT_NE(list, nullptr);
+    const rt::Rectangle view = list->getBounds(nullptr);
+    auto inView = [&](int index) {
+        auto* r = list->rendererForIndex(index);
+        if (!r || !r->visible()) return false;
+        const rt::Rectangle b = r->getBounds(nullptr);
+        return b.y >= view.y - 0.5f && b.y + b.height <= view.y + view.height + 0.5f;
+    };
+    ASSERT_GT(list->maxVerticalScrollPosition(), 0.f) << "more rows than a page";
+    ASSERT_EQ(pvp->rows()[12].dwPVPScore, 120);
+    EXPECT_TRUE(inView(12)) << "the own row";
+    EXPECT_TRUE(inView(15)) << "the last row";
+    EXPECT_FALSE(inView(0)) << "rank 108";
+}
+
 TEST_F(AdventureScreens, ArenaChallengeSendsTheLineUpRequestOrAsksForAPurchaseOnceFifteenAreUsed) {
     ASSERT_NO_FATAL_FAILURE(enter([](LoginSync& s) { s.avatar.dwPVPCount = 14; }));
     auto* pvp = open<PvpScreen>();

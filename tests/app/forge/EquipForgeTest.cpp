@@ -1,10 +1,12 @@
 // The refining, star-up and smelting screens in the real client against a scripted
 // gateway: what the buttons offer, the exact bytes of 24_10 and 24_15, and what the screens
 // show after the server's pushes and reply.
+#include <iterator>
 #include <memory>
 #include <ostream>
 
 #include "ForgeHarness.h"
+#include "app/heroes/StatBox.h"
 #include "game/components/FendraImageLoader.h"
 #include "game/model/game/EquipmentFightInfo.h"
 #include "game/network/packets/gateway/GatewayClientAndGameEquipmentFamily.h"
@@ -15,6 +17,7 @@
 #include "game/ui/Screen/EquipAdvancedScreen/EquipAdvancedScreen.h"
 #include "game/ui/Screen/EquipSmeltScreen/EquipSmeltScreen.h"
 #include "game/ui/Screen/IndexScreen/IndexScreen.h"
+#include "game/ui/Screen/StarUpMaterials.h"
 #include "support/Hex.h"
 
 using namespace forgetest;
@@ -112,6 +115,10 @@ TEST_F(EquipForge, ALaterDuplicateChosenInThePickerIsEatenAndTheFirstRemainingOn
     auto* picker = active<ChooseScreen>();
     frames();
     ASSERT_EQ(picker->positions(), (std::vector<std::int32_t>{37, 39, 40}));
+    for (int i = 0; i < 3; ++i)  // each row's own stats within it, the last row's too
+        EXPECT_EQ(herotest::statBox(*picker->rowView(i)),
+                  herotest::asRows(userData().getEquipmentInfoByPos(picker->positions()[std::size_t(i)])->getNatureValue()))
+            << i;
     KiroSprite* row = picker->rowView(1);
     ASSERT_NE(row, nullptr);
     auto* choose = row->find<rt::DisplayObject>("Btn_xz");
@@ -154,6 +161,59 @@ TEST_F(EquipForge, TheStarUpEatsNothingAndTheRefiningScreenShowsTheNextStarPiece
     ASSERT_TRUE(shown<EquipAdvancedScreen>());
     EXPECT_EQ(active<EquipAdvancedScreen>()->equip->ID(), 1007);
     EXPECT_EQ(text("equipname"), "破军刃");
+}
+
+// The star-up's material icons at the screen's very first opening: each shows its item and,
+// while the bag holds too few, the short tint.
+TEST_F(EquipForge, TheStarUpsMaterialIconsShowTheirItemsTintedShortAtTheFirstOpening) {
+    ASSERT_NO_FATAL_FAILURE(enter(playerWith({piece(1004, 36, 9)}, {}, {stack(60008, 1, 5), stack(60005, 2, 3)}, 0)));
+    ASSERT_NE(refining(36), nullptr);
+    ASSERT_TRUE(tap("Btn_Advanced"));
+    ASSERT_TRUE(shown<EquipAdvancedHighScreen>());
+    auto* high = active<EquipAdvancedHighScreen>();
+    frames();
+    struct Slot {
+        const char* count;
+        std::uint32_t tint;
+    };
+    const Slot slots[] = {{"5/5", StarUpMaterials::kWhite}, {"3/10", StarUpMaterials::kShortTint}};
+    for (std::size_t i = 0; i < std::size(slots); ++i) {
+        SCOPED_TRACE(i);
+        FendraButton* m = high->material(i);
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->label(), slots[i].count);
+        auto* icon = dynamic_cast<FendraImageLoader*>(m->currentIcon());  // the icon drawn
+        ASSERT_NE(icon, nullptr);
+        EXPECT_TRUE(icon->isLoaded());
+        EXPECT_EQ(icon->color(), slots[i].tint);
+    }
+}
+
+// A double click on the action refines once, the reply coming between the two clicks; the
+// action takes the next click once the refining movie is over.
+TEST_F(EquipForge, ADoubleClickRefinesOnceWhenTheReplyComesBetweenTheClicks) {
+    ASSERT_NO_FATAL_FAILURE(enter(playerWith({piece(1001, 36), piece(1001, 37), piece(1001, 38), piece(1001, 39)}, {},
+                                             {}, 10000000)));
+    EquipAdvancedScreen* s = refining(36);
+    ASSERT_NE(s, nullptr);
+    auto refined = [&](std::int32_t eaten, std::int32_t cls) {
+        gateway.expect<Upclass>()
+            .reply(DeleteEquip::SNew(kMe, eaten))
+            .reply(UpdateEquip::SNew(kMe, std::int32_t(36), std::int32_t(SEquipmentInfoToClient::ID_dwClass), cls,
+                                     std::int32_t(0)))
+            .reply(UpclassReply::SNew(kMe, std::int32_t(0)));
+    };
+    refined(37, 1);
+    ASSERT_TRUE(tap("Btn_Advanced"));
+    ASSERT_TRUE(until([&] { return userData().getEquipmentInfoByPos(36)->sEquipmentInfoToClient->dwClass == 1; }));
+    settle(5);
+    loop.advance(29);
+    ASSERT_TRUE(tap("Btn_Advanced"));  // the double click's second press
+    EXPECT_FALSE(within(300, [&] { return gateway.count<Upclass>() > 1; }));
+    frames(50);  // the movie is over
+    refined(38, 2);
+    ASSERT_TRUE(tap("Btn_Advanced"));
+    EXPECT_EQ(sent<Upclass>(2), hex(std::string(kMeHex) + "24 00 00 00  26 00 00 00"));
 }
 
 // Pieces at 36 (three stars), 37 (three stars) and 40 (five stars); 99 is owned by nobody.

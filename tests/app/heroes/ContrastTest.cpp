@@ -81,6 +81,7 @@ TEST_F(Contrast, ThePopUpsViewButtonOpensTheChosenSideAtTheChosenHeroAndBackOffe
         EXPECT_EQ(screen->layout()->getTextField("PlayerName")->text(), c.name);
         ASSERT_NE(screen->selectedHero(), nullptr);
         EXPECT_EQ(screen->selectedHero()->sHeroInfoToClient->dwPos, c.heroSlot);
+        EXPECT_EQ(shownPage(screen->pages()), c.row);  // the page a player sees
         EXPECT_EQ(locks(*screen), c.locks);
         EXPECT_FALSE(menu()->headVisible());
         // Back: the screen that opened the comparison, under the pop-up again.

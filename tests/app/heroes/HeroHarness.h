@@ -4,16 +4,20 @@
 // under the main menu, the gateway taking whatever the client sends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/battle/BattleHarness.h"
+#include "app/heroes/StatBox.h"
 #include "game/components/FendraButton.h"
+#include "game/components/FendraList.h"
 #include "game/components/KiroSprite.h"
 #include "game/ground/Config.h"
 #include "game/ui/Screen/GongGaoScreen/GongGaoScreen.h"
 #include "game/ui/Screen/IndexScreen/IndexScreen.h"
 #include "game/ui/Screen/MenuScreen/MenuScreen.h"
+#include "runtime/display/Stage.h"
 #include "runtime/render/HeadlessRenderBackend.h"
 
 namespace herotest {
@@ -80,6 +84,29 @@ protected:
             loop.advance(20);
             settle(2);
         }
+    }
+    // The index of the page a player sees (the one under the middle of the first page's
+    // place), -1 for none.
+    int shownPage(FendraList* pages) {
+        if (!pages) return -1;
+        const rt::Rectangle b = pages->getBounds(nullptr);
+        const float page = pages->typicalItemSize().x * b.width / std::max(1.f, pages->actualWidth());
+        rt::DisplayObject* hit = engine.stage()->hitTest({b.x + page / 2, b.y + b.height / 2});
+        for (int i = 0; i < pages->dataProvider()->length(); ++i)
+            for (rt::DisplayObject* o = hit; o; o = o->parent())
+                if (o == pages->rendererForIndex(i)) return i;
+        return -1;
+    }
+    // A finger dragged across, in screen pixels, on the manual clock.
+    void drag(float x0, float y0, float x1, float y1, int steps = 8) {
+        engine.pointer(1, rt::TouchPhase::Began, x0, y0, loop.now());
+        for (int i = 1; i <= steps; ++i) {
+            loop.advance(16);
+            const float t = float(i) / float(steps);
+            engine.pointer(1, rt::TouchPhase::Moved, x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, loop.now());
+        }
+        engine.pointer(1, rt::TouchPhase::Ended, x1, y1, loop.now());
+        settle(5);
     }
     rt::HeadlessRenderBackend quiet{false};
 };

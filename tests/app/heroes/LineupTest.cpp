@@ -7,6 +7,7 @@
 #include "HeroHarness.h"
 #include "game/components/FendraList.h"
 #include "game/model/csvData/Treasure.h"
+#include "game/model/game/EquipmentFightInfo.h"
 #include "game/model/game/HeroFightInfo.h"
 #include "game/model/game/TreasureFightInfo.h"
 #include "game/model/networkData/UserData.h"
@@ -15,6 +16,7 @@
 #include "game/network/packets/gateway/GatewayClientAndGameTreasureFamily.h"
 #include "game/network/packets/resultCode/ErrorCode.h"
 #include "game/ui/Screen/ChooseScreen/ChooseScreen.h"
+#include "game/ui/Screen/HeroLevelUpScreen/HeroLevelUpScreen.h"
 #include "game/ui/Screen/HerosScreen/HerosScreen.h"
 #include "runtime/display/TextField.h"
 #include "support/Hex.h"
@@ -133,6 +135,66 @@ TEST_F(Lineup, ATreasureKindWornInSlotZeroIsOfferedOnlyForSlotZeroWhereTheWornOn
     ASSERT_NE(worn, nullptr);
     EXPECT_EQ(worn->sTquipmentInfoToClient->dwClass, 0);
     EXPECT_EQ(userData().getTreasureFromPos(36)->sTquipmentInfoToClient->dwClass, 1);
+}
+
+// The page shown is the page the buttons act on, the last one included, however it is
+// reached: a strip icon, home's carousel (scrollToPos) or a drag.
+TEST_F(Lineup, EveryHeroPageIsShownWhenItsStripIconIsTappedWhenHomeScrollsToItAndWhenDraggedTo) {
+    ASSERT_NO_FATAL_FAILURE(enter());
+    auto* heroes = open();
+    ASSERT_NE(heroes, nullptr);
+    ASSERT_EQ(heroes->pages()->dataProvider()->length(), 3);
+    EXPECT_EQ(shownPage(heroes->pages()), 0);
+    for (int i : {1, 2, 0, 2}) {
+        SCOPED_TRACE(i);
+        auto* icon = heroes->littleList->rendererForIndex(i);
+        ASSERT_NE(icon, nullptr);
+        tap(*icon);
+        frames(20);
+        EXPECT_EQ(heroes->selectedIndex(), i);
+        EXPECT_EQ(shownPage(heroes->pages()), i);
+    }
+    heroes->scrollToPos(1, 0);
+    frames(20);
+    EXPECT_EQ(shownPage(heroes->pages()), 1);
+    const rt::Rectangle b = heroes->pages()->getBounds(nullptr);
+    drag(b.x + 500, b.y + 400, b.x + 200, b.y + 400);  // leftwards: the next page
+    frames(40);
+    EXPECT_EQ(shownPage(heroes->pages()), 2);
+    EXPECT_EQ(heroes->selectedIndex(), 2);
+    // The level-up opens for the hero shown.
+    ASSERT_TRUE(press(heroes->layout(), "Btn_sj"));
+    auto* levelUp = active<HeroLevelUpScreen>();
+    ASSERT_TRUE(within(3000, [&] { return (levelUp = active<HeroLevelUpScreen>()) && levelUp->hero; }));
+    EXPECT_EQ(levelUp->hero->sHeroInfoToClient->dwPos, 2);
+}
+
+// Each picker row shows its own record's stats, within the row, the last row too.
+TEST_F(Lineup, EachPickerRowShowsItsOwnStatsWithinItself) {
+    ASSERT_NO_FATAL_FAILURE(enter());
+    auto* heroes = open();
+    ASSERT_NE(heroes, nullptr);
+    for (const char* slot : {"equip_0", "treasure_0"}) {
+        SCOPED_TRACE(slot);
+        ASSERT_TRUE(pressOnPage(*heroes, slot));
+        auto* p = picker();
+        ASSERT_NE(p, nullptr);
+        const auto all = p->positions();
+        ASSERT_GE(all.size(), 2u);
+        for (int i = 0; i < int(all.size()); ++i) {
+            SCOPED_TRACE(i);
+            p->list()->scrollToDisplayIndex(i, 0);
+            frames(3);
+            KiroSprite* row = p->rowView(i);
+            ASSERT_NE(row, nullptr);
+            const std::int32_t pos = all[std::size_t(i)];
+            EXPECT_EQ(statBox(*row), asRows(slot[0] == 'e' ? userData().getEquipmentInfoByPos(pos)->getNatureValue()
+                                                            : userData().getTreasureFromPos(pos)->getNatureValue()));
+        }
+        ASSERT_TRUE(press(p->layout(), "Btn_fanhui"));
+        ASSERT_TRUE(within(2000, [&] { return active<HerosScreen>() != nullptr; }));
+        frames(20);
+    }
 }
 
 TEST_F(Lineup, ReplacingAHeroOffersItsCopiesButNoSecondHeroOfALineUpBaseAndNamesTheSlotFirst) {

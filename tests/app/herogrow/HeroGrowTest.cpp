@@ -17,7 +17,9 @@
 #include "game/network/packets/resultCode/ErrorCode.h"
 #include "game/ui/Screen/ChooseScreen/ChooseScreen.h"
 #include "game/ui/Screen/ChoosesScreen/ChoosesScreen.h"
+#include "game/ui/Screen/HeroAdvancedScreen/HeroAdvancedHighScreen.h"
 #include "game/ui/Screen/HeroAdvancedScreen/HeroAdvancedScreen.h"
+#include "game/ui/Screen/StarUpMaterials.h"
 #include "game/ui/Screen/HeroLevelUpScreen/HeroLevelUpScreen.h"
 #include "runtime/display/TextField.h"
 #include "support/Hex.h"
@@ -111,6 +113,36 @@ protected:
 };
 
 }  // namespace
+
+// The deify screen's material icons at its very first opening: each shows its item and,
+// while the bag holds too few, the short tint.
+TEST_F(HeroGrow, TheDeifyMaterialIconsShowTheirItemsTintedShortAtTheFirstOpening) {
+    LoginSync s = playerWith({hero(9012, 0, 10, 9)}, 12);
+    SItemInfoToClient stones;
+    stones.dwItemID = 60005;
+    stones.dwPos = 1;
+    stones.dwNum = 20;
+    s.items = {stones};
+    ASSERT_NO_FATAL_FAILURE(enter(s));
+    ASSERT_NE(advance({0}, 0), nullptr);
+    tap(*button("Btn_Advanced"));
+    auto* high = active<HeroAdvancedHighScreen>();
+    ASSERT_TRUE(within(3000, [&] { return (high = active<HeroAdvancedHighScreen>()) && high->isInitialized() && high->hero; }));
+    frames();
+    const std::uint32_t tints[] = {StarUpMaterials::kWhite, StarUpMaterials::kShortTint, StarUpMaterials::kShortTint,
+                                   StarUpMaterials::kShortTint};
+    const char* counts[] = {"20/20", "0/20", "0/8", "0/8"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        FendraButton* m = high->material(i);
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->label(), counts[i]);
+        auto* icon = dynamic_cast<FendraImageLoader*>(m->currentIcon());  // the icon drawn
+        ASSERT_NE(icon, nullptr);
+        EXPECT_TRUE(icon->isLoaded());
+        EXPECT_EQ(icon->color(), tints[i]);
+    }
+}
 
 // Hero 岚行者 (9001, three stars) needs 300, 600, 900, 1200 for its levels 1 to 4; a
 // two-star hero at level 20 gives 2000, a one-star one at level 6 gives 300; neither

@@ -7,6 +7,7 @@
 #include "ShopHarness.h"
 #include "game/manager/UIManager.h"
 #include "game/model/csvData/Vip.h"
+#include "game/ui/Screen/DianjiangScreen/DianjiangScreen.h"
 #include "game/network/packets/gateway/GatewayClienAndGameShopFamily.h"
 
 using namespace game;
@@ -142,4 +143,31 @@ TEST_F(Shop, AStrangeShopPushAppliesOnlyToTheShopOfTheSelectedTab) {
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(text(rows[0], "label_limit"), "可购买次数:0");
     EXPECT_FALSE(button(rows[0], "btn_buy")->isEnabled());
+}
+
+// A draw row takes a tap anywhere on its picture, its middle included, and opens the draw.
+TEST_F(Shop, ATapAnywhereOnADrawRowOpensItsDraw) {
+    logInAs({});
+    openShop();
+    ASSERT_EQ(shop()->activePage(), "screen_dj");
+    within(300, [] { return false; });
+    auto* list = shop()->drawList();
+    ASSERT_NE(list, nullptr);
+    list->validate();  // its rows, laid out as a frame draws them
+    ASSERT_GE(list->numActiveRenderers(), 2);
+    for (int i = 0; i < list->numActiveRenderers(); ++i) {
+        SCOPED_TRACE(i);
+        auto* row = list->rendererForIndex(i);
+        ASSERT_NE(row, nullptr);
+        ASSERT_NE(row->currentIcon(), nullptr);
+        const rt::Rectangle picture = row->currentIcon()->getBounds(nullptr);
+        ASSERT_GT(picture.height, 100.f);
+        tap(*row->currentIcon());  // its middle
+        ASSERT_TRUE(within(3000, [&] {
+            const auto& up = uim().popUps().allPop();
+            return std::any_of(up.begin(), up.end(), [](const auto& p) { return dynamic_cast<game::DianjiangScreen*>(p.get()); });
+        }));
+        uim().popUps().removeAllPopUp();
+        within(300, [&] { return uim().popUps().allPop().empty(); });
+    }
 }

@@ -59,6 +59,34 @@ TEST(Button, TapFiresOnlyOnReleaseInside) {
     }
 }
 
+// A row drawn wholly by its icon: the icon takes no touches and reaches far below the
+// 100 by 50 skin; a tap anywhere on it is the button's, a tap beside it is not.
+TEST(Button, AnIconReachingBeyondTheSkinTakesTapsForTheButton) {
+    struct Case {
+        const char* where;
+        float x, y;
+        int taps;
+    };
+    const Case cases[] = {
+        {"on the skin", 150, 125, 1},
+        {"on the icon below the skin", 150, 280, 1},
+        {"on the icon's far corner", 295, 395, 1},
+        {"beside the icon", 320, 280, 0},
+        {"below the icon", 150, 420, 0},
+    };
+    for (bool touchable : {false, true}) {
+        for (const auto& c : cases) {
+            ButtonScene s;
+            auto icon = std::make_shared<Quad>(200, 300);
+            s.button->setIconPosition("manual");
+            s.button->setIconTouchable(touchable);
+            s.button->setDefaultIcon(icon);
+            s.tap(c.x, c.y);
+            EXPECT_EQ(s.taps, c.taps) << c.where << (touchable ? ", touchable icon" : "");
+        }
+    }
+}
+
 TEST(Button, StatesFollowTheTouch) {
     ButtonScene s;
     s.down(150, 125);

@@ -155,6 +155,42 @@ TEST(List, ScrollToWithDurationArrivesOnFrames) {
     EXPECT_FALSE(list->isScrolling());
 }
 
+// A layout's sample rows make the view wider than one row: a page is still one row, and
+// the last row can be paged to by index, by a flick and by the wheel.
+TEST(List, RowsThatSnapToPagesReachTheLastRowInAViewWiderThanARow) {
+    TouchDriver d;
+    auto list = std::make_shared<List>();
+    list->setSize(1361, 300);  // two sample rows of 680 and one point
+    auto across = std::make_shared<HorizontalLayout>();
+    across->verticalAlign = VerticalAlign::Justify;
+    list->setLayout(across);
+    list->setSnapToPages(true);
+    list->setItemRendererFactory(sized(680, 300));
+    list->setDataProvider(rows(3));
+    d.stage->addChild(list);
+    list->validate();
+    EXPECT_EQ(list->horizontalPageCount(), 3);
+    for (int page : {2, 1, 0, 2}) {
+        list->scrollToPageIndex(page, 0, 0);
+        EXPECT_FLOAT_EQ(list->horizontalScrollPosition(), 680.f * float(page));
+        EXPECT_EQ(list->horizontalPageIndex(), page);
+    }
+    list->scrollToDisplayIndex(1, 0);
+    EXPECT_EQ(list->horizontalPageIndex(), 1);
+    d.drag(600, 100, 550, 100, 5);  // a short flick leftwards: the next row
+    d.frames(60);
+    EXPECT_FLOAT_EQ(list->horizontalScrollPosition(), 1360);
+    EXPECT_TRUE(list->wheel(0, 1));  // a notch back
+    d.frames(60);
+    EXPECT_EQ(list->horizontalPageIndex(), 1);
+    // Two rows fill the view as before: the second is still a page of its own.
+    list->setDataProvider(rows(2));
+    list->validate();
+    EXPECT_EQ(list->horizontalPageCount(), 2);
+    list->scrollToPageIndex(1, 0, 0);
+    EXPECT_FLOAT_EQ(list->horizontalScrollPosition(), 680);
+}
+
 TEST(ListLayout, VerticalAndHorizontalGapsAndAlignment) {
     VerticalLayout v;
     v.gap = 10;

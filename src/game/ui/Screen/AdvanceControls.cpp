@@ -69,11 +69,15 @@ bool AdvanceControls::playMovie() const {
         mcII->gotoAndPlay("part1");
     }
     if (!mcI) return false;
+    // The action waits for the movie's end: the second click of a double click comes after
+    // the reply that started it, however fast the server was.
+    if (action) action->setTouchable(false);
     mcI->gotoAndPlay("play");
     return true;
 }
 
 void AdvanceControls::endMovie() const {
+    if (action) action->setTouchable(true);
     if (!mcII) return;
     mcII->setTouchable(false);
     mcII->gotoAndPlay("part2");

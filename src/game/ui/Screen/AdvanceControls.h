@@ -45,9 +45,10 @@ struct AdvanceControls {
     // when not. Whether both allow the advance.
     bool showMeans(bool haveDuplicate, std::int32_t cost, const UserData* user) const;
     void showAction(const char* label, bool enabled) const;
-    // The movie's first half; false when there is no "mcI" to play it.
+    // The movie's first half; false when there is no "mcI" to play it. The action takes
+    // no touches until the movie ends.
     bool playMovie() const;
-    // "mcII" plays the second half once "mcI" completes.
+    // "mcII" plays the second half once "mcI" completes; the action takes touches again.
     void endMovie() const;
 };
 

@@ -42,6 +42,7 @@ public:
     HeroPtr selectedHero() const { return pages_.selected(); }
     KiroSprite* pageView(int index) const { return pages_.page(index); }
     int selectedIndex() const { return pages_.selectedIndex(); }
+    FendraList* pages() const { return pages_.pages(); }
 
 protected:
     void initialize() override;

@@ -17,6 +17,7 @@
 #include "game/model/networkData/UserData.h"
 #include "game/ui/Screen/EquipAdvancedScreen/EquipAdvancedScreen.h"
 #include "game/ui/Screen/EquipAdvancedScreen/EquipStatElements.h"
+#include "game/ui/Screen/StarUpMaterials.h"
 #include "runtime/display/TextField.h"
 #include "runtime/layout/LayoutMovieClip.h"
 
@@ -30,7 +31,9 @@ void EquipAdvancedHighScreen::initialize() {
     BaseScreen::initialize();
     buildLayout(kLayout, "spr_EquipAdvancedHighScreen");
     action_ = find<FendraButton>("Btn_levelUp");
-    for (std::size_t i = 0; i < kMaterialSlots; ++i) items_.push_back(find<FendraButton>("item" + std::to_string(i)));
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < kMaterialSlots; ++i) names.push_back("item" + std::to_string(i));
+    materials_.find(*this, names);
     title_ = find<rt::TextField>("title");
     if (title_) title_->setText(kTitle);
     name_ = find<rt::TextField>("heroname");
@@ -70,31 +73,9 @@ void EquipAdvancedHighScreen::setAdvancedEquip(std::shared_ptr<EquipmentFightInf
         card_->removeChildren();
         if (item) card_->addChild(IntegrateManager::getCard(*item));
     }
-    const auto need = EquipStarUp::materialsOf(quality);
-    bool enough = !need.empty();
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        FendraButton* b = items_[i];
-        if (!b) continue;
-        auto* icon = dynamic_cast<FendraImageLoader*>(b->currentIcon());
-        if (i >= need.size()) {
-            b->setEnabled(false);
-            b->setLabel("");
-            if (icon) icon->clearSource();
-            ShowTipManager::removedate(*b);
-            continue;
-        }
-        const Item* m = csv ? csv->getAppointData<Item, "ItemID">(CsvValue(need[i].itemID)) : nullptr;
-        const std::int32_t owned = userData ? userData->findItemCount(need[i].itemID) : 0;
-        const bool short_ = owned < need[i].count;
-        if (short_) enough = false;
-        b->setLabel(std::to_string(owned) + "/" + std::to_string(need[i].count));
-        if (icon) {
-            icon->setColor(short_ ? kShortTint : kWhite);
-            if (m && assetManager) icon->setSource(assetManager->getTexture(m->ItemIcon()));
-        }
-        b->setEnabled(true);
-        ShowTipManager::setItemOne(*b, m);
-    }
+    std::vector<StarUpMaterials::Need> needs;
+    for (const auto& m : EquipStarUp::materialsOf(quality)) needs.push_back({m.itemID, m.count});
+    const bool enough = materials_.show(needs, userData, assetManager);
     if (action_) {
         action_->setEnabled(enough);
         action_->isShowFG(enough);

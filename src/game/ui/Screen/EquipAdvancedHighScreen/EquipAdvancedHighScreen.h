@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/ui/Screen/StarUpMaterials.h"
 #include "game/ui/base/BaseScreen.h"
 #include "runtime/signal/Connection.h"
 #include "runtime/signal/Signal.h"
@@ -17,6 +18,7 @@ namespace game {
 
 class EquipmentFightInfo;
 class FendraButton;
+class FendraImageLoader;
 class FendraProgressBar;
 class KiroSprite;
 class MaskClip;
@@ -30,8 +32,6 @@ public:
     static constexpr const char* kGroup = "HerosScreen";
     static constexpr const char* kLayout = "HeroForge";
     static constexpr const char* kTitle = "装备升星";
-    static constexpr std::uint32_t kShortTint = 0xA20000;
-    static constexpr std::uint32_t kWhite = 0xFFFFFF;
     static constexpr std::size_t kMaterialSlots = 4;
 
     EquipAdvancedHighScreen();
@@ -47,14 +47,15 @@ public:
     void stopMc();
 
     FendraButton* actionButton() const { return action_; }
-    FendraButton* material(std::size_t i) const { return i < items_.size() ? items_[i] : nullptr; }
+    FendraButton* material(std::size_t i) const { return materials_.button(i); }
+    FendraImageLoader* materialIcon(std::size_t i) const { return materials_.icon(i); }
 
 protected:
     void initialize() override;
 
 private:
     FendraButton* action_ = nullptr;
-    std::vector<FendraButton*> items_;
+    StarUpMaterials materials_;
     rt::TextField *title_ = nullptr, *name_ = nullptr;
     KiroSprite* card_ = nullptr;
     FendraProgressBar* pj_ = nullptr;

@@ -13,6 +13,7 @@
 #include "game/model/game/HeroFightInfo.h"
 #include "game/model/game/HeroSoaring.h"
 #include "game/model/networkData/UserData.h"
+#include "game/ui/Screen/StarUpMaterials.h"
 #include "runtime/display/TextField.h"
 #include "runtime/layout/LayoutMovieClip.h"
 
@@ -32,7 +33,9 @@ void HeroAdvancedHighScreen::initialize() {
     BaseScreen::initialize();
     buildLayout(kLayout, "spr_HeroAdvancedHighScreen");
     action_ = find<FendraButton>("Btn_Advanced");
-    for (std::size_t n = 1; n <= kMaterialSlots; ++n) items_.push_back(find<FendraButton>("item" + std::to_string(n)));
+    std::vector<std::string> names;
+    for (std::size_t n = 1; n <= kMaterialSlots; ++n) names.push_back("item" + std::to_string(n));
+    materials_.find(*this, names);
     title_ = find<rt::TextField>("title");
     name_ = find<rt::TextField>("heroname");
     atk_ = find<rt::TextField>("t_atk");
@@ -77,31 +80,9 @@ void HeroAdvancedHighScreen::setAdvancedHero(std::shared_ptr<HeroFightInfo> h) {
     if (xxUp_) xxUp_->setVisible(m.breakthrough);
     if (action_) action_->setLabel(m.label);
     if (title_) title_->setText(m.title);
-    bool enough = !m.items.empty();
-    const CsvManager* csv = userData ? userData->tables() : nullptr;
-    for (std::size_t n = 0; n < items_.size(); ++n) {
-        FendraButton* b = items_[n];
-        if (!b) continue;
-        auto* icon = dynamic_cast<FendraImageLoader*>(b->currentIcon());
-        if (n >= m.items.size()) {
-            b->setEnabled(false);
-            b->setLabel("");
-            if (icon) icon->clearSource();
-            ShowTipManager::removedate(*b);
-            continue;
-        }
-        const Item* item = csv ? csv->getAppointData<Item, "ItemID">(CsvValue(m.items[n])) : nullptr;
-        const std::int32_t owned = userData ? userData->findItemCount(m.items[n]) : 0;
-        b->setLabel(std::to_string(owned) + "/" + std::to_string(m.counts[n]));
-        const bool short_ = owned < m.counts[n];
-        if (short_) enough = false;
-        if (icon) {
-            icon->setColor(short_ ? kShortTint : kWhite);
-            if (item && assetManager) icon->setSource(assetManager->getTexture(item->ItemIcon()));
-        }
-        b->setEnabled(true);
-        ShowTipManager::setItemOne(*b, item);
-    }
+    std::vector<StarUpMaterials::Need> needs;
+    for (std::size_t n = 0; n < m.items.size() && n < m.counts.size(); ++n) needs.push_back({m.items[n], m.counts[n]});
+    const bool enough = materials_.show(needs, userData, assetManager);
     if (action_) {
         action_->setEnabled(enough);
         action_->isShowFG(enough);

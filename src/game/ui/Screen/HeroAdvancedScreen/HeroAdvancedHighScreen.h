@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/ui/Screen/HeroAdvancedScreen/HeroAdvancedScreen.h"
+#include "game/ui/Screen/StarUpMaterials.h"
 #include "game/ui/base/BaseScreen.h"
 #include "runtime/signal/Connection.h"
 #include "runtime/signal/Signal.h"
@@ -18,6 +19,7 @@ class TextField;
 namespace game {
 
 class FendraButton;
+class FendraImageLoader;
 class FendraProgressBar;
 class HeroFightInfo;
 class MaskClip;
@@ -32,8 +34,6 @@ public:
     static constexpr const char* kGroup = "HerosScreen";
     static constexpr const char* kLayout = "HeroGrow";
     static constexpr std::size_t kMaterialSlots = 4;
-    static constexpr std::uint32_t kShortTint = 0xA20000;
-    static constexpr std::uint32_t kWhite = 0xFFFFFF;
 
     HeroAdvancedHighScreen();
     ~HeroAdvancedHighScreen() override;
@@ -45,7 +45,8 @@ public:
     void showMc(std::function<void()> onEnd);
 
     FendraButton* actionButton() const { return action_; }
-    FendraButton* material(std::size_t i) const { return i < items_.size() ? items_[i] : nullptr; }
+    FendraButton* material(std::size_t i) const { return materials_.button(i); }
+    FendraImageLoader* materialIcon(std::size_t i) const { return materials_.icon(i); }
     rt::LayoutMovieClip* resultClip() const { return mc_; }
 
 protected:
@@ -53,7 +54,7 @@ protected:
 
 private:
     FendraButton* action_ = nullptr;
-    std::vector<FendraButton*> items_;
+    StarUpMaterials materials_;
     rt::TextField *title_ = nullptr, *name_ = nullptr, *atk_ = nullptr, *hp_ = nullptr;
     KiroSprite* heroImg_ = nullptr;
     ClassMarks marks_;

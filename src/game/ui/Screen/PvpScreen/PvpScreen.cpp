@@ -42,6 +42,8 @@ void PvpScreen::setCollection(std::vector<SOfflinePlayerInfoPvpToClient> rows) {
     rows_ = std::move(rows);
     if (!list_) return;
     list_->setDataProvider(std::make_shared<rt::ListCollection>(std::vector<std::any>(rows_.begin(), rows_.end())));
+    // The last page, where the own row stands among those it may challenge.
+    list_->setScrollPosition(0, list_->maxVerticalScrollPosition());
 }
 
 void PvpScreen::update() {
