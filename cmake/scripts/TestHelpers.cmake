@@ -1,7 +1,11 @@
 # Helpers of the area files' test declarations.
 include_guard(GLOBAL)
 
-# A window test: the test program's disabled tests under xvfb-run on an 800x1400 screen.
+# Tests that need a display are named NeedsDisplay_*: the plain entries of a test program
+# leave them out (NEEDS_DISPLAY_TESTS), and a window test runs just them.
+set(NEEDS_DISPLAY_TESTS "*.NeedsDisplay_*")
+# A window test: the test program's NeedsDisplay_ tests under xvfb-run on an 800x1400 screen,
+# labelled needs_display (ctest -L needs_display).
 # One at a time (xvfb-run -a can give two that start together one display); system
 # libraries (X, D-Bus, GL) keep allocations for the process's life, so no leak check.
 # Extra arguments are more environment entries.
@@ -12,9 +16,10 @@ function(add_window_test name target timeout)
   endif()
   add_test(NAME ${name}
            COMMAND ${XVFB_RUN} -a -s "-screen 0 800x1400x24"
-                   $<TARGET_FILE:${target}> --gtest_also_run_disabled_tests)
+                   $<TARGET_FILE:${target}> --gtest_filter=${NEEDS_DISPLAY_TESTS})
   set(env "ASAN_OPTIONS=detect_leaks=0" ${ARGN})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${timeout} RESOURCE_LOCK x_display)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${timeout} RESOURCE_LOCK x_display
+                       LABELS needs_display)
 endfunction()
 
 # A test program that builds screens from the development tree of the application

@@ -62,7 +62,7 @@ struct Start {
     }
 };
 
-TEST(LauncherWindow, DISABLED_InstallsTwoPacksWithTheDialogUpThenRunsTheGameModule) {
+TEST(LauncherWindow, NeedsDisplay_InstallsTwoPacksWithTheDialogUpThenRunsTheGameModule) {
     TempFolder root;
     const auto storage = root.path() / "storage", web = root.path() / "web" / kChannel;
     std::filesystem::create_directories(storage);

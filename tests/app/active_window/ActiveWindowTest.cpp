@@ -2,8 +2,8 @@
 // new player on the in-process development server, then clicks from xdotool only. The
 // menu's activity button, the card flip's start, the shuffle and a card; the strip's
 // daily-gift row, its page and its claim. Each step is checked from a screenshot. Needs an
-// X display and xdotool: ctest runs it under xvfb-run (cmake/active.cmake); disabled for
-// plain runs.
+// X display and xdotool: ctest runs it under xvfb-run (cmake/active.cmake); only there
+// (NeedsDisplay_).
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -56,7 +56,7 @@ public:
 
 }  // namespace
 
-TEST(ActiveWindow, DISABLED_CardFlipStartShuffleAndCardThenAnExchangeClaimByInputOnly) {
+TEST(ActiveWindow, NeedsDisplay_CardFlipStartShuffleAndCardThenAnExchangeClaimByInputOnly) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     Active t;
     ASSERT_TRUE(t.w.ready());

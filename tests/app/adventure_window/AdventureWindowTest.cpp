@@ -67,7 +67,7 @@ public:
 
 }  // namespace
 
-TEST(AdventureWindow, DISABLED_ArenaChallengePlunderRobAndExplorationRunsByInputEvents) {
+TEST(AdventureWindow, NeedsDisplay_ArenaChallengePlunderRobAndExplorationRunsByInputEvents) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     Play p;
     ASSERT_TRUE(p.w.ready());

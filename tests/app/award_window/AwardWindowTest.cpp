@@ -4,7 +4,7 @@
 // and level gift from home's buttons, each claimed; the console's "changeUI" to the refund
 // wheel and a spin, and to the stamina gift and its claim, with the device zone set so the
 // local hour is a midday one. Each step is checked from a screenshot. Needs an X display and
-// xdotool: ctest runs it under xvfb-run (cmake/award.cmake); disabled for plain runs.
+// xdotool: ctest runs it under xvfb-run (cmake/award.cmake); only there (NeedsDisplay_).
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -94,7 +94,7 @@ public:
 
 }  // namespace
 
-TEST(AwardWindow, DISABLED_GoldFortuneSignInSalaryLevelGiftWheelAndStaminaByInputOnly) {
+TEST(AwardWindow, NeedsDisplay_GoldFortuneSignInSalaryLevelGiftWheelAndStaminaByInputOnly) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     Walk t;
     ASSERT_TRUE(t.w.ready());

@@ -1,7 +1,7 @@
 // The board screen in a real window, opened through the on-screen console as a tester does
 // ("changeUI FightScreen"), and a group of tiles cleared by a click from xdotool; checked
 // from screenshots. Needs an X display and xdotool: ctest runs it under xvfb-run
-// (cmake/board.cmake); disabled for plain runs.
+// (cmake/board.cmake); only there (NeedsDisplay_).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -33,7 +33,7 @@ int cleared(const ModelData& b) {
 
 }  // namespace
 
-TEST(BoardWindow, DISABLED_TheConsoleOpensTheBoardAndAClickClearsAGroup) {
+TEST(BoardWindow, NeedsDisplay_TheConsoleOpensTheBoardAndAClickClearsAGroup) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     testsupport::ConsoleWindow w;
     ASSERT_TRUE(w.ready());

@@ -59,7 +59,7 @@ public:
 
 }  // namespace
 
-TEST(BossWindow, DISABLED_HubTilePickerFightHitsRankingAndReportByClicks) {
+TEST(BossWindow, NeedsDisplay_HubTilePickerFightHitsRankingAndReportByClicks) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     Play p;
     ASSERT_TRUE(p.w.ready());

@@ -3,7 +3,7 @@
 // login on; the menu's "Btn_Zhengba" to the hub, the battle screen's "Btn_worldmap" to the
 // chapters, and the chapter screen's buy button to a boss-fight purchase confirmed with
 // "确定". Each step is checked from a screenshot. Needs an X display and xdotool: ctest runs
-// it under xvfb-run (cmake/challenge.cmake); disabled for plain runs.
+// it under xvfb-run (cmake/challenge.cmake); only there (NeedsDisplay_).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -34,7 +34,7 @@ struct Hub : testsupport::DevWindow {
 
 }  // namespace
 
-TEST(ChallengeWindow, DISABLED_TheMenuLeadsToTheHubTheBattleToTheChaptersAndABossFightIsBought) {
+TEST(ChallengeWindow, NeedsDisplay_TheMenuLeadsToTheHubTheBattleToTheChaptersAndABossFightIsBought) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     Hub t;
     ASSERT_TRUE(t.ready());

@@ -1,7 +1,7 @@
 // The on-screen console in a real window, driven by key events from xdotool as a person
 // types them: the console key opens it, "changeUI" changes the screen, the key closes it;
 // checked from screenshots. Needs an X display and xdotool: ctest runs it under xvfb-run
-// (cmake/console.cmake); disabled for plain runs.
+// (cmake/console.cmake); only there (NeedsDisplay_).
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -29,7 +29,7 @@ bool screenIs(const char* id) { return testsupport::ConsoleWindow::screenIs(id);
 
 }  // namespace
 
-TEST(ConsoleWindow, DISABLED_TheConsoleKeyOpensItAndChangeUIChangesTheScreen) {
+TEST(ConsoleWindow, NeedsDisplay_TheConsoleKeyOpensItAndChangeUIChangesTheScreen) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     testsupport::ConsoleWindow w;
     ASSERT_TRUE(w.ready());

@@ -1,6 +1,6 @@
 // The controls demo in a real window: drawn by the SDL renderer with real fonts, typed
 // into through SDL's text input, and checked from a screenshot of the screen. Needs an
-// X display: ctest runs it under xvfb-run (cmake/controls.cmake); disabled for plain runs.
+// X display: ctest runs it under xvfb-run (cmake/controls.cmake); only there (NeedsDisplay_).
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -24,7 +24,7 @@
 
 using testsupport::channelDiff;
 
-TEST(ControlsWindow, DISABLED_DemoLayoutOnScreen) {
+TEST(ControlsWindow, NeedsDisplay_DemoLayoutOnScreen) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     auto window = rt::SdlWindow::open("controls demo", 720, 1280);
     ASSERT_NE(window, nullptr);

@@ -4,7 +4,7 @@
 // strengthen button and the automatic run to the player's level. Each step is checked from
 // a screenshot. The player is the development server's new player (its bag, fragments and
 // pieces) past the first-hero choice. Needs an X display and xdotool: ctest runs it under
-// xvfb-run (cmake/equip.cmake); disabled for plain runs.
+// xvfb-run (cmake/equip.cmake); only there (NeedsDisplay_).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -69,7 +69,7 @@ struct Smith : testsupport::DevWindow {
 
 }  // namespace
 
-TEST(EquipWindow, DISABLED_BagBoxComposeAndAutomaticStrengtheningByClicks) {
+TEST(EquipWindow, NeedsDisplay_BagBoxComposeAndAutomaticStrengtheningByClicks) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     testsupport::ScopedTempDir folder;
     Smith t(playerFile(folder.path().string()));

@@ -1,7 +1,7 @@
 // The smelting and treasure refining screens in a real window, reached as a person reaches
 // them: a new player on the in-process development server, clicks and typing from xdotool
 // only; each step is checked from a screenshot. Needs an X display and xdotool: ctest runs
-// it under xvfb-run (cmake/forge.cmake); disabled for plain runs.
+// it under xvfb-run (cmake/forge.cmake); only there (NeedsDisplay_).
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -59,7 +59,7 @@ public:
 
 }  // namespace
 
-TEST(ForgeWindow, DISABLED_ANewPlayerSmeltsAFiveStarPieceAndRefinesATreasureByClicksAlone) {
+TEST(ForgeWindow, NeedsDisplay_ANewPlayerSmeltsAFiveStarPieceAndRefinesATreasureByClicksAlone) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     Forge f;
     ASSERT_TRUE(f.w.ready());

@@ -2,7 +2,7 @@
 // server with its recorded player, then clicks from xdotool: the menu's team button, a hero
 // replaced through the picker, a piece put into an empty slot through the picker. Each step
 // is checked from a screenshot and from the player the server now keeps. Needs an X display
-// and xdotool: ctest runs it under xvfb-run (cmake/heroes.cmake); disabled for plain runs.
+// and xdotool: ctest runs it under xvfb-run (cmake/heroes.cmake); only there (NeedsDisplay_).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -43,7 +43,7 @@ struct Lineup : testsupport::DevWindow {
 
 }  // namespace
 
-TEST(HeroesWindow, DISABLED_TheTeamButtonThenAHeroReplacedAndAPiecePutOnThroughThePicker) {
+TEST(HeroesWindow, NeedsDisplay_TheTeamButtonThenAHeroReplacedAndAPiecePutOnThroughThePicker) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     Lineup t;
     ASSERT_TRUE(t.ready());

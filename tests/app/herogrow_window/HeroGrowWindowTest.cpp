@@ -2,8 +2,8 @@
 // does: the development server with a player of the new player's growth kit, the login by
 // clicks and typing from xdotool, the line-up from the menu, then its level-up and advance
 // buttons and those of the two screens. Each step is checked from a screenshot. Needs an X
-// display and xdotool: ctest runs it under xvfb-run (cmake/herogrow.cmake); disabled for
-// plain runs.
+// display and xdotool: ctest runs it under xvfb-run (cmake/herogrow.cmake); only there
+// (NeedsDisplay_).
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -51,7 +51,7 @@ constexpr std::uint32_t kBack = 0x1e2630, kEmptySlot = 0x4a5a70, kUpMark = 0x40e
 }  // namespace
 
 #ifdef DEV_CONSOLE
-TEST(HeroGrowWindow, DISABLED_TheLineUpsHeroLevelsUpOnTheAutomaticChoiceAndAdvancesEatingItsLowestDuplicate) {
+TEST(HeroGrowWindow, NeedsDisplay_TheLineUpsHeroLevelsUpOnTheAutomaticChoiceAndAdvancesEatingItsLowestDuplicate) {
     Config::useGuide = false;
     struct GuideBackOn {
         ~GuideBackOn() { Config::useGuide = true; }

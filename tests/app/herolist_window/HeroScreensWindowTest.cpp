@@ -4,7 +4,7 @@
 // exchange dialog; home's handbook button; the formation by the console ("/changeUI":
 // the line-up screen that opens it is not in this build) and a drag of a filled position
 // onto an empty one. Each step is checked from a screenshot. Needs an X display and
-// xdotool: ctest runs it under xvfb-run (cmake/herolist.cmake); disabled for plain runs.
+// xdotool: ctest runs it under xvfb-run (cmake/herolist.cmake); only there (NeedsDisplay_).
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -88,7 +88,7 @@ public:
 
 }  // namespace
 
-TEST(HeroScreensWindow, DISABLED_ComposeThroughTheDialogTheHandbookAndAFormationDrag) {
+TEST(HeroScreensWindow, NeedsDisplay_ComposeThroughTheDialogTheHandbookAndAFormationDrag) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     Window t;
     ASSERT_TRUE(t.w.ready());

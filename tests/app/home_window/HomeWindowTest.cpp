@@ -2,7 +2,7 @@
 // server, then clicks and typing from xdotool on the login and server screens; then a
 // bottom button of the menu and the home button back. Each step is checked from a
 // screenshot. Needs an X display and xdotool: ctest runs it under xvfb-run
-// (cmake/home.cmake); disabled for plain runs.
+// (cmake/home.cmake); only there (NeedsDisplay_).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -25,7 +25,7 @@ struct Home : testsupport::DevWindow {
 
 }  // namespace
 
-TEST(HomeWindow, DISABLED_LoginLeadsHomeUnderTheMenuABottomButtonAwayAndHomeBack) {
+TEST(HomeWindow, NeedsDisplay_LoginLeadsHomeUnderTheMenuABottomButtonAwayAndHomeBack) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     Home t;
     ASSERT_TRUE(t.ready());

@@ -16,7 +16,7 @@ using namespace game;
 
 using Probe = testsupport::WindowClient::Probe;
 
-TEST(IconsWindow, DISABLED_DropListThenHeroInformation) {
+TEST(IconsWindow, NeedsDisplay_DropListThenHeroInformation) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     testsupport::WindowClient client;
     ASSERT_NE(client.window, nullptr);

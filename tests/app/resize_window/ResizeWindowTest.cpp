@@ -1,7 +1,7 @@
 // The real client in a real window that a person resizes: the window is made smaller and
 // wider by xdotool, the login screen is drawn again fitted (letterboxed) in it, and a click
 // on its login button still presses that button. Needs an X display and xdotool: ctest runs
-// it under xvfb-run (cmake/resize.cmake); disabled for plain runs. RESIZE_SHOT_DIR keeps
+// it under xvfb-run (cmake/resize.cmake); only there (NeedsDisplay_). RESIZE_SHOT_DIR keeps
 // the screenshots.
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ bool toastShown() {
 
 }  // namespace
 
-TEST(ResizeWindow, DISABLED_TheLoginScreenIsFittedAgainAndItsButtonStillTakesTheClick) {
+TEST(ResizeWindow, NeedsDisplay_TheLoginScreenIsFittedAgainAndItsButtonStillTakesTheClick) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     testsupport::WindowClient client;
     ASSERT_NE(client.window, nullptr);

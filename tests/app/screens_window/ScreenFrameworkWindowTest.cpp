@@ -1,6 +1,6 @@
 // The real client in a real window: the login screen built from its development layout,
 // a dialog over it and a toast over both, each checked from a screenshot. Needs an X
-// display: ctest runs it under xvfb-run (cmake/screens.cmake); disabled for plain runs.
+// display: ctest runs it under xvfb-run (cmake/screens.cmake); only there (NeedsDisplay_).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,7 +15,7 @@ using namespace game;
 
 using Probe = testsupport::WindowClient::Probe;
 
-TEST(ScreensWindow, DISABLED_LoginLayoutThenDialogThenToast) {
+TEST(ScreensWindow, NeedsDisplay_LoginLayoutThenDialogThenToast) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     testsupport::WindowClient client;
     ASSERT_NE(client.window, nullptr);

@@ -55,7 +55,7 @@ struct ShopWalk : testsupport::DevWindow {
 
 }  // namespace
 
-TEST(ShopWindow, DISABLED_DrawsMallPacksRechargeAndStrangeShopsByInputOnly) {
+TEST(ShopWindow, NeedsDisplay_DrawsMallPacksRechargeAndStrangeShopsByInputOnly) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     ShopWalk t;
     ASSERT_TRUE(t.w.ready());

@@ -4,7 +4,7 @@
 // shown as text), a typed line sent and back as the server's push, the cooldown, a line of
 // blanks refused, the notice switch turned off; the guild's toast. Each step is checked
 // from a screenshot. Needs an X display and xdotool: ctest runs it under xvfb-run
-// (cmake/social.cmake); disabled for plain runs.
+// (cmake/social.cmake); only there (NeedsDisplay_).
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -60,7 +60,7 @@ public:
 
 }  // namespace
 
-TEST(SocialWindow, DISABLED_MailClaimChatSendCooldownRefusalNoticeAndGuildToastByInputOnly) {
+TEST(SocialWindow, NeedsDisplay_MailClaimChatSendCooldownRefusalNoticeAndGuildToastByInputOnly) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     Social t;
     ASSERT_TRUE(t.w.ready());

@@ -1,7 +1,7 @@
 // The real client in a real window drawn by SDL's software renderer through the X window's
 // own framebuffer, as on a machine without OpenGL: the login screen must come up and look as
 // it does on the GPU renderer. Needs an X display: ctest runs it under xvfb-run with the
-// software renderer chosen by environment (cmake/software.cmake); disabled for plain runs.
+// software renderer chosen by environment (cmake/software.cmake); only there (NeedsDisplay_).
 // SOFTWARE_SHOT_DIR keeps the screenshot.
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 #include "support/WindowClient.h"
 
-TEST(SoftwareWindow, DISABLED_TheLoginScreenIsDrawnWhole) {
+TEST(SoftwareWindow, NeedsDisplay_TheLoginScreenIsDrawnWhole) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     testsupport::WindowClient client;
     ASSERT_NE(client.window, nullptr);

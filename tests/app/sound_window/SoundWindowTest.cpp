@@ -1,7 +1,7 @@
 // The real client in a real window over the development tree: the login screen's music
 // starts and a mouse click on the login button clicks. Needs an X display and xdotool:
 // ctest runs it under xvfb-run with no audio driver (cmake/sound.cmake), so the client
-// plays on the silent output and the test reads what it played; disabled for plain runs.
+// plays on the silent output and the test reads what it played; only there (NeedsDisplay_).
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -31,7 +31,7 @@ int timesPlayed(const rt::SilentAudioBackend& audio, const std::string& sound) {
 
 }  // namespace
 
-TEST(SoundWindow, DISABLED_LoginMusicPlaysAndAClickOnTheLoginButtonClicks) {
+TEST(SoundWindow, NeedsDisplay_LoginMusicPlaysAndAClickOnTheLoginButtonClicks) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     if (std::system("command -v xdotool >/dev/null") != 0) GTEST_SKIP() << "no xdotool";
     testsupport::WindowClient client;

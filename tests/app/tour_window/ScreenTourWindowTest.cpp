@@ -2,31 +2,40 @@
 // every screen and pop-up of the catalogues is reached as a person reaches it (clicks from
 // xdotool on its buttons; the console's "changeUI" only for the screens opened by name
 // alone), shot, and judged from the shot and the log. A stop fails when it logs a "layout"
-// report or a "Wrong" line, or draws nothing. Needs an X display and xdotool:
-// ctest runs it under xvfb-run (cmake/tour.cmake); disabled for plain runs.
+// report or a "Wrong" line, or draws nothing, or when what it shows is not all a player
+// can see: a page of a paged list that cannot be shown, a row's text drawn over another
+// row, a button's caption covered. A second walk, as a player who has played a while
+// (a player file), takes the stops behind list rows' buttons and pushes. Needs an X
+// display and xdotool: ctest runs it under xvfb-run (cmake/tour.cmake); only there
+// (NeedsDisplay_).
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "devserver/DevServer.h"
-#include "devserver/NoticeHttp.h"
+#include "devserver/LoginSync.h"
 #include "game/components/FendraButton.h"
 #include "game/components/FendraImageLoader.h"
+#include "game/components/FendraList.h"
 #include "game/components/FendraTextInput.h"
 #include "game/ground/Config.h"
 #include "game/manager/UIManager.h"
+#include "game/ground/Config.h"
 #include "game/shell/Game.h"
 #include "game/shell/PopUpCatalogue.h"
+#include "game/skill/AutoFight.h"
 #include "game/ui/Dialog/FastFightDialog.h"
 #include "game/ui/Dialog/PromptDialog.h"
 #include "game/ui/Dialog/TextIntDialog.h"
@@ -51,12 +60,15 @@
 #include "game/ui/Screen/KillInfoScreen/KillInfoScreen.h"
 #include "game/ui/Screen/MenuScreen/MenuScreen.h"
 #include "game/ui/Screen/NowDamageScreen/NowDamageScreen.h"
+#include "game/ui/Screen/PvpScreen/PvpScreen.h"
 #include "game/ui/Screen/login/LoginScreen.h"
 #include "game/ui/Screen/login/SelectServerScreen.h"
+#include "runtime/controls/List.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/TextField.h"
 #include "runtime/controls/ScreenNavigator.h"
 #include "runtime/layout/LayoutMovieClip.h"
-#include "runtime/net/NetContext.h"
-#include "support/ConsoleWindow.h"
+#include "support/DevWindow.h"
 #include "support/FindShown.h"
 #include "support/LogCapture.h"
 
@@ -68,11 +80,14 @@ using testsupport::findShown;
 namespace {
 
 // Where a tap's button is looked for: the menu, the content navigator's screen, or the
-// newest pop-up.
-enum class In { Menu, Screen, PopUp };
+// newest pop-up; or a console command typed by the testers (the fight won at once).
+enum class In { Menu, Screen, PopUp, Console };
 struct Tap {
     In in;
-    const char* button;
+    const char* button;  // Console: the command
+    // The one of several buttons of that name a player picks (a list row's), brought into
+    // view; null while there is none yet.
+    std::function<rt::DisplayObject*(rt::DisplayObject& root)> pick = nullptr;
 };
 
 // How a stop is reached.
@@ -82,6 +97,8 @@ enum class Way {
     Then,    // by the taps given from where the stop before it left off
     ByName,  // the console's "changeUI": nothing in the client opens it but its name
     None,    // no opener reachable from home today (the note says why)
+    Played,      // as Taps, on the second walk: the player of the tour's player file
+    PlayedThen,  // as Then, on the second walk
 };
 
 struct Stop {
@@ -98,6 +115,54 @@ struct Stop {
 template <class T>
 std::function<bool(rt::DisplayObject&)> popUp() {
     return [](rt::DisplayObject& o) { return dynamic_cast<T*>(&o) != nullptr; };
+}
+
+// The shown object of that name below the shown object `within`.
+std::function<rt::DisplayObject*(rt::DisplayObject&)> inside(const char* within, const char* name) {
+    return [within, name](rt::DisplayObject& root) { return findShown(findShown(&root, within), name); };
+}
+// The `n`th shown object of that name, depth first (0 the first).
+rt::DisplayObject* nthShown(rt::DisplayObject* root, const std::string& name, int& n) {
+    if (!root || !root->visible()) return nullptr;
+    if (root->name() == name && n-- == 0) return root;
+    if (auto* c = dynamic_cast<rt::DisplayObjectContainer*>(root))
+        for (int i = 0; i < c->numChildren(); ++i)
+            if (auto* f = nthShown(c->getChildAt(i), name, n)) return f;
+    return nullptr;
+}
+std::function<rt::DisplayObject*(rt::DisplayObject&)> nth(const char* name, int n) {
+    return [name, n](rt::DisplayObject& root) {
+        int left = n;
+        return nthShown(&root, name, left);
+    };
+}
+// The arena's look button on the row of the first opponent ranked below the player, brought
+// into view as the wheel brings it.
+rt::DisplayObject* lookBelowOwnRank(rt::DisplayObject& root) {
+    auto* pvp = dynamic_cast<PvpScreen*>(&root);
+    if (!pvp || !pvp->list()) return nullptr;
+    const auto& rows = pvp->rows();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (pvp->MyPVPSocer > 0 && rows[i].dwPVPScore > pvp->MyPVPSocer) {
+            pvp->list()->scrollToDisplayIndex(int(i));
+            auto* row = pvp->list()->rendererForIndex(int(i));
+            return row ? findShown(row, PvpScreen::kLook) : nullptr;
+        }
+    return nullptr;
+}
+// The second face-down card of the voyage's card draw.
+rt::DisplayObject* secondCard(rt::DisplayObject& root) {
+    auto* draw = dynamic_cast<GreatWaterWayCardScreen*>(&root);
+    return draw && draw->cards().size() > 1 ? draw->cards()[1] : nullptr;
+}
+// Ready for the testers' "vectory": an arena fight under way on the idle battle's screen.
+rt::DisplayObject* arenaFightUnderWay(rt::DisplayObject& root) {
+    auto& fight = UIManager::Instance()->injector().getInstance<AutoFight>();
+    auto* screen = dynamic_cast<BaseScreen*>(&root);
+    if (!fight.fighting() || !screen || screen->className != "AutoFightScreen") return nullptr;
+    for (const auto& l : fight.FightInfo)
+        if (l.text.find("争霸挑战") != std::string::npos) return &root;
+    return nullptr;
 }
 
 // The tour, in the order it is taken. Every catalogued screen and pop-up has its row.
@@ -156,7 +221,8 @@ const std::vector<Stop>& tour() {
          popUp<LevelUpScreen>()},
         {"fastfightdialog", Way::Then, {{In::PopUp, "Btn_ok"}}, "", popUp<FastFightDialog>()},
         // The advance screen's action for a class-9 or class-19 hero of the line-up.
-        {"HeroAdvancedHighScreen", Way::None, {}, "the new player's line-up holds no hero of class 9 or 19"},
+        {"HeroAdvancedHighScreen", Way::Played,
+         {{In::Menu, "Btn_Duiwu"}, {In::Screen, "Btn_jj"}, {In::Screen, "Btn_Advanced"}}, "the first line-up hero is of class 9"},
         {"DianjiangScreen", Way::Taps, {{In::Menu, "Btn_Shangcheng"}, {In::Screen, "img_tj"}}, "",
          popUp<DianjiangScreen>()},
         {"ExploreScreen", Way::Taps, {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_qy"}}},
@@ -171,8 +237,31 @@ const std::vector<Stop>& tour() {
         {"KillInfoScreen", Way::Taps,
          {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_boss"}, {In::PopUp, "btn_1"}, {In::Screen, "btn_old"}}, "",
          popUp<KillInfoScreen>()},
-        {"RoberScreen", Way::None, {}, "opened by a row's btn_db of the plunder list"},
-        // The arena's comparison pop-up opens the hero comparison.
+        // The second walk: the stops behind a list row's own button and the pushes.
+        {"RoberScreen", Way::Played, {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_db"}, {In::Screen, "btn_db"}}},
+        // The arena's look at an opponent ranked below: the comparison pop-up, whose view
+        // button on the opponent's side opens the hero comparison at that side's pages.
+        {"ContrastHeroScreen", Way::Played,
+         {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_zb"}, {In::Screen, PvpScreen::kLook, lookBelowOwnRank}}, "",
+         popUp<ContrastHeroScreen>()},
+        {"ContrastHeroInfoScreen", Way::PlayedThen, {{In::PopUp, "chakan", inside("Info", "chakan")}}},
+        // A won arena fight takes the rival's rank: the best-rank push shows its pop-up.
+        {"RecordUpScreen", Way::Played,
+         {{In::Menu, "Btn_Zhengba"}, {In::Screen, "img_zb"}, {In::Screen, PvpScreen::kChallenge},
+          {In::Console, "vectory", arenaFightUnderWay}}, "", popUp<RecordUpScreen>()},
+        // The mall's second row asks 5000 coins; the player has fewer.
+        {"pdialog", Way::Played, {{In::Menu, "Btn_Shangcheng"}, {In::Screen, "Btn_sc"}, {In::Screen, "btn_buy", nth("btn_buy", 1)}},
+         "", popUp<PromptDialog>()},
+        // The voyage entry opens by a guide step (reached here by name); its challenge deals
+        // the card draw, and the drawn stage's route rows show their rewards' icons.
+        {"GreatWaterWayCardScreen", Way::Played, {{In::Console, "changeUI GreatWaterWayScreen"}, {In::Screen, "btn_cg"}}, "",
+         popUp<GreatWaterWayCardScreen>()},
+        {"InformationScreen", Way::PlayedThen, {{In::PopUp, "a card", secondCard}, {In::Screen, "dropicon1"}}, "",
+         popUp<InformationScreen>()},
+        // The storehouse dungeon list opens by a guide step (reached here by name); a dungeon
+        // without a difficulty asks for one.
+        {"HardSelectScreen", Way::Played, {{In::Console, "changeUI SpecialPveScreen"}, {In::Screen, "Btn_tz"}}, "",
+         popUp<HardSelectScreen>()},
         // Pages of the activity hub, each also a screen of its own that its name opens.
         {"AirBorneScreen", Way::ByName, {}, "a page of the activity hub, opened alone by name"},
         {"ZhaocaiScreen", Way::ByName, {}, "a page of the activity hub, opened alone by name"},
@@ -181,29 +270,17 @@ const std::vector<Stop>& tour() {
         // judged where it shows, and fails: its row wants the route it came by.
         {"DropItemScreen", Way::None, {}, "the reward pop-up's message comes from the development server only for a tester's gift",
          popUp<DropItemScreen>()},
-        {"InformationScreen", Way::None, {}, "opened by a tap on an icon of the reward pop-up, which is not reachable",
-         popUp<InformationScreen>()},
-        {"RecordUpScreen", Way::None, {}, "shown by the best-rank push after a won arena fight, which the tour does not wait for",
-         popUp<RecordUpScreen>()},
-        {"pdialog", Way::None, {}, "the coin prompt shows for a purchase short of coin, the warning for a lost connection",
-         popUp<PromptDialog>()},
         {"modalmessage", Way::None, {}, "the development server answers every request from home within the second the waiting message waits"},
         {"staymessage", Way::None, {}, "nothing in the client shows it"},
-        // A tap on a list row's own button is not yet found by the tour (the rows draw later).
-        {"GreatWaterWayCardScreen", Way::None, {}, "the voyage stage shows the card draw while one is pending",
-         popUp<GreatWaterWayCardScreen>()},
         {"GreatWaterWayGuWuScreen", Way::None, {}, "nothing in the client shows the voyage cheer",
          popUp<GreatWaterWayGuWuScreen>()},
-        {"HardSelectScreen", Way::None, {}, "a storehouse dungeon without a difficulty shows the picker",
-         popUp<HardSelectScreen>()},
-        {"ContrastHeroScreen", Way::None, {}, "opened by a row's Btn_ck of the arena list", popUp<ContrastHeroScreen>()},
-        {"ContrastHeroInfoScreen", Way::None, {}, "opened from the comparison pop-up"},
         // Opened by name alone; last, since the story pauses the clock of tweens.
         {"NoneScreen", Way::ByName, {}, "reached by its name only: guide data or the console", nullptr, true},
         {"SongShouBanScreen", Way::ByName, {}, "home's giveaway button is hidden for every channel"},
         {"ZhuzhenScreen", Way::ByName, {}, "the world boss's cheer options: nothing in the client opens them"},
         {"StengthAwardScreen", Way::ByName, {}, "no button or list of the client leads to the stamina gift"},
         {"TurntableScreen", Way::ByName, {}, "the hub lists the refund wheel behind a channel switch that is off for every channel"},
+        // Guide steps lead to these three; the development guide names none of them yet.
         {"SpecialPveScreen", Way::ByName, {}, "the storehouse dungeon list opens by a guide step or the console only"},
         {"MapScreen", Way::ByName, {}, "the checkpoint map opens from a dungeon of the storehouse list, itself opened by name"},
         {"GreatWaterWayScreen", Way::ByName, {}, "the voyage screens open by a guide step or the console only"},
@@ -223,80 +300,141 @@ const Stop* stopOf(const std::string& name) {
     return nullptr;
 }
 
-
-// The guide would take the new player's taps for its own steps: the tour drives them. Off
-// before the client starts.
-struct GuideOff {
-    GuideOff() { Config::useGuide = false; }
-    ~GuideOff() { Config::useGuide = true; }
+// What a player may not see of a stop although it draws. Each names the problems it finds.
+enum class Sight {
+    Pages,    // a page of a paged list cannot be shown whole
+    Rows,     // a text of one list row is drawn over another row
+    Caption,  // a button's caption is covered: nothing of it reaches the screen
 };
-
-class Tour {
-public:
-    Tour() {
-        if (!w.ready()) return;
-        devserver::DevServer::Options o;
-        o.heartbeatMs = 0;
-        o.dataFolder = (w.client.storage.path() / "devserver").string();
-        std::filesystem::create_directories(o.dataFolder);
-        o.tablesFolder = SOURCE_DIR "/assets/bin-assets/pc/Csv";
-        dev = std::make_unique<devserver::DevServer>(net, o);
-        w.client.config.set("ip", std::string("127.0.0.1"));
-        w.client.config.set("port", std::int64_t(dev->accountPort()));
-        // The notice picture, as `make run` serves it.
-        notice = std::make_unique<devserver::NoticeHttp>("127.0.0.1", 0, devserver::drawNoticePicture({"欢迎来到开发服！"}));
-        w.client.config.set("apache", "http://127.0.0.1:" + std::to_string(notice->port()) + devserver::NoticeHttp::kBasePath);
-        if (const char* d = std::getenv(kShotDir)) std::filesystem::create_directories(d);
+std::string tag(Sight s) {
+    switch (s) {
+        case Sight::Pages: return "[page not shown] ";
+        case Sight::Rows: return "[row over row] ";
+        case Sight::Caption: return "[caption covered] ";
     }
+    return {};
+}
 
+// Stops that show a fault of these kinds today, fixed on other branches. Each listed fault
+// must still show (a fixed one fails until its line goes); empty this list once they land.
+const std::map<std::string, std::set<Sight>>& knownFaultsUntilFixed() {
+    static const std::map<std::string, std::set<Sight>> known{
+        // The development glow frames are opaque and cover the captions of glowing buttons.
+        {"HerosListScreen", {Sight::Caption}},
+        {"EquipListScreen", {Sight::Caption}},
+        {"EquipAdvancedScreen", {Sight::Caption}},
+        {"LoginAwardScreen", {Sight::Caption}},
+        {"SalaryAwardScreen", {Sight::Caption}},
+        {"LevelAwardScreen", {Sight::Caption}},
+        // The hero page lists measure their view one page wide too many: the last page is
+        // never shown.
+        {"HerosScreen", {Sight::Caption, Sight::Pages}},
+        {"HeroAdvancedScreen", {Sight::Caption, Sight::Pages}},
+        {"ContrastHeroInfoScreen", {Sight::Pages}},
+        // A treasure row's stat box straddles the top edge of its row.
+        {"TreasureListScreen", {Sight::Rows}},
+    };
+    return known;
+}
+
+constexpr rt::Rectangle kStage{0, 0, 720, 1280};
+
+// A rectangle of `o`'s own coordinates, on the stage.
+rt::Rectangle onStage(const rt::DisplayObject& o, const rt::Rectangle& r) {
+    const auto a = o.localToGlobal({r.x, r.y}), b = o.localToGlobal({r.right(), r.y + r.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+rt::Rectangle meet(const rt::Rectangle& a, const rt::Rectangle& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.right(), b.right()), y1 = std::min(a.y + a.height, b.y + b.height);
+    return x1 > x0 && y1 > y0 ? rt::Rectangle{x0, y0, x1 - x0, y1 - y0} : rt::Rectangle{};
+}
+// The box a control was given (a list row its row size), on the stage.
+rt::Rectangle frameOf(rt::Control& c) {
+    return onStage(c, {0, 0, c.explicitWidth().value_or(c.actualWidth()), c.explicitHeight().value_or(c.actualHeight())});
+}
+// The object's name, or its nearest named ancestor's.
+std::string namedPath(const rt::DisplayObject& o) {
+    if (!o.name().empty()) return "\"" + o.name() + "\"";
+    for (auto* p = o.parent(); p; p = p->parent())
+        if (!p->name().empty()) return "an object of \"" + p->name() + "\"";
+    return "an unnamed object";
+}
+bool blank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+// `f` on every shown object below `root` (itself first), in drawing order.
+void eachShown(rt::DisplayObject* root, const std::function<void(rt::DisplayObject&)>& f) {
+    if (!root || !root->visible()) return;
+    f(*root);
+    if (auto* c = dynamic_cast<rt::DisplayObjectContainer*>(root))
+        for (int i = 0; i < c->numChildren(); ++i) eachShown(c->getChildAt(i), f);
+}
+template <class T>
+std::vector<T*> shownOf(rt::DisplayObject& root) {
+    std::vector<T*> out;
+    eachShown(&root, [&](rt::DisplayObject& o) {
+        if (auto* t = dynamic_cast<T*>(&o)) out.push_back(t);
+    });
+    return out;
+}
+
+// The shown rows of a list with their boxes.
+struct Row {
+    int index;
+    rt::DefaultListItemRenderer* renderer;
+    rt::Rectangle box;
+};
+std::vector<Row> rowsOf(rt::List& list) {
+    std::vector<Row> rows;
+    for (int i = 0; list.dataProvider() && i < list.dataProvider()->length(); ++i)
+        if (auto* r = list.rendererForIndex(i); r && r->visible()) rows.push_back({i, r, frameOf(*r)});
+    return rows;
+}
+
+// A text of a row drawn over another row's box (more than a sliver) where the list's view
+// shows them: one line per list.
+void rowsOverRows(rt::DisplayObject& view, std::vector<std::string>& problems) {
+    for (auto* list : shownOf<rt::List>(view)) {
+        const auto rows = rowsOf(*list);
+        const auto shown = meet(frameOf(*list), kStage);
+        std::string found;
+        for (const auto& a : rows) {
+            for (auto* text : shownOf<rt::TextField>(*a.renderer)) {
+                if (blank(text->text())) continue;
+                const auto bounds = onStage(*text, text->textBounds());
+                for (const auto& b : rows) {
+                    const auto over = meet(meet(bounds, b.box), shown);
+                    if (b.index == a.index || over.width <= 2 || over.height <= 2) continue;
+                    found = "\"" + text->text() + "\" of row " + std::to_string(a.index + 1) + " is drawn over row " +
+                            std::to_string(b.index + 1);
+                    break;
+                }
+                if (!found.empty()) break;
+            }
+            if (!found.empty()) break;
+        }
+        if (!found.empty()) problems.push_back(tag(Sight::Rows) + list->name() + ": " + found);
+    }
+}
+
+class Tour : public testsupport::DevWindow {
+public:
     static constexpr const char* kShotDir = "TOUR_SHOT_DIR";
     // Names the folder that keeps each stop's shot without it, when set.
     static constexpr const char* kWithoutShotDir = "TOUR_WITHOUT_SHOT_DIR";
-    UIManager& ui() const { return *UIManager::Instance(); }
 
-    // One loop turn at a time (the loop's 50 ms), looking at `done` between the input
-    // poll and the turn, waiting for the X server's next event when it is not yet.
-    bool pumpUntil(const std::function<bool()>& done, int turns = 300) {
-        auto& c = w.client;
-        for (int i = 0; i < turns; ++i) {
-            c.platform->poll();
-            if (done()) return true;
-            c.loop.advance(50);
-            if (done()) return true;
-            SDL_WaitEventTimeout(nullptr, 20);
-        }
-        return done();
-    }
-    void turns(int n) {
-        pumpUntil([] { return false; }, n);
-    }
-    void click(float x, float y) {
-        testsupport::ConsoleWindow::xdotool("mousemove " + std::to_string(w.client.screenX(x)) + " " +
-                                            std::to_string(w.client.screenY(y)) + " click 1");
-        // The press and release are taken before anything typed next, with the clock held:
-        // what the tap opens is not yet under way.
-        for (int i = 0; i < 3; ++i) {
-            SDL_WaitEventTimeout(nullptr, 20);
-            w.client.platform->poll();
-        }
-    }
-    void click(const rt::DisplayObject& o) {
-        const auto b = o.getBounds(nullptr);
-        click(b.x + b.width / 2, b.y + b.height / 2);
-    }
+    // A new player; with a player file, every account starts as that player.
+    explicit Tour(std::string playerFile = {})
+        : DevWindow({.shotDirVariable = kShotDir, .recordedPlayer = !playerFile.empty(), .withNotice = true,
+                     .playerFile = std::move(playerFile)}) {}
 
     // No screen change under way and no screen group loading.
     bool still() const {
-        for (const auto& r : ui().catalogue().rows)
-            if (r.navigator && r.navigator->isTransitioning()) return false;
+        if (!DevWindow::still()) return false;
         for (const auto& p : ui().popUps().allPop())
             if (dynamic_cast<LoadingScreen*>(p.get())) return false;
         return true;
     }
-    bool screenIs(const std::string& id) const {
-        auto* s = ui().getNavigatorActive();
-        return s && s->className == id && s->isInitialized();
-    }
+    bool screenIs(const std::string& id) const { return DevWindow::screenIs(id.c_str()); }
     bool homeReady() const {
         auto* menu = dynamic_cast<MenuScreen*>(ui().getMainActive());
         return screenIs("IndexScreen") && menu && menu->isInitialized() && !menu->headClip()->playing() &&
@@ -311,7 +449,7 @@ public:
             const rt::DisplayObjectPtr top = ui().popUps().allPop().back();
             rt::DisplayObject* out = nullptr;
             notListed(*top);
-            for (const char* name : {"Btn_close", "btn_close", "btn_bc", "Btn_ok", "btn_queding", "no", "yes"})
+            for (const char* name : {"Btn_close", "btn_close", "btn_Close", "btn_bc", "Btn_ok", "btn_queding", "no", "yes"})
                 if (!out) out = findShown(top.get(), name);
             if (out) {
                 pumpUntil([&] { return top->alpha() >= 1; }, 40);
@@ -342,8 +480,17 @@ public:
             }
     }
 
-    // Waits for the button in its place and taps it; false when it never shows.
+    // Waits for the button in its place and taps it; false when it never shows. A console
+    // step waits for its moment, when it names one.
     bool tap(const Tap& t) {
+        if (t.in == In::Console) {
+            if (t.pick && !pumpUntil([&] {
+                    auto* s = ui().getNavigatorActive();
+                    return s && s->isInitialized() && t.pick(*s);
+                }, 1200))
+                return false;
+            return w.console.execute(std::string("/") + t.button);
+        }
         rt::DisplayObject* b = nullptr;
         const bool found = pumpUntil([&] {
             rt::DisplayObject* root = nullptr;
@@ -354,10 +501,11 @@ public:
             }
             if (t.in == In::PopUp && !ui().popUps().allPop().empty()) root = ui().popUps().allPop().back().get();
             if (!root || !still()) return false;
-            b = findShown(root, t.button);
+            b = t.pick ? t.pick(*root) : findShown(root, t.button);
             return b && (t.in != In::PopUp || root->alpha() >= 1);
         });
         if (!found) return false;
+        if (t.pick) turns(2);  // what the pick scrolled into view is drawn there
         click(*b);
         return true;
     }
@@ -370,6 +518,11 @@ public:
         const auto shot = w.client.picture;
         if (!shot) return {"no screenshot"};
         if (!drawn(view, *shot, file)) problems.push_back("draws nothing");
+        if (!s.empty) {
+            coveredCaptions(view, file, problems);
+            rowsOverRows(view, problems);
+            pages(view, problems);
+        }
         for (const auto& l : log_->lines)
             if (l.channel == "layout" || l.channel == "Wrong") problems.push_back("[" + l.channel + "] " + l.text);
         log_->lines.clear();
@@ -378,30 +531,126 @@ public:
         return problems;
     }
 
+    // How many sampled points of the stage box differ between the two shots.
+    int changed(const rt::TextureData& a, const rt::TextureData& b, const rt::Rectangle& r, float step) const {
+        int n = 0;
+        for (float y = r.y + step / 2; y < r.y + r.height; y += step)
+            for (float x = r.x + step / 2; x < r.right(); x += step) {
+                const int px = w.client.screenX(x), py = w.client.screenY(y);
+                if (channelDiff(a.pixel(px, py) >> 8, b.pixel(px, py) >> 8) > 12) ++n;
+            }
+        return n;
+    }
+
     // Whether the view draws: the stage without it, shot again, differs from `shot` in its
     // box (in one sample of a hundred at least, on a grid of 8 points).
     bool drawn(rt::DisplayObject& view, const rt::TextureData& shot, const std::string& file) {
-        const auto r = view.getBounds(nullptr);
+        const auto r = meet(view.getBounds(nullptr), kStage);
         view.setVisible(false);
         EXPECT_NO_FATAL_FAILURE(w.client.shoot("without_" + file, kWithoutShotDir));
         view.setVisible(true);
         const auto without = w.client.picture;
-        if (!without) return false;
-        const float x0 = std::max(0.f, r.x), y0 = std::max(0.f, r.y);
-        const float x1 = std::min(720.f, r.x + r.width), y1 = std::min(1280.f, r.y + r.height);
-        int samples = 0, changed = 0;
-        for (float y = y0 + 2; y < y1; y += 8)
-            for (float x = x0 + 2; x < x1; x += 8) {
-                ++samples;
-                const int px = w.client.screenX(x), py = w.client.screenY(y);
-                if (channelDiff(shot.pixel(px, py) >> 8, without->pixel(px, py) >> 8) > 12) ++changed;
-            }
-        return samples > 0 && changed * 100 >= samples;
+        if (!without || r.width < 8 || r.height < 8) return false;
+        const int samples = int(std::floor(r.width / 8)) * int(std::floor(r.height / 8));
+        return samples > 0 && changed(shot, *without, r, 8) * 100 >= samples;
     }
 
-    // Records the judgement of a stop that was reached.
+    // A button's caption (a shown text below a button, not a list row) whose pixels are the
+    // same with it hidden: something opaque is drawn over it. One shot with every caption
+    // hidden; the object named is the last one drawn over it.
+    void coveredCaptions(rt::DisplayObject& view, const std::string& file,
+                         std::vector<std::string>& problems) {
+        std::vector<std::pair<rt::TextField*, rt::Button*>> captions;
+        for (auto* text : shownOf<rt::TextField>(view)) {
+            if (blank(text->text())) continue;
+            rt::Button* button = nullptr;
+            bool inView = true;
+            const auto b = onStage(*text, text->textBounds());
+            const rt::Point centre{b.x + b.width / 2, b.y + b.height / 2};
+            for (auto* p = text->parent(); p && p != &view; p = p->parent()) {
+                // Scrolled out of a list's view, it is not meant to be seen.
+                if (auto* scroller = dynamic_cast<rt::Scroller*>(p)) {
+                    const auto f = frameOf(*scroller);
+                    inView = inView && centre.x >= f.x && centre.x < f.right() && centre.y >= f.y && centre.y < f.y + f.height;
+                }
+                if (!button) button = dynamic_cast<rt::Button*>(p);
+            }
+            if (button && !dynamic_cast<rt::DefaultListItemRenderer*>(button) && inView) captions.emplace_back(text, button);
+        }
+        if (captions.empty()) return;
+        // Both shots of one frame of every clip (a glow plays its frames as it is drawn).
+        std::vector<rt::MovieClip*> held;
+        for (auto* clip : shownOf<rt::MovieClip>(view))
+            if (clip->playing()) held.push_back(clip), clip->stop();
+        EXPECT_NO_FATAL_FAILURE(w.client.shoot("captioned_" + file, kWithoutShotDir));
+        const auto with = w.client.picture;
+        for (auto& [text, button] : captions) text->setVisible(false);
+        EXPECT_NO_FATAL_FAILURE(w.client.shoot("captionless_" + file, kWithoutShotDir));
+        for (auto& [text, button] : captions) text->setVisible(true);
+        for (auto* clip : held) clip->play();
+        const auto without = w.client.picture;
+        if (!with || !without) return;
+        for (const auto& caption : captions) {
+            rt::TextField* text = caption.first;
+            const auto r = meet(onStage(*text, text->textBounds()), kStage);
+            if (r.width < 2 || r.height < 2 || changed(*with, *without, r, 1) > 0) continue;
+            std::string over;
+            bool after = false;
+            eachShown(&view, [&](rt::DisplayObject& o) {
+                if (&o == text) after = true;
+                if (after && &o != text && !dynamic_cast<rt::DisplayObjectContainer*>(&o) && meet(o.getBounds(nullptr), r).width > 0)
+                    over = namedPath(o);
+            });
+            problems.push_back(tag(Sight::Caption) + "\"" + text->text() + "\" of " + caption.second->name() + " is not seen" +
+                               (over.empty() ? std::string() : ": " + over + " is drawn over it"));
+        }
+    }
+
+    // Every item of a paged list shown whole in its view on one of its pages: the pages are
+    // where a drag, the wheel or a strip's icon leave it. The list is put back where it was.
+    void pages(rt::DisplayObject& view, std::vector<std::string>& problems) {
+        for (auto* list : shownOf<rt::List>(view)) {
+            const int n = list->dataProvider() ? list->dataProvider()->length() : 0;
+            if (!list->snapToPages() || n < 2) continue;
+            const float h = list->horizontalScrollPosition(), v = list->verticalScrollPosition();
+            std::vector<bool> seen(std::size_t(n), false);
+            const int across = list->horizontalPageCount(), down = list->verticalPageCount();
+            for (int ph = 0; ph < across; ++ph)
+                for (int pv = 0; pv < down; ++pv) {
+                    list->scrollToPageIndex(ph, pv, 0);
+                    turns(1);
+                    // What of the list's view the stage shows (a view wider than the stage
+                    // hides what lies past its edge).
+                    const auto frame = meet(frameOf(*list), kStage);
+                    for (const auto& row : rowsOf(*list)) {
+                        const auto in = meet(row.box, frame);
+                        if (in.width >= std::min(row.box.width, frame.width) - 1 &&
+                            in.height >= std::min(row.box.height, frame.height) - 1)
+                            seen[std::size_t(row.index)] = true;
+                    }
+                }
+            const auto missing = std::find(seen.begin(), seen.end(), false);
+            if (missing != seen.end())
+                problems.push_back(tag(Sight::Pages) + list->name() + ": item " +
+                                   std::to_string(missing - seen.begin() + 1) + " of " + std::to_string(n) +
+                                   " is shown whole on none of its " + std::to_string(across * down) + " pages");
+            list->setScrollPosition(h, v);
+            turns(1);
+        }
+    }
+
+    // Records the judgement of a stop that was reached. A known fault is taken out of the
+    // problems while it still shows.
     void record(const Stop& s, std::vector<std::string> problems) {
         reached.insert(s.name);
+        if (const auto k = knownFaultsUntilFixed().find(s.name); k != knownFaultsUntilFixed().end())
+            for (const Sight kind : k->second) {
+                const auto shows = [&](const std::string& p) { return p.rfind(tag(kind), 0) == 0; };
+                const auto before = problems.size();
+                problems.erase(std::remove_if(problems.begin(), problems.end(), shows), problems.end());
+                if (problems.size() == before)
+                    problems.push_back(tag(kind) + "is listed as a known fault but no longer shows: take it off the list");
+            }
         std::ostringstream text;
         for (const auto& p : problems) text << "\n    " << p;
         if (s.empty) {
@@ -428,11 +677,39 @@ public:
         return screenIs(id) ? ui().getNavigatorActive() : nullptr;
     }
 
-    GuideOff guideOff;
-    testsupport::ConsoleWindow w;
-    rt::NetContext net{w.client.loop};
-    std::unique_ptr<devserver::DevServer> dev;
-    std::unique_ptr<devserver::NoticeHttp> notice;
+    // Takes the stop from home (or from where the stop before left off), and judges it.
+    void take(const Stop& s) {
+        if (s.way != Way::Then && s.way != Way::PlayedThen) {
+            ASSERT_TRUE(goHome(s.name)) << "home is not reached again before " << s.name;
+        }
+        startStop(s.name);
+        rt::DisplayObject* view = nullptr;
+        if (s.way == Way::ByName) {
+            ASSERT_TRUE(w.console.execute(std::string("/changeUI ") + s.name)) << s.name;
+        } else {
+            for (const auto& t : s.taps) ASSERT_TRUE(tap(t)) << s.name << ": no button " << t.button;
+        }
+        if (s.is) {
+            // Judged on top: one under another pop-up is not what the person sees.
+            const bool shown = pumpUntil([&] {
+                const auto all = ui().popUps().allPop();
+                if (all.empty()) return false;
+                auto* top = dynamic_cast<BaseUI*>(all.back().get());
+                if (!top || !s.is(*top) || !top->isInitialized()) return false;
+                view = top;
+                // A fading pop-up is shot when it is fully in; the loading one while it is up.
+                return view->alpha() >= 1 || dynamic_cast<LoadingScreen*>(view);
+            }, 900);
+            ASSERT_TRUE(shown && view) << s.name << " never shows on top of the pop-ups";
+        } else {
+            view = screenShown(s.name);
+            ASSERT_NE(view, nullptr) << s.name << " never shows; shown: "
+                                     << (ui().getNavigatorActive() ? ui().getNavigatorActive()->className : "none") << ", "
+                                     << ui().popUps().numPopUps() << " pop-ups, still " << still();
+        }
+        record(s, judge(s, *view));
+    }
+
     std::unique_ptr<testsupport::LogCapture> log_ = std::make_unique<testsupport::LogCapture>();
     std::set<std::string> reached;
 
@@ -441,12 +718,14 @@ private:
     std::string stop_;  // the stop under way
 };
 
+bool played(const Stop& s) { return s.way == Way::Played || s.way == Way::PlayedThen; }
+
 }  // namespace
 
-TEST(ScreenTour, DISABLED_ANewPlayerReachesEveryCataloguedScreenAndPopUpFromHome) {
+TEST(ScreenTour, NeedsDisplay_ANewPlayerReachesEveryCataloguedScreenAndPopUpFromHome) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     Tour t;
-    ASSERT_TRUE(t.w.ready());
+    ASSERT_TRUE(t.ready());
     UIManager* uiPtr = nullptr;
     ASSERT_TRUE(t.pumpUntil([&] { return game::Game::runningInjector() && (uiPtr = UIManager::Instance()) && t.screenIs("LoginScreen"); }, 400));
     UIManager& ui = *uiPtr;
@@ -520,43 +799,41 @@ TEST(ScreenTour, DISABLED_ANewPlayerReachesEveryCataloguedScreenAndPopUpFromHome
     t.record(*stopOf("MenuScreen"), t.judge(*stopOf("MenuScreen"), *ui.getMainActive()));
 
     for (const auto& s : tour()) {
-        if (s.way == Way::Login) continue;
-        if (s.way == Way::None) continue;
+        if (s.way == Way::Login || s.way == Way::None || played(s)) continue;
         SCOPED_TRACE(s.name);
-        if (s.way != Way::Then) {
-            ASSERT_TRUE(t.goHome(s.name)) << "home is not reached again before " << s.name;
-        }
-        t.startStop(s.name);
-        rt::DisplayObject* view = nullptr;
-        if (s.way == Way::ByName) {
-            ASSERT_TRUE(t.w.console.execute(std::string("/changeUI ") + s.name)) << s.name;
-        } else {
-            for (std::size_t i = 0; i < s.taps.size(); ++i)
-                ASSERT_TRUE(t.tap(s.taps[i])) << s.name << ": no button " << s.taps[i].button;
-        }
-        if (s.is) {
-            // Judged on top: one under another pop-up is not what the person sees.
-            const bool shown = t.pumpUntil([&] {
-                const auto all = ui.popUps().allPop();
-                if (all.empty()) return false;
-                auto* top = dynamic_cast<BaseUI*>(all.back().get());
-                if (!top || !s.is(*top) || !top->isInitialized()) return false;
-                view = top;
-                // A fading pop-up is shot when it is fully in; the loading one while it is up.
-                return view->alpha() >= 1 || dynamic_cast<LoadingScreen*>(view);
-            });
-            ASSERT_TRUE(shown && view) << s.name << " never shows on top of the pop-ups";
-        } else {
-            view = t.screenShown(s.name);
-            ASSERT_NE(view, nullptr) << s.name << " never shows; shown: "
-                                     << (ui.getNavigatorActive() ? ui.getNavigatorActive()->className : "none") << ", "
-                                     << ui.popUps().numPopUps() << " pop-ups, still " << t.still();
-        }
-        t.record(s, t.judge(s, *view));
+        ASSERT_NO_FATAL_FAILURE(t.take(s));
     }
-    // Every stop not marked unreachable was reached.
+    // Every stop of this walk was reached.
     for (const auto& s : tour())
-        if (s.way != Way::None) {
+        if (s.way != Way::None && !played(s)) {
+            EXPECT_TRUE(t.reached.count(s.name)) << s.name << " not reached";
+        }
+}
+
+// The player of a played account (the development server's sample of level 12), whose
+// first line-up hero is of class 9 and who has fewer coins than the mall's second row asks.
+std::string playedPlayerFile() {
+    devserver::LoginSync player = devserver::LoginSync::sample(game::Uint64(1, 1), "开发者");
+    player.heroes.at(0).dwClass = 9;
+    player.avatar.dwMoney = 2000;
+    const auto file = std::filesystem::path(testing::TempDir()) / "tour-played-player.json";
+    std::ofstream(file, std::ios::binary) << player.toJson().dump(1);
+    return file.string();
+}
+
+TEST(ScreenTour, NeedsDisplay_APlayedPlayerReachesTheStopsBehindRowButtonsAndPushes) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+    Tour t(playedPlayerFile());
+    ASSERT_TRUE(t.ready());
+    ASSERT_NO_FATAL_FAILURE(t.toHomeAsRecorded("veteran", "pw-tour-2"));
+    t.log_->lines.clear();  // the way in is judged on the first walk
+    for (const auto& s : tour()) {
+        if (!played(s)) continue;
+        SCOPED_TRACE(s.name);
+        ASSERT_NO_FATAL_FAILURE(t.take(s));
+    }
+    for (const auto& s : tour())
+        if (played(s)) {
             EXPECT_TRUE(t.reached.count(s.name)) << s.name << " not reached";
         }
 }

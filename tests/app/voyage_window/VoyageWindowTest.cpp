@@ -63,7 +63,7 @@ public:
 
 }  // namespace
 
-TEST(VoyageWindow, DISABLED_VoyageRoutesACardDrawAndAStorehouseDungeonChosenAndGivenUpByInputEvents) {
+TEST(VoyageWindow, NeedsDisplay_VoyageRoutesACardDrawAndAStorehouseDungeonChosenAndGivenUpByInputEvents) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     Play p;
     ASSERT_TRUE(p.w.ready());

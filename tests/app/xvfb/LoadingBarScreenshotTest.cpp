@@ -1,6 +1,6 @@
 // Runs the desktop client's real start-up in a real window and checks a screenshot of
 // the screen. Needs an X display: ctest runs it under xvfb-run (cmake/display.cmake);
-// it is disabled for plain runs.
+// it runs only there (NeedsDisplay_).
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -40,7 +40,7 @@ void openUntilContext(DesktopClient& client) {
 }
 }  // namespace
 
-TEST(XvfbClient, DISABLED_LoadingBarFrameAndFillOnScreenAtHalf) {
+TEST(XvfbClient, NeedsDisplay_LoadingBarFrameAndFillOnScreenAtHalf) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     const auto dir = ownDir("xvfb_client");
     DesktopClient client(dir / "app");
@@ -99,7 +99,7 @@ TEST(XvfbClient, DISABLED_LoadingBarFrameAndFillOnScreenAtHalf) {
     std::filesystem::remove_all(dir);
 }
 
-TEST(XvfbClient, DISABLED_AStillWindowIsNotPresentedAgainUntilItChangesOrIsExposed) {
+TEST(XvfbClient, NeedsDisplay_AStillWindowIsNotPresentedAgainUntilItChangesOrIsExposed) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     const auto dir = ownDir("xvfb_still");
     {
