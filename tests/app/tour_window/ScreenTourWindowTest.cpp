@@ -315,28 +315,6 @@ std::string tag(Sight s) {
     return {};
 }
 
-// Stops that show a fault of these kinds today, fixed on other branches. Each listed fault
-// must still show (a fixed one fails until its line goes); empty this list once they land.
-const std::map<std::string, std::set<Sight>>& knownFaultsUntilFixed() {
-    static const std::map<std::string, std::set<Sight>> known{
-        // The development glow frames are opaque and cover the captions of glowing buttons.
-        {"HerosListScreen", {Sight::Caption}},
-        {"EquipListScreen", {Sight::Caption}},
-        {"EquipAdvancedScreen", {Sight::Caption}},
-        {"LoginAwardScreen", {Sight::Caption}},
-        {"SalaryAwardScreen", {Sight::Caption}},
-        {"LevelAwardScreen", {Sight::Caption}},
-        // The hero page lists measure their view one page wide too many: the last page is
-        // never shown.
-        {"HerosScreen", {Sight::Caption, Sight::Pages}},
-        {"HeroAdvancedScreen", {Sight::Caption, Sight::Pages}},
-        {"ContrastHeroInfoScreen", {Sight::Pages}},
-        // A treasure row's stat box straddles the top edge of its row.
-        {"TreasureListScreen", {Sight::Rows}},
-    };
-    return known;
-}
-
 constexpr rt::Rectangle kStage{0, 0, 720, 1280};
 
 // A rectangle of `o`'s own coordinates, on the stage.
@@ -643,14 +621,6 @@ public:
     // problems while it still shows.
     void record(const Stop& s, std::vector<std::string> problems) {
         reached.insert(s.name);
-        if (const auto k = knownFaultsUntilFixed().find(s.name); k != knownFaultsUntilFixed().end())
-            for (const Sight kind : k->second) {
-                const auto shows = [&](const std::string& p) { return p.rfind(tag(kind), 0) == 0; };
-                const auto before = problems.size();
-                problems.erase(std::remove_if(problems.begin(), problems.end(), shows), problems.end());
-                if (problems.size() == before)
-                    problems.push_back(tag(kind) + "is listed as a known fault but no longer shows: take it off the list");
-            }
         std::ostringstream text;
         for (const auto& p : problems) text << "\n    " << p;
         if (s.empty) {
