@@ -59,6 +59,9 @@ public:
     // The end of the login session (the return to login): every view's session life ends
     // on it (BaseUI::sessionLife).
     rt::Signal<>& sessionEnd() const { return *sessionEnd_; }
+    // Expires with the services: what outlives them (a pop-up the layer lets go of as the
+    // context is taken down) tells by it that there is nothing left to clean up.
+    std::weak_ptr<const void> alive() const { return alive_; }
 
 private:
     rt::Loop& loop_;
@@ -67,6 +70,7 @@ private:
     ServerClock& clock_;
     std::unique_ptr<rt::TweenManager> steady_;
     std::unique_ptr<rt::Signal<>> sessionEnd_ = std::make_unique<rt::Signal<>>();
+    std::shared_ptr<const void> alive_ = std::make_shared<int>(0);
     UIManager* screens_ = nullptr;
     EffectSource effects_;
     Fetcher fetcher_;

@@ -8,6 +8,7 @@
 #include "app/home/HomeHarness.h"
 #include "game/ui/Screen/ExploreScreen/ExploreScreen.h"
 #include "game/ui/Screen/WorldBossScreen/WorldBossScreen.h"
+#include "game/command/system/BossInfoChangeSignal.h"
 #include "game/command/system/StartGuideSignal.h"
 #include "game/command/system/StartStorySignal.h"
 #include "game/components/FendraList.h"
@@ -56,6 +57,7 @@ struct Row {
     bool bothConnections;                              // else the gateway alone
     std::function<void(ReturnToLogin&)> arrange;       // the state the loss meets
     std::function<void(ReturnToLogin&)> atNextLogin;  // what the next login must not inherit
+    std::function<void(ReturnToLogin&)> atTheTap = nullptr;  // what has just come as the warning is tapped
 };
 
 void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
@@ -193,14 +195,16 @@ void toBossFight(ReturnToLogin& t, game::WorldBossScreen*& boss) {
     for (int s = 0; s < 70 && !boss->isOpen; ++s) t.pass(1000);
     ASSERT_TRUE(boss->isOpen);
 }
-// Two players' hits, pushed by the server as they land: they float over the boss.
+// Two players' hits as the gateway delivers them: they float over the boss.
 void hitBoss(ReturnToLogin& t, game::WorldBossScreen& boss) {
     using Hit = game::GatewayClienAndGameBattle_Game2ClienSomeoneHitBoss;
     const std::size_t before = boss.floatingHits();
-    for (auto [name, damage] : {std::pair{"开发者", 32000}, std::pair{"路人甲", 15000}})
-        t.dev->broadcast(*Hit::SNew(game::Uint64(), game::Uint64(), std::string(name), std::int32_t(damage), boss.bossID(),
-                                    boss.dwCurHP - damage, std::int32_t(damage), std::int32_t(1)));
-    ASSERT_TRUE(t.untilReal([&] { return boss.floatingHits() == before + 2; })) << "the hits do not show";
+    for (auto [name, damage] : {std::pair{"开发者", 32000}, std::pair{"路人甲", 15000}}) {
+        auto hit = Hit::SNew(game::Uint64(), game::Uint64(), std::string(name), std::int32_t(damage), boss.bossID(),
+                             boss.dwCurHP - damage, std::int32_t(damage), std::int32_t(1));
+        t.injector().getInstance<game::BossInfoChangeSignal>().dispatch(static_cast<const Hit&>(*hit));
+    }
+    ASSERT_EQ(boss.floatingHits(), before + 2) << "the hits do not show";
 }
 // Runs of one until the development server's encounter (every third run) opens its reward.
 void exploreToReward(ReturnToLogin& t, game::ExploreScreen*& explore) {
@@ -261,13 +265,13 @@ const std::vector<Row> kStates = {
          t.pass(1500);  // the first hit report is under way
      },
      nullptr},
-    // Hit texts float over the boss as the connection goes; the next login's boss screen
-    // shows none of them, and its own hits float and fade.
+    // Hit texts float over the boss as the warning is tapped (they landed just before the
+    // loss; they float for two seconds and a half); the next login's boss screen shows none
+    // of them, and its own hits float and fade.
     {"WorldBossHitsFloating", false,
      [](ReturnToLogin& t) {
          game::WorldBossScreen* boss = nullptr;
          ASSERT_NO_FATAL_FAILURE(toBossFight(t, boss));
-         ASSERT_NO_FATAL_FAILURE(hitBoss(t, *boss));
      },
      [](ReturnToLogin& t) {
          game::WorldBossScreen* boss = nullptr;
@@ -275,6 +279,13 @@ const std::vector<Row> kStates = {
          EXPECT_EQ(boss->floatingHits(), 0u) << "the last session's hits float on";
          ASSERT_NO_FATAL_FAILURE(hitBoss(t, *boss));
          EXPECT_TRUE(t.within(4000, [&] { return boss->floatingHits() == 0; })) << "the hits do not fade out";
+     },
+     [](ReturnToLogin& t) {
+         auto* boss = dynamic_cast<game::WorldBossScreen*>(t.uim().uiSingletonDic.at(game::WorldBossScreen::NAME).get());
+         ASSERT_NE(boss, nullptr);
+         boss->showHit("开发者: -32000");
+         boss->showHit("路人甲: -15000");
+         ASSERT_EQ(boss->floatingHits(), 2u);
      }},
     // An encounter's reward is up as the connection goes; the next login's encounter
     // opens its own.
@@ -315,6 +326,9 @@ TEST_P(ReturnToLogin, OneWarningThenTheLoginScreenTakesTheNextTapAndNothingIsLef
     pass(2000);
     ASSERT_EQ(prompts().size(), 1u);
     EXPECT_EQ(prompts()[0]->headField()->text(), "警告");
+    if (row.atTheTap) {
+        ASSERT_NO_FATAL_FAILURE(row.atTheTap(*this));
+    }
     tap(*prompts()[0]->yesBtn());
     ASSERT_TRUE(within(5000, [&] { return login() && login()->isInitialized(); }));
     settle();

@@ -126,7 +126,8 @@ void BaseUI::showPopUp(const std::shared_ptr<BaseUI>& popUp, std::function<void(
         if (auto p = w.lock()) p->close();
     });
     // Held by the session: a disposed view hears nothing of it.
-    sessionLife().hold(popUp->onRemoved().addOnce([takeDown, onGone = std::move(onGone)] {
+    sessionLife().hold(popUp->onRemoved().addOnce([takeDown, onGone = std::move(onGone), alive = s->alive()] {
+        if (alive.expired()) return;  // the context is being taken down
         takeDown();
         if (onGone) onGone();
     }));
