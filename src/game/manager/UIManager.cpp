@@ -35,6 +35,7 @@ UIManager::UIManager(rt::Injector& injector, ScreenCatalogue catalogue)
     : injector_(injector), catalogue_(std::move(catalogue)), popUps_(injector.getInstance<rt::PopUpManager>()),
       tweens_(injector.getInstance<rt::TweenManager>()), services_(injector.getInstance<ViewServices>()),
       userData_(injector.tryGetInstance<UserData>()) {
+    injector.getInstance<ViewServices>().setScreens(this);
     popUps_.setOverlayFactory(&UIManager::defaultOverlayFactory);
 #ifdef DEV_CONSOLE
     if (auto* console = rt::Console::instance())
@@ -198,8 +199,11 @@ BaseScreen* UIManager::getNavigatorActive() const {
 }
 
 void UIManager::reset() {
-    // The pop-ups and reveals of the session's screens go with them; a dialog stays for its
-    // own button, whose action comes to nothing once its session is over.
+    // What the views showed for the session (their own pop-ups and reveals, floating texts)
+    // goes with its clean-up, before the tweens that would have ended it are removed.
+    services_.sessionEnd().dispatch();
+    // The manager's own pop-ups of the session go too; a dialog stays for its own button,
+    // whose action comes to nothing once its session is over.
     for (const auto& p : popUps_.allPop())
         if (!dynamic_cast<IBaseDialog*>(p.get())) popUps_.removePopUp(p.get());
     if (allReady_) {
@@ -227,6 +231,14 @@ IBaseDialog* UIManager::ShowDialog(const std::string& key, bool isModel) {
     preparePopUp(*d);
     popUps_.addPopUp(d, isModel, true);
     return dynamic_cast<IBaseDialog*>(d.get());
+}
+
+IBaseDialog* UIManager::ShowDialog(const std::string& key, const DialogLabels& labels, bool isModel) {
+    IBaseDialog* d = ShowDialog(key, isModel);
+    auto* view = dynamic_cast<BaseUI*>(d);
+    if (view && catalogue_.popUps.relabel)
+        view->setInitFunction([view, labels, relabel = catalogue_.popUps.relabel] { relabel(*view, labels); });
+    return d;
 }
 
 BaseUI* UIManager::ShowMessage(const std::string& text, const std::string& kind) {

@@ -30,6 +30,7 @@ class BaseUI;
 class DropItemScreen;
 class GameAssetManager;
 class IBaseDialog;
+struct DialogLabels;
 class PlayEffectSoundSignal;
 class UserData;
 class ViewServices;
@@ -110,6 +111,8 @@ public:
 
     // Dialogs and messages.
     IBaseDialog* ShowDialog(const std::string& key, bool isModel = true);
+    // A dialog whose buttons read `labels` (a yes-or-no that names its own answers).
+    IBaseDialog* ShowDialog(const std::string& key, const DialogLabels& labels, bool isModel = true);
     // The message shown (null for a toast, which waits in its queue).
     BaseUI* ShowMessage(const std::string& text, const std::string& kind);
     void ShowListMessage();

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/signal/Signal.h"
+
 namespace rt {
 class Injector;
 class Loop;
@@ -16,6 +18,7 @@ namespace game {
 
 class PlayEffectSoundSignal;
 class ServerClock;
+class UIManager;
 
 // What views, pop-ups and countdown labels run on, from one application context: its
 // loop, tweens, pop-up layer, server clock and effect sounds. The screen manager hands
@@ -48,6 +51,17 @@ public:
     // Web loading for image loaders (the context's HTTP client); null without one.
     const Fetcher& fetcher() const { return fetcher_; }
     void setFetcher(Fetcher f) { fetcher_ = std::move(f); }
+    // The screen manager that shows the views (its toasts, dialogs, tips, the menu's
+    // visibility, the context's other services), which lives as long as its context; null
+    // before it exists.
+    UIManager* screens() const { return screens_; }
+    void setScreens(UIManager* screens) { screens_ = screens; }
+    // The end of the login session (the return to login): every view's session life ends
+    // on it (BaseUI::sessionLife).
+    rt::Signal<>& sessionEnd() const { return *sessionEnd_; }
+    // Expires with the services: what outlives them (a pop-up the layer lets go of as the
+    // context is taken down) tells by it that there is nothing left to clean up.
+    std::weak_ptr<const void> alive() const { return alive_; }
 
 private:
     rt::Loop& loop_;
@@ -55,6 +69,9 @@ private:
     rt::PopUpManager& popUps_;
     ServerClock& clock_;
     std::unique_ptr<rt::TweenManager> steady_;
+    std::unique_ptr<rt::Signal<>> sessionEnd_ = std::make_unique<rt::Signal<>>();
+    std::shared_ptr<const void> alive_ = std::make_shared<int>(0);
+    UIManager* screens_ = nullptr;
     EffectSource effects_;
     Fetcher fetcher_;
 };

@@ -18,6 +18,7 @@
 #include "game/ui/PopScreen/LoadingScreen.h"
 #include "game/ui/PopScreen/PlayerInfoScreen.h"
 #include "game/ui/PopScreen/RecordUpScreen.h"
+#include "runtime/controls/Button.h"
 
 namespace game {
 
@@ -74,6 +75,13 @@ PopUpKit PopUpCatalogue::kit() {
             if (m) m->containText(text);
             return m;
         },
+        .relabel =
+            [](BaseUI& dialog, const DialogLabels& labels) {
+                auto* d = dynamic_cast<BaseDialog*>(&dialog);
+                if (!d) return;
+                if (d->yesBtn() && !labels.yes.empty()) d->yesBtn()->setLabel(labels.yes);
+                if (d->noBtn() && !labels.no.empty()) d->noBtn()->setLabel(labels.no);
+            },
         .moveOut =
             [](BaseUI& message) {
                 if (auto* m = dynamic_cast<ModalMessage*>(&message)) m->MoveOut();

@@ -1,6 +1,7 @@
 #include "runtime/context/Lifetime.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "runtime/log/Log.h"
 
@@ -8,7 +9,10 @@ namespace rt {
 
 Lifetime::Lifetime(std::string owner) : state_(std::make_shared<State>()) { state_->owner = std::move(owner); }
 
-Lifetime::~Lifetime() { end(); }
+Lifetime::~Lifetime() {
+    takeDowns_.clear();
+    end();
+}
 
 void Lifetime::setOwner(std::string owner) { state_->owner = std::move(owner); }
 
@@ -18,8 +22,12 @@ void Lifetime::end() {
     // Moved out first: a cancelled tween or timer may make the owner register again.
     auto connections = std::move(connections_);
     auto tweens = std::move(tweens_);
+    auto takeDowns = std::move(takeDowns_);
     connections_.clear();
     tweens_.clear();
+    takeDowns_.clear();
+    for (auto& d : takeDowns)
+        if (auto fn = std::exchange(*d, nullptr)) fn();
     for (auto& t : tweens) t.kill();
     connections.clear();
 }
@@ -36,6 +44,14 @@ void Lifetime::keep(std::vector<T>& items, std::size_t& pruneAt, T item, Live li
         pruneAt = std::max<std::size_t>(16, items.size() * 2);
     }
     items.push_back(std::move(item));
+}
+
+std::function<void()> Lifetime::putUp(std::function<void()> takeDown) {
+    auto slot = std::make_shared<std::function<void()>>(std::move(takeDown));
+    keep(takeDowns_, pruneTakeDowns_, slot, [](const auto& d) { return bool(*d); });
+    return [slot] {
+        if (auto fn = std::exchange(*slot, nullptr)) fn();
+    };
 }
 
 void Lifetime::hold(Connection c) {

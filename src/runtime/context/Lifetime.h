@@ -22,8 +22,11 @@ namespace rt {
 // - A callback handed to something that outlives the owner (a dialog's buttons, a prompt)
 //   is wrapped by bind(): after the end it does nothing and logs one line on "lifetime"
 //   naming the callback and the owner.
+// - What the owner puts up until it goes by itself (a pop-up, a floating text) is taken
+//   down at the end by the clean-up given to putUp(), unless it went before.
 // end() may run inside one of the owner's own callbacks. What the owner registers after
-// the end belongs to a new life. A Lifetime ends itself when destroyed.
+// the end belongs to a new life. A Lifetime ends itself when destroyed, dropping what is
+// still put up without its clean-up: the owner is half gone by then.
 class Lifetime {
 public:
     explicit Lifetime(std::string owner = "an owner");
@@ -47,6 +50,10 @@ public:
             fn(std::forward<decltype(a)>(a)...);
         };
     }
+
+    // `takeDown` runs once: by the call returned, or at the end when that has not come
+    // (before the end cancels tweens and timers, so a fade's own clean-up may be the call).
+    std::function<void()> putUp(std::function<void()> takeDown);
 
     // Kept until the end, then disconnected or killed.
     void hold(Connection c);
@@ -75,7 +82,8 @@ private:
     std::shared_ptr<State> state_;
     std::vector<Connection> connections_;
     std::vector<TweenHandle> tweens_;
-    std::size_t prune_ = 16, pruneTweens_ = 16;
+    std::vector<std::shared_ptr<std::function<void()>>> takeDowns_;
+    std::size_t prune_ = 16, pruneTweens_ = 16, pruneTakeDowns_ = 16;
 };
 
 }  // namespace rt

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "app/home/HomeHarness.h"
+#include "game/ui/Screen/ExploreScreen/ExploreScreen.h"
 #include "game/ui/Screen/WorldBossScreen/WorldBossScreen.h"
+#include "game/command/system/BossInfoChangeSignal.h"
 #include "game/command/system/StartGuideSignal.h"
 #include "game/command/system/StartStorySignal.h"
 #include "game/components/FendraList.h"
@@ -16,6 +18,7 @@
 #include "game/model/csvData/Item.h"
 #include "game/model/networkData/UserData.h"
 #include "game/network/impl/GNetService.h"
+#include "game/network/packets/gateway/GatewayClienAndGameBattleFamily.h"
 #include "game/ui/Dialog/PromptDialog.h"
 #include "game/ui/PopScreen/GreatWaterWayCardScreen.h"
 #include "game/ui/PopScreen/GreatWaterWayGuWuScreen.h"
@@ -33,6 +36,7 @@
 #include "runtime/controls/Callout.h"
 #include "runtime/display/Quad.h"
 #include "runtime/display/TextField.h"
+#include "runtime/layout/LayoutMovieClip.h"
 #include "runtime/render/HeadlessRenderBackend.h"
 #include "runtime/tween/TweenManager.h"
 #include "support/FindShown.h"
@@ -53,6 +57,7 @@ struct Row {
     bool bothConnections;                              // else the gateway alone
     std::function<void(ReturnToLogin&)> arrange;       // the state the loss meets
     std::function<void(ReturnToLogin&)> atNextLogin;  // what the next login must not inherit
+    std::function<void(ReturnToLogin&)> atTheTap = nullptr;  // what has just come as the warning is tapped
 };
 
 void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
@@ -117,6 +122,21 @@ public:
                 << " under " << uim().popUps().numPopUps() << " pop-ups";
         tap(*b);
     }
+    // What the pop-up layer holds (pop-ups, overlays, guide holes) but the interface below
+    // it and the kept pop-up screens, which each show puts up again.
+    std::vector<std::weak_ptr<rt::DisplayObject>> onPopUpLayer() {
+        std::vector<std::weak_ptr<rt::DisplayObject>> held;
+        auto kept = [&](const rt::DisplayObject* o) {
+            if (o == &uim()) return true;
+            for (const auto& [type, view] : uim().popScreen)
+                if (view.get() == o) return true;
+            return false;
+        };
+        if (auto* root = uim().popUps().root())
+            for (const auto& c : root->children())
+                if (!kept(c.get())) held.push_back(c);
+        return held;
+    }
     bool menuShown() {
         auto* m = uim().getMainActive();
         return m && m->parent() && m->parent()->visible();
@@ -159,6 +179,47 @@ private:
     std::vector<std::unique_ptr<game::Item>> items_;
     rt::HeadlessRenderBackend quiet_{false};
 };
+
+// Home again, from a screen of the next login.
+void backHome(ReturnToLogin& t) {
+    if (!t.home()) t.uim().ChangeUI<game::IndexScreen>();
+    ASSERT_TRUE(t.within(3000, [&] { return t.home() && t.home()->isInitialized() && t.uim().popUps().allPop().empty(); }));
+}
+// The world boss screen with its daily window open, entered as its hub does.
+void toBossFight(ReturnToLogin& t, game::WorldBossScreen*& boss) {
+    boss = t.uim().ChangeUI<game::WorldBossScreen>(true, "_bxlz");
+    ASSERT_NE(boss, nullptr);
+    boss->setInitFunction([b = boss] { b->setBossID(game::WorldBossScreen::kLingzhu); });
+    ASSERT_TRUE(t.within(3000, [&] { return boss->isInitialized() && boss->dwMaxHP > 0; }));
+    // The window opens a minute after the login, on the client's clock.
+    for (int s = 0; s < 70 && !boss->isOpen; ++s) t.pass(1000);
+    ASSERT_TRUE(boss->isOpen);
+}
+// Two players' hits as the gateway delivers them: they float over the boss.
+void hitBoss(ReturnToLogin& t, game::WorldBossScreen& boss) {
+    using Hit = game::GatewayClienAndGameBattle_Game2ClienSomeoneHitBoss;
+    const std::size_t before = boss.floatingHits();
+    for (auto [name, damage] : {std::pair{"开发者", 32000}, std::pair{"路人甲", 15000}}) {
+        auto hit = Hit::SNew(game::Uint64(), game::Uint64(), std::string(name), std::int32_t(damage), boss.bossID(),
+                             boss.dwCurHP - damage, std::int32_t(damage), std::int32_t(1));
+        t.injector().getInstance<game::BossInfoChangeSignal>().dispatch(static_cast<const Hit&>(*hit));
+    }
+    ASSERT_EQ(boss.floatingHits(), before + 2) << "the hits do not show";
+}
+// Runs of one until the development server's encounter (every third run) opens its reward.
+void exploreToReward(ReturnToLogin& t, game::ExploreScreen*& explore) {
+    explore = t.uim().ChangeUI<game::ExploreScreen>();
+    ASSERT_NE(explore, nullptr);
+    ASSERT_TRUE(t.within(3000, [&] { return explore->isInitialized(); }));
+    ASSERT_TRUE(t.within(30000, [&] {
+        if (explore->descovery) return true;
+        if (explore->oneButton()->isEnabled()) t.tap(*explore->oneButton());
+        return false;
+    })) << "no encounter";
+    auto shown = [&] { return explore->rewardPopUp() && explore->rewardPopUp()->stage(); };
+    for (int s = 0; s < 100 && !shown(); ++s) t.pass(1000);  // the encounter's countdown
+    ASSERT_TRUE(shown()) << "the encounter's reward does not show";
+}
 
 const std::vector<Row> kStates = {
     {"GuideStepUp", false,
@@ -204,6 +265,43 @@ const std::vector<Row> kStates = {
          t.pass(1500);  // the first hit report is under way
      },
      nullptr},
+    // Hit texts float over the boss as the warning is tapped (they landed just before the
+    // loss; they float for two seconds and a half); the next login's boss screen shows none
+    // of them, and its own hits float and fade.
+    {"WorldBossHitsFloating", false,
+     [](ReturnToLogin& t) {
+         game::WorldBossScreen* boss = nullptr;
+         ASSERT_NO_FATAL_FAILURE(toBossFight(t, boss));
+     },
+     [](ReturnToLogin& t) {
+         game::WorldBossScreen* boss = nullptr;
+         ASSERT_NO_FATAL_FAILURE(toBossFight(t, boss));
+         EXPECT_EQ(boss->floatingHits(), 0u) << "the last session's hits float on";
+         ASSERT_NO_FATAL_FAILURE(hitBoss(t, *boss));
+         EXPECT_TRUE(t.within(4000, [&] { return boss->floatingHits() == 0; })) << "the hits do not fade out";
+     },
+     [](ReturnToLogin& t) {
+         auto* boss = dynamic_cast<game::WorldBossScreen*>(t.uim().uiSingletonDic.at(game::WorldBossScreen::NAME).get());
+         ASSERT_NE(boss, nullptr);
+         boss->showHit("开发者: -32000");
+         boss->showHit("路人甲: -15000");
+         ASSERT_EQ(boss->floatingHits(), 2u);
+     }},
+    // An encounter's reward is up as the connection goes; the next login's encounter
+    // opens its own.
+    {"ExplorationRewardUp", false,
+     [](ReturnToLogin& t) {
+         game::ExploreScreen* explore = nullptr;
+         ASSERT_NO_FATAL_FAILURE(exploreToReward(t, explore));
+     },
+     [](ReturnToLogin& t) {
+         game::ExploreScreen* explore = nullptr;
+         ASSERT_NO_FATAL_FAILURE(exploreToReward(t, explore));
+         t.pass(1000);  // its entrance
+         t.tap(*explore->rewardPopUp()->getSprite("down")->getButton("btn_hq"));
+         EXPECT_EQ(explore->rewardPopUp(), nullptr);
+         EXPECT_TRUE(explore->oneButton()->isEnabled());
+     }},
     {"EmptyInformationEntry", false,
      [](ReturnToLogin& t) {
          // A fragment whose id's second digit names no kind, then a hero card without its row.
@@ -216,6 +314,9 @@ const std::vector<Row> kStates = {
 TEST_P(ReturnToLogin, OneWarningThenTheLoginScreenTakesTheNextTapAndNothingIsLeftOver) {
     const Row& row = GetParam();
     ASSERT_NO_FATAL_FAILURE(row.arrange(*this));
+    const auto shownAtLoss = onPopUpLayer();
+    auto* screenAtLoss = uim().getNavigatorActive();
+    const std::string screenName = screenAtLoss ? screenAtLoss->className : "";
     if (row.bothConnections)
         service().CloseTimedOut(std::nullopt, 0);  // what a time-out of a wait on no named session does
     else
@@ -225,6 +326,9 @@ TEST_P(ReturnToLogin, OneWarningThenTheLoginScreenTakesTheNextTapAndNothingIsLef
     pass(2000);
     ASSERT_EQ(prompts().size(), 1u);
     EXPECT_EQ(prompts()[0]->headField()->text(), "警告");
+    if (row.atTheTap) {
+        ASSERT_NO_FATAL_FAILURE(row.atTheTap(*this));
+    }
     tap(*prompts()[0]->yesBtn());
     ASSERT_TRUE(within(5000, [&] { return login() && login()->isInitialized(); }));
     settle();
@@ -237,11 +341,25 @@ TEST_P(ReturnToLogin, OneWarningThenTheLoginScreenTakesTheNextTapAndNothingIsLef
 
     game::Config::useGuide = false;  // the recorded player would meet the guide's first step again
     ASSERT_NO_FATAL_FAILURE(toHome());
-    if (row.atNextLogin) row.atNextLogin(*this);
+    if (row.atNextLogin) {
+        ASSERT_NO_FATAL_FAILURE(row.atNextLogin(*this));
+    }
+    ASSERT_NO_FATAL_FAILURE(backHome(*this));
     // The home carousel turns by itself again.
     const double at = home()->turntableList->pos;
     pass(int((game::TurntableList::kAutoTurnSeconds + game::TurntableList::kStepSeconds) * 1000) + 500);
     EXPECT_NE(home()->turntableList->pos, at);
+
+    // What the pop-up layer held at the loss is on no layer, the screen of the loss shown again.
+    if (auto* again = screenName.empty() ? nullptr : uim().ChangeUI(screenName)) {
+        ASSERT_TRUE(within(3000, [&] { return again->isInitialized(); })) << screenName;
+        pass(1000);
+    }
+    for (const auto& w : shownAtLoss)
+        if (auto o = w.lock()) {
+            const rt::DisplayObject& left = *o;
+            EXPECT_EQ(left.stage(), nullptr) << "a " << typeid(left).name() << " of the last session is up";
+        }
 }
 
 // A pop-up up as the loss meets it: reached by the taps from home, then by `open` when given
@@ -293,6 +411,31 @@ void richForTenDraws(ReturnToLogin& t) {
 }
 // The reveals hide the menu; the next login's home has it again.
 void menuShownAgain(ReturnToLogin& t) { EXPECT_TRUE(t.menuShown()) << "the menu stayed hidden into the next login"; }
+// The cards lying in the ten-draw reveal's grids.
+std::size_t cardsDealt(game::DianjiangScreen& draw) {
+    std::size_t n = 0;
+    rt::LayoutMovieClip* clip = draw.tenReveal();
+    for (int f = 0; clip && f < clip->totalFrames(); ++f)
+        if (auto* frame = dynamic_cast<game::KiroSprite*>(clip->frameContent(f)))
+            if (auto* grid = frame->optionalChild<rt::DisplayObjectContainer>("herosContain")) n += std::size_t(grid->numChildren());
+    return n;
+}
+// The next login's ten-draw deals its own ten cards into an empty grid.
+void nextTenDrawDealsTen(ReturnToLogin& t) {
+    menuShownAgain(t);
+    ASSERT_NO_FATAL_FAILURE(richForTenDraws(t));
+    for (const Tap& tap : kToDraw) ASSERT_NO_FATAL_FAILURE(t.press(tap));
+    ASSERT_NO_FATAL_FAILURE(t.press({In::PopUp, "btn_2"}));
+    game::DianjiangScreen* draw = nullptr;
+    ASSERT_TRUE(t.within(10000, [&] {
+        draw = t.popUp<game::DianjiangScreen>();
+        return draw && draw->tenReveal() && draw->tenReveal()->stage() && draw->tenReveal()->currentLabel() == "over";
+    }));
+    EXPECT_EQ(cardsDealt(*draw), 10u) << "the last session's cards lie in the grid";
+    ASSERT_NO_FATAL_FAILURE(t.press({In::PopUp, "btn_close"}));
+    EXPECT_TRUE(t.menuShown());
+    draw->close();
+}
 
 const std::vector<PopUpCase> kPopUps = {
     {"BossListPicker", kToPicker, nullptr, fullyIn<game::BossListScreen>},
@@ -339,7 +482,7 @@ const std::vector<PopUpCase> kPopUps = {
          return draw && draw->tenReveal() && draw->tenReveal()->stage() && !draw->dealtSlots().empty() &&
                 draw->dealtSlots().size() < 10 && !t.menuShown();
      },
-     menuShownAgain},
+     nextTenDrawDealsTen},
 };
 
 // The same loss with each screen of the player's heroes, things, adventures, mail and awards
@@ -350,7 +493,9 @@ std::vector<Row> withScreens() {
         rows.push_back({c.name, false,
                         [c](ReturnToLogin& t) {
                             for (const Tap& tap : c.taps) ASSERT_NO_FATAL_FAILURE(t.press(tap));
-                            if (c.open) ASSERT_NO_FATAL_FAILURE(c.open(t));
+                            if (c.open) {
+                                ASSERT_NO_FATAL_FAILURE(c.open(t));
+                            }
                             ASSERT_TRUE(t.within(5000, [&] { return c.up(t); })) << c.name << " is not up";
                         },
                         c.atNextLogin});

@@ -102,3 +102,31 @@ TEST_F(LifetimeTest, EndingInsideAnOwnCallbackStopsTheRestAndLaterRegistrationsR
     loop.advance(400);
     EXPECT_EQ(ran, (std::vector<int>{1, 3}));
 }
+
+// What an owner puts up goes once: by its own fade, or at the end, before the end cancels
+// that fade; a destroyed life drops it unrun.
+TEST_F(LifetimeTest, WhatIsPutUpIsTakenDownOnceByItsOwnFadeOrAtTheEnd) {
+    Owner owner(ran);
+    Box texts[3];
+    auto fade = [&](int id, double seconds) {
+        auto gone = owner.life.putUp([&, id] { ran.push_back(id); });
+        tweens.to(texts[id - 1], seconds, {{Prop::X, 1}}, rt::TweenOptions().onComplete(gone));
+        return gone;
+    };
+    fade(1, 0.1);
+    fade(2, 5);
+    auto third = fade(3, 5);
+    loop.advance(200);
+    EXPECT_EQ(ran, (std::vector<int>{1}));
+    third();
+    third();
+    owner.life.end();
+    EXPECT_EQ(ran, (std::vector<int>{1, 3, 2}));
+    loop.advance(6000);  // the fades run out: nothing is taken down twice
+    EXPECT_EQ(ran, (std::vector<int>{1, 3, 2}));
+    {
+        rt::Lifetime dying("ProbeView");
+        dying.putUp([&] { ran.push_back(4); });
+    }
+    EXPECT_EQ(ran, (std::vector<int>{1, 3, 2}));
+}

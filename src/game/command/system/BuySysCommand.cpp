@@ -7,7 +7,9 @@
 #include "game/network/packets/gateway/GatewayClienAndGameBattleFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameBuyCountFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameDescoveryFamily.h"
+#include "game/shell/Mobile.h"
 #include "game/ui/Dialog/BaseDialog.h"
+#include "game/ui/base/IBaseDialog.h"
 #include "game/utils/StringUtils.h"
 #include "runtime/context/Injector.h"
 #include "runtime/controls/Button.h"
@@ -151,18 +153,13 @@ void BuySysCommand::bought(const Priced& p, std::int32_t result) {
 
 void BuySysCommand::rechargeDialog(const std::string& head, const std::string& text, const char* yesLabel,
                                    std::function<void()> claim) {
-    IBaseDialog* d = ui_->ShowDialog(UIManager::YNDIALOG);
+    IBaseDialog* d = ui_->ShowDialog(UIManager::YNDIALOG, {yesLabel, claim ? "领取" : ""});
     if (!d) return;
     d->headText(head);
     d->containText(text);
     UIManager* ui = ui_;
     d->yesFunction([ui] { ui->openRecharge(); });
-    auto* dialog = dynamic_cast<BaseDialog*>(d);
-    if (dialog && dialog->yesBtn()) dialog->yesBtn()->setLabel(yesLabel);
-    if (claim) {
-        d->noFunction(std::move(claim));
-        if (dialog && dialog->noBtn()) dialog->noBtn()->setLabel("领取");
-    }
+    if (claim) d->noFunction(std::move(claim));
 }
 
 void BuySysCommand::bossUsedUp() {

@@ -28,8 +28,8 @@ namespace {
 
 constexpr const char* kRecharge = "Btn_YuanbaoAdd";
 
-const UserData* player() {
-    auto* ui = UIManager::Instance();
+const UserData* player(const BaseUI& view) {
+    auto* ui = view.screens();
     return ui ? ui->injector().tryGetInstance<UserData>() : nullptr;
 }
 
@@ -56,7 +56,7 @@ void PlayerInfoScreen::initialize() {
     if (auto* t = find<rt::TextField>("label_zbhf"))
         countdown_ = TimeLabel::add(std::static_pointer_cast<rt::TextField>(t->self()));
     onTap(find<FendraButton>("Btn_lpm"), [this] {
-        auto* ui = UIManager::Instance();
+        auto* ui = screens();
         auto* entry = ui ? dynamic_cast<TextIntDialog*>(ui->ShowDialog(UIManager::TEXTINTDIALOG)) : nullptr;
         if (!entry) return;
         entry->headText("礼包码");
@@ -73,7 +73,7 @@ void PlayerInfoScreen::addedToStage() {
 }
 
 void PlayerInfoScreen::refill() {
-    const UserData* user = player();
+    const UserData* user = player(*this);
     if (!layout() || !user || !user->AvatarInfo) return;
     const auto& a = *user->AvatarInfo;
     auto set = [this](const char* name, const std::string& text) {
@@ -81,7 +81,7 @@ void PlayerInfoScreen::refill() {
     };
     set("label_name", a.szPlayerName);
     set("label_lv", "Lv." + std::to_string(a.dwPlayerLevel));
-    auto* ui = UIManager::Instance();
+    auto* ui = screens();
     if (ui && ui->assetManager()) {
         const CsvManager& csv = ui->assetManager()->csvManager();
         set("label_ch", playerTitle(csv, a.dwPlayerLevel, a.dwPVPScore));
@@ -131,9 +131,9 @@ void VipScreen::addedToStage() {
 }
 
 void VipScreen::refill() {
-    const UserData* user = player();
+    const UserData* user = player(*this);
     if (!layout() || !user || !user->AccountInfo) return;
-    auto* ui = UIManager::Instance();
+    auto* ui = screens();
     auto* vip = ui ? ui->injector().tryGetInstance<VipManager>() : nullptr;
     const Vip* next = vip ? vip->getNextVip() : nullptr;  // raises a VIP level of 0 to 1 first
     auto set = [this](const char* name, const std::string& text) {

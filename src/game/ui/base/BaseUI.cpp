@@ -22,6 +22,7 @@ const ViewServices* BaseUI::services() const {
 rt::Loop* BaseUI::loop() const { return services() ? &services()->loop() : nullptr; }
 
 rt::TweenManager* BaseUI::tweens() const { return services() ? &services()->tweens() : nullptr; }
+UIManager* BaseUI::screens() const { return services() ? services()->screens() : nullptr; }
 rt::TweenManager* BaseUI::steadyTweens() const { return services() ? &services()->steadyTweens() : nullptr; }
 
 BaseUI::BaseUI() {
@@ -97,6 +98,41 @@ void BaseUI::onTap(rt::Button* button, std::function<void()> fn) {
     if (button) taps_ += button->onTriggered().add(std::move(fn));
 }
 
+rt::Lifetime& BaseUI::sessionLife() {
+    const ViewServices* s = services();
+    if (s && s != sessionOf_) {
+        sessionOf_ = s;
+        sessionEnd_ = s->sessionEnd().add([this] { session_.end(); });
+    }
+    return session_;
+}
+
+void BaseUI::showPopUp(const std::shared_ptr<BaseUI>& popUp, std::function<void()> onGone,
+                       rt::PopUpManager::OverlayFactory overlay) {
+    const ViewServices* s = services();
+    if (!popUp) return;
+    if (!s) {
+        if (onGone) onGone();  // a view off any context shows nothing
+        return;
+    }
+    popUp->assetManager = assetManager;
+    popUp->localAsset = localAsset;
+    popUp->setServices(s);
+    if (!s->popUps().addPopUp(popUp, true, true, std::move(overlay))) {
+        if (onGone) onGone();  // no pop-up layer: it is gone at once
+        return;
+    }
+    auto takeDown = sessionLife().putUp([w = std::weak_ptr<BaseUI>(popUp)] {
+        if (auto p = w.lock()) p->close();
+    });
+    // Held by the session: a disposed view hears nothing of it.
+    sessionLife().hold(popUp->onRemoved().addOnce([takeDown, onGone = std::move(onGone), alive = s->alive()] {
+        if (alive.expired()) return;  // the context is being taken down
+        takeDown();
+        if (onGone) onGone();
+    }));
+}
+
 void BaseUI::close() {
     auto keep = self();  // leaving the parent may drop the last owner
     removeFromParent();
@@ -114,6 +150,8 @@ void BaseUI::RemoveAllSignals() {
 void BaseUI::dispose() {
     if (disposed_) return;
     disposed_ = true;
+    session_.end();
+    sessionEnd_.disconnect();
     listeners_.clear();
     releaseLayout();
     life_.end();

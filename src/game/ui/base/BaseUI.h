@@ -8,6 +8,7 @@
 
 #include "runtime/context/Lifetime.h"
 #include "runtime/controls/Control.h"
+#include "runtime/controls/PopUpManager.h"
 #include "runtime/signal/Connection.h"
 #include "runtime/signal/Signal.h"
 
@@ -22,6 +23,7 @@ namespace game {
 
 class GameAssetManager;
 class KiroSprite;
+class UIManager;
 class ViewServices;
 
 // Base of every screen, pop-up, dialog and message: a control that builds itself the
@@ -42,6 +44,8 @@ public:
     rt::TweenManager* tweens() const;
     // The clock of dialogs, warnings and toasts (ViewServices::steadyTweens).
     rt::TweenManager* steadyTweens() const;
+    // The screen manager of the services (null without them).
+    UIManager* screens() const;
 
     GameAssetManager* assetManager = nullptr;
     GameAssetManager* localAsset = nullptr;
@@ -105,6 +109,16 @@ public:
     // The view's life: delayed calls, timers and handlers it registers through it go when
     // it is disposed or destroyed (docs/screens.md).
     rt::Lifetime& life() { return life_; }
+    // The view's session life: what it shows for one login session (its own pop-ups and
+    // reveals, floating texts) is put up here (putUp), and the return to login ends it,
+    // which takes each down with its clean-up; so does the view's disposal. A kept view's
+    // state is not here: it keeps that for the next login.
+    rt::Lifetime& sessionLife();
+    // Shows `popUp` as this view's own pop-up for the session: centred, modal over the
+    // overlay (`overlay`, else the default one). `onGone` runs once when it leaves the
+    // pop-up layer, whether it closed itself, the view closed it, or the session ended.
+    void showPopUp(const std::shared_ptr<BaseUI>& popUp, std::function<void()> onGone = nullptr,
+                   rt::PopUpManager::OverlayFactory overlay = nullptr);
 
     // The back key is kept from the system while a view is on the stage; it runs nothing.
     std::function<void()> backKeyAction;
@@ -142,6 +156,9 @@ private:
     std::shared_ptr<KiroSprite> layout_;
     rt::ConnectionBag taps_;
     rt::Lifetime life_{"a view"};
+    rt::Lifetime session_{"a view's session"};
+    const ViewServices* sessionOf_ = nullptr;
+    rt::Connection sessionEnd_;
 };
 
 }  // namespace game

@@ -14,4 +14,12 @@ public:
     virtual void headText(const std::string& text) = 0;
 };
 
+// The words on a dialog's buttons, for a question that names its own answers; an empty
+// one keeps the dialog's own.
+struct DialogLabels {
+    std::string yes, no;
+    // A switch's question: on or off.
+    static DialogLabels onOff() { return {"开启", "关闭"}; }
+};
+
 }  // namespace game

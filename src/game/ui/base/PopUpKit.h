@@ -12,6 +12,7 @@ class Sprite;
 namespace game {
 
 class BaseUI;
+struct DialogLabels;
 class EquipmentFightInfo;
 class GameAssetManager;
 class HeroFightInfo;
@@ -39,6 +40,8 @@ struct PopUpKit {
     // (MODALMESSAGE, STAYMESSAGE); null for another kind.
     std::function<std::shared_ptr<BaseUI>(const std::string& kind, const std::string& text, GameAssetManager*)>
         message;
+    // The dialog's buttons read the labels, once it is built.
+    std::function<void(BaseUI& dialog, const DialogLabels& labels)> relabel;
     // A waiting message fades out and goes; anything else is left.
     std::function<void(BaseUI& message)> moveOut;
     // One line of a list message around its content.

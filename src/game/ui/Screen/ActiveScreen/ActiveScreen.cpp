@@ -156,7 +156,7 @@ rt::DisplayObjectPtr ActiveScreen::drawRow(const std::any& data, const std::stri
         const int hour = DeviceZone::toLocal(now, local) ? local.tm_hour : -1;
         const auto* avatar = userData ? userData->AvatarInfo.get() : nullptr;
         std::int32_t luckyLeft = 0;
-        if (auto* ui = UIManager::Instance())
+        if (auto* ui = screens())
             if (auto* vips = ui->injector().tryGetInstance<VipManager>())
                 if (const Vip* vip = vips->getVip()) luckyLeft = vip->Lucky() - (avatar ? avatar->dwAddMoneyActive : 0);
         if (glows(page.screenClass, hour, avatar ? avatar->dwAddPowerActive : 0, luckyLeft)) pd->pd->start();

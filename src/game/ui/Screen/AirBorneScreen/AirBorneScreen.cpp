@@ -158,7 +158,7 @@ void AirBorneScreen::press(FendraButton* pressed) {
         if (refresh_) refresh_->setLabel(GIVEUP);
         if (start_) start_->setLabel(ALL);
         const Vip* vip = nullptr;
-        if (auto* ui = UIManager::Instance())
+        if (auto* ui = screens())
             if (auto* vips = ui->injector().tryGetInstance<VipManager>()) vip = vips->getVip();
         if (!vip || vip->AirborneKeyOpen() <= 0) {
             if (all_) all_->setVisible(false);
@@ -202,7 +202,7 @@ void AirBorneScreen::touched(int card, rt::TouchEvent& e) {
     if (t->phase != rt::TouchPhase::Ended) return;
     if (cardText(*clip) != CHOU) {
         if (dragged_[std::size_t(card)]) return;
-        auto* ui = UIManager::Instance();
+        auto* ui = screens();
         if (ui && ui->catalogue().popUps.showTip && items_[std::size_t(card)])
             ui->catalogue().popUps.showTip(*ui, TipEntry{.item = items_[std::size_t(card)]});
         return;

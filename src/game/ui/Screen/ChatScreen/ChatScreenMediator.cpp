@@ -1,14 +1,13 @@
 #include "game/ui/Screen/ChatScreen/ChatScreenMediator.h"
 
 #include "game/command/system/AddChatInfoSignal.h"
-#include "game/components/FendraButton.h"
 #include "game/components/FendraTextInput.h"
 #include "game/ground/Config.h"
 #include "game/manager/SensitiveWordFilter.h"
 #include "game/manager/UIManager.h"
 #include "game/network/packets/gateway/GatewayClienAndGameSetFamily.h"
 #include "game/skill/AutoFight.h"
-#include "game/ui/Dialog/BaseDialog.h"
+#include "game/ui/base/IBaseDialog.h"
 #include "game/utils/StringUtils.h"
 #include "runtime/context/Injector.h"
 #include "runtime/text/Utf8.h"
@@ -72,16 +71,10 @@ void ChatScreenMediator::onSent(const Sent& reply) {
 }
 
 void ChatScreenMediator::askNotice() {
-    IBaseDialog* d = uiManager.ShowDialog(UIManager::YNDIALOG);
+    IBaseDialog* d = uiManager.ShowDialog(UIManager::YNDIALOG, DialogLabels::onOff());
     if (!d) return;
     d->headText("设置");
     d->containText("是否开启新信息提示?");
-    if (auto* dialog = dynamic_cast<BaseDialog*>(d)) {
-        dialog->setInitFunction([dialog] {
-            if (auto* yes = dynamic_cast<FendraButton*>(dialog->yesBtn())) yes->setLabel("开启");
-            if (auto* no = dynamic_cast<FendraButton*>(dialog->noBtn())) no->setLabel("关闭");
-        });
-    }
     auto choose = [this](std::int32_t on) {
         if (!userData || !userData->AvatarInfo || userData->AvatarInfo->dwIsCosePointOut == on) return;
         // The avatar's switch changes only by the server's field push.

@@ -18,6 +18,7 @@
 #include "game/model/csvData/Mall.h"
 #include "game/model/networkData/UserData.h"
 #include "game/utils/TimeLabel.h"
+#include "game/ui/base/ViewPopUp.h"
 #include "runtime/controls/PopUpManager.h"
 #include "runtime/display/TextField.h"
 #include "runtime/layout/LayoutMovieClip.h"
@@ -170,8 +171,16 @@ KiroSprite* DianjiangScreen::revealFrame(rt::LayoutMovieClip* clip) const {
     return clip ? frameSprite(clip, std::max(0, clip->currentFrame())) : nullptr;
 }
 
+void DianjiangScreen::showReveal(bool ten) {
+    auto& up = ten ? tenUp_ : oneUp_;
+    if (up) up->close();
+    up = std::make_shared<ViewPopUp>(ten ? ten_ : one_);
+    // Whichever way it goes (its buttons, the end of the session), the menu is back.
+    showPopUp(up, [this, ten] { revealGone(ten); }, rt::PopUpManager::defaultNoAlphaOverlayFactory);
+    if (auto* ui = screens(); ui && up) ui->setMainVisible(false);
+}
+
 void DianjiangScreen::showOne(const Hero& hero) {
-    if (auto* ui = UIManager::Instance()) ui->setMainVisible(false);
     if (!one_) one_ = buildReveal("mc_ShowHeroScreen", false);
     if (!one_) return;
     one_->gotoAndStop(0);
@@ -201,17 +210,16 @@ void DianjiangScreen::showOne(const Hero& hero) {
         const Item* item = csv ? csv->getAppointData<Item, "ItemID">(CsvValue(hero.ItemID())) : nullptr;
         if (auto* ck = frame->getButton<FendraButton>("btn_ck"); ck && item) ShowTipManager::setItemOne(*ck, item);
     }
-    if (services()) services()->popUps().addPopUp(one_, true, true, rt::PopUpManager::defaultNoAlphaOverlayFactory);
+    showReveal(false);
     one_->play();
 }
 
 void DianjiangScreen::showTen(std::vector<const Hero*> heroes) {
-    if (auto* ui = UIManager::Instance()) ui->setMainVisible(false);
     if (!ten_) ten_ = buildReveal("mc_ShowHerosScreen", true);
     if (!ten_) return;
     ten_->stop();
     ten_->gotoAndStop("start");
-    if (services()) services()->popUps().addPopUp(ten_, true, true, rt::PopUpManager::defaultNoAlphaOverlayFactory);
+    showReveal(true);
     ten_->gotoAndStop("start");
     dealing_ = std::move(heroes);
     dealt_.clear();
@@ -258,7 +266,13 @@ void DianjiangScreen::dealNext() {
 }
 
 void DianjiangScreen::closeReveal(bool ten, bool more) {
-    if (auto* ui = UIManager::Instance()) ui->setMainVisible(true);
+    if (auto up = ten ? tenUp_ : oneUp_) up->close();
+    if (more) djSignal->dispatch(nullptr, ten ? 10 : 1, ten ? false : couldFree);
+}
+
+void DianjiangScreen::revealGone(bool ten) {
+    (ten ? tenUp_ : oneUp_).reset();
+    if (auto* ui = screens()) ui->setMainVisible(true);
     auto& clip = ten ? ten_ : one_;
     if (ten) {
         // The dealing ends first: nothing is dealt into an emptied holder.
@@ -270,11 +284,7 @@ void DianjiangScreen::closeReveal(bool ten, bool more) {
                 if (KiroSprite* frame = frameSprite(ten_.get(), f))
                     if (auto* holder = frame->optionalChild<rt::DisplayObjectContainer>("herosContain")) holder->removeChildren();
     }
-    if (clip) {
-        if (services()) services()->popUps().removePopUp(clip.get());
-        clip->stop();
-    }
-    if (more) djSignal->dispatch(nullptr, ten ? 10 : 1, ten ? false : couldFree);
+    if (clip) clip->stop();
 }
 
 }  // namespace game

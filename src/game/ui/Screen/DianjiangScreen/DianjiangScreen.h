@@ -80,7 +80,9 @@ private:
     void showOne(const Hero& hero);
     void showTen(std::vector<const Hero*> heroes);
     void dealNext();
+    void showReveal(bool ten);
     void closeReveal(bool ten, bool more);
+    void revealGone(bool ten);
     std::shared_ptr<rt::LayoutMovieClip> buildReveal(const char* symbol, bool ten);
     KiroSprite* revealFrame(rt::LayoutMovieClip* clip) const;
 
@@ -91,6 +93,7 @@ private:
     std::shared_ptr<TimeLabel> freeTime_;
     rt::Connection freeDone_;
     std::shared_ptr<rt::LayoutMovieClip> one_, ten_;
+    std::shared_ptr<BaseUI> oneUp_, tenUp_;  // the reveals as pop-ups, while shown
     std::vector<const Hero*> dealing_;
     std::vector<int> dealt_;
     std::vector<rt::TweenHandle> deals_;

@@ -64,25 +64,30 @@ void DoubtfulScreenMediator::pick(std::int32_t pos) {
     auto* chooser = uiManager.ChangeUI<ChooseScreen>();
     if (!chooser || !userData) return;
     chooser->previousScreen = DoubtfulScreen::NAME;
-    // The choice comes while the picker shows, after this mediator has left: the handler
-    // holds the kept formation and the screen manager, the move goes through the command.
+    // The choice comes while the picker shows, after this mediator has left: the handler is
+    // bound to the formation screen, the move goes through the command.
     DoubtfulScreen* formation = &view();
     UIManager* ui = &uiManager;
     auto* moves = injector_.tryGetInstance<PickerMoveSignal>();
     const Uint64 account = userData->accountID;
     auto heroes = offered(*userData);
-    chooser->setInitFunction([chooser, formation, ui, moves, account, pos, heroes] {
-        chooser->pos = pos;
-        chooser->setHeroCollection(heroes, ChooseScreen::heroRenderer);
-        chooser->changePosSignal
-            ->addOnce([formation, ui, moves, account](std::int32_t p, std::int32_t slot) {
-                if (moves)
-                    moves->dispatch(PickerMove::of<MoveReply>(Move::SNew(account, p, slot), [formation, ui](const MoveReply&, RequestHelper&) {
-                        moved(*formation, *ui);
-                    }));
-            })
-            .release();
-    });
+    chooser->setInitFunction(formation->life().bind(
+        [chooser, formation, ui, moves, account, pos, heroes] {
+            chooser->pos = pos;
+            chooser->setHeroCollection(heroes, ChooseScreen::heroRenderer);
+            chooser->changePosSignal
+                ->addOnce(formation->life().bind(
+                    [formation, ui, moves, account](std::int32_t p, std::int32_t slot) {
+                        if (moves)
+                            moves->dispatch(PickerMove::of<MoveReply>(
+                                Move::SNew(account, p, slot),
+                                formation->life().bind([formation, ui](const MoveReply&, RequestHelper&) { moved(*formation, *ui); },
+                                                       "the picker's move")));
+                    },
+                    "the picker's choice"))
+                .release();
+        },
+        "the picker's set-up"));
 }
 
 void DoubtfulScreenMediator::showHero(std::int32_t pos) {

@@ -37,7 +37,7 @@ void EquipAdvancedScreenMediator::onAdvanced(std::int32_t equipPos, std::int32_t
                           });
 }
 
-// The picker's choice comes after this mediator has left: it reaches the kept screen only.
+// The picker's choice comes after this mediator has left: it is bound to the screen.
 void EquipAdvancedScreenMediator::onChange() {
     EquipAdvancedScreen* screen = &view();
     if (!screen->equip) return;
@@ -47,14 +47,20 @@ void EquipAdvancedScreenMediator::onChange() {
     auto* picker = uiManager.ChangeUI<ChooseScreen>();
     if (!picker) return;
     picker->previousScreen = EquipAdvancedScreen::NAME;
-    picker->setInitFunction([picker, screen, ui, pos, duplicates] {
-        picker->pos = pos;
-        picker->setEquipCollection(duplicates, ChooseScreen::equipAdvancedRenderer);
-        picker->changePosSignal->addOnce([screen, ui](std::int32_t, std::int32_t chosen) {
-            screen->targetPos = chosen;
-            ui->ChangeUI<EquipAdvancedScreen>();
-        }).release();
-    });
+    picker->setInitFunction(screen->life().bind(
+        [picker, screen, ui, pos, duplicates] {
+            picker->pos = pos;
+            picker->setEquipCollection(duplicates, ChooseScreen::equipAdvancedRenderer);
+            picker->changePosSignal
+                ->addOnce(screen->life().bind(
+                    [screen, ui](std::int32_t, std::int32_t chosen) {
+                        screen->targetPos = chosen;
+                        ui->ChangeUI<EquipAdvancedScreen>();
+                    },
+                    "the picker's choice"))
+                .release();
+        },
+        "the picker's set-up"));
 }
 
 }  // namespace game

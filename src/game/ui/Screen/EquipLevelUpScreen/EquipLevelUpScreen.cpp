@@ -97,11 +97,13 @@ void EquipLevelUpScreen::update(std::int32_t levels) {
     gain_->setScaleY(0);
     if (levels != 0 && t) {
         gain_->setText("+" + std::to_string(levels));
+        // Shown for this session: it shrinks away at the end of its growth, or with the session.
+        auto gone = sessionLife().putUp([g = gain_.get()] {
+            g->setScaleX(0);
+            g->setScaleY(0);
+        });
         life().to(*t, *gain_, kGainSeconds, {{rt::Prop::ScaleX, 2}, {rt::Prop::ScaleY, 2}},
-                  rt::TweenOptions().onComplete([g = gain_.get()] {
-                      g->setScaleX(0);
-                      g->setScaleY(0);
-                  }));
+                  rt::TweenOptions().onComplete(gone));
     }
 }
 

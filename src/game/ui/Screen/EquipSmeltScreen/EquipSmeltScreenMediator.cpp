@@ -32,7 +32,7 @@ void EquipSmeltScreenMediator::onLeave() {
     if (isDel) view().addEquip->clear();
 }
 
-// The picker reports after this mediator has left: its handler reaches the kept screen.
+// The picker reports after this mediator has left: its handler is bound to the screen.
 void EquipSmeltScreenMediator::onAdd(std::int32_t entry) {
     isDel = false;
     EquipSmeltScreen* screen = &view();
@@ -41,11 +41,13 @@ void EquipSmeltScreenMediator::onAdd(std::int32_t entry) {
         isDel = true;
         return;
     }
-    picker->setInitFunction([picker, screen, entry] {
-        auto candidates = screen->userData ? screen->userData->getNotActiveEquip() : UserData::EquipmentViews{};
-        picker->setEquipFenjieCollection(candidates, screen->addEquip, entry);
-        picker->selectSignal->addOnce([screen] { screen->update(); }).release();
-    });
+    picker->setInitFunction(screen->life().bind(
+        [picker, screen, entry] {
+            auto candidates = screen->userData ? screen->userData->getNotActiveEquip() : UserData::EquipmentViews{};
+            picker->setEquipFenjieCollection(candidates, screen->addEquip, entry);
+            picker->selectSignal->addOnce(screen->life().bind([screen] { screen->update(); }, "the picker's choice")).release();
+        },
+        "the picker's set-up"));
 }
 
 void EquipSmeltScreenMediator::onAuto() {

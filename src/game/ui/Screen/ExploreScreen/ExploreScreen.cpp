@@ -12,9 +12,9 @@
 #include "game/model/csvData/Descovery.h"
 #include "game/model/csvData/Item.h"
 #include "game/model/networkData/UserData.h"
+#include "game/ui/base/ViewPopUp.h"
 #include "game/utils/StringUtils.h"
 #include "game/utils/TimeLabel.h"
-#include "runtime/controls/PopUpManager.h"
 #include "runtime/display/QuadBatch.h"
 #include "runtime/display/TextField.h"
 #include "runtime/tween/TweenManager.h"
@@ -124,8 +124,8 @@ void ExploreScreen::showReward(const Descovery& row) {
     const Item* item = csv ? csv->getAppointData<Item, "ItemID">(CsvValue(row.Events())) : nullptr;
     const std::int32_t level = userData && userData->AvatarInfo ? userData->AvatarInfo->dwPlayerLevel : 0;
     const std::int32_t n = amount(row, level);
-    popUp_ = layoutSprite(kLayout, "spr_shijianScreen");
-    auto& pop = *popUp_;
+    auto popUp = std::make_shared<ViewPopUp>(layoutSprite(kLayout, "spr_shijianScreen"));
+    auto& pop = *popUp->layout();
     if (auto* t = pop.getTextField("itemName"))
         t->setText(std::string(item ? item->Name() : std::string_view()) + "x" + std::to_string(n));
     if (auto* card = pop.getSprite("card"); card && item) {
@@ -135,10 +135,15 @@ void ExploreScreen::showReward(const Descovery& row) {
     auto* down = pop.getSprite("down");
     if (down) {
         if (auto* t = down->getTextField("label")) t->setText(StringUtils::Format(row.Description(), n));
-        if (auto* b = down->getButton<FendraButton>("btn_hq")) listeners() += b->onTriggered().add([this] { onBtn(); });
+        if (auto* b = down->getButton<FendraButton>("btn_hq")) popUp->onTap(b, [this] { onBtn(); });
     }
-    if (services()) services()->popUps().addPopUp(popUp_, true, true);
+    popUp_ = popUp;
+    // Whichever way it goes (its button, the automatic close, the end of the session), the
+    // encounter is over and the next one shows its own.
+    showPopUp(popUp, [this] { rewardGone(); });
+    if (popUp_ != popUp) return;
     if (auto* tw = tweens()) {
+        // The entrance is the pop-up's own: it goes with it, and the pop-up with the session.
         auto slideIn = [&](rt::DisplayObject* o, float dx, float dy, double delay, std::function<void()> done) {
             if (!o) return;
             const float x = o->x(), y = o->y();
@@ -147,7 +152,7 @@ void ExploreScreen::showReward(const Descovery& row) {
             o->setAlpha(0);
             auto options = rt::TweenOptions().delay(delay);
             if (done) options.onComplete(std::move(done));
-            life().to(*tw, *o, kEntranceSec, {{rt::Prop::X, x}, {rt::Prop::Y, y}, {rt::Prop::Alpha, 1}}, options);
+            popUp->life().to(*tw, *o, kEntranceSec, {{rt::Prop::X, x}, {rt::Prop::Y, y}, {rt::Prop::Alpha, 1}}, options);
         };
         for (const char* name : {"itemName", "faguang", "card"}) slideIn(pop.getChild<rt::DisplayObject>(name), kSlide, 0, kEntranceSec, nullptr);
         slideIn(pop.getChild<rt::DisplayObject>("meizi"), -kSlide, 0, kEntranceSec, nullptr);
@@ -155,15 +160,20 @@ void ExploreScreen::showReward(const Descovery& row) {
             down->setTouchable(false);
             slideIn(down, 0, kSlide, 0, [down] { down->setTouchable(true); });
         }
-        if (allLabel() == All_Auto) life().delayedCall(*tw, kOnBtn, kAutoCloseSec, [this] { onBtn(); });
+        if (allLabel() == All_Auto) popUp->life().delayedCall(*tw, kOnBtn, kAutoCloseSec, [this] { onBtn(); });
     }
 }
 
+KiroSprite* ExploreScreen::rewardPopUp() const { return popUp_ ? popUp_->layout() : nullptr; }
+
 void ExploreScreen::onBtn() {
+    if (auto pop = popUp_) pop->close();
+}
+
+void ExploreScreen::rewardGone() {
     if (!popUp_) return;
     auto pop = std::move(popUp_);
-    if (services()) services()->popUps().removePopUp(pop.get());
-    pop->removeFromParent();
+    pop->dispose();
     descovery = nullptr;
     if (one_ && allLabel() == All_stop) one_->setEnabled(true);
     if (all_) all_->setEnabled(true);

@@ -65,7 +65,8 @@ public:
     rt::TextField* countLabel() const { return count_; }
     rt::TextField* eventTimeLabel() const { return qyTime_; }
     FendraImageLoader* picture() const { return imgShow_; }
-    KiroSprite* rewardPopUp() const { return popUp_.get(); }
+    // The layout of the reward pop-up, while it is shown.
+    KiroSprite* rewardPopUp() const;
 
 protected:
     void initialize() override;
@@ -74,6 +75,7 @@ private:
     void openEncounter();
     void showReward(const Descovery& row);
     void hideEvent();
+    void rewardGone();
 
     rt::TextField* count_ = nullptr;
     rt::TextField* time_ = nullptr;
@@ -84,7 +86,7 @@ private:
     FendraButton* all_ = nullptr;
     std::shared_ptr<TimeLabel> timeLabel_;
     std::shared_ptr<TimeLabel> QYtimeLabel_;
-    std::shared_ptr<KiroSprite> popUp_;
+    std::shared_ptr<BaseUI> popUp_;
     bool counting_ = false;  // an encounter countdown of this show is under way
 };
 

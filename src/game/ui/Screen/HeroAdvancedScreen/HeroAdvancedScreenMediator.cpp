@@ -52,18 +52,21 @@ void HeroAdvancedScreenMediator::onChange() {
     if (!picker) return;
     picker->previousScreen = HeroAdvancedScreen::NAME;
     UIManager* ui = &uiManager;
-    // The choice arrives once this mediator has left: the handler holds only the kept
-    // screen and the screen manager.
-    picker->setInitFunction([picker, advance, ui] {
-        picker->pos = advance->hero ? advance->hero->sHeroInfoToClient->dwPos : 0;
-        picker->setHeroCollection(advance->heroFromIdVectory, ChooseScreen::heroAdvancedRenderer);
-        picker->changePosSignal
-            ->addOnce([advance, ui](std::int32_t, std::int32_t chosen) {
-                advance->targetPos = chosen;
-                ui->ChangeUI<HeroAdvancedScreen>();
-            })
-            .release();
-    });
+    // The choice arrives once this mediator has left: the handler is bound to the screen.
+    picker->setInitFunction(advance->life().bind(
+        [picker, advance, ui] {
+            picker->pos = advance->hero ? advance->hero->sHeroInfoToClient->dwPos : 0;
+            picker->setHeroCollection(advance->heroFromIdVectory, ChooseScreen::heroAdvancedRenderer);
+            picker->changePosSignal
+                ->addOnce(advance->life().bind(
+                    [advance, ui](std::int32_t, std::int32_t chosen) {
+                        advance->targetPos = chosen;
+                        ui->ChangeUI<HeroAdvancedScreen>();
+                    },
+                    "the picker's choice"))
+                .release();
+        },
+        "the picker's set-up"));
 }
 
 }  // namespace game

@@ -242,7 +242,7 @@ void HeroLevelUpScreen::pdStart(std::int32_t levels) {
 }
 
 void HeroLevelUpScreen::toast(const std::string& text) {
-    if (UIManager* ui = UIManager::Instance()) ui->ShowMessage(text, UIManager::BASEMESSAGE);
+    if (UIManager* ui = screens()) ui->ShowMessage(text, UIManager::BASEMESSAGE);
 }
 
 }  // namespace game

@@ -23,18 +23,21 @@ void HeroLevelUpScreenMediator::onAddHero() {
     auto* picker = uiManager.ChangeUI<ChoosesScreen>();
     if (!picker) return;
     UIManager* ui = &uiManager;
-    // The picker's handler runs once this mediator has left: it holds only the kept screen
-    // and the screen manager.
-    picker->setInitFunction([picker, levelUp, ui] {
-        levelUp->notActiveHeros = levelUp->candidates();
-        picker->setHeroCollection(levelUp->notActiveHeros, levelUp->addheros);
-        picker->selectSignal
-            ->addOnce([levelUp, ui] {
-                ui->ChangeUI<HeroLevelUpScreen>();
-                levelUp->updateHeros();
-            })
-            .release();
-    });
+    // The picker's handler runs once this mediator has left: it is bound to the screen.
+    picker->setInitFunction(levelUp->life().bind(
+        [picker, levelUp, ui] {
+            levelUp->notActiveHeros = levelUp->candidates();
+            picker->setHeroCollection(levelUp->notActiveHeros, levelUp->addheros);
+            picker->selectSignal
+                ->addOnce(levelUp->life().bind(
+                    [levelUp, ui] {
+                        ui->ChangeUI<HeroLevelUpScreen>();
+                        levelUp->updateHeros();
+                    },
+                    "the picker's choice"))
+                .release();
+        },
+        "the picker's set-up"));
 }
 
 void HeroLevelUpScreenMediator::onLevelUp() {

@@ -66,7 +66,8 @@ void HerosScreenMediator::onPage(const HerosScreen::HeroPtr& hero) {
     view().setAdvanceGlow(userData->getHeroFromId(rec.dwHeroID).size() > 1 && rec.dwClass < 20);
 }
 
-// What a picker's handler holds: the kept views, the screen manager and the move signal.
+// What a picker's handler holds: the line-up screen (whose life its handlers are bound
+// to), the screen manager and the move signal.
 struct MoveContext {
     HerosScreen* heroes;
     UIManager* ui;
@@ -82,14 +83,23 @@ namespace {
 template <class Msg, class Reply>
 void moveOnChoice(ChooseScreen& picker, MoveContext ctx, bool slotFirst, std::int32_t (*heroSlot)(std::int32_t),
                   bool check) {
-    picker.changePosSignal->addOnce([ctx, slotFirst, heroSlot, check](std::int32_t slot, std::int32_t chosen) {
-        auto msg = slotFirst ? Msg::SNew(ctx.account, slot, chosen) : Msg::SNew(ctx.account, chosen, slot);
-        ctx.moves->dispatch(PickerMove::of<Reply>(std::move(msg), [ctx, slot, heroSlot, check](const Reply& reply,
-                                                                                               RequestHelper& helper) {
-            if (ctx.ui->ChangeUI<HerosScreen>()) ctx.heroes->scrollToPos(heroSlot(slot));
-            if (check) helper.IsRightResCode(reply.dwResult);
-        }));
-    }).release();
+    rt::Lifetime& life = ctx.heroes->life();
+    auto onReply = [ctx, heroSlot, check](std::int32_t slot) {
+        return ctx.heroes->life().bind(
+            [ctx, slot, heroSlot, check](const Reply& reply, RequestHelper& helper) {
+                if (ctx.ui->ChangeUI<HerosScreen>()) ctx.heroes->scrollToPos(heroSlot(slot));
+                if (check) helper.IsRightResCode(reply.dwResult);
+            },
+            "the picker's move");
+    };
+    picker.changePosSignal
+        ->addOnce(life.bind(
+            [ctx, slotFirst, onReply](std::int32_t slot, std::int32_t chosen) {
+                auto msg = slotFirst ? Msg::SNew(ctx.account, slot, chosen) : Msg::SNew(ctx.account, chosen, slot);
+                ctx.moves->dispatch(PickerMove::of<Reply>(std::move(msg), onReply(slot)));
+            },
+            "the picker's choice"))
+        .release();
 }
 
 std::int32_t sameSlot(std::int32_t pos) { return pos; }
@@ -102,10 +112,12 @@ void HerosScreenMediator::openPicker(std::int32_t pos, std::function<void(Choose
     if (!picker || !userData) return;
     picker->previousScreen = HerosScreen::NAME;
     const MoveContext ctx{&view(), &uiManager, &injector_.getInstance<PickerMoveSignal>(), userData->accountID};
-    picker->setInitFunction([picker, ctx, pos, fill = std::move(fill)] {
-        picker->pos = pos;
-        fill(*picker, ctx);
-    });
+    picker->setInitFunction(view().life().bind(
+        [picker, ctx, pos, fill = std::move(fill)] {
+            picker->pos = pos;
+            fill(*picker, ctx);
+        },
+        "the picker's set-up"));
 }
 
 void HerosScreenMediator::onButton(const std::string& name, const HerosScreen::HeroPtr& hero) {

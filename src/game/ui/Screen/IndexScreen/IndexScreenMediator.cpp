@@ -16,8 +16,9 @@
 #include "game/share/bridges/CorvaneAPI.h"
 #include "game/share/bridges/KY_sdk.h"
 #include "game/share/vendor/PPSDK.h"
-#include "game/ground/Config.h"
+#include "game/shell/Config.h"
 #include "game/ui/Dialog/BaseDialog.h"
+#include "game/ui/base/IBaseDialog.h"
 #include "game/ui/Screen/ActiveScreen/ActiveScreen.h"
 #include "game/ui/Screen/BagListScreen/BagListScreen.h"
 #include "game/ui/Screen/ChatScreen/ChatScreen.h"
@@ -164,17 +165,10 @@ void IndexScreenMediator::openUserCentre(const std::string& name) {
 }
 
 void IndexScreenMediator::askSound() {
-    IBaseDialog* d = uiManager.ShowDialog(UIManager::YNDIALOG);
+    IBaseDialog* d = uiManager.ShowDialog(UIManager::YNDIALOG, DialogLabels::onOff());
     if (!d) return;
     d->headText("设置");
     d->containText("是否开启声音提示?");
-    if (auto* dialog = dynamic_cast<BaseDialog*>(d)) {
-        auto label = [dialog] {
-            if (auto* yes = dynamic_cast<FendraButton*>(dialog->yesBtn())) yes->setLabel("开启");
-            if (auto* no = dynamic_cast<FendraButton*>(dialog->noBtn())) no->setLabel("关闭");
-        };
-        dialog->setInitFunction(label);
-    }
     // The dialog may outlive this mediator: it reaches the sound through the context.
     rt::Injector* in = &injector_;
     d->yesFunction([in] { setSound(*in, true); });

@@ -54,7 +54,7 @@ std::string MailScreen::contentText(const SMailInfoToClient& mail, const ItemNam
 
 rt::DisplayObjectPtr MailScreen::drawRow(const SMailInfoToClient& mail, const std::string& symbol, rt::ConnectionBag& taps) {
     auto row = layoutSprite(kLayout, symbol);
-    GameAssetManager* assets = assetManager ? assetManager : UIManager::Instance() ? UIManager::Instance()->assetManager() : nullptr;
+    GameAssetManager* assets = assetManager ? assetManager : screens() ? screens()->assetManager() : nullptr;
     const CsvManager* csv = assets ? &assets->csvManager() : nullptr;
     auto itemName = [csv](std::int32_t id) -> std::optional<std::string> {
         const Item* item = csv ? csv->getAppointData<Item, "ItemID">(CsvValue(id)) : nullptr;

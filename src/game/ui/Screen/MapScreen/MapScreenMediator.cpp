@@ -19,7 +19,6 @@
 #include "game/network/packets/gateway/GatewayClienAndGameBattleFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameDescoveryFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameStorehouseFamily.h"
-#include "game/ui/Dialog/BaseDialog.h"
 #include "game/ui/PopScreen/DropItemScreen.h"
 #include "game/ui/base/IBaseDialog.h"
 #include "game/utils/StringUtils.h"
@@ -44,15 +43,10 @@ using Perfected = GatewayClienAndGameBattle_Game2ClienBattlePerfectReward;
 
 // A yes-or-no dialog with its own button labels.
 IBaseDialog* ask(UIManager& ui, const std::string& head, const std::string& text, std::string yes, std::string no) {
-    IBaseDialog* d = ui.ShowDialog(UIManager::YNDIALOG);
+    IBaseDialog* d = ui.ShowDialog(UIManager::YNDIALOG, {std::move(yes), std::move(no)});
     if (!d) return nullptr;
     d->headText(head);
     d->containText(text);
-    if (auto* dialog = dynamic_cast<BaseDialog*>(d))
-        dialog->setInitFunction([dialog, yes = std::move(yes), no = std::move(no)] {
-            if (dialog->yesBtn()) dialog->yesBtn()->setLabel(yes);
-            if (dialog->noBtn()) dialog->noBtn()->setLabel(no);
-        });
     return d;
 }
 }  // namespace

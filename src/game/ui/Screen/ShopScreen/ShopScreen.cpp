@@ -103,7 +103,7 @@ void ShopScreen::initialize() {
     setUpDraws(csv);
     setUpRows(csv);
     if (vipLine_) {
-        auto* ui = UIManager::Instance();
+        auto* ui = screens();
         auto* vips = ui ? ui->injector().tryGetInstance<VipManager>() : nullptr;
         const Vip* next = vips ? vips->getNextVip() : nullptr;
         const auto* account = userData ? userData->AccountInfo.get() : nullptr;

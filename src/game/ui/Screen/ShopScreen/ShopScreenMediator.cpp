@@ -58,17 +58,19 @@ void ShopScreenMediator::onOpen(const Mall* row) {
     if (!pop) return;
     const bool free = view().couldFree;
     auto* shop = &view();
-    pop->setInitFunction([pop = pop.get(), row, free, shop] {
-        pop->setData(row, free);
-        pop->updateFun = [shop] { shop->update(); };
-    });
+    pop->setInitFunction(shop->life().bind(
+        [pop = pop.get(), row, free, shop] {
+            pop->setData(row, free);
+            pop->updateFun = shop->life().bind([shop] { shop->update(); }, "the draw's shop update");
+        },
+        "the draw's set-up"));
 }
 
 void ShopScreenMediator::onRecharge(const Recharge* row) {
     auto* signal = injector_.tryGetInstance<BuyFromPlatformSignal>();
     if (!row || !signal) return;
-    auto* shop = &view();  // kept for the run
-    signal->dispatch(row, [shop] { shop->update(); }, false);
+    auto* shop = &view();
+    signal->dispatch(row, shop->life().bind([shop] { shop->update(); }, "the payment's shop update"), false);
 }
 
 std::vector<StrangeShop::Entry> ShopScreenMediator::entries(const SStrangeShopInfoToClient& info) const {

@@ -28,21 +28,27 @@ void TreasureAdvancedScreenMediator::onAdvanced() {
                           });
 }
 
-// The picker reports after this mediator has left: its handler reaches the kept screen.
+// The picker reports after this mediator has left: its handler is bound to the screen.
 void TreasureAdvancedScreenMediator::onAdd() {
     TreasureAdvancedScreen* screen = &view();
     if (!screen->treasure) return;
     UIManager* ui = &uiManager;
     auto* picker = uiManager.ChangeUI<ChoosesScreen>();
     if (!picker) return;
-    picker->setInitFunction([picker, screen, ui] {
-        screen->notActiveTreasures = screen->candidates();
-        picker->setTreasureCollection(screen->notActiveTreasures, screen->addtreasures);
-        picker->selectSignal->addOnce([screen, ui] {
-            ui->ChangeUI<TreasureAdvancedScreen>();
-            screen->updateTreasures();
-        }).release();
-    });
+    picker->setInitFunction(screen->life().bind(
+        [picker, screen, ui] {
+            screen->notActiveTreasures = screen->candidates();
+            picker->setTreasureCollection(screen->notActiveTreasures, screen->addtreasures);
+            picker->selectSignal
+                ->addOnce(screen->life().bind(
+                    [screen, ui] {
+                        ui->ChangeUI<TreasureAdvancedScreen>();
+                        screen->updateTreasures();
+                    },
+                    "the picker's choice"))
+                .release();
+        },
+        "the picker's set-up"));
 }
 
 }  // namespace game

@@ -149,10 +149,11 @@ void WorldBossScreen::showHit(const std::string& text) {
     contain().addChild(hit);
     ++hits_;
     auto* tw = tweens();
-    auto gone = [this, hit] {
+    // A hit of this session: it goes with its fade, or with the session.
+    auto gone = sessionLife().putUp([this, hit] {
         --hits_;
         hit->removeFromParent();
-    };
+    });
     if (!tw) return gone();
     life().to(*tw, *hit, kHitFadeSec, {{rt::Prop::Alpha, 0}, {rt::Prop::ScaleX, 2}, {rt::Prop::ScaleY, 2}},
               rt::TweenOptions().delay(kHitStaySec).onComplete(gone));
