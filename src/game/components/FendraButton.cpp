@@ -120,6 +120,18 @@ void FendraButton::draw() {
         badge_->setPosition(w - 30, 0);
         addChild(badge_);
     }
+    fitGlow();
+}
+
+void FendraButton::fitGlow() {
+    if (!glow_) return;
+    rt::Rectangle r;
+    if (rt::DisplayObject* skin = currentSkin()) r = skin->getBounds(this);
+    else if (explicitWidth() && explicitHeight()) r = {0, 0, *explicitWidth(), *explicitHeight()};
+    if (r.empty()) return;
+    glow_->setPosition(r.x - kGlowMargin, r.y - kGlowMargin);
+    glow_->setWidth(r.width + 2 * kGlowMargin);
+    glow_->setHeight(r.height + 2 * kGlowMargin);
 }
 
 void FendraButton::isShowFG(bool show) {
@@ -129,6 +141,7 @@ void FendraButton::isShowFG(bool show) {
         if (!glow_) return;
         glow_->setTouchable(false);
         addChild(glow_);
+        fitGlow();
     }
     glow_->setVisible(show);
 }

@@ -66,6 +66,9 @@ protected:
 
 private:
     void reactToCount(const std::string& kind, bool full, bool remove);
+    // The glow frames the skin it surrounds, whatever the size of the glow's own frames.
+    void fitGlow();
+    static constexpr float kGlowMargin = 4;
 
     bool active_ = true;
     bool frozen_ = false;

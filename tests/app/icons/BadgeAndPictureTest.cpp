@@ -9,6 +9,9 @@
 #include "game/components/ShowSprite.h"
 #include "game/ground/Config.h"
 #include "game/ground/FileManager.h"
+#include "game/ground/Config.h"
+#include "game/shell/FileManager.h"
+#include "runtime/display/Quad.h"
 #include "runtime/layout/LayoutMovieClip.h"
 
 using namespace game;
@@ -42,6 +45,30 @@ TEST_F(IconHelpers, LayoutButtonsGetTheirBadgeAndGlowInTheClient) {
     EXPECT_FALSE(badge->visible());
     counts.dispatch(ShowSprite::ALL, false, false);
     EXPECT_EQ(calls, 2);
+}
+
+// A glow sized by its own frames covers a small button's neighbours and leaves a wide
+// one's right half bare; it frames the skin instead, a few pixels out on every side.
+TEST_F(IconHelpers, TheGlowFramesTheButtonItSurrounds) {
+    auto dialog = IntegrateManager::getSpr("spr_Dialog");
+    auto* yes = dialog->getButton("yes");
+    ASSERT_NE(yes, nullptr);
+    yes->setDefaultSkin(std::make_shared<rt::Quad>(10, 10));
+    for (const rt::Rectangle size : {rt::Rectangle{0, 0, 200, 90}, rt::Rectangle{0, 0, 60, 30}}) {
+        yes->setSize(size.width, size.height);
+        yes->isShowFG(true);
+        yes->validate();
+        ASSERT_NE(yes->glow(), nullptr);
+        ASSERT_NE(yes->currentSkin(), nullptr);
+        const rt::Rectangle skin = yes->currentSkin()->getBounds(yes);
+        const rt::Rectangle glow = yes->glow()->getBounds(yes);
+        EXPECT_LT(glow.x, skin.x);
+        EXPECT_LT(glow.y, skin.y);
+        EXPECT_GT(glow.right(), skin.right());
+        EXPECT_GT(glow.bottom(), skin.bottom());
+        EXPECT_NEAR(glow.width - skin.width, 8, 1) << size.width;
+        EXPECT_NEAR(glow.height - skin.height, 8, 1) << size.height;
+    }
 }
 
 TEST_F(IconHelpers, ModelAndSkillPicturesComeFromThePackOrTheAssetFolder) {

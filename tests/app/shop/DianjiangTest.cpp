@@ -8,6 +8,7 @@
 #include "app/challenge/ChallengeHarness.h"
 #include "support/FindShown.h"
 #include "game/components/FendraList.h"
+#include "game/components/KiroSprite.h"
 #include "game/manager/CsvManager.h"
 #include "game/manager/GameAssetManager.h"
 #include "game/model/csvData/Hero.h"
@@ -17,6 +18,7 @@
 #include "game/network/packets/gateway/GatewayClientAndGameHeroFamily.h"
 #include "game/ui/Screen/DianjiangScreen/DianjiangScreen.h"
 #include "game/ui/Screen/ShopScreen/ShopScreen.h"
+#include "runtime/display/Quad.h"
 #include "runtime/layout/LayoutMovieClip.h"
 #include "unit/tables/DevData.h"
 
@@ -214,6 +216,34 @@ TEST_F(Draw, TheRevealFollowsTheHeroesThatArrivedAndMoreRepeatsTheLastRow) {
     ASSERT_NO_FATAL_FAILURE(tapIn(pop()->tenReveal(), "btn_close"));
     EXPECT_TRUE(menuShown());
     EXPECT_EQ(pop()->tenReveal()->stage(), nullptr);
+}
+
+// A card wider than the surface (a big hero card, one in flight) shows only on the
+// 720x1280 design surface, in both reveals.
+TEST_F(Draw, TheRevealsShowNothingOutsideTheDesignSurface) {
+    ASSERT_NO_FATAL_FAILURE(enterWith(0, 100000));
+    const auto overhangs = [](rt::LayoutMovieClip* reveal, const char* holder) {
+        auto* frame = dynamic_cast<game::KiroSprite*>(reveal->getChildAt(0));
+        auto* box = frame ? frame->optionalChild<rt::DisplayObjectContainer>(holder) : nullptr;
+        if (!box) return std::optional<rt::Rectangle>{};
+        auto wide = std::make_shared<rt::Quad>(3000, 3000);
+        wide->setPosition(-1500, -1500);
+        box->addChild(wide);
+        return std::optional{reveal->getBounds(reveal)};
+    };
+    answerWith({9002});
+    press("btn_2");
+    ASSERT_TRUE(within(2000, [&] { return pop()->oneReveal() && pop()->oneReveal()->stage(); }));
+    const auto one = overhangs(pop()->oneReveal(), "heroInfo");
+    ASSERT_TRUE(one);
+    EXPECT_EQ(*one, (rt::Rectangle{0, 0, 720, 1280}));
+    ASSERT_NO_FATAL_FAILURE(tapIn(pop()->oneReveal(), "btn_close"));
+    answerWith({9002, 9003, 9004});
+    press("btn_2");
+    ASSERT_TRUE(within(2000, [&] { return pop()->tenReveal() && pop()->tenReveal()->stage(); }));
+    const auto ten = overhangs(pop()->tenReveal(), "herosContain");
+    ASSERT_TRUE(ten);
+    EXPECT_EQ(*ten, (rt::Rectangle{0, 0, 720, 1280}));
 }
 
 // Closing while cards are still dealt ends the dealing: nothing lands in the emptied grid.

@@ -17,6 +17,8 @@
 #include "game/model/csvData/Item.h"
 #include "game/model/csvData/Mall.h"
 #include "game/model/networkData/UserData.h"
+#include "game/ground/Config.h"
+#include "game/shell/KelConstant.h"
 #include "game/utils/TimeLabel.h"
 #include "game/ui/base/ViewPopUp.h"
 #include "runtime/controls/PopUpManager.h"
@@ -157,6 +159,8 @@ std::shared_ptr<rt::LayoutMovieClip> DianjiangScreen::buildReveal(const char* sy
     for (int f = 0; f < clip->totalFrames(); ++f) {
         KiroSprite* frame = frameSprite(clip.get(), f);
         if (!frame) continue;
+        // Cards dealt or flown in from outside show only on the design surface.
+        frame->setClipRect(rt::Rectangle{0, 0, float(Config::stageW), float(Config::stageH)});
         // The backdrop catches every touch.
         if (auto* back = frame->optionalChild<rt::DisplayObject>("back")) back->setTouchable(true);
         if (auto* b = frame->getButton<FendraButton>("btn_close"))

@@ -80,8 +80,17 @@ void PveScreen::setCount() {
 
 std::string PveScreen::describes(const Pve& row) {
     // The table writes the line break as the two characters backslash and "n".
-    std::string text(row.ChapterDescribes());
-    for (auto at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) text.replace(at, 2, "\n");
+    const std::string_view from = row.ChapterDescribes();
+    std::string text;
+    text.reserve(from.size());
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        if (from[i] == '\\' && i + 1 < from.size() && from[i + 1] == 'n') {
+            text += '\n';
+            ++i;
+        } else {
+            text += from[i];
+        }
+    }
     return text;
 }
 
