@@ -10,7 +10,7 @@
 #include "game/ground/Config.h"
 #include "game/ground/FileManager.h"
 #include "game/ground/Config.h"
-#include "game/shell/FileManager.h"
+#include "game/ground/FileManager.h"
 #include "runtime/display/Quad.h"
 #include "runtime/layout/LayoutMovieClip.h"
 

@@ -7,7 +7,7 @@
 #include "game/network/packets/gateway/GatewayClienAndGameBattleFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameBuyCountFamily.h"
 #include "game/network/packets/gateway/GatewayClienAndGameDescoveryFamily.h"
-#include "game/shell/Mobile.h"
+#include "game/ground/Mobile.h"
 #include "game/ui/Dialog/BaseDialog.h"
 #include "game/ui/base/IBaseDialog.h"
 #include "game/utils/StringUtils.h"

@@ -18,7 +18,7 @@
 #include "game/model/csvData/Mall.h"
 #include "game/model/networkData/UserData.h"
 #include "game/ground/Config.h"
-#include "game/shell/KelConstant.h"
+#include "game/ground/KelConstant.h"
 #include "game/utils/TimeLabel.h"
 #include "game/ui/base/ViewPopUp.h"
 #include "runtime/controls/PopUpManager.h"

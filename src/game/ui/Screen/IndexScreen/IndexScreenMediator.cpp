@@ -16,7 +16,7 @@
 #include "game/share/bridges/CorvaneAPI.h"
 #include "game/share/bridges/KY_sdk.h"
 #include "game/share/vendor/PPSDK.h"
-#include "game/shell/Config.h"
+#include "game/ground/Config.h"
 #include "game/ui/Dialog/BaseDialog.h"
 #include "game/ui/base/IBaseDialog.h"
 #include "game/ui/Screen/ActiveScreen/ActiveScreen.h"
