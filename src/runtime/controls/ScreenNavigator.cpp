@@ -89,10 +89,10 @@ void ScreenNavigator::finishTransition() {
     if (!transitioning_) return;
     transitioning_ = false;
     pendingFinish_ = nullptr;
-    if (leaving_) {
-        if (leaving_->parent() == this) removeChild(leaving_.get());
-        leaving_->setAlpha(1);
-        leaving_.reset();
+    // Taken first: a listener of the removal may show another screen at once.
+    if (auto leaving = std::move(leaving_)) {
+        if (leaving->parent() == this) removeChild(leaving.get());
+        leaving->setAlpha(1);
     }
     if (active_) active_->setAlpha(1);
     transitionComplete_.dispatch();

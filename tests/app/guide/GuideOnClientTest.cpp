@@ -19,9 +19,12 @@
 #include "game/manager/GameAssetManager.h"
 #include "game/manager/IntegrateManager.h"
 #include "game/model/networkData/UserData.h"
+#include "game/ui/PopScreen/HardSelectScreen.h"
 #include "game/ui/PopScreen/PlayerInfoScreen.h"
 #include "game/ui/PopScreen/SteingSmeltingScreen.h"
 #include "game/ui/Screen/AutoFightScreen/AutoFightScreen.h"
+#include "game/ui/Screen/GreatWaterWayScreen/GreatWaterWayScreen.h"
+#include "game/ui/Screen/SpecialPveScreen/SpecialPveScreen.h"
 #include "game/ui/Screen/HerosScreen/HerosScreen.h"
 #include "game/ui/other/GuideHoleOverlay.h"
 #include "game/utils/ServerClock.h"
@@ -63,16 +66,47 @@ public:
         engine.pointer(1, rt::TouchPhase::Ended, x, y, loop.now() + 50);
         loop.advance(50);
     }
-    // The step drawn around the menu button of that name: its hole is the button's bounds.
+    // The step drawn around the button of that name: its hole is the button's bounds.
     void expectStepOn(const char* button, const char* text) {
         ASSERT_TRUE(within(3000, [&] { return overlay() != nullptr && callout() != nullptr; })) << button;
         auto* target = find(button);
         ASSERT_NE(target, nullptr);
-        const auto b = target->getBounds(nullptr);
-        EXPECT_EQ(overlay()->hole(), b) << button;
+        expectStepOn(*target, text);
+    }
+    void expectStepOn(rt::DisplayObject& target, const char* text) {
+        ASSERT_TRUE(within(3000, [&] { return overlay() != nullptr && callout() != nullptr; })) << text;
+        EXPECT_EQ(overlay()->hole(), target.getBounds(nullptr)) << text;
         auto* content = dynamic_cast<game::KiroSprite*>(callout()->content());
         ASSERT_NE(content, nullptr);
         EXPECT_EQ(content->getTextField("label")->text(), text);
+    }
+    // Steps 1 to 3 (step 0 is the opening story), moved on by touches only; the last one's
+    // tap goes home.
+    void walkTheMenu() {
+        injector().getInstance<game::StartGuideSignal>().dispatch(1);
+        expectStepOn("Btn_Maoxian", "点击“冒险”，开始挂机战斗。");
+        EXPECT_TRUE(game::Config::isGuide());
+        // Anything but the hole is blocked: the shop button does nothing.
+        auto* shop = find("Btn_Shangcheng");
+        ASSERT_NE(shop, nullptr);
+        tap(*shop);
+        settle();
+        EXPECT_NE(callout(), nullptr);
+        EXPECT_EQ(active<game::AutoFightScreen>(), nullptr);
+
+        tap("Btn_Maoxian");
+        ASSERT_TRUE(within(1000, [&] { return active<game::AutoFightScreen>() != nullptr; }));
+        expectStepOn("Btn_Duiwu", "点击“队伍”，看看你的英雄。");
+        tap("Btn_Duiwu");
+        ASSERT_TRUE(within(1000, [&] { return active<game::HerosScreen>() != nullptr; }));
+        expectStepOn("Btn_Shouye", "点击“首页”，回到主城。");
+        tap("Btn_Shouye");
+    }
+    // The last step named is the last the server hears.
+    void expectTheServerHeard(std::initializer_list<int> steps, const testsupport::LogCapture& log) {
+        auto heard = [&](int step) { return log.contains("devserver", "guide step " + std::to_string(step)); };
+        ASSERT_TRUE(untilReal([&] { return heard(*(steps.end() - 1)); }));
+        for (int step : steps) EXPECT_TRUE(heard(step)) << step;
     }
 };
 
@@ -80,34 +114,56 @@ public:
 
 TEST_F(GuideOnClient, TheDevelopmentGuideWalksTheMenuByTouches) {
     testsupport::LogCapture log;
-    // Step 0 is the opening story; the menu walk follows it.
-    injector().getInstance<game::StartGuideSignal>().dispatch(1);
-    expectStepOn("Btn_Maoxian", "点击“冒险”，开始挂机战斗。");
-    EXPECT_TRUE(game::Config::isGuide());
-    // Anything but the hole is blocked: the shop button does nothing.
-    auto* shop = find("Btn_Shangcheng");
-    ASSERT_NE(shop, nullptr);
-    tap(*shop);
-    settle();
-    EXPECT_NE(callout(), nullptr);
-    EXPECT_EQ(active<game::AutoFightScreen>(), nullptr);
-
-    tap("Btn_Maoxian");
-    ASSERT_TRUE(within(1000, [&] { return active<game::AutoFightScreen>() != nullptr; }));
-    expectStepOn("Btn_Duiwu", "点击“队伍”，看看你的英雄。");
-    tap("Btn_Duiwu");
-    ASSERT_TRUE(within(1000, [&] { return active<game::HerosScreen>() != nullptr; }));
-    expectStepOn("Btn_Shouye", "点击“首页”，回到主城。");
-    tap("Btn_Shouye");
+    // Below the level of the steps that follow, the guide stops at home.
+    injector().getInstance<game::UserData>().AvatarInfo->dwPlayerLevel = 1;
+    ASSERT_NO_FATAL_FAILURE(walkTheMenu());
     ASSERT_TRUE(within(1000, [&] { return home() != nullptr; }));
     settle();
     EXPECT_EQ(callout(), nullptr);
     EXPECT_EQ(overlay(), nullptr);
-    // The server heard every step and the end marker.
-    ASSERT_TRUE(untilReal([&] {
-        return log.contains("devserver", "guide step " + std::to_string(game::GuideStep::kEndMarker));
+    EXPECT_FALSE(game::Config::isGuide());
+    // The server keeps the gated step, where a level-up resumes the guide.
+    expectTheServerHeard({1, 2, 3, 4}, log);
+}
+
+TEST_F(GuideOnClient, AtTheNewPlayersLevelTheGuideLeadsToTheVoyageAndTheStorehouse) {
+    testsupport::LogCapture log;
+    ASSERT_GE(injector().getInstance<game::UserData>().AvatarInfo->dwPlayerLevel, 2);
+    ASSERT_NO_FATAL_FAILURE(walkTheMenu());
+
+    // At the new player's level the guide goes on to the screens nothing else opens: the
+    // voyage entry, its challenge taken by the tap that ends the step.
+    ASSERT_TRUE(within(3000, [&] {
+        return active<game::GreatWaterWayScreen>() != nullptr && find(game::GreatWaterWayScreen::kChallenge);
     }));
-    for (int step : {1, 2, 3}) EXPECT_TRUE(log.contains("devserver", "guide step " + std::to_string(step))) << step;
+    expectStepOn(game::GreatWaterWayScreen::kChallenge, "点击“挑战”，开始远航试炼。");
+    tap(game::GreatWaterWayScreen::kChallenge);
+    // Then the storehouse dungeon list, the callout on its first dungeon's button; that
+    // tap, the guide's last, asks the dungeon's difficulty as the list always does.
+    auto* pve = active<game::SpecialPveScreen>();
+    ASSERT_TRUE(within(3000, [&] {
+        pve = active<game::SpecialPveScreen>();
+        return pve && pve->list() && pve->list()->dataProvider() && pve->list()->dataProvider()->length() > 0;
+    }));
+    pve->list()->validate();
+    auto* first = pve->list()->rendererForIndex(0);
+    ASSERT_NE(first, nullptr);
+    first->validate();
+    auto* row = dynamic_cast<game::KiroSprite*>(first->currentIcon());
+    ASSERT_NE(row, nullptr);
+    auto* fight = row->getButton(game::SpecialPveScreen::kFight);
+    ASSERT_NE(fight, nullptr);
+    ASSERT_NO_FATAL_FAILURE(expectStepOn(*fight, "点击“挑战”，进入大秘宝。"));
+    tap(*fight);
+    settle();
+    auto picker = uim().cachedPopScreen<game::HardSelectScreen>();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(uim().popUps().isPopUp(picker.get()));
+    EXPECT_EQ(callout(), nullptr);
+    EXPECT_EQ(overlay(), nullptr);
+    EXPECT_FALSE(game::Config::isGuide());
+    // The server heard every step and the end marker.
+    expectTheServerHeard({1, 2, 3, 4, 5, game::GuideStep::kEndMarker}, log);
 }
 
 TEST_F(GuideOnClient, TheOpeningStoryStopsTweensUntilItsLastLine) {

@@ -54,6 +54,26 @@ TEST(ScreenNavigator, NewScreenArrivesBeforeTheOldLeavesAndFades) {
     EXPECT_EQ(nav->activeScreenID(), "b");
 }
 
+TEST(ScreenNavigator, AScreenShownWhileTheOldOneLeavesWithoutATransitionIsTheOneLeft) {
+    TouchDriver d;
+    auto nav = std::make_shared<ScreenNavigator>();
+    d.stage->addChild(nav);
+    auto a = screen("a"), b = screen("b"), c = screen("c");
+    nav->addScreen("a", a);
+    nav->addScreen("b", b);
+    nav->addScreen("c", c);
+    nav->showScreen("a");
+    // Whoever hears the old screen leave may change the screen again at once.
+    auto onLeave = a->onRemovedFromStage().addOnce([&] { nav->showScreen("c"); });
+    nav->showScreen("b");
+    EXPECT_EQ(nav->activeScreenID(), "c");
+    EXPECT_FALSE(nav->isTransitioning());
+    EXPECT_EQ(a->parent(), nullptr);
+    EXPECT_EQ(b->parent(), nullptr);
+    EXPECT_EQ(c->parent(), nav.get());
+    EXPECT_FLOAT_EQ(b->alpha(), 1);
+}
+
 TEST(ScreenNavigator, SlidingStackPushesLeftAndPopsRight) {
     TouchDriver d;
     auto nav = std::make_shared<ScreenNavigator>();
