@@ -16,6 +16,7 @@
 
 #include "devserver/DevServer.h"
 #include "game/components/FendraButton.h"
+#include "game/components/FendraList.h"
 #include "game/ground/Config.h"
 #include "game/manager/UIManager.h"
 #include "game/model/networkData/UserData.h"
@@ -81,6 +82,9 @@ TEST(AdventureWindow, NeedsDisplay_ArenaChallengePlunderRobAndExplorationRunsByI
     ASSERT_NO_FATAL_FAILURE(p.open(PvpScreen::NAME));
     auto* pvp = dynamic_cast<PvpScreen*>(p.screen());
     ASSERT_TRUE(p.pumpUntil([&] { return pvp->rows().size() > 5; }));
+    // It opens at its last page, the player's own row in view; the walk goes to the top rows.
+    ASSERT_NE(pvp->list(), nullptr);
+    pvp->list()->scrollToDisplayIndex(0);
     p.turns(6);
     ASSERT_NO_FATAL_FAILURE(p.shoot("1_arena.png"));
     p.expectColour("arena backdrop", 20, 240, kArenaBack);

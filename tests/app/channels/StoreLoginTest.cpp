@@ -84,7 +84,9 @@ TEST_F(StoreLogin, EachPlatformsCredentialsGoIntoTheirFieldsOf1_14) {
         // The user id may be logged; the session and the addition never are.
         for (const auto& secret : {c.session, c.addition})
             for (const auto& l : logs.lines) {
-                if (!secret.empty()) EXPECT_EQ(l.text.find(secret), std::string::npos) << l.channel << ": " << l.text;
+                if (!secret.empty()) {
+                    EXPECT_EQ(l.text.find(secret), std::string::npos) << l.channel << ": " << l.text;
+                }
             }
         stop();
         ui.screens.clear();

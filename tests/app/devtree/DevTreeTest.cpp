@@ -106,8 +106,9 @@ TEST_F(DevTree, TheSoundsOfTheSkillsAndTheGuideParticlesAreShipped) {
     ASSERT_FALSE(skills.empty());
     for (const Skill* s : skills)
         for (std::string_view sound : {s->CastinsSound(), s->HitSound()})
-            if (!sound.empty() && sound != "0")
+            if (!sound.empty() && sound != "0") {
                 EXPECT_NE(assets.getSound(sound), nullptr) << s->SkillId() << ": " << sound;
+            }
     const pugi::xml_document* sun = assets.getXml(GuideEffect::kConfig);
     ASSERT_NE(sun, nullptr);
     std::ostringstream xml;

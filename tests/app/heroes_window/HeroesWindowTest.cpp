@@ -93,7 +93,7 @@ TEST(HeroesWindow, NeedsDisplay_TheTeamButtonThenAHeroReplacedAndAPiecePutOnThro
     picker = t.active<ChooseScreen>();
     ASSERT_FALSE(picker->positions().empty());
     const std::int32_t piece = picker->positions()[0];
-    t.shootAndCheck("4_pieces.png", {{"row", 400, 330, kPickerRow}});
+    t.shootAndCheck("4_pieces.png", {{"row", 260, 380, kPickerRow}});
     clickOn(picker->rowView(0)->getButton<FendraButton>("Btn_xz"));
     ASSERT_TRUE(t.pumpUntil([&] { return t.active<HerosScreen>() != nullptr; }));
     t.turns(10);

@@ -129,8 +129,9 @@ TEST_F(Shop, AStrangeShopPushAppliesOnlyToTheShopOfTheSelectedTab) {
     for (const Case& c : {Case{"Btn_sm", 1, false}, Case{"Btn_dj", 0, false}, Case{"Btn_dj", 1, false}, Case{"Btn_sm", 0, true}}) {
         SCOPED_TRACE(std::string(c.tab) + std::to_string(c.type));
         selectTab(c.tab);
-        if (c.tab == std::string("Btn_sm"))
+        if (c.tab == std::string("Btn_sm")) {
             ASSERT_TRUE(within(3000, [&] { return shop()->activePage() == "screen_sm" && uim().popUps().allPop().empty(); }));
+        }
         const auto shown = shop()->strangeEntries().size();
         info.dwShopType = c.type;
         dev->broadcast(*Pushed::SNew(user().accountID, info));
