@@ -294,7 +294,7 @@ void AutoFight::step(std::string_view side, std::int32_t position, Round round) 
         }
         FightHP* actor = nullptr;
         for (const auto& f : fightHP)
-            if (f->type == side && f->pos == position) {
+            if (f->pos == position && FightHP::sameSide(f->type, side)) {
                 actor = f.get();
                 break;
             }
@@ -304,7 +304,7 @@ void AutoFight::step(std::string_view side, std::int32_t position, Round round) 
             if (round == Round::Passive && actor->fighter().ClassCount >= 5) actor->setGas(actor->fighter().MaxGas);
             acted = actor->startFight(round == Round::Passive ? 2 : 1, fightHP);
         }
-        if (side == FightHP::TYPE_MINE) {
+        if (FightHP::sameSide(side, FightHP::TYPE_MINE)) {
             side = FightHP::TYPE_EMERY;
         } else {
             side = FightHP::TYPE_MINE;
@@ -316,7 +316,7 @@ void AutoFight::step(std::string_view side, std::int32_t position, Round round) 
         // the fight number tells an earlier fight's step well enough (it is seconds old).
         life_.delayedCall(tweens_, kNextFight, delay,
                           [this, n = std::uint32_t(number), slot = std::int16_t(position),
-                           mine = side == FightHP::TYPE_MINE, active = round == Round::Active] {
+                           mine = FightHP::sameSide(side, FightHP::TYPE_MINE), active = round == Round::Active] {
                               if (n == std::uint32_t(fightNumber_))
                                   step(mine ? FightHP::TYPE_MINE : FightHP::TYPE_EMERY, slot,
                                        active ? Round::Active : Round::Passive);
@@ -329,7 +329,7 @@ bool AutoFight::endTest() {
     int mine = 0, enemies = 0;
     for (const auto& f : fightHP) {
         if (f->hp() <= 0) continue;
-        if (f->type == FightHP::TYPE_MINE) ++mine;
+        if (FightHP::sameSide(f->type, FightHP::TYPE_MINE)) ++mine;
         else ++enemies;
     }
     if (vectory_) {

@@ -6,7 +6,6 @@
 #include "game/skill/RecyledObjectManager.h"
 #include "game/skill/SkillResultManager.h"
 #include "game/skill/effect/EffectData.h"
-#include "game/utils/StringUtils.h"
 #include "runtime/context/Injector.h"
 #include "runtime/tween/TweenManager.h"
 
@@ -18,12 +17,14 @@ constexpr double kBackRowDelay = 0.1;
 // Queues a new request of that effect on the fighter after `delay`, unless it was disposed.
 // The request is made when it is due, so a call that never runs holds nothing.
 template <class Then>
-void queueLater(rt::TweenManager& tweens, std::string_view name, double delay, FightHP& on, std::string_view effect,
-                std::string_view kind, FightHP* target, std::string_view text, Then then) {
-    auto run = [effect, kind, text, then](FightHP& me, FightHP* to) mutable {
-        if (!effect.empty()) {
+void queueLater(rt::TweenManager& tweens, std::string_view name, double delay, FightHP& on,
+                const EffectData::Fields* effect, std::string_view kind, FightHP* target, std::string_view text,
+                Then then) {
+    auto run = [fields = effect ? *effect : EffectData::Fields(), hasEffect = effect != nullptr, kind, text,
+                then](FightHP& me, FightHP* to) mutable {
+        if (hasEffect) {
             auto request = RecyledObjectManager::New<EffectData>();
-            request->initData(effect, kind, to, text);
+            request->initData(fields, kind, to, text);
             me.pushEff(std::move(request));
         }
         then(me);
@@ -44,6 +45,8 @@ void queueLater(rt::TweenManager& tweens, std::string_view name, double delay, F
                        });
 }
 
+const EffectData::Fields kSkillName = EffectData::parse("mc_skillName");
+
 }  // namespace
 
 FightDamageCommand::FightDamageCommand(rt::Injector& injector)
@@ -53,14 +56,15 @@ FightDamageCommand::FightDamageCommand(SkillResultManager& results) : results_(r
 
 void FightDamageCommand::execute(FightHP& a, const std::vector<std::shared_ptr<FightHP>>& all, const Skill& s) {
     FightRandom& random = results_.random();
-    for (FightHP* t : FightTargets::select(s.FriendlyTarget(), a, a.type, all, random))
-        apply(a, *t, s.ResultForMe(), {}, {}, s.FlightEffe(), 0, false);
+    const auto& plan = results_.castPlan(s);
+    for (FightHP* t : FightTargets::select(plan.friendlyRule, a, a.type, all, random))
+        apply(a, *t, plan, false, plan.flight, 0);
 
-    const auto enemies = FightTargets::select(s.EnemyTarget(), a, FightHP::GetEmery(a.type), all, random);
-    const bool column = s.EnemyTarget() == FightTargets::kColumnRule;
+    const auto enemies = FightTargets::select(plan.enemyRule, a, FightHP::GetEmery(a.type), all, random);
+    const bool column = plan.enemyRule == FightTargets::kColumnRule;
     for (std::size_t i = 0; i < enemies.size(); ++i) {
         FightHP& t = *enemies[i];
-        std::string_view flight = s.FlightEffe();
+        std::string_view flight = plan.flight;
         double extra = 0;
         if (column && enemies.size() == 2) {
             if (i == 0) flight = {};
@@ -68,45 +72,37 @@ void FightDamageCommand::execute(FightHP& a, const std::vector<std::shared_ptr<F
         } else if (column && t.pos > 3) {
             extra = kBackRowDelay;
         }
-        apply(a, t, s.Result(), s.HitEffe(), s.HitSound(), flight, extra, true);
+        apply(a, t, plan, true, flight, extra);
     }
-    if (!enemies.empty() && StringUtils::NotEmpty(s.Result())) a.PlaySound(s.CastinsSound());
+    if (!enemies.empty() && plan.onEnemyRuns) a.PlaySound(plan.castSound);
 
-    if (StringUtils::NotEmpty(s.CastingEffe())) {
-        const auto casting = EffectData::parse(s.CastingEffe());
-        const std::string_view word = StringUtils::NotEmpty(s.SkillPerformance()) ? s.SkillPerformance() : std::string_view();
-        if (!word.empty())
-            queueLater(tweens_, "CastingEffe", casting.delay, a, "mc_skillName", EffectData::WORD, nullptr, word,
+    if (!plan.casting.empty()) {
+        const auto& casting = plan.castingAt;
+        if (!plan.word.empty())
+            queueLater(tweens_, "CastingEffe", casting.delay, a, &kSkillName, EffectData::WORD, nullptr, plan.word,
                        [](FightHP&) {});
-        queueLater(tweens_, "CastingEffe", casting.delay, a, s.CastingEffe(), EffectData::NORMAL, nullptr, {},
+        queueLater(tweens_, "CastingEffe", casting.delay, a, &casting, EffectData::NORMAL, nullptr, {},
                    [](FightHP& me) { me.PlayAttack("buff"); });
     }
 }
 
-void FightDamageCommand::apply(FightHP& a, FightHP& t, std::string_view results, std::string_view hit,
-                               std::string_view hitSound, std::string_view flight, double extraDelay, bool enemy) {
-    if (StringUtils::IsNullOrEmpty(results)) return;
+void FightDamageCommand::apply(FightHP& a, FightHP& t, const SkillResultManager::CastPlan& plan, bool enemy,
+                               std::string_view flight, double extraDelay) {
+    if (!(enemy ? plan.onEnemyRuns : plan.forMeRuns)) return;
     double d = 0;
-    if (enemy && StringUtils::NotEmpty(hit)) {
-        const auto h = EffectData::parse(hit);
-        queueLater(tweens_, "HitEffe", h.delay + extraDelay, t, hit, EffectData::NORMAL, nullptr, {},
-                   [hitSound](FightHP& me) { me.PlaySound(hitSound); });
-        queueLater(tweens_, "HitEffe", h.timer + extraDelay, t, {}, {}, nullptr, {},
+    if (enemy && !plan.hit.empty()) {
+        const auto& h = plan.hitAt;
+        queueLater(tweens_, "HitEffe", h.delay + extraDelay, t, &h, EffectData::NORMAL, nullptr, {},
+                   [hitSound = plan.hitSound](FightHP& me) { me.PlaySound(hitSound); });
+        queueLater(tweens_, "HitEffe", h.timer + extraDelay, t, nullptr, {}, nullptr, {},
                    [](FightHP& me) { me.PlayAttack("behit"); });
         d = h.timer + extraDelay;
         t.showHP = d;
         a.showHP = d;
     }
-    if (StringUtils::NotEmpty(flight)) {
-        const auto f = EffectData::parse(flight);
-        queueLater(tweens_, "FlyEffe", f.delay, a, flight, EffectData::FLY, &t, {}, [](FightHP&) {});
-    }
-    for (std::size_t start = 0; start <= results.size();) {
-        auto end = results.find('|', start);
-        if (end == std::string_view::npos) end = results.size();
-        results_.executeSkillResult(results.substr(start, end - start), &a, &t, d);
-        start = end + 1;
-    }
+    if (!flight.empty())
+        queueLater(tweens_, "FlyEffe", plan.flightAt.delay, a, &plan.flightAt, EffectData::FLY, &t, {}, [](FightHP&) {});
+    for (const auto& piece : enemy ? plan.onEnemy : plan.forMe) results_.run(piece, &a, &t, d);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/skill/SkillResultManager.h"
 #include "runtime/context/Command.h"
 
 namespace rt {
@@ -14,7 +15,6 @@ namespace game {
 
 class FightHP;
 class Skill;
-class SkillResultManager;
 
 // Resolves one cast: selects allies and enemies by the skill's target rules, schedules the
 // hit, flight and casting effects, and runs every result on every target at once.
@@ -26,9 +26,10 @@ public:
     void execute(FightHP& a, const std::vector<std::shared_ptr<FightHP>>& all, const Skill& skill);
 
 private:
-    // Applies a result text to one target with its hit effect, sound and flight effect.
-    void apply(FightHP& a, FightHP& t, std::string_view results, std::string_view hit, std::string_view hitSound,
-               std::string_view flight, double extraDelay, bool enemy);
+    // Applies the skill's results for that side to one target, with its hit effect, sound
+    // and flight effect (none when `flight` is empty).
+    void apply(FightHP& a, FightHP& t, const SkillResultManager::CastPlan& plan, bool enemy, std::string_view flight,
+               double extraDelay);
 
     SkillResultManager& results_;
     rt::TweenManager& tweens_;

@@ -50,8 +50,8 @@ void FightHP::setAttackSignal(AttackSignal* attack, NuqiSignal* nuqi, ShowDamage
 }
 
 std::string_view FightHP::GetEmery(std::string_view side) {
-    if (side == TYPE_MINE) return TYPE_EMERY;
-    if (side == TYPE_EMERY) return TYPE_MINE;
+    if (sameSide(side, TYPE_MINE)) return TYPE_EMERY;
+    if (sameSide(side, TYPE_EMERY)) return TYPE_MINE;
     return {};
 }
 

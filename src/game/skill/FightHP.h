@@ -61,6 +61,11 @@ public:
                          SoundSignal* sound);
     // The other side; empty for any text that is no side.
     static std::string_view GetEmery(std::string_view side);
+    // Whether two sides are the same; sides are mostly the constants above, told apart
+    // by their place without comparing their letters.
+    static bool sameSide(std::string_view a, std::string_view b) {
+        return a.data() == b.data() ? a.size() == b.size() : a == b;
+    }
 
     // The fighter's step: kind 1 an active turn, 2 the passive casts; true when it cast.
     bool startFight(int kind, const std::vector<std::shared_ptr<FightHP>>& all);

@@ -45,7 +45,7 @@ std::vector<FightHP*> FightTargets::select(int rule, FightHP& attacker, std::str
     std::vector<FightHP*> candidates;
     candidates.reserve(all.size());
     for (const auto& f : all)
-        if (f && f->type == side && f->hp() > 0) candidates.push_back(f.get());
+        if (f && FightHP::sameSide(f->type, side) && f->hp() > 0) candidates.push_back(f.get());
     if (candidates.empty()) return {};
     const int column = ((attacker.pos - 1) % 3 + 3) % 3;
     switch (rule) {

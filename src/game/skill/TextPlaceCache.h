@@ -14,9 +14,10 @@ namespace game {
 template <class T>
 class TextPlaceCache {
 public:
-    // The value of `text`, made by make(text) on its first use at that place.
+    // The value of `text`, made by make(text) on its first use at that place. Valid until
+    // the next get.
     template <class Make>
-    T get(std::string_view text, Make&& make) {
+    const T& get(std::string_view text, Make&& make) {
         const Place place{text.data(), text.size()};
         if (auto it = entries_.find(place); it != entries_.end() && it->second.text == text) return it->second.value;
         // More distinct places than the tables have come only from texts made on the fly

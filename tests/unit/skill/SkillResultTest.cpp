@@ -256,4 +256,30 @@ TEST_F(Results, ATextWrittenOverInTheSameBufferIsReadAnew) {
     EXPECT_EQ(EffectData::parse(effect).blendMode, "auto");
 }
 
+TEST_F(Results, ACastFollowsItsRowWhenTheRowIsGivenOtherTexts) {
+    // What a cast reads from its row is worked out on the row's first cast; a row given
+    // other texts or rules since is cast by what it says now.
+    auto& a = add(FightHP::TYPE_MINE, 1);
+    auto& t = add(FightHP::TYPE_EMERY, 1);
+    Skill s;
+    s.setText("SkillId", "77001");
+    s.setText("FriendlyTarget", "9");
+    s.setText("EnemyTarget", "0");
+    s.setText("Result", "ChangeHP:0$-100$0$1");
+    FightDamageCommand(results).execute(a, all, s);
+    EXPECT_EQ(t.hp(), 900);
+    EXPECT_TRUE(t.effArr.empty());
+
+    s.setText("Result", "ChangeHP:0$-300$0$1");
+    s.setText("HitEffe", "spark$auto$8$0$0");
+    FightDamageCommand(results).execute(a, all, s);
+    EXPECT_EQ(t.hp(), 600);
+    ASSERT_EQ(t.effArr.size(), 1u);
+    EXPECT_EQ(t.effArr.back()->model, "spark");
+
+    s.setText("EnemyTarget", "42");  // a rule that selects nobody
+    FightDamageCommand(results).execute(a, all, s);
+    EXPECT_EQ(t.hp(), 600);
+}
+
 }  // namespace

@@ -72,8 +72,11 @@ EffectData::Fields EffectData::parse(std::string_view effect) {
 
 void EffectData::initData(std::string_view effect, std::string_view kind, FightHP* targetFighter,
                           std::string_view skillName) {
+    initData(parse(effect), kind, targetFighter, skillName);
+}
+
+void EffectData::initData(const Fields& f, std::string_view kind, FightHP* targetFighter, std::string_view skillName) {
     RecycledObject::initData();
-    const Fields f = parse(effect);
     model.assign(f.model);
     blendMode.assign(f.blendMode);
     fps = f.fps;

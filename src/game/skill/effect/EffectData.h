@@ -44,6 +44,9 @@ public:
     // A model name beginning with "B" is a big effect whatever kind is asked for.
     void initData(std::string_view effect, std::string_view kind, FightHP* targetFighter = nullptr,
                   std::string_view skillName = {});
+    // The same from the parse of the effect string.
+    void initData(const Fields& effect, std::string_view kind, FightHP* targetFighter = nullptr,
+                  std::string_view skillName = {});
     void destoryData() override;
 };
 
