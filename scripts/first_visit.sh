@@ -18,6 +18,7 @@
 # The server's ports are PORT.. PORT+2 when PORT is set, else free ones; the display is
 # :DISPLAY_NUM when set, else a free one from :90 to :160.
 # SHOTS=DIR keeps a screenshot of every visit there; KEEP=1 keeps the run's folder (logs, trace).
+# CLIENT_WRAP runs the client under a tool, as CLIENT_WRAP="perf record -o FILE --".
 set -euo pipefail
 BUILD=${1:-build/release}
 PLAYER=${2:-$(dirname "$0")/first_visit_player.json}
@@ -71,7 +72,7 @@ export XDG_DATA_HOME=$WORK/data MESA_SHADER_CACHE_DIR=$WORK/cache
 mkdir -p "$XDG_DATA_HOME" "$MESA_SHADER_CACHE_DIR"
 "$BUILD/devserver" --write-config --port "$ACCOUNT_PORT" --http-port "$HTTP_PORT" >/dev/null
 TRACE=$WORK/trace.txt
-CLIENT_FRAME_TRACE=$TRACE "$BUILD/client" >"$WORK/client.log" 2>&1 &
+CLIENT_FRAME_TRACE=$TRACE ${CLIENT_WRAP:-} "$BUILD/client" >"$WORK/client.log" 2>&1 &
 CLIENT=$!
 await_line "$WORK/client.log" '/login screen drawn/p' >/dev/null ||
     { echo "the login screen was not drawn" >&2; cat "$WORK/client.log" >&2; exit 1; }
@@ -159,6 +160,30 @@ for round in 1 2; do
     done
 done
 
+# A steady list: the hero list's rows dragged up and back by the mouse, about 60 moves a
+# second; the frames drawn meanwhile (a turn of under a millisecond is not in the trace).
+open_by $HOME_X $HOME_Y IndexScreen
+open_by 120 1070 HerosListScreen
+from=$(lines)
+xdotool mousemove $((X + 360 * WIDTH / 720)) $((Y + 900 * HEIGHT / 1280)) mousedown 1
+for dy in $(seq 0 12 600) $(seq 600 -12 0) $(seq 0 12 600); do
+    xdotool mousemove $((X + 360 * WIDTH / 720)) $((Y + (900 - dy) * HEIGHT / 1280)); sleep 0.016
+done
+xdotool mouseup 1
+sleep 0.5
+DRAG=$(tail -n +"$((from + 1))" "$TRACE" | awk '
+    $2 == "down" { on = 1 } $2 == "up" { on = 0 }
+    on && $2 == "present" { n++; last = n; ms[n] = 0 }
+    on && $2 == "turn" && last { ms[last] = $3 / 1000; last = 0 }
+    $2 != "present" && $2 != "turn" { last = 0 }
+    END { for (i = 1; i <= n; ++i) print ms[i] }' | sort -n | awk '
+    { v[NR] = $1 }
+    END {
+        if (!NR) { print "no frames"; exit }
+        k = int(NR * 0.95 + 0.5); if (k < 1) k = 1
+        printf "%d frames, 95th percentile %.1f ms, longest %.1f ms", NR, v[k], v[NR]
+    }')
+
 printf 'first visit of a screen (window %dx%d, software renderer; load %s)\n' "$WIDTH" "$HEIGHT" \
     "$(cut -d' ' -f1-3 /proc/loadavg)"
 awk -v fg="$FIRST_GOAL_MS" -v tg="$TURN_GOAL_MS" '
@@ -173,3 +198,4 @@ awk -v fg="$FIRST_GOAL_MS" -v tg="$TURN_GOAL_MS" '
                 k, e1[k], b1[k], l1[k], "", e2[k], b2[k], l2[k], "", fg, tg, ok ? "met" : "MISSED"
         }
     }' "$RESULTS"
+echo "  hero list drag: $DRAG (goal: 95th percentile <= 10 ms)"
