@@ -46,7 +46,8 @@ test: deps
 # Each benchmark runs BENCH_REPS times and reports the median of the runs (one run on a
 # shared machine is no figure); floors and ratios to them are counters of each line.
 # BENCH_ARGS passes more, e.g. BENCH_ARGS=--benchmark_filter=Timers. Last, the start-up to the
-# login screen in a real window on a virtual screen (scripts/cold_start.sh).
+# login screen in a real window on a virtual screen (scripts/cold_start.sh), and the first and
+# second visits of the heaviest screens there (scripts/first_visit.sh).
 BENCH_REPS ?= 9
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTS=OFF -DBUILD_BENCH=ON
@@ -54,6 +55,7 @@ bench: deps
 	set -e; for b in $(BENCH_DIR)/bench_*; do echo "== $$b"; \
 	  $$b --benchmark_repetitions=$(BENCH_REPS) --benchmark_report_aggregates_only=true $(BENCH_ARGS) | grep -v -E '_(mean|stddev|cv) '; done
 	echo "== start-up"; bash scripts/cold_start.sh $(BENCH_DIR) $(BENCH_REPS)
+	echo "== first visits"; bash scripts/first_visit.sh $(BENCH_DIR)
 
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFUZZ=ON -DBUILD_TESTS=ON -DBUILD_BENCH=OFF

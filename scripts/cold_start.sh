@@ -33,16 +33,7 @@ cleanup() {
     rm -rf "$WORK"
 }
 trap cleanup EXIT
-# Waits up to 10 s for the sed expression $2 to find a line of file $1; prints what it found.
-await_line() {
-    local found=
-    for _ in $(seq 200); do
-        found=$(sed -n "$2" "$1" 2>/dev/null | head -n 1)
-        [[ -n "$found" ]] && { echo "$found"; return 0; }
-        sleep 0.05
-    done
-    return 1
-}
+source "$(dirname "$0")/await_line.sh"
 
 if [[ -n "${DISPLAY_NUM:-}" ]]; then
     Xvfb ":$DISPLAY_NUM" -screen 0 800x1400x24 >"$WORK/xvfb.log" 2>&1 &

@@ -1,7 +1,8 @@
 // World chat (46_1): a line goes to every player in the game as 46_3, the writer too, and
 // is then acknowledged (46_2). A line of blanks only is refused, so the client's failure
-// line can be seen. Every login hears a few lines of development speakers, one of them
-// holding markup, which the client must show as typed.
+// line can be seen. Every login hears the chat lines of the player's file, or else a few
+// lines of development speakers, one of them holding markup, which the client must show
+// as typed.
 #include <algorithm>
 
 #include "devserver/Areas.h"
@@ -45,6 +46,11 @@ void installChatArea(DevServer& server) {
         ex.reply(*Said::SNew(ex.account, std::int32_t(0)));
     });
     server.afterSync([](DevServer::Exchange& ex) {
+        if (ex.player && !ex.player->chat.empty()) {
+            for (const auto& line : ex.player->chat)
+                if (line.size() >= 2) ex.reply(*Line::SNew(ex.account, line[0], line[1]));
+            return;
+        }
         for (const auto& s : kLoginLines) ex.reply(*Line::SNew(ex.account, std::string(s.name), std::string(s.message)));
     });
 }

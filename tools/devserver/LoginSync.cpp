@@ -123,7 +123,7 @@ json LoginSync::toJson() const {
                 {"mallCounts", toJsonValue(mallCounts)}, {"mails", toJsonValue(mails)},
                 {"offlineFights", offlineFights},     {"offlineDrops", toJsonValue(offlineDrops)},
                 {"countsDay", countsDay},             {"usedGiftCodes", toJsonValue(usedGiftCodes)},
-                {"descoveryRuns", descoveryRuns}};
+                {"descoveryRuns", descoveryRuns},     {"chat", toJsonValue(chat)}};
 }
 
 std::optional<LoginSync> LoginSync::fromJson(const json& j, std::string* error) {
@@ -154,6 +154,7 @@ std::optional<LoginSync> LoginSync::fromJson(const json& j, std::string* error) 
     r.field(j, "countsDay", s.countsDay);
     r.field(j, "usedGiftCodes", s.usedGiftCodes);
     r.field(j, "descoveryRuns", s.descoveryRuns);
+    r.field(j, "chat", s.chat);
     if (!r.error.empty()) {
         if (error) *error = r.error;
         return std::nullopt;

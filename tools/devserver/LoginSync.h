@@ -70,6 +70,9 @@ struct LoginSync {
     std::int32_t countsDay = 0;
     std::vector<std::string> usedGiftCodes;
     std::int32_t descoveryRuns = 0;  // exploration runs made, which decide encounters
+    // World chat heard at login, each line its speaker and text; none: the development
+    // speakers' lines (ChatArea).
+    std::vector<std::vector<std::string>> chat;
 
     // The messages in the order the server sends them, 21_5 last.
     std::vector<game::GNetPacketPtr> messages() const;

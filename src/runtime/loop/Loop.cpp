@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "runtime/log/Log.h"
+#include "runtime/loop/FrameTrace.h"
 
 namespace rt {
 
@@ -353,8 +354,10 @@ std::int64_t Loop::msToWait() const {
 void Loop::run() {
     quit_ = false;
     while (!quit_) {
+        const std::int64_t start = trace_ ? FrameTrace::nowUs() : 0;
         if (msUntilNextFrame() == 0) turn();
         else service();
+        if (trace_) trace_->turn(start);
         if (quit_) break;
         const auto wait = msToWait();
         if (wait <= 0) continue;

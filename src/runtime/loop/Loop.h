@@ -11,6 +11,8 @@
 
 namespace rt {
 
+class FrameTrace;
+
 // The one main loop. Each turn: pollers (sockets, HTTP, window events), posted work,
 // due timers in due-time order (ties in creation order), then the frame in two phases:
 // update (enter-frame listeners: tweens, the display tree's enter-frame, clips), then
@@ -78,6 +80,9 @@ public:
     // input, socket data and timers are not held back to the next frame.
     void run();
     void quit() { quit_ = true; }
+    // Where run() records the length of its turns, and others their events; null: nowhere.
+    void setTrace(FrameTrace* trace) { trace_ = trace; }
+    FrameTrace* trace() const { return trace_; }
     bool quitting() const { return quit_; }
 
 private:
@@ -92,6 +97,7 @@ private:
     double fps_ = 60;
     double nextFrameAt_ = -1;  // fractional: 60 frames a second on a millisecond clock
     Waiter waiter_;
+    FrameTrace* trace_ = nullptr;
 };
 
 }  // namespace rt

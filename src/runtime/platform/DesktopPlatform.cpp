@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
 
 #include "runtime/display/DisplayEngine.h"
+#include "runtime/loop/FrameTrace.h"
 #include "runtime/render/SdlWindow.h"
 
 namespace rt {
@@ -27,6 +29,10 @@ void DesktopPlatform::keepAwake(bool on) {
 namespace {
 // Mouse positions in window points, as the engine's screen pixels.
 float scaleOf(Uint32 windowId) { return SdlWindow::pixelsPerPoint(SDL_GetWindowFromID(windowId)); }
+
+void traceButton(Loop& loop, const char* what, const SDL_MouseButtonEvent& b) {
+    if (FrameTrace* t = loop.trace()) t->mark(std::string(what) + " " + std::to_string(b.x) + " " + std::to_string(b.y));
+}
 }  // namespace
 
 void DesktopPlatform::poll() {
@@ -55,6 +61,7 @@ void DesktopPlatform::poll() {
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
+                traceButton(loop_, "down", e.button);
                 if (e.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
                     mouseDown_ = true;
                     const float k = scaleOf(e.button.windowID);
@@ -68,6 +75,7 @@ void DesktopPlatform::poll() {
                 }
                 break;
             case SDL_MOUSEBUTTONUP:
+                traceButton(loop_, "up", e.button);
                 if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
                     mouseDown_ = false;
                     const float k = scaleOf(e.button.windowID);

@@ -4,7 +4,10 @@
 #include "runtime/console/Console.h"
 #include "runtime/display/DisplayEngine.h"
 #include "runtime/display/FontProvider.h"
+#include "runtime/loop/FrameTrace.h"
+#include "runtime/loop/Loop.h"
 #include "runtime/platform/DesktopPlatform.h"
+#include "runtime/render/SdlRenderBackend.h"
 #include "runtime/render/SdlWindow.h"
 #include "runtime/render/TtfFontProvider.h"
 #include "runtime/storage/KeyValueStore.h"
@@ -16,6 +19,7 @@ DesktopWindowKit::DesktopWindowKit(Loop& loop, AppDirectories directories)
 
 DesktopWindowKit::~DesktopWindowKit() {
     frames_.clear();
+    if (trace_) loop_.setTrace(nullptr);
     if (engine_) engine_->nativeStage().removeChildren();
     engine_.reset();  // the display tree goes before the window
     platform_.reset();
@@ -38,6 +42,15 @@ bool DesktopWindowKit::open(int designWidth, int designHeight) {
     engine_->setBackend(&window_->backend());
     platform_ = std::make_unique<DesktopPlatform>(loop_, *engine_);
     frames_ = engine_->drive(loop_);
+    if ((trace_ = FrameTrace::fromEnvironment())) {
+        loop_.setTrace(trace_.get());
+        // After the engine's own render listener: a frame it presented is marked.
+        frames_ += loop_.onRender([this, shown = window_->sdlBackend().presents()]() mutable {
+            if (window_->sdlBackend().presents() == shown) return;
+            shown = window_->sdlBackend().presents();
+            trace_->mark("present");
+        });
+    }
     return true;
 }
 

@@ -11,6 +11,7 @@ namespace rt {
 class Console;
 class DesktopPlatform;
 class DisplayEngine;
+class FrameTrace;
 class KeyValueStore;
 class Loop;
 class SdlWindow;
@@ -20,7 +21,8 @@ class TtfFontProvider;
 // the storage directory, a portrait window fitted to the desktop, the CJK font service, the
 // display engine driven by the loop, and the desktop platform. The client and the launcher
 // both open it; the game is handed its objects through host(). Closed in reverse, the
-// display tree before the window.
+// display tree before the window. With the frame trace asked for (see FrameTrace) the loop
+// records its turns there, and the kit each picture presented.
 class DesktopWindowKit {
 public:
     DesktopWindowKit(Loop& loop, AppDirectories directories);
@@ -53,6 +55,7 @@ private:
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<DisplayEngine> engine_;
     std::unique_ptr<DesktopPlatform> platform_;
+    std::unique_ptr<FrameTrace> trace_;
     ConnectionBag frames_;
 };
 

@@ -16,7 +16,10 @@ namespace rt {
 
 namespace {
 std::shared_ptr<TextureData> fromSurface(SDL_Surface* s) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);  // bytes R,G,B,A
+    // A picture with alpha comes as bytes R,G,B,A already: its rows are taken as they are,
+    // without a converted copy of the whole picture first (a large atlas is tens of MB).
+    const bool rgbaAlready = s->format->format == SDL_PIXELFORMAT_ABGR8888;
+    SDL_Surface* rgba = rgbaAlready ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
     if (!rgba) return nullptr;
     std::vector<std::uint8_t> px(std::size_t(rgba->w) * rgba->h * 4);
     SDL_LockSurface(rgba);
@@ -25,7 +28,7 @@ std::shared_ptr<TextureData> fromSurface(SDL_Surface* s) {
                     std::size_t(rgba->w) * 4);
     SDL_UnlockSurface(rgba);
     auto t = std::make_shared<TextureData>(rgba->w, rgba->h, std::move(px));
-    SDL_FreeSurface(rgba);
+    if (!rgbaAlready) SDL_FreeSurface(rgba);
     return t;
 }
 

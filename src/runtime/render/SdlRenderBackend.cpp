@@ -60,7 +60,9 @@ std::vector<std::uint32_t> resampled(const TextureData& data, const SDL_Rect& sr
                 static constexpr int kShift[4] = {16, 8, 0, 24};  // RGBA into ARGB
                 for (int k = 0; k < 4; ++k) {
                     const float top = a[k] + (b[k] - a[k]) * tx, bottom = c[k] + (d[k] - c[k]) * tx;
-                    argb |= std::uint32_t(std::lround(top + (bottom - top) * ty)) << kShift[k];
+                    // A blend of bytes is 0..255: adding a half and truncating rounds it
+                    // without a library call per channel.
+                    argb |= std::uint32_t(top + (bottom - top) * ty + 0.5f) << kShift[k];
                 }
             }
             out[std::size_t(y) * w + x] = argb;

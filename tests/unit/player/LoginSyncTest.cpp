@@ -35,6 +35,24 @@ TEST(LoginSyncJson, ThePlayerFileOfTheDevelopmentServerLoadsAndEveryMessageEncod
     EXPECT_EQ(all.back(), (std::vector<std::uint8_t>{0x0A, 0x00, 0x15, 0x05, 0, 0, 0, 0, 0, 0, 0, 0}));  // 21_5 last
 }
 
+// The heavy player the first-visit script logs in as: the sizes it is measured at, the chat
+// it hears at login kept through the JSON form.
+TEST(LoginSyncJson, TheFirstVisitPlayerHasItsHundredsAndItsChat) {
+    std::ifstream in(SOURCE_DIR "/scripts/first_visit_player.json", std::ios::binary);
+    ASSERT_TRUE(in.good());
+    std::string why;
+    auto sync = LoginSync::fromJson(nlohmann::json::parse(in, nullptr, false), &why);
+    ASSERT_TRUE(sync.has_value()) << why;
+    EXPECT_EQ(sync->heroes.size(), 100u);
+    EXPECT_EQ(sync->equipment.size(), 100u);
+    EXPECT_EQ(sync->mails.size(), 50u);
+    ASSERT_EQ(sync->chat.size(), 20u);
+    for (const auto& line : sync->chat) EXPECT_EQ(line.size(), 2u);
+    auto back = LoginSync::fromJson(sync->toJson());
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->chat, sync->chat);
+}
+
 TEST(LoginSyncJson, RoundTripAndRefusals) {
     const LoginSync sample = LoginSync::sample(game::Uint64(0, 3), "甲");
     auto back = LoginSync::fromJson(sample.toJson());

@@ -14,6 +14,7 @@
 #include "runtime/controls/Scale9Image.h"
 #include "runtime/controls/ScreenNavigator.h"
 #include "runtime/log/Log.h"
+#include "runtime/loop/FrameTrace.h"
 #include "runtime/loop/Loop.h"
 #include "runtime/storage/FileSystem.h"
 
@@ -44,6 +45,7 @@ void BaseScreen::continueLater() {
 }
 
 void BaseScreen::addedToStage() {
+    trace("enter ");
     // A new show replaces any continuation still pending (leaving the stage cancels it).
     pending_ = {};
     if (isInitialized()) return continueLater();
@@ -68,6 +70,7 @@ void BaseScreen::addedToStage() {
     }
     for (auto& f : addAssetArr) localAsset->enqueue(FileManager::getFile(f.string()));
     if (localAsset->numQueuedAssets() > 0) {
+        trace("loading ");
         startLoadSignal->dispatch(localAsset, [this] { initialize_addedToStage(); });
         return;
     }
@@ -85,6 +88,11 @@ void BaseScreen::initialize_addedToStage() {
     setChildIndex(_contain.get(), 0);
     initializeOnce();
     _contain->setY(float(_autoHeight / 2));
+    trace("shown ");
+}
+
+void BaseScreen::trace(const char* what) const {
+    if (rt::Loop* l = loop(); l && l->trace()) l->trace()->mark(what + className);
 }
 
 void BaseScreen::initialize() {

@@ -79,6 +79,8 @@ protected:
 
 private:
     void continueLater();
+    // Marks the frame trace, when there is one, with `what` and the class name.
+    void trace(const char* what) const;
     void growAllTop(rt::DisplayObject& o, bool insideNavigator);
     bool containStretched_ = false;
     bool groupRegistered_ = false;
