@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "BenchFloor.h"
+#include "BenchHeap.h"
 
 #include <memory>
 #include <vector>
@@ -304,23 +305,45 @@ void BM_Update_Tweens(benchmark::State& state) {
 BENCHMARK(BM_Update_Tweens)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 
 // 10,000 tweens of two properties on real images, `depth` containers from the stage (1: on
-// the stage itself), in 100 groups of 100 as screens hold them; each frame is cleared as
-// a drawn frame is. Floor: the bare interpolation, as above.
+// the stage itself); each frame is cleared as a drawn frame is. Floor: the bare
+// interpolation, as above.
+// nest 0: 100 groups of 100 images, each group under one chain of containers, as screens
+// hold them; 1: each image under a chain of its own.
+// heap 0: a fresh heap, objects made in the order the tree is walked; 1: a churned heap,
+// objects made in another order, so neighbours in the tree lie anywhere in memory.
 void BM_Update_10kTweens_Images(benchmark::State& state) {
     const int depth = int(state.range(0));
+    const bool privateNest = state.range(1) != 0, shuffledHeap = state.range(2) != 0;
     rt::ManualClock clock;
     rt::Loop loop(clock);
     rt::TweenManager tweens(loop);
     auto stage = std::make_shared<rt::Stage>(720.f, 1280.f);
-    std::vector<std::shared_ptr<rt::Image>> images;
-    for (int g = 0; g < kTweens / 100; ++g) {
+    const int perNest = privateNest ? 1 : 100;
+    const int nests = kTweens / perNest;
+    // Every object in walk order: each nest's chain of containers, then its images.
+    const std::size_t perGroup = std::size_t(depth - 1 + perNest);
+    std::vector<std::shared_ptr<rt::DisplayObject>> objects(perGroup * std::size_t(nests));
+    std::unique_ptr<benchheap::ChurnedHeap> churn;
+    if (shuffledHeap) churn = std::make_unique<benchheap::ChurnedHeap>(4 * objects.size());
+    auto make = [&](std::size_t at) {
+        if (at % perGroup < std::size_t(depth - 1)) objects[at] = std::make_shared<rt::Sprite>();
+        else objects[at] = std::make_shared<rt::Image>(rt::Texture());
+    };
+    if (shuffledHeap) {
+        for (std::size_t at : benchheap::permutation(objects.size(), 7)) make(at);
+    } else {
+        for (std::size_t at = 0; at < objects.size(); ++at) make(at);
+    }
+    std::vector<rt::Image*> images;
+    for (std::size_t g = 0; g < std::size_t(nests); ++g) {
         rt::DisplayObjectContainer* parent = stage.get();
-        for (int d = 1; d < depth; ++d) parent = static_cast<rt::DisplayObjectContainer*>(parent->addChild(std::make_shared<rt::Sprite>()));
-        for (int i = 0; i < 100; ++i) {
-            images.push_back(std::make_shared<rt::Image>(rt::Texture()));
-            parent->addChild(images.back());
+        for (std::size_t k = 0; k < perGroup; ++k) {
+            rt::DisplayObject* o = parent->addChild(objects[g * perGroup + k]);
+            if (k + 1 < std::size_t(depth)) parent = static_cast<rt::DisplayObjectContainer*>(o);
+            else images.push_back(static_cast<rt::Image*>(o));
         }
     }
+    objects.clear();  // held by the stage
     std::function<void(rt::Image&, int)> leg = [&](rt::Image& image, int i) {
         tweens.to(image, 0.5 + (i % 16) * 0.1, {{rt::Prop::X, image.x() > 360 ? 0.0 : 720.0}, {rt::Prop::Y, image.y() > 640 ? 0.0 : 1280.0}},
                   rt::TweenOptions().transition("linear").onComplete([&leg, &image, i] { leg(image, i + 1); }));
@@ -337,6 +360,13 @@ void BM_Update_10kTweens_Images(benchmark::State& state) {
     }
     ratio.report(state, lerpNs(kTweens));
 }
-BENCHMARK(BM_Update_10kTweens_Images)->Arg(1)->Arg(6)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Update_10kTweens_Images)
+    ->ArgNames({"depth", "private_nest", "shuffled_heap"})
+    ->Args({1, 0, 0})
+    ->Args({6, 0, 0})
+    ->Args({6, 1, 0})
+    ->Args({6, 0, 1})
+    ->Args({6, 1, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

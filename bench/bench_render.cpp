@@ -4,12 +4,15 @@
 // so is the moving frame, where every image is moved before each frame as tweens move them.
 // Floor: the bare vertex work (four corners through an affine matrix per image, into one
 // array); at 50,000 images also the 10,000-image frame scaled by five, timed in the same run.
+// shuffled 1: the images are added to the tree in another order than they were made, so the
+// frame's walk jumps about memory as it does in a tree built up over a long run.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
 #include "BenchFloor.h"
+#include "BenchHeap.h"
 
 #include "runtime/display/DisplayEngine.h"
 #include "runtime/display/Image.h"
@@ -29,7 +32,7 @@ struct Scene {
     int framesDrawn = 0;
 };
 
-std::unique_ptr<Scene> makeScene(int count, bool mixBlend) {
+std::unique_ptr<Scene> makeScene(int count, bool mixBlend, bool shuffled) {
     auto scene = std::make_unique<Scene>();
     auto sheet = std::make_shared<rt::TextureData>(256, 256);
     scene->atlasHolder = std::make_unique<rt::TextureAtlas>(rt::Texture(sheet), "<TextureAtlas/>");
@@ -45,12 +48,21 @@ std::unique_ptr<Scene> makeScene(int count, bool mixBlend) {
     engine.setBackend(&scene->backend);
     auto box = std::make_shared<rt::Sprite>();
     engine.stage()->addChild(box);
+    std::vector<std::shared_ptr<rt::Image>> made;
     for (int i = 0; i < count; ++i) {
         auto img = std::make_shared<rt::Image>(atlas.getTexture(names[i % 16]));
         img->setPosition(float(i * 7 % 700), float(i * 13 % 1260));
         img->setRotation(float(i % 10) * 0.1f);
         img->setScale(0.5f);
         if (mixBlend && i % 100 == 0) img->setBlendMode(rt::BlendMode::Add);
+        made.push_back(std::move(img));
+    }
+    if (shuffled) {
+        std::vector<std::shared_ptr<rt::Image>> inTreeOrder;
+        for (std::size_t i : benchheap::permutation(made.size(), 11)) inTreeOrder.push_back(made[i]);
+        made = std::move(inTreeOrder);
+    }
+    for (auto& img : made) {
         scene->images.push_back(img.get());
         box->addChild(img);
     }
@@ -93,7 +105,8 @@ void step(Scene& scene, Frames kind) {
 void frameOfImages(benchmark::State& state, Frames kind) {
     const bool mixBlend = kind == Frames::DrawnWithBlendChanges;
     const int count = int(state.range(0));
-    auto scene = makeScene(count, mixBlend);
+    const bool shuffled = state.range(1) != 0;
+    auto scene = makeScene(count, mixBlend, shuffled);
     auto& engine = *scene->engine;
     auto& backend = scene->backend;
     benchfloor::Ratio ratio;
@@ -105,7 +118,7 @@ void frameOfImages(benchmark::State& state, Frames kind) {
     ratio.report(state, vertexFloorNs(count));
     if ((kind == Frames::Drawn || kind == Frames::Moving) && count > 10000) {
         // The same frame of 10,000 images, times count / 10,000: 1 is linear growth.
-        auto small = makeScene(10000, false);
+        auto small = makeScene(10000, false, shuffled);
         const double smallNs = benchfloor::nsPerOp([&] { step(*small, kind); });
         state.counters["ratio_to_10k_scaled"] = ratio.ownNs(state) / (smallNs * count / 10000.0);
     }
@@ -125,7 +138,11 @@ void BM_MovingFrame(benchmark::State& state) { frameOfImages(state, Frames::Movi
 
 }  // namespace
 
-BENCHMARK(BM_FrameOneAtlas)->Arg(2000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FrameWithBlendChanges)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StillFrame)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MovingFrame)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameOneAtlas)
+    ->ArgNames({"images", "shuffled"})
+    ->ArgsProduct({{2000, 10000, 50000}, {0}})
+    ->ArgsProduct({{10000, 50000}, {1}})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithBlendChanges)->ArgNames({"images", "shuffled"})->Args({10000, 0})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StillFrame)->ArgNames({"images", "shuffled"})->ArgsProduct({{10000, 50000}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MovingFrame)->ArgNames({"images", "shuffled"})->ArgsProduct({{10000, 50000}, {0, 1}})->Unit(benchmark::kMicrosecond);

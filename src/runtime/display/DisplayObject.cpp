@@ -58,22 +58,8 @@ void DisplayObject::setRotation(float radians) {
 
 void DisplayObject::setAlpha(float v) { assign(alpha_, std::clamp(v, 0.f, 1.f)); }
 
-std::uint32_t DisplayObject::markEpoch_ = 1;
-
-void DisplayObject::clearChangeMarks() {
-    if (++markEpoch_ == 0) markEpoch_ = 1;  // unmarked objects hold 0
-}
-
 void DisplayObject::markChanged() {
-    const std::uint32_t epoch = markEpoch_;
-    DisplayObject* o = this;
-    for (;;) {
-        if (o->markedIn_ == epoch) return;  // marked since the last draw, and so is everything above it
-        o->markedIn_ = epoch;
-        if (!o->parent_) break;
-        o = o->parent_;
-    }
-    o->descendantChanged();
+    if (stage_) stage_->changed_ = true;
 }
 
 float DisplayObject::width() { return getBounds(parent_).width; }
@@ -98,12 +84,6 @@ void DisplayObject::setHeight(float h) {
     scaleY_ = sy;
     matrixValid_ = false;
     if (actual != 0) place(scaleY_, h / actual);
-}
-
-Stage* DisplayObject::stage() const {
-    const DisplayObject* o = this;
-    while (o->parent_) o = o->parent_;
-    return const_cast<Stage*>(dynamic_cast<const Stage*>(o));
 }
 
 DisplayObject* DisplayObject::root() {

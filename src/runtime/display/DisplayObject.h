@@ -24,8 +24,9 @@ class Stage;
 // Change tracking: every change of what an object draws (a property, its children, its
 // texture, its text) calls markChanged(), which tells the stage the object is on, so a
 // still stage is not drawn again. A setter given the value already there changes nothing.
-// markChanged() marks the object and its ancestors until a stage clears the marks after
-// drawing; the walk up stops at the first one already marked, since all above it are.
+// Each object keeps the stage it is on, set for a whole subtree as it joins or leaves one,
+// so a change costs the same however deep the object lies (a tween writes thousands a
+// frame, each under a chain of containers of its own).
 // Subclasses with state of their own that shows call markChanged() when it changes.
 class DisplayObject : public TweenTarget, public std::enable_shared_from_this<DisplayObject> {
 public:
@@ -64,11 +65,6 @@ public:
 
     // What this object draws changed: the stage it is on (if any) draws again.
     void markChanged();
-    bool changeMarked() const { return markedIn_ == markEpoch_; }
-    // Clears the marks of every object at once (a stage, once drawn): a mark is the clear
-    // count it was made in, so clearing walks nothing. Marks of other stages go too, which
-    // costs them only a longer walk up on their next change.
-    static void clearChangeMarks();
 
     // Size in the parent's coordinates (bounds); setting it scales the object.
     float width();
@@ -77,7 +73,8 @@ public:
     void setHeight(float h);
 
     DisplayObjectContainer* parent() const { return parent_; }
-    Stage* stage() const;
+    // The stage at the top of this object's tree (itself for a stage), or null.
+    Stage* stage() const { return stage_; }
     DisplayObject* root();
     void removeFromParent();
 
@@ -139,8 +136,8 @@ protected:
         field = value;
         markChanged();
     }
-    // Called on the topmost ancestor when something below it (or itself) changed.
-    virtual void descendantChanged() {}
+    // Gives this object and everything below it `stage` as the stage they are on.
+    virtual void setStageBelow(Stage* stage) { stage_ = stage; }
 
 private:
     struct Events;
@@ -182,8 +179,7 @@ private:
     bool touchable_ = true;
     // Exactly an Image (set when added to a parent): the walk draws it without a virtual call.
     bool plainImage_ = false;
-    std::uint32_t markedIn_ = 0;  // the clear count of its last mark; 0 never is one
-    static std::uint32_t markEpoch_;  // the display tree lives on the main thread
+    Stage* stage_ = nullptr;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

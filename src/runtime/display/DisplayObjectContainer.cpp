@@ -13,10 +13,23 @@ namespace {
 constexpr std::size_t kChildLookAhead = 8;
 // How much of a child renderChildren() asks for: an image, all of which drawing reads.
 constexpr std::size_t kChildBytes = sizeof(Image);
+// The stage an object is on once it has no parent: itself if it is one.
+Stage* stageWhenDetached(DisplayObject& o) { return dynamic_cast<Stage*>(&o); }
 }  // namespace
 
 DisplayObjectContainer::~DisplayObjectContainer() {
-    for (auto& c : children_) c->setParent(nullptr);
+    // Children kept elsewhere must not point at a stage going away with this one.
+    for (auto& c : children_) {
+        c->setParent(nullptr);
+        c->setStageBelow(stageWhenDetached(*c));
+    }
+}
+
+void DisplayObjectContainer::setStageBelow(Stage* stage) {
+    // A subtree shares one stage: a child already on `stage` has all below it there too.
+    if (this->stage() == stage) return;
+    DisplayObject::setStageBelow(stage);
+    for (auto& c : children_) c->setStageBelow(stage);
 }
 
 DisplayObject* DisplayObjectContainer::addChild(DisplayObjectPtr child) {
@@ -37,6 +50,7 @@ DisplayObject* DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int in
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, child);
     raw->setParent(this);
+    raw->setStageBelow(stage());
     raw->plainImage_ = typeid(*raw) == typeid(Image);
     markChanged();
     if (raw->events_) raw->onAdded().dispatch();  // no listener without them: keep images small
@@ -62,6 +76,7 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
     if (it != children_.end()) {
         children_.erase(it);
         child->setParent(nullptr);
+        child->setStageBelow(stageWhenDetached(*child));
         markChanged();
     }
     return child;

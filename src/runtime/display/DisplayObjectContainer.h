@@ -37,6 +37,7 @@ protected:
     void dispatchAddedToStage(Stage& stage) override;
     void dispatchRemovedFromStage(Stage& stage) override;
     void collectEnterFrame(std::vector<std::shared_ptr<DisplayObject>>& out) override;
+    void setStageBelow(Stage* stage) override;
     // Children only, after the container's own hit rules (clipping) passed.
     DisplayObject* hitTestChildren(Point local);
     void renderChildren(Painter& painter, const Matrix& m, float alpha, BlendMode blend);

@@ -8,7 +8,9 @@
 
 namespace rt {
 
-Stage::Stage(float width, float height, std::uint32_t color) : width_(width), height_(height), color_(color) {}
+Stage::Stage(float width, float height, std::uint32_t color) : width_(width), height_(height), color_(color) {
+    setStageBelow(this);
+}
 
 void Stage::advanceTime(std::int64_t ms) {
     if (enterFrameStale_) {

@@ -22,10 +22,7 @@ public:
 
     // Whether anything on the stage changed since clearChanged(); true when new.
     bool hasChanged() const { return changed_; }
-    void clearChanged() {
-        changed_ = false;
-        clearChangeMarks();
-    }
+    void clearChanged() { changed_ = false; }
 
     Signal<DisplayObject&>& objectAdded() { return objectAdded_; }
     Signal<DisplayObject&>& objectRemoved() { return objectRemoved_; }
@@ -52,10 +49,8 @@ public:
 
     void draw(Painter& painter, const Matrix& toTarget);
 
-protected:
-    void descendantChanged() override { changed_ = true; }
-
 private:
+    friend class DisplayObject;  // markChanged() sets changed_
     float width_, height_;
     std::uint32_t color_;
     Signal<DisplayObject&> objectAdded_, objectRemoved_;

@@ -77,6 +77,12 @@ TEST(Redraw, AStillStageIsNotDrawnAgain) {
 
 TEST(Redraw, EachChangeOfWhatShowsIsDrawnExactlyOnce) {
     Scene s;
+    // A chain of five containers of its own with a quad at the bottom, built off the stage.
+    auto nest = std::make_shared<Sprite>();
+    DisplayObjectContainer* bottom = nest.get();
+    for (int i = 0; i < 4; ++i) bottom = static_cast<DisplayObjectContainer*>(bottom->addChild(std::make_shared<Sprite>()));
+    auto deep = std::make_shared<Quad>(5, 5);
+    bottom->addChild(deep);
     struct Case {
         const char* what;
         std::function<void()> change;
@@ -111,6 +117,14 @@ TEST(Redraw, EachChangeOfWhatShowsIsDrawnExactlyOnce) {
         {"it changes off the stage", [&] { s.quad->setX(30); }, 0},
         {"it is put back", [&] { s.box->addChild(s.quad); }, 1},
         {"it changes on the stage again", [&] { s.quad->setX(40); }, 1},
+        {"a nest built off the stage changed at its bottom", [&] { deep->setX(1); }, 0},
+        {"the nest put on the stage", [&] { s.box->addChild(nest); }, 1},
+        {"a change at its bottom", [&] { deep->setX(2); }, 1},
+        {"its bottom moved to the native stage", [&] { s.engine.nativeStage().addChild(deep); }, 1},
+        {"a change there", [&] { deep->setX(3); }, 1},
+        {"put back at the bottom of the nest", [&] { bottom->addChild(deep); }, 1},
+        {"the nest taken off", [&] { s.box->removeChild(nest.get()); }, 1},
+        {"a change at its bottom off the stage", [&] { deep->setX(4); }, 0},
         {"its container hidden", [&] { s.box->setVisible(false); }, 1},
         {"a change inside the hidden container", [&] { s.quad->setX(50), s.quad->setY(5); }, 1},
         {"its container shown", [&] { s.box->setVisible(true); }, 1},
@@ -196,7 +210,26 @@ TEST(Redraw, AControlLaidOutWhileDrawnSettles) {
     EXPECT_EQ(s.draws(30), 0);
 }
 
-// Drawing one stage clears the marks of all; a stage not drawn meanwhile still draws its
+// Objects kept after their stage is gone are on no stage: their changes reach nothing.
+TEST(Redraw, ObjectsOutlivingTheirStageAreOnNoStage) {
+    auto stage = std::make_shared<Stage>(100, 100);
+    auto outer = std::make_shared<Sprite>();
+    auto quad = std::make_shared<Quad>(5, 5);
+    stage->addChild(outer);
+    outer->addChild(quad);
+    EXPECT_EQ(quad->stage(), stage.get());
+    stage.reset();
+    EXPECT_EQ(outer->stage(), nullptr);
+    EXPECT_EQ(quad->stage(), nullptr);
+    quad->setX(1);  // the address sanitizer sees any write to the stage gone
+    auto again = std::make_shared<Stage>(100, 100);
+    again->addChild(outer);
+    again->clearChanged();
+    quad->setX(2);
+    EXPECT_TRUE(again->hasChanged());
+}
+
+// Drawing one stage leaves the other's changes to draw: a stage not drawn meanwhile still draws its
 // change, and every stage sees the next change deep inside it.
 TEST(Redraw, EachStageDrawsItsOwnChangesWhicheverStageWasDrawnSince) {
     Stage a(100, 100), b(100, 100);
