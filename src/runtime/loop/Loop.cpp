@@ -148,7 +148,6 @@ struct Loop::Impl : Disconnectable {
         std::uintptr_t first;
         std::memcpy(&first, static_cast<const void*>(&fn), sizeof first);
         __builtin_prefetch(reinterpret_cast<const void*>(first));
-        __builtin_prefetch(reinterpret_cast<const void*>(first + 64));
     }
     bool hasTimers() const { return !buckets.empty(); }
     std::int64_t nextDue() const { return buckets.begin()->first; }  // hasTimers() only
