@@ -170,20 +170,15 @@ public:
         std::unique_lock lock(mutex_);
         room_.wait(lock, [&] { return queued_ < queueBytes_ || queue_.empty(); });
         queued_ += bytes.size();
-        const std::size_t room = bytes.capacity();
         std::string spare;
         if (!spares_.empty()) {
             spare = std::move(spares_.back());
             spares_.pop_back();
-            spareBytes_ -= spare.capacity();
         }
         queue_.push_back({kind, std::move(bytes)});
         bytes = std::move(spare);
         lock.unlock();
         work_.notify_one();
-        // A buffer grown line by line copies itself over and over, and one that big is
-        // fresh pages each time: the room comes at once.
-        if (bytes.capacity() < room) bytes.reserve(room);
     }
     void rotateFile() {
         std::string none;
@@ -256,12 +251,7 @@ private:
             if (crashed_) return;
             queued_ -= chunk.bytes.size();
             chunk.bytes.clear();
-            // As many as a full queue holds, so a writer that fell behind hands back the
-            // room the loop goes on writing into.
-            if (spareBytes_ + chunk.bytes.capacity() <= queueBytes_) {
-                spareBytes_ += chunk.bytes.capacity();
-                spares_.push_back(std::move(chunk.bytes));
-            }
+            if (spares_.size() < 4) spares_.push_back(std::move(chunk.bytes));
             room_.notify_all();
             if (queue_.empty()) done_.notify_all();
         }
@@ -276,7 +266,6 @@ private:
     std::condition_variable work_, room_, done_;
     std::deque<Chunk> queue_;
     std::vector<std::string> spares_;
-    std::size_t spareBytes_ = 0;  // their room
     std::size_t queued_ = 0;
     bool stop_ = false;
     std::atomic<bool> busy_{false}, crashed_{false};
