@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <random>
 
 #include "BenchFloor.h"
 #include "BenchHeap.h"
@@ -167,9 +169,10 @@ std::size_t heapInUse() {
 #endif
 }
 
-// Turns the loop one second at a time with all n timers due in each turn, beside the bare
-// calls of n functions.
-void fireAllDue(benchmark::State& state, rt::ManualClock& clock, rt::Loop& loop, const std::int64_t& fired, int n) {
+// Turns the loop one second at a time with all n timers due in each turn; the ratio is to
+// `floorNs` (the bare calls of n functions unless given). Returns the time of a turn.
+double fireAllDue(benchmark::State& state, rt::ManualClock& clock, rt::Loop& loop, const std::int64_t& fired, int n,
+                double floorNs = -1) {
     clock.advance(1000);
     loop.turn();
     const auto before = fired;
@@ -178,10 +181,28 @@ void fireAllDue(benchmark::State& state, rt::ManualClock& clock, rt::Loop& loop,
         clock.advance(1000);
         loop.turn();
     }
-    ratio.report(state, callsNs(n));
+    ratio.report(state, floorNs >= 0 ? floorNs : callsNs(n));
     if (fired - before != n * std::int64_t(state.iterations())) state.SkipWithError("timers lost");
     state.counters["ns_per_timer"] = ratio.ownNs(state) / n;
     state.SetComplexityN(n);
+    return ratio.ownNs(state);
+}
+
+// The loop's bare interval pass: n interval timers of one second, all due in one turn,
+// each a plain callback. In its own loop and heap, so what another bench left does not
+// show in it.
+double bareIntervalPassNs(int n) {
+    const benchfloor::FloorScope floorTime;
+    rt::ManualClock clock;
+    rt::Loop loop(clock);
+    std::int64_t fired = 0;
+    std::vector<rt::Connection> timers;
+    timers.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) timers.push_back(loop.setInterval(1000, [&fired] { ++fired; }));
+    return benchfloor::nsPerOp([&] {
+        clock.advance(1000);
+        loop.turn();
+    });
 }
 
 // n interval timers of one second, all due in the same frame: the loop's timer pass alone.
@@ -196,10 +217,38 @@ void BM_Timers_AllDue(benchmark::State& state) {
 }
 BENCHMARK(BM_Timers_AllDue)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
+// What the heap looks like to timers made after an hour of play: blocks of mixed sizes
+// made and freed in no order, a share of them still in use, so a new object lands in
+// whichever hole fits and objects made one after another lie far apart.
+struct UsedHeap {
+    std::vector<std::unique_ptr<char[]>> live;
+    explicit UsedHeap(int n) {
+        std::mt19937 random(54);
+        std::uniform_int_distribution<int> size(8, 600);
+        std::vector<std::unique_ptr<char[]>> blocks;
+        const auto count = static_cast<std::size_t>(n) * 4;
+        for (std::size_t i = 0; i < count; ++i) {
+            blocks.push_back(std::make_unique<char[]>(static_cast<std::size_t>(size(random))));
+            benchmark::DoNotOptimize(blocks.back().get());
+        }
+        std::shuffle(blocks.begin(), blocks.end(), random);
+        // Three in four go back to the heap, in shuffled order; the rest stay in use.
+        for (std::size_t i = 0; i < blocks.size(); ++i)
+            if (i % 4 == 0) live.push_back(std::move(blocks[i]));
+    }
+};
+
+enum class TimerHeap { Fresh, Shuffled, Used };
+
 // The same through the client's own timer class: n rt::Timer of one second, one listener
-// each, all due in the same turn.
+// each, all due in the same turn, beside the loop's bare interval pass. `heap`: 0 timers
+// made and started in order in a fresh heap (the best case); 1 started in shuffled order,
+// so a pass visits them out of memory order; 2 as 1, in a used heap (UsedHeap).
 void BM_Timers_AllDue_RtTimer(benchmark::State& state) {
     const int n = int(state.range(0));
+    const auto heap = static_cast<TimerHeap>(state.range(1));
+    std::optional<UsedHeap> used;
+    if (heap == TimerHeap::Used) used.emplace(n);
     rt::ManualClock clock;
     rt::Loop loop(clock);
     std::int64_t fired = 0;
@@ -211,17 +260,24 @@ void BM_Timers_AllDue_RtTimer(benchmark::State& state) {
     for (int i = 0; i < n; ++i) {
         timers.push_back(std::make_unique<rt::Timer>(loop, 1000));
         ticks.push_back(timers.back()->tick.add([&fired] { ++fired; }));
-        timers.back()->start();
     }
+    std::vector<rt::Timer*> startOrder;
+    for (auto& t : timers) startOrder.push_back(t.get());
+    if (heap != TimerHeap::Fresh) std::shuffle(startOrder.begin(), startOrder.end(), std::mt19937(7));
+    for (rt::Timer* t : startOrder) t->start();
     const double bytesPerTimer = double(heapInUse() - heapBefore) / n;
-    fireAllDue(state, clock, loop, fired, n);
+    const double ownNs = fireAllDue(state, clock, loop, fired, n, bareIntervalPassNs(n));
+    state.counters["ratio_to_calls"] = ownNs / callsNs(n);
     // Beside the calls floor (a few bytes a timer, in cache at any n): one pass over as many
     // bytes as the timers, their listeners and their loop slots hold, from where they lie.
     // Its growth with n is what memory adds to a pass that reads every timer.
     state.counters["heap_bytes_per_timer"] = bytesPerTimer;
     state.counters["touch_floor_ns_per_timer"] = touchNs(std::size_t(bytesPerTimer * n)) / n;
 }
-BENCHMARK(BM_Timers_AllDue_RtTimer)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Timers_AllDue_RtTimer)
+    ->ArgsProduct({{10000, 30000, 100000}, {0, 1, 2}})
+    ->ArgNames({"n", "heap"})
+    ->Unit(benchmark::kMicrosecond);
 
 // The floor of a tween update: linear interpolation of two fields over n plain records.
 double lerpNs(int n) {

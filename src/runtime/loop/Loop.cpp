@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -138,6 +139,17 @@ struct Loop::Impl : Disconnectable {
         freeSlots.push_back(slot);
         return fn;
     }
+    // Timers fired together call into objects that lie anywhere in the heap; fetching
+    // what the callback a few timers ahead works on lets those waits for memory overlap
+    // instead of coming one a timer. A small callback's first word is what it captured
+    // first (for a timer object's callback, the object), a large one's its own heap copy:
+    // either is worth fetching, and a guess that is not an address costs nothing.
+    static constexpr std::size_t kReadAhead = 16;
+    static void prefetchTarget(const std::function<void()>& fn) {
+        std::uintptr_t first;
+        std::memcpy(&first, static_cast<const void*>(&fn), sizeof first);
+        __builtin_prefetch(reinterpret_cast<const void*>(first));
+    }
     bool hasTimers() const { return !buckets.empty(); }
     std::int64_t nextDue() const { return buckets.begin()->first; }  // hasTimers() only
 
@@ -243,6 +255,8 @@ void Loop::service() {
         for (;;) {
             auto& b = it->second;  // callbacks add to buckets: read it again each time
             if (b.next == b.entries.size()) break;
+            if (b.next + Impl::kReadAhead < b.entries.size())
+                Impl::prefetchTarget(d.slots[b.entries[b.next + Impl::kReadAhead].slot].fn);
             const auto e = b.entries[b.next];
             if (e.seq >= madeBefore) {
                 later = true;

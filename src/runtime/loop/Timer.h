@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "runtime/loop/Loop.h"
@@ -13,6 +14,27 @@ namespace rt {
 // (0 repeats forever). Ticks follow the loop's clock, not the tween time scale.
 // The loop must outlive the timer. A listener may stop, restart or destroy the timer.
 class Timer {
+    // First, so what a tick reads lies together at the start of the object.
+    int count_ = 0;
+    int repeat_;
+    std::uint32_t generation_ = 0;  // bumped by every start/stop, so a tick knows it was overtaken
+    // The oldest listener of `tick`, held in the timer: most timers have one, and a tick
+    // then reads no other memory. While a tick calls it, its function is held by that
+    // tick (Firing::first), so the listener may remove itself or destroy the timer and
+    // still run to its end, and a nested tick calls it from there.
+    std::uint32_t firstId_ = 0;
+    std::uint32_t ticks_ = 0;  // ticks begun, to tell them apart
+    bool firstLive_ = false;
+    bool firstOnce_ = false;
+    bool hasMore_ = false;  // more_ has had listeners
+    bool running_ = false;
+    // The ticks being dispatched (nested when a listener turns the loop), innermost first:
+    // destroying the timer tells each, with no heap object per timer to watch. A tick
+    // leaves the list as it ends, even by an exception.
+    struct Firing;
+    Firing* firing_ = nullptr;
+    std::function<void()> first_;
+
 public:
     Timer(Loop& loop, std::int64_t delayMs, int repeatCount = 0);
     ~Timer();
@@ -35,35 +57,38 @@ public:
     // A running timer whose count has already reached the new total stops (no complete).
     void setRepeatCount(int n);
 
-    Signal<> tick;
+    // The listeners of a tick, with a Signal<>'s calls and rules: registration order, one
+    // added during a tick first called by the next, one removed before its turn not called.
+    class Tick {
+    public:
+        [[nodiscard]] Connection add(std::function<void()> fn) { return timer_.addListener(std::move(fn), false); }
+        [[nodiscard]] Connection addOnce(std::function<void()> fn) { return timer_.addListener(std::move(fn), true); }
+        // Listener kept for the timer's whole life.
+        void addForever(std::function<void()> fn) { add(std::move(fn)).release(); }
+        std::size_t numListeners() const { return (timer_.firstLive_ ? 1 : 0) + timer_.more_.numListeners(); }
+
+    private:
+        friend class Timer;
+        explicit Tick(Timer& timer) : timer_(timer) {}
+        Timer& timer_;
+    };
+    Tick tick{*this};
     Signal<> complete;
 
 private:
     void arm();
     void onInterval();
+    void dispatchTick();
+    Connection addListener(std::function<void()> fn, bool once);
+    void dropFirst();
 
+    Signal<> more_;  // the listeners after the first, in order
     Loop& loop_;
     std::int64_t delay_;
-    int repeat_;
-    int count_ = 0;
-    bool running_ = false;
-    std::uint64_t generation_ = 0;  // bumped by every start/stop, so a tick knows it was overtaken
     Connection interval_;
-    // The ticks being dispatched (nested when a listener turns the loop), innermost first:
-    // destroying the timer tells each, with no heap object per timer to watch. A tick
-    // leaves the list as it ends, even by an exception.
-    struct Firing {
-        explicit Firing(Timer& timer) : timer(timer), outer(timer.firing_) { timer.firing_ = this; }
-        ~Firing() {
-            if (!destroyed) timer.firing_ = outer;
-        }
-        Firing(const Firing&) = delete;
-        Firing& operator=(const Firing&) = delete;
-        Timer& timer;
-        Firing* outer;
-        bool destroyed = false;
-    };
-    Firing* firing_ = nullptr;
+    // What the first listener's Connection detaches from: made with the first listener.
+    struct Listeners;
+    std::shared_ptr<Listeners> listeners_;
 };
 
 }  // namespace rt

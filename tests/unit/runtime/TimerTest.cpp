@@ -121,4 +121,96 @@ TEST(Timer, NewDelayRestartsARunningTimerAndLowerRepeatCountStopsIt) {
     EXPECT_EQ(f.events.size(), 2u) << "stopped without a completion";
 }
 
+// A listener that removes itself and adds another in its tick: the new one waits for the
+// next tick, and the one removed is not called again.
+TEST(Timer, AListenerReplacedDuringItsTickWaitsForTheNextTick) {
+    Fixture f;
+    Timer t(f.loop, 100);
+    rt::Connection first, second;
+    first = t.tick.add([&] {
+        f.events.push_back("first@" + std::to_string(f.loop.now()));
+        first.disconnect();
+        second = t.tick.add([&] { f.events.push_back("second@" + std::to_string(f.loop.now())); });
+    });
+    t.start();
+    f.loop.advance(200);
+    EXPECT_EQ(f.events, (std::vector<std::string>{"first@100", "second@200"}));
+    EXPECT_EQ(t.tick.numListeners(), 1u);
+}
+
+// Listeners added by a listener, behind it or behind others, are first called by the next
+// tick, and every listener keeps its place.
+TEST(Timer, ListenersAddedDuringATickAreCalledFromTheNextInOrder) {
+    Fixture f;
+    Timer t(f.loop, 100);
+    rt::ConnectionBag added;
+    auto named = [&](std::string name) {
+        return [&f, name] { f.events.push_back(name + "@" + std::to_string(f.loop.now())); };
+    };
+    auto a = t.tick.add([&] {
+        named("a")();
+        if (f.loop.now() == 100) added += t.tick.add(named("c"));
+    });
+    auto b = t.tick.add([&] {
+        named("b")();
+        if (f.loop.now() == 100) added += t.tick.addOnce(named("d"));
+    });
+    t.start();
+    f.loop.advance(300);
+    EXPECT_EQ(f.events, (std::vector<std::string>{"a@100", "b@100", "a@200", "b@200", "c@200", "d@200", "a@300",
+                                                  "b@300", "c@300"}));
+}
+
+// A listener that restarts its timer and turns the loop far enough ticks the timer again
+// inside its own tick: the nested tick calls it too, and it stays for later ticks.
+TEST(Timer, ANestedTickCallsTheListenerBeingCalled) {
+    Fixture f;
+    Timer t(f.loop, 100);
+    int depth = 0;
+    auto c = t.tick.add([&] {
+        f.events.push_back("t" + std::to_string(t.currentCount()) + "/" + std::to_string(depth));
+        if (t.currentCount() == 1) {
+            t.stop();
+            t.start();
+            ++depth;
+            f.clock.advance(100);
+            f.loop.turn();
+            --depth;
+        }
+    });
+    t.start();
+    f.loop.advance(100);
+    f.clock.advance(100);
+    f.loop.turn();
+    EXPECT_EQ(f.events, (std::vector<std::string>{"t1/0", "t2/1", "t3/0"}));
+}
+
+// What a listener holds lives until it returns, even when it destroys its own timer first.
+TEST(Timer, AListenerThatDestroysItsTimerStillHasWhatItHolds) {
+    Fixture f;
+    auto t = std::make_unique<Timer>(f.loop, 100);
+    t->tick.addForever([&t, &f, said = std::string("held by the listener, past the small buffer")] {
+        t.reset();
+        f.events.push_back(said);
+    });
+    t->start();
+    f.loop.advance(300);
+    EXPECT_EQ(f.events, (std::vector<std::string>{"held by the listener, past the small buffer"}));
+}
+
+// A once listener first: called by one tick, and the listener behind it by every tick.
+TEST(Timer, AOnceListenerFirstIsCalledByOneTick) {
+    Fixture f;
+    Timer t(f.loop, 100);
+    int once = 0, every = 0;
+    auto a = t.tick.addOnce([&] { ++once; });
+    auto b = t.tick.add([&] { ++every; });
+    t.start();
+    f.loop.advance(300);
+    EXPECT_EQ(once, 1);
+    EXPECT_EQ(every, 3);
+    EXPECT_FALSE(a.connected());
+    EXPECT_EQ(t.tick.numListeners(), 1u);
+}
+
 }  // namespace
