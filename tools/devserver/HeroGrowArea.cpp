@@ -219,6 +219,10 @@ void addGrowthHeroes(const CsvManager& tables, LoginSync& player) {
     add(9007, 10, kLastDuplicateClass);
     const HeroSoaring need = HeroSoaring::of(kLastDuplicateClass, qualityOf(tables, 9007));
     for (std::size_t i = 0; i < need.items.size(); ++i) addToStack(player, need.items[i], need.counts[i]);
+    // A class-9 five-star hero and what its deify takes, on top of the same items' stacks.
+    add(9107, 10, kLastDuplicateClass);
+    const HeroSoaring deify = HeroSoaring::of(kLastDuplicateClass, qualityOf(tables, 9107));
+    for (std::size_t i = 0; i < deify.items.size(); ++i) addToStack(player, deify.items[i], deify.counts[i]);
     player.avatar.dwMoney = std::max(player.avatar.dwMoney, kStartCoins);
 }
 

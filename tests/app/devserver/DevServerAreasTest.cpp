@@ -735,9 +735,10 @@ TEST_F(DevServerAreas, ANewCharacterHoldsEachFragmentAndEachItemInOneStack) {
 }
 
 // What a new character is given to try is enough for each: the class-9 hero breaks through
-// and then the class-9 piece stars up (both eat item 60008), and the complete fragment
-// stack composes its piece and is gone.
-TEST_F(DevServerAreas, ANewCharacterCanBreakThroughStarUpAndComposeInTurn) {
+// and then the class-9 piece stars up (both eat item 60008), the class-9 five-star hero is
+// deified (eating 60005 as the star-up does), and the complete fragment stack composes its
+// piece and is gone.
+TEST_F(DevServerAreas, ANewCharacterCanBreakThroughStarUpDeifyAndComposeInTurn) {
     using Soar = GatewayClientAndGameHero_Client2GameUpsoaringHero;
     using SoarR = GatewayClientAndGameHero_Game2ClientUpsoaringHero;
     using UpEquip = GatewayClientAndGameEquipment_Client2GameUpclassEquipment;
@@ -745,13 +746,16 @@ TEST_F(DevServerAreas, ANewCharacterCanBreakThroughStarUpAndComposeInTurn) {
     auto p = devserver::newPlayer(server->tables(), "新人", 101, kNow);
     p.account = kAccount;
     p.avatar.dwFirstHeroID = 9001;
-    std::int32_t hero = -1, piece = -1;
-    for (const auto& h : p.heroes)
+    std::int32_t hero = -1, piece = -1, fiveStar = -1;
+    for (const auto& h : p.heroes) {
         if (h.dwHeroID == 9007 && h.dwClass == 9) hero = h.dwPos;
+        if (h.dwHeroID == 9107 && h.dwClass == 9) fiveStar = h.dwPos;
+    }
     for (const auto& e : p.equipment)
         if (e.dwEquipmentID == 1004 && e.dwClass == 9) piece = e.dwPos;
     ASSERT_GE(hero, 0);
     ASSERT_GE(piece, 0);
+    ASSERT_GE(fiveStar, 0);
     seed(p);
     auto c = enter();
     c->send(*Soar::SNew(kAccount, hero));
@@ -762,6 +766,10 @@ TEST_F(DevServerAreas, ANewCharacterCanBreakThroughStarUpAndComposeInTurn) {
     got = until<UpEquipR>(*c);
     ASSERT_FALSE(got.empty());
     EXPECT_EQ(resultOf<UpEquipR>(*got.back()), 0);
+    c->send(*Soar::SNew(kAccount, fiveStar));
+    got = until<SoarR>(*c);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(resultOf<SoarR>(*got.back()), 0);
     c->send(*ComposeEquip::SNew(kAccount, 1004));
     got = until<ComposeEquipReply>(*c);
     ASSERT_FALSE(got.empty());

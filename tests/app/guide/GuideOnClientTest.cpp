@@ -23,6 +23,7 @@
 #include "game/ui/PopScreen/PlayerInfoScreen.h"
 #include "game/ui/PopScreen/SteingSmeltingScreen.h"
 #include "game/ui/Screen/AutoFightScreen/AutoFightScreen.h"
+#include "game/ui/Screen/GreatWaterWayRankingScreen/GreatWaterWayRankingScreen.h"
 #include "game/ui/Screen/GreatWaterWayScreen/GreatWaterWayScreen.h"
 #include "game/ui/Screen/SpecialPveScreen/SpecialPveScreen.h"
 #include "game/ui/Screen/HerosScreen/HerosScreen.h"
@@ -30,6 +31,7 @@
 #include "game/utils/ServerClock.h"
 #include "game/utils/StringUtils.h"
 #include "game/utils/TimeLabel.h"
+#include "runtime/controls/Button.h"
 #include "runtime/controls/Callout.h"
 #include "runtime/controls/DefaultListItemRenderer.h"
 #include "runtime/display/Image.h"
@@ -126,7 +128,7 @@ TEST_F(GuideOnClient, TheDevelopmentGuideWalksTheMenuByTouches) {
     expectTheServerHeard({1, 2, 3, 4}, log);
 }
 
-TEST_F(GuideOnClient, AtTheNewPlayersLevelTheGuideLeadsToTheVoyageAndTheStorehouse) {
+TEST_F(GuideOnClient, AtTheNewPlayersLevelTheGuideLeadsToTheVoyageItsRankingAndTheStorehouse) {
     testsupport::LogCapture log;
     ASSERT_GE(injector().getInstance<game::UserData>().AvatarInfo->dwPlayerLevel, 2);
     ASSERT_NO_FATAL_FAILURE(walkTheMenu());
@@ -138,6 +140,18 @@ TEST_F(GuideOnClient, AtTheNewPlayersLevelTheGuideLeadsToTheVoyageAndTheStorehou
     }));
     expectStepOn(game::GreatWaterWayScreen::kChallenge, "点击“挑战”，开始远航试炼。");
     tap(game::GreatWaterWayScreen::kChallenge);
+    // Then the voyage ranking, which only shows its layout: the callout points at the
+    // player's own rank, a button that takes no tap, and closes by itself a second later.
+    ASSERT_TRUE(within(3000, [&] {
+        return active<game::GreatWaterWayRankingScreen>() != nullptr && callout() != nullptr;
+    }));
+    auto* mine = dynamic_cast<rt::Button*>(find("btn_mine"));
+    ASSERT_NE(mine, nullptr);
+    EXPECT_FALSE(mine->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(expectStepOn(*mine, "这是远航排行：通关越多，排名越前。"));
+    loop.advance(900);
+    EXPECT_NE(callout(), nullptr);
+    EXPECT_NE(active<game::GreatWaterWayRankingScreen>(), nullptr);
     // Then the storehouse dungeon list, the callout on its first dungeon's button; that
     // tap, the guide's last, asks the dungeon's difficulty as the list always does.
     auto* pve = active<game::SpecialPveScreen>();
@@ -163,7 +177,7 @@ TEST_F(GuideOnClient, AtTheNewPlayersLevelTheGuideLeadsToTheVoyageAndTheStorehou
     EXPECT_EQ(overlay(), nullptr);
     EXPECT_FALSE(game::Config::isGuide());
     // The server heard every step and the end marker.
-    expectTheServerHeard({1, 2, 3, 4, 5, game::GuideStep::kEndMarker}, log);
+    expectTheServerHeard({1, 2, 3, 4, 6, 5, game::GuideStep::kEndMarker}, log);
 }
 
 TEST_F(GuideOnClient, TheOpeningStoryStopsTweensUntilItsLastLine) {

@@ -23,6 +23,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "devserver/LoginSync.h"
@@ -63,6 +64,7 @@
 #include "game/ui/Screen/PvpScreen/PvpScreen.h"
 #include "game/ui/Screen/login/LoginScreen.h"
 #include "game/ui/Screen/login/SelectServerScreen.h"
+#include "runtime/controls/Callout.h"
 #include "runtime/controls/List.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/TextField.h"
@@ -80,8 +82,9 @@ using testsupport::findShown;
 namespace {
 
 // Where a tap's button is looked for: the menu, the content navigator's screen, or the
-// newest pop-up; or a console command typed by the testers (the fight won at once).
-enum class In { Menu, Screen, PopUp, Console };
+// newest pop-up; the button a guide step's callout points at, on the screen or the menu;
+// or a console command typed by the testers (the fight won at once, a guide step).
+enum class In { Menu, Screen, PopUp, Guide, Console };
 struct Tap {
     In in;
     const char* button;  // Console: the command
@@ -252,16 +255,21 @@ const std::vector<Stop>& tour() {
         // The mall's second row asks 5000 coins; the player has fewer.
         {"pdialog", Way::Played, {{In::Menu, "Btn_Shangcheng"}, {In::Screen, "Btn_sc"}, {In::Screen, "btn_buy", nth("btn_buy", 1)}},
          "", popUp<PromptDialog>()},
-        // The voyage entry opens by a guide step (reached here by name); its challenge deals
-        // the card draw, and the drawn stage's route rows show their rewards' icons.
-        {"GreatWaterWayCardScreen", Way::Played, {{In::Console, "changeUI GreatWaterWayScreen"}, {In::Screen, "btn_cg"}}, "",
+        // The guide's steps from home (started where the menu's steps leave a new player):
+        // the tap on 首页 leads to the voyage entry, whose challenge leads to its ranking,
+        // whose step moves on by itself to the storehouse list, whose first dungeon (one
+        // without a difficulty) asks for one.
+        {"GreatWaterWayScreen", Way::Played, {{In::Console, "changeGuide 3"}, {In::Guide, "Btn_Shouye"}}},
+        {"GreatWaterWayRankingScreen", Way::PlayedThen, {{In::Guide, "btn_cg"}}},
+        {"SpecialPveScreen", Way::PlayedThen, {}},
+        {"HardSelectScreen", Way::PlayedThen, {{In::Guide, "Btn_tz"}}, "", popUp<HardSelectScreen>()},
+        // The run that challenge began deals the card draw when the voyage shows again (no
+        // button leads back: by name), and the drawn stage's route rows show their rewards'
+        // icons.
+        {"GreatWaterWayCardScreen", Way::Played, {{In::Console, "changeUI GreatWaterWayScreen"}}, "",
          popUp<GreatWaterWayCardScreen>()},
         {"InformationScreen", Way::PlayedThen, {{In::PopUp, "a card", secondCard}, {In::Screen, "dropicon1"}}, "",
          popUp<InformationScreen>()},
-        // The storehouse dungeon list opens by a guide step (reached here by name); a dungeon
-        // without a difficulty asks for one.
-        {"HardSelectScreen", Way::Played, {{In::Console, "changeUI SpecialPveScreen"}, {In::Screen, "Btn_tz"}}, "",
-         popUp<HardSelectScreen>()},
         // Pages of the activity hub, each also a screen of its own that its name opens.
         {"AirBorneScreen", Way::ByName, {}, "a page of the activity hub, opened alone by name"},
         {"ZhaocaiScreen", Way::ByName, {}, "a page of the activity hub, opened alone by name"},
@@ -280,12 +288,8 @@ const std::vector<Stop>& tour() {
         {"ZhuzhenScreen", Way::ByName, {}, "the world boss's cheer options: nothing in the client opens them"},
         {"StengthAwardScreen", Way::ByName, {}, "no button or list of the client leads to the stamina gift"},
         {"TurntableScreen", Way::ByName, {}, "the hub lists the refund wheel behind a channel switch that is off for every channel"},
-        // Guide steps lead to these three; the development guide names none of them yet.
-        {"SpecialPveScreen", Way::ByName, {}, "the storehouse dungeon list opens by a guide step or the console only"},
-        {"MapScreen", Way::ByName, {}, "the checkpoint map opens from a dungeon of the storehouse list, itself opened by name"},
-        {"GreatWaterWayScreen", Way::ByName, {}, "the voyage screens open by a guide step or the console only"},
-        {"GreatWaterWayCheckPointScreen", Way::ByName, {}, "the voyage stage opens from the voyage entry, itself opened by name"},
-        {"GreatWaterWayRankingScreen", Way::ByName, {}, "the voyage ranking opens by a guide step only"},
+        {"MapScreen", Way::ByName, {}, "the checkpoint map opens from a dungeon of the storehouse list, itself opened by a guide step"},
+        {"GreatWaterWayCheckPointScreen", Way::ByName, {}, "the voyage stage opens from the voyage entry, itself opened by a guide step"},
         {"HappyShopIIScreen", Way::ByName, {}, "registered so it opens by name; no screen opens it"},
         {"EquipAdvancedHighScreen", Way::ByName, {}, "opened from the refining screen, reached here by name"},
         {"FightScreen", Way::ByName, {}, "the board battle is the testers' screen of the console"},
@@ -419,10 +423,21 @@ public:
                ui().popUps().allPop().empty() && still();
     }
 
+    // The button of that name on the screen or the menu once a guide step's callout is drawn
+    // (its hole lets the tap through); null before.
+    rt::DisplayObject* guided(const char* name) const {
+        const auto all = ui().popUps().allPop();
+        if (all.empty() || !dynamic_cast<rt::Callout*>(all.back().get())) return nullptr;
+        auto* s = ui().getNavigatorActive();
+        rt::DisplayObject* b = s && s->isInitialized() ? findShown(s, name) : nullptr;
+        return b ? b : findShown(ui().getMainActive(), name);
+    }
+
     // Takes every pop-up away by its own way out, then goes home by the menu's home button,
-    // on the way to the stop `next`.
+    // on the way to the stop `next`. The guide a stop started is over by then: off again.
     bool goHome(const std::string& next) {
         stop_ = next;
+        Config::useGuide = false;
         for (int i = 0; i < 6 && !ui().popUps().allPop().empty(); ++i) {
             const rt::DisplayObjectPtr top = ui().popUps().allPop().back();
             rt::DisplayObject* out = nullptr;
@@ -462,6 +477,8 @@ public:
     // step waits for its moment, when it names one.
     bool tap(const Tap& t) {
         if (t.in == In::Console) {
+            // The walks follow the menu with the guide off; a guide step started here runs.
+            if (std::string_view(t.button).starts_with("changeGuide")) Config::useGuide = true;
             if (t.pick && !pumpUntil([&] {
                     auto* s = ui().getNavigatorActive();
                     return s && s->isInitialized() && t.pick(*s);
@@ -478,6 +495,7 @@ public:
                 root = s && s->isInitialized() && ui().popUps().allPop().empty() ? s : nullptr;
             }
             if (t.in == In::PopUp && !ui().popUps().allPop().empty()) root = ui().popUps().allPop().back().get();
+            if (t.in == In::Guide) return still() && (b = guided(t.button)) != nullptr;
             if (!root || !still()) return false;
             b = t.pick ? t.pick(*root) : findShown(root, t.button);
             return b && (t.in != In::PopUp || root->alpha() >= 1);
