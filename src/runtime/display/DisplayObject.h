@@ -69,6 +69,8 @@ public:
     // count it was made in, so clearing walks nothing. Marks of other stages go too, which
     // costs them only a longer walk up on their next change.
     static void clearChangeMarks();
+    // Display objects alive in the process.
+    static std::int64_t alive();
 
     // Size in the parent's coordinates (bounds); setting it scales the object.
     float width();

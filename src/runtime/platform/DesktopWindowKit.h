@@ -3,6 +3,7 @@
 #include <string>
 
 #include "runtime/platform/GameModuleHost.h"
+#include "runtime/platform/MemoryReport.h"
 #include "runtime/signal/Connection.h"
 #include "runtime/storage/AppDirectories.h"
 
@@ -20,7 +21,8 @@ class TtfFontProvider;
 // the storage directory, a portrait window fitted to the desktop, the CJK font service, the
 // display engine driven by the loop, and the desktop platform. The client and the launcher
 // both open it; the game is handed its objects through host(). Closed in reverse, the
-// display tree before the window.
+// display tree before the window. The console's "memory" (after "trim", the allocator
+// first gives back its free pages) logs what the memory holds.
 class DesktopWindowKit {
 public:
     DesktopWindowKit(Loop& loop, AppDirectories directories);
@@ -42,6 +44,7 @@ public:
     SdlWindow& window() { return *window_; }
     DisplayEngine& engine() { return *engine_; }
     DesktopPlatform& platform() { return *platform_; }
+    MemoryReport& memory() { return *memory_; }
     bool opened() const { return window_ != nullptr; }
 
 private:
@@ -54,6 +57,8 @@ private:
     std::unique_ptr<DisplayEngine> engine_;
     std::unique_ptr<DesktopPlatform> platform_;
     ConnectionBag frames_;
+    std::unique_ptr<MemoryReport> memory_ = std::make_unique<MemoryReport>();
+    Connection memoryProbe_;
 };
 
 }  // namespace rt
