@@ -1,6 +1,7 @@
 #include "game/manager/GameAssetManager.h"
 
 #include "game/components/KiroLibrary.h"
+#include "runtime/platform/MemoryReport.h"
 
 namespace game {
 
@@ -34,9 +35,18 @@ void GameAssetManager::dispose() {
     rt::AssetManager::dispose();
 }
 
-void GameAssetManager::tableText(std::string_view name, std::string_view text) { csv_.analysisCsv(name, text); }
+void GameAssetManager::tableText(std::string_view name, std::string_view text) {
+    const std::int64_t before = rt::MemoryReport::heapInUse();
+    csv_.analysisCsv(name, text);
+    tableHeap_ += rt::MemoryReport::heapInUse() - before;
+}
 
-bool GameAssetManager::tablePack(std::span<const std::uint8_t> bytes) { return csv_.readByteArray(bytes); }
+bool GameAssetManager::tablePack(std::span<const std::uint8_t> bytes) {
+    const std::int64_t before = rt::MemoryReport::heapInUse();
+    const bool read = csv_.readByteArray(bytes);
+    tableHeap_ += rt::MemoryReport::heapInUse() - before;
+    return read;
+}
 
 std::vector<std::uint8_t> GameAssetManager::packTables() { return csv_.writeByteArray(); }
 

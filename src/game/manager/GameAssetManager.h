@@ -28,6 +28,8 @@ public:
     void setComponents(const ComponentConfig* components) { components_ = components; }
     const ComponentConfig* components() const;
     void dispose() override;
+    // Heap the tables took while they were read (the allocator's count before and after).
+    std::int64_t tableHeapBytes() const { return tableHeap_; }
 
 private:
     void tableText(std::string_view name, std::string_view text) override;
@@ -35,6 +37,7 @@ private:
     std::vector<std::uint8_t> packTables() override;
 
     CsvManager csv_;
+    std::int64_t tableHeap_ = 0;
     const ComponentConfig* components_ = nullptr;
     std::map<std::string, std::unique_ptr<KiroLibrary>, std::less<>> kiros_;
 };

@@ -19,6 +19,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Where a decoded picture's pixels come from again once its texture alone holds them: the
+// file read and decoded again, or the encoded bytes kept anyway (a pack's slice).
+TextureData::Source decodedAgain(AssetBytes bytes, std::string source) {
+    return [bytes = std::move(bytes), source = std::move(source)] {
+        auto data = ImageCodec::decode(bytes.copy(), source);
+        return data ? std::move(data->mutablePixels()) : std::vector<std::uint8_t>{};
+    };
+}
+
+TextureData::Source readAgain(fs::path file, std::uintmax_t maxBytes) {
+    return [file = std::move(file), maxBytes] {
+        std::string error;
+        auto bytes = AtomicFile::read(file, maxBytes, error);
+        auto data = bytes ? ImageCodec::decode(*bytes, file.string()) : nullptr;
+        return data ? std::move(data->mutablePixels()) : std::vector<std::uint8_t>{};
+    };
+}
+
 enum class FileKind { Texture, Xml, Layout, Sound, TableText, TablePack, Pack, Bytes };
 
 std::string lower(std::string s) {
@@ -247,6 +265,7 @@ bool AssetManager::addEncodedTexture(const std::string& name, AssetBytes bytes, 
         damaged_.push_back(source);  // logged by the codec
         return false;
     }
+    data->setSource(readAgain(source, maxFileBytes_));
     textureBytes_.erase(name);
     textures_[name] = Texture(std::move(data));
     return true;
@@ -340,7 +359,10 @@ Texture AssetManager::getTexture(std::string_view name) {
     if (auto it = textureBytes_.find(name); it != textureBytes_.end()) {
         if (mode_ != kPackingMode) {
             auto data = ImageCodec::decode(it->second.copy(), std::string(name));
-            if (data) return textures_[std::string(name)] = Texture(std::move(data));
+            if (data) {
+                data->setSource(decodedAgain(it->second, std::string(name)));
+                return textures_[std::string(name)] = Texture(std::move(data));
+            }
         }
         return {};
     }

@@ -41,6 +41,7 @@ public:
     const StageFit& fit() const { return fit_; }
 
     void setBackend(RenderBackend* backend);
+    RenderBackend* backend() const { return backend_; }
     // Enter-frame on both stages.
     void update(std::int64_t ms);
     // A picture, when a backend is set and something changed (or invalidate() was called);

@@ -17,8 +17,14 @@ struct DisplayObject::Events {
     std::string name;
 };
 
-DisplayObject::DisplayObject() = default;
-DisplayObject::~DisplayObject() = default;
+namespace {
+std::int64_t objectsAlive = 0;  // one thread
+}  // namespace
+
+DisplayObject::DisplayObject() { ++objectsAlive; }
+DisplayObject::~DisplayObject() { --objectsAlive; }
+
+std::int64_t DisplayObject::alive() { return objectsAlive; }
 
 DisplayObject::Events& DisplayObject::events() {
     if (!events_) events_ = std::make_unique<Events>();

@@ -65,6 +65,8 @@ public:
 
     // What this object draws changed: the stage it is on (if any) draws again.
     void markChanged();
+    // Display objects alive in the process.
+    static std::int64_t alive();
 
     // Size in the parent's coordinates (bounds); setting it scales the object.
     float width();

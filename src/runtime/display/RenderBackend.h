@@ -37,6 +37,8 @@ public:
     virtual void beginFrame(int width, int height, std::uint32_t clearColor) = 0;
     virtual void draw(const DrawBatch& batch) = 0;
     virtual void endFrame() = 0;
+    // The device lost every texture it held (a GPU reset): each is made again when next drawn.
+    virtual void texturesLost() {}
 };
 
 }  // namespace rt

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "runtime/display/DisplayEngine.h"
+#include "runtime/display/RenderBackend.h"
 #include "runtime/loop/FrameTrace.h"
 #include "runtime/render/SdlWindow.h"
 
@@ -41,6 +42,11 @@ void DesktopPlatform::poll() {
         const auto now = loop_.now();
         switch (e.type) {
             case SDL_QUIT: loop_.quit(); break;
+            // The renderer's textures are gone: each is made again from its picture.
+            case SDL_RENDER_DEVICE_RESET:
+                if (engine_.backend()) engine_.backend()->texturesLost();
+                engine_.invalidate();
+                break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_GAINED:

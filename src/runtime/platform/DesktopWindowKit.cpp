@@ -3,10 +3,13 @@
 #include "runtime/audio/AudioBackend.h"
 #include "runtime/console/Console.h"
 #include "runtime/display/DisplayEngine.h"
+#include "runtime/display/DisplayObject.h"
 #include "runtime/display/FontProvider.h"
 #include "runtime/loop/FrameTrace.h"
 #include "runtime/loop/Loop.h"
+#include "runtime/log/Log.h"
 #include "runtime/platform/DesktopPlatform.h"
+#include "runtime/platform/MemoryReport.h"
 #include "runtime/render/SdlRenderBackend.h"
 #include "runtime/render/SdlWindow.h"
 #include "runtime/render/TtfFontProvider.h"
@@ -18,6 +21,10 @@ DesktopWindowKit::DesktopWindowKit(Loop& loop, AppDirectories directories)
     : loop_(loop), dirs_(std::move(directories)) {}
 
 DesktopWindowKit::~DesktopWindowKit() {
+    memoryProbe_.disconnect();
+#ifdef DEV_CONSOLE
+    if (console_) console_->removeCommand("memory");
+#endif
     frames_.clear();
     if (trace_) loop_.setTrace(nullptr);
     if (engine_) engine_->nativeStage().removeChildren();
@@ -51,6 +58,24 @@ bool DesktopWindowKit::open(int designWidth, int designHeight) {
             trace_->mark("present");
         });
     }
+    memoryProbe_ = memory_->probes.add([this](std::vector<MemoryReport::Line>& out) {
+        const TextureData::Tally pictures = TextureData::tally();
+        out.push_back({"pictures' own pixels", pictures.bytes, pictures.resident});
+        out.push_back({"pictures held by their texture alone", 0, pictures.pictures - pictures.resident});
+        const SdlRenderBackend& backend = window_->sdlBackend();
+        out.push_back({"textures", backend.textureBytes(), std::int64_t(backend.cachedTextures())});
+        out.push_back({"copies at a drawn size", backend.fittedBytes(), std::int64_t(backend.fittedTextures())});
+        out.push_back({"glyph pages", fonts_->pageBytes(), std::int64_t(fonts_->cachedGlyphs())});
+        // The base alone: each kind adds its own members.
+        out.push_back({"display objects", DisplayObject::alive() * std::int64_t(sizeof(DisplayObject)),
+                       DisplayObject::alive()});
+    });
+#ifdef DEV_CONSOLE
+    console_->addCommand("memory", [this](const ConsoleCall& call) {
+        if (!call.args.empty() && call.args[0] == "trim") MemoryReport::trim();
+        log("memory", memory_->text());
+    });
+#endif
     return true;
 }
 
@@ -63,6 +88,7 @@ GameModuleHost DesktopWindowKit::host(DisplayObjectContainer& parent) const {
     h.fonts = fonts_.get();
     h.console = console_.get();
     h.directories = dirs_;
+    h.memory = memory_.get();
     return h;
 }
 

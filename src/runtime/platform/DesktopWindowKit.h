@@ -3,6 +3,7 @@
 #include <string>
 
 #include "runtime/platform/GameModuleHost.h"
+#include "runtime/platform/MemoryReport.h"
 #include "runtime/signal/Connection.h"
 #include "runtime/storage/AppDirectories.h"
 
@@ -22,7 +23,8 @@ class TtfFontProvider;
 // display engine driven by the loop, and the desktop platform. The client and the launcher
 // both open it; the game is handed its objects through host(). Closed in reverse, the
 // display tree before the window. With the frame trace asked for (see FrameTrace) the loop
-// records its turns there, and the kit each picture presented.
+// records its turns there, and the kit each picture presented. The console's "memory"
+// (after "trim", the allocator first gives back its free pages) logs what the memory holds.
 class DesktopWindowKit {
 public:
     DesktopWindowKit(Loop& loop, AppDirectories directories);
@@ -44,6 +46,7 @@ public:
     SdlWindow& window() { return *window_; }
     DisplayEngine& engine() { return *engine_; }
     DesktopPlatform& platform() { return *platform_; }
+    MemoryReport& memory() { return *memory_; }
     bool opened() const { return window_ != nullptr; }
 
 private:
@@ -57,6 +60,8 @@ private:
     std::unique_ptr<DesktopPlatform> platform_;
     std::unique_ptr<FrameTrace> trace_;
     ConnectionBag frames_;
+    std::unique_ptr<MemoryReport> memory_ = std::make_unique<MemoryReport>();
+    Connection memoryProbe_;
 };
 
 }  // namespace rt

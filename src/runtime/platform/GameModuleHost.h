@@ -11,11 +11,12 @@ class DisplayEngine;
 class DisplayObjectContainer;
 class KeyValueStore;
 class Loop;
+class MemoryReport;
 class TtfFontProvider;
 
 // What a program hands to the game module it runs: its loop, the display engine of its
 // window, the display object that becomes the game's parent, the "config" store, the font
-// service, the console and the two directories. Both sides are built over one runtime
+// service, the console, the two directories and the memory report. Both sides are built over one runtime
 // library, so these are the program's own objects, not copies.
 struct GameModuleHost {
     int version = 1;
@@ -26,6 +27,8 @@ struct GameModuleHost {
     TtfFontProvider* fonts = nullptr;
     Console* console = nullptr;
     AppDirectories directories;
+    // Where the game adds what its own parts hold (the console's "memory").
+    MemoryReport* memory = nullptr;
     // Told what the game reached: "login" once its login screen is drawn.
     std::function<void(const std::string& what)> reached;
 };

@@ -31,13 +31,13 @@ constexpr int kFittedLarge = 256 * 256;
 // Part `src` of a picture at `w` by `h`, mirrored as `flip` asks, as ARGB8888 (the window's
 // own order, which SDL blends fastest): straight-alpha bilinear like a GPU's linear filter,
 // or the nearest texel for a picture that asks for no smoothing.
-std::vector<std::uint32_t> resampled(const TextureData& data, const SDL_Rect& src, int w, int h, int flip) {
+// `px` holds RGBA rows `pitch` bytes apart.
+std::vector<std::uint32_t> resampled(const std::uint8_t* px, int pitch, bool smoothing, const SDL_Rect& src, int w,
+                                     int h, int flip) {
     std::vector<std::uint32_t> out(std::size_t(w) * h);
-    const std::uint8_t* px = data.pixels().data();
-    const int stride = data.width();
     auto texel = [&](int x, int y) {
-        return px + (std::size_t(std::clamp(y, src.y, src.y + src.h - 1)) * stride +
-                     std::clamp(x, src.x, src.x + src.w - 1)) * 4;
+        return px + std::size_t(std::clamp(y, src.y, src.y + src.h - 1)) * pitch +
+               std::size_t(std::clamp(x, src.x, src.x + src.w - 1)) * 4;
     };
     const float sx = float(src.w) / float(w), sy = float(src.h) / float(h);
     for (int y = 0; y < h; ++y) {
@@ -49,7 +49,7 @@ std::vector<std::uint32_t> resampled(const TextureData& data, const SDL_Rect& sr
             const int col = (flip & SDL_FLIP_HORIZONTAL) ? w - 1 - x : x;
             const float fx = src.x + (float(col) + 0.5f) * sx - 0.5f;
             std::uint32_t argb = 0;
-            if (!data.smoothing) {
+            if (!smoothing) {
                 const std::uint8_t* p = texel(int(std::lround(fx)), int(std::lround(fy)));
                 argb = std::uint32_t(p[3]) << 24 | std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2];
             } else {
@@ -165,7 +165,8 @@ std::size_t SdlRenderBackend::FittedHash::operator()(const FittedKey& k) const {
     return h;
 }
 
-const SdlRenderBackend::Fitted* SdlRenderBackend::fitted(const TextureData& data, const FittedKey& key) {
+const SdlRenderBackend::Fitted* SdlRenderBackend::fitted(const TextureData& data, SDL_Texture* base,
+                                                         const FittedKey& key) {
     auto [it, fresh] = fitted_.try_emplace(key, Fitted{nullptr, frame_});
     Fitted& f = it->second;
     const bool lastFrameToo = !fresh && f.lastFrame + 1 == frame_;
@@ -173,16 +174,44 @@ const SdlRenderBackend::Fitted* SdlRenderBackend::fitted(const TextureData& data
     if (f.texture) return &f;
     if (!lastFrameToo) return nullptr;
     const std::int64_t pixels = std::int64_t(key.width) * key.height;
-    if (fittedPixels_ + pixels > kFittedPixels) return nullptr;
+    if (!makeFittedRoom(pixels)) return nullptr;
     SDL_Texture* t =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, key.width, key.height);
     if (!t) return nullptr;
-    const auto argb = resampled(data, {key.x, key.y, key.w, key.h}, key.width, key.height, key.flip);
+    // The base texture's own pixels (a streaming one in software: SDL hands out its surface),
+    // since the picture may hold none.
+    void* texels = nullptr;
+    int pitch = 0;
+    const SDL_Rect src{key.x, key.y, key.w, key.h};
+    std::vector<std::uint32_t> argb;
+    if (SDL_LockTexture(base, nullptr, &texels, &pitch) == 0) {
+        argb = resampled(static_cast<const std::uint8_t*>(texels), pitch, data.smoothing, src, key.width, key.height,
+                         key.flip);
+        SDL_UnlockTexture(base);
+    } else {
+        argb = resampled(data.pixels().data(), data.width() * 4, data.smoothing, src, key.width, key.height, key.flip);
+    }
     SDL_UpdateTexture(t, nullptr, argb.data(), key.width * 4);
     fittedPixels_ += pixels;
     f.texture = t;
     f.opaque = std::all_of(argb.begin(), argb.end(), [](std::uint32_t p) { return p >> 24 == 0xff; });
     return &f;
+}
+
+bool SdlRenderBackend::makeFittedRoom(std::int64_t pixels) {
+    if (fittedPixels_ + pixels <= kFittedPixels) return true;
+    std::vector<std::pair<std::uint64_t, const FittedKey*>> idle;
+    for (const auto& [key, f] : fitted_)
+        if (f.texture && f.lastFrame < frame_) idle.emplace_back(f.lastFrame, &key);
+    std::sort(idle.begin(), idle.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [_, key] : idle) {
+        if (fittedPixels_ + pixels <= kFittedPixels) break;
+        Fitted& f = fitted_.at(*key);
+        SDL_DestroyTexture(f.texture);
+        f.texture = nullptr;  // still seen: made again when drawn the same way twice running
+        fittedPixels_ -= std::int64_t(key->width) * key->height;
+    }
+    return fittedPixels_ + pixels <= kFittedPixels;
 }
 
 void SdlRenderBackend::dropFitted(bool all) {
@@ -216,15 +245,51 @@ SDL_Texture* SdlRenderBackend::upload(TextureData& data) {
     }
     if (data.width() <= 0 || data.height() <= 0) return nullptr;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, data.smoothing ? "linear" : "nearest");
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, data.width(),
-                                       data.height());
+    // Streaming in software: the same surface as a static one, and it can be read back.
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888,
+                                       software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                       data.width(), data.height());
     if (!t) {
         log("Wrong", std::string("texture upload failed: ") + SDL_GetError(), kWrongPriority);
         return nullptr;
     }
     SDL_UpdateTexture(t, nullptr, data.pixels().data(), data.width() * 4);
-    cache_[&data] = {data.id(), data.version(), t, frame_};
+    Entry& e = cache_[&data] = {data.id(), data.version(), t, frame_, {}, false};
+    holdInTexture(data, e);
     return t;
+}
+
+void SdlRenderBackend::holdInTexture(TextureData& data, Entry& entry) {
+    entry.picture = data.weak_from_this();
+    entry.shared = !entry.picture.expired();
+    // A picture no shared_ptr holds could go unseen: it keeps its pixels.
+    if (entry.shared) data.releasePixels();
+}
+
+bool SdlRenderBackend::stale(const Entry& e) const {
+    if (e.shared && e.picture.expired()) return true;
+    if (frame_ - e.lastFrame <= kEvictAfterFrames) return false;
+    const auto picture = e.picture.lock();
+    return !picture || picture->resident();
+}
+
+std::int64_t SdlRenderBackend::textureBytes() const {
+    std::int64_t bytes = 0;
+    for (const auto& [_, e] : cache_) {
+        int w = 0, h = 0;
+        if (SDL_QueryTexture(e.texture, nullptr, nullptr, &w, &h) == 0) bytes += std::int64_t(w) * h * 4;
+    }
+    return bytes;
+}
+
+std::size_t SdlRenderBackend::fittedTextures() const {
+    return std::size_t(std::count_if(fitted_.begin(), fitted_.end(), [](const auto& f) { return f.second.texture; }));
+}
+
+void SdlRenderBackend::texturesLost() {
+    for (auto& [_, e] : cache_) SDL_DestroyTexture(e.texture);
+    cache_.clear();
+    dropFitted(true);
 }
 
 void SdlRenderBackend::beginFrame(int width, int height, std::uint32_t clearColor) {
@@ -305,7 +370,7 @@ bool SdlRenderBackend::drawUpright(const DrawBatch& b, int first, SDL_Texture* t
     if (flip || src.w != width || src.h != height || width * height >= kFittedLarge) {
         const FittedKey key{b.texture, b.texture->id(), b.texture->version(), src.x, src.y, src.w, src.h,
                             width, height, flip};
-        if (const Fitted* f = fitted(*b.texture, key)) {
+        if (const Fitted* f = fitted(*b.texture, texture, key)) {
             texture = f->texture;
             src = {0, 0, width, height};
             flip = 0;
@@ -364,7 +429,7 @@ void SdlRenderBackend::endFrame() {
     ++presents_;
     if (!fitted_.empty()) dropFitted(false);
     for (auto it = cache_.begin(); it != cache_.end();) {
-        if (frame_ - it->second.lastFrame > kEvictAfterFrames) {
+        if (stale(it->second)) {
             SDL_DestroyTexture(it->second.texture);
             it = cache_.erase(it);
         } else {

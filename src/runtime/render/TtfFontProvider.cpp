@@ -160,6 +160,8 @@ FontMetrics TtfFontProvider::metrics(const std::string& face, int size) {
     return {float(TTF_FontAscent(f)), float(-TTF_FontDescent(f)), float(TTF_FontHeight(f))};
 }
 
+std::int64_t TtfFontProvider::pageBytes() const { return std::int64_t(pages_.size()) * kPageSize * kPageSize * 4; }
+
 Texture TtfFontProvider::pack(int w, int h, const std::uint8_t* rgba, int pitch) {
     if (w <= 0 || h <= 0 || w > kPageSize || h > kPageSize) return {};
     Page* page = pages_.empty() ? nullptr : &pages_.back();

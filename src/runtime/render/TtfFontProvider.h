@@ -42,6 +42,7 @@ public:
     const Glyph* glyph(const std::string& face, int size, char32_t codepoint) override;
     std::size_t cachedGlyphs() const { return glyphs_.size(); }
     std::size_t pages() const { return pages_.size(); }
+    std::int64_t pageBytes() const;
 
 private:
     struct Source {

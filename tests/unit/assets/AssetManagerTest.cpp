@@ -296,3 +296,35 @@ TEST(AssetManager, ALayoutFindsItsStyleSheetInItsOwnManagerOrTheRoot) {
     EXPECT_EQ((*group.getLayout("Lost"))->errors(),
               std::vector<std::string>{"layout Lost.layout.json: style sheet \"Elsewhere\" is not loaded"});
 }
+
+// A decoded picture can let its pixels go (its texture holds them) and have them again: from
+// its file for a loose one, from the pack's bytes for a packed one.
+TEST(AssetManager, ADecodedPictureReadsItsPixelsAgainFromItsFileOrItsPack) {
+    Tree t;
+    t.png("src/Asset/ui/sheet.png", 8, 4, 0x0000ffff);
+    t.write("src/Asset/ui/sheet.xml", kAtlasXml);
+    t.png("src/Asset/hero_01.png", 2, 3, 0x102030ff);
+    AssetManager packer(t.loop);
+    packer.setMode(AssetManager::kPackingMode);
+    packer.enqueue(t.path("src/Asset"));
+    packer.loadQueue(nullptr);
+    runAll(t);
+    ASSERT_TRUE(packer.writeByteArray(t.path("out/Bin")));
+
+    AssetManager loose(t.loop), packed(t.loop);
+    loose.enqueue(t.path("src/Asset"));
+    packed.enqueue(t.path("out/Bin"));
+    loose.loadQueue(nullptr);
+    packed.loadQueue(nullptr);
+    runAll(t);
+    for (AssetManager* m : {&loose, &packed})
+        for (const char* name : {"run_02", "hero_01"}) {
+            SCOPED_TRACE(std::string(m == &loose ? "loose " : "packed ") + name);
+            rt::Texture tex = m->getTexture(name);
+            ASSERT_TRUE(tex.valid());
+            const std::vector<std::uint8_t> decoded = tex.data()->pixels();
+            ASSERT_TRUE(tex.data()->releasePixels());
+            EXPECT_FALSE(tex.data()->resident());
+            EXPECT_EQ(tex.data()->pixels(), decoded);
+        }
+}

@@ -199,3 +199,76 @@ TEST(SoftwareRender, TheGpuRoadIsTakenOnlyWithARenderNodeAndNoSoftwareGl) {
     };
     for (const auto& c : cases) EXPECT_EQ(SdlWindow::gpuReachable(c.alwaysSoftware, c.dir), c.gpu) << c.what;
 }
+
+// A picture that can read its pixels again is held by its texture alone once drawn: drawn
+// twice its size (the copy at that size made from the texture), kept while the picture lives
+// though not drawn for long, made again from the source after the renderer lost its
+// textures, and freed once the picture is gone.
+TEST(SoftwareRender, APictureThatCanBeReadAgainIsHeldByItsTextureAlone) {
+    auto tex = atlas(256, 256, false);
+    const std::vector<std::uint8_t> original = tex->pixels();
+    int reads = 0;
+    tex->setSource([&] { return ++reads, original; });
+    SoftwareTarget target;
+    ASSERT_NE(target.backend, nullptr) << SDL_GetError();
+    Painter painter(*target.backend);
+    auto frame = [&](bool draw) {
+        painter.begin(kW, kH, kClear);
+        if (draw) painter.drawQuad({}, {0, 0, 512, 512}, tex.get(), {0, 0, 1, 1}, 0xffffff, 1, BlendMode::Normal);
+        painter.end();
+    };
+    // The middle of every block, twice its size.
+    auto wrongPoints = [&] {
+        int wrong = 0;
+        for (int y = kBlock; y < 512; y += 2 * kBlock)
+            for (int x = kBlock; x < 512; x += 2 * kBlock)
+                if (channelDiff(target.at(x, y), patternAt(x / 2, y / 2)) > 3) ++wrong;
+        return wrong;
+    };
+    const std::int64_t held = TextureData::tally().bytes;
+    for (int n = 1; n <= 3; ++n) {
+        frame(true);
+        EXPECT_EQ(wrongPoints(), 0) << "frame " << n;
+    }
+    EXPECT_FALSE(tex->resident());
+    EXPECT_EQ(TextureData::tally().bytes, held - 256 * 256 * 4);
+    for (int n = 0; n < 700; ++n) frame(false);
+    EXPECT_EQ(target.backend->cachedTextures(), 1u) << "the picture's only copy";
+    EXPECT_EQ(reads, 0);
+
+    target.backend->texturesLost();
+    for (int n = 1; n <= 3; ++n) {
+        frame(true);
+        EXPECT_EQ(wrongPoints(), 0) << "frame " << n << " after the loss";
+    }
+    EXPECT_EQ(reads, 1);
+    EXPECT_FALSE(tex->resident());
+
+    tex.reset();
+    frame(false);
+    EXPECT_EQ(target.backend->cachedTextures(), 0u);
+}
+
+// The copies made at a drawn size keep to their budget by giving up the ones drawn longest
+// ago: a screen that follows another gets copies of its own at once, not only once the
+// other's have aged out. Nine large copies fill most of the budget; nine a little smaller,
+// drawn next, take their place.
+TEST(SoftwareRender, CopiesAtADrawnSizeMakeRoomByTheOnesDrawnLongestAgo) {
+    const auto tex = atlas(1006, 2934, false);
+    SoftwareTarget target;
+    ASSERT_NE(target.backend, nullptr) << SDL_GetError();
+    Painter painter(*target.backend);
+    auto frame = [&](int first, float height) {
+        painter.begin(kW, kH, kClear);
+        for (int i = first; i < first + 9; ++i) {
+            const Rectangle uv{float(20 * i) / 1006, 0, 360.f / 1006, 640.f / 2934};
+            painter.drawQuad({}, {0, 0, 720, height}, tex.get(), uv, 0xffffff, 1, BlendMode::Normal);
+        }
+        painter.end();
+    };
+    for (int n = 0; n < 2; ++n) frame(0, 1250);
+    EXPECT_EQ(target.backend->fittedBytes(), 9 * 720 * 1250 * 4);
+    for (int n = 0; n < 3; ++n) frame(9, 1180);
+    EXPECT_EQ(target.backend->fittedTextures(), 9u);
+    EXPECT_EQ(target.backend->fittedBytes(), 9 * 720 * 1180 * 4);
+}

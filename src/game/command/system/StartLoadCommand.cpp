@@ -142,7 +142,8 @@ void StartLoadCommand::finish() {
         });
     }
 #endif
-    rt::log("start", "first load complete");
+    rt::log("start", "first load complete; the tables took " +
+                         std::to_string(assets_.tableHeapBytes() / 1024) + " KB of heap");
     release();
 }
 
