@@ -26,15 +26,7 @@ cleanup() {
     rm -rf "$WORK"
 }
 trap cleanup EXIT
-await_line() {
-    local found=
-    for _ in $(seq 400); do
-        found=$(sed -n "$2" "$1" 2>/dev/null | head -n 1)
-        [[ -n "$found" ]] && { echo "$found"; return 0; }
-        sleep 0.05
-    done
-    return 1
-}
+source "$(dirname "$0")/await_line.sh"
 
 python3 - "$(dirname "$0")/../tools/devserver/player.json" "$WORK/player.json" <<'EOF'
 import json, sys
@@ -66,7 +58,7 @@ mkdir -p "$XDG_DATA_HOME"
 "$BUILD/client" >"$WORK/client.log" 2>&1 &
 CLIENT=$!
 LOG=$WORK/client.log
-await_line "$LOG" '/login screen drawn/p' >/dev/null || { echo "no login screen" >&2; tail "$LOG" >&2; exit 1; }
+await_line "$LOG" '/login screen drawn/p' 20 >/dev/null || { echo "no login screen" >&2; tail "$LOG" >&2; exit 1; }
 
 # The window's place and scale on the screen; points are the 720x1280 design's.
 eval "$(xdotool search --sync --name Vendaril getwindowgeometry --shell | grep -E '^(X|Y|WIDTH)=')"
