@@ -55,5 +55,6 @@ at 664 266 1
 at 55 62 1.5; shot 18_player
 
 for step in 0 1 2 3 4 6 5 2147483647; do
-    grep -q "guide step $step\$" "$OUT/devserver.log" && echo "the server heard guide step $step"
+    if grep -q "guide step $step\$" "$OUT/devserver.log"; then echo "the server heard guide step $step"
+    else echo "FAIL: the server did not hear guide step $step"; fi
 done

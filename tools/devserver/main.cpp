@@ -122,6 +122,9 @@ int main(int argc, char** argv) {
                                    });
         // The addresses it took (any free port for 0) are read at once by whoever started it.
         console.flush();
+        // Whoever follows the log (a person, a script waiting for a line) sees each line
+        // within a quarter second, not when a buffer fills.
+        auto logFlush = loop.setInterval(250, [&console] { console.flush(); });
         runningLoop = &loop;
         std::signal(SIGINT, stop);
         std::signal(SIGTERM, stop);
