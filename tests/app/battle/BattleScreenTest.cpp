@@ -2,6 +2,7 @@
 // the statistics panel and fast fight, while the idle battle runs on the manual clock.
 #include "app/battle/BattleHarness.h"
 #include "game/command/network/StartConnectNetServiceCommand.h"
+#include "game/components/FendraList.h"
 #include "game/components/KiroSprite.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameContext.h"
@@ -224,4 +225,33 @@ TEST_F(BattleScreen, TheSettingsPanelSavesAChangedSmeltMaskWhereTheVipRowAllowsI
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->dwAutoSmelting, 7);
     EXPECT_EQ(sent->dwCosePointOut, 1);
+}
+
+// The longest line a fight writes (the tables' longest names, a deified hero as the target,
+// a seven-digit hit, a critical) stays inside its own row of the log: no line runs into the
+// next row.
+TEST_F(BattleScreen, TheLongestLogLineStaysInsideItsRow) {
+    login();
+    AutoFightScreen& screen = show();
+    const std::string line =
+        "你的英雄 <font family=@FONTNAME color='#FFD611'>岚行者·破</font> 使用 <font family=@FONTNAME "
+        "color='#66FF00'>风卷残云</font> 攻击了 <font family=@FONTNAME color='#999999'>[神]岚行者·破</font> ,造成 "
+        "<font family=@FONTNAME color='#FF0000'>1234567</font> 点伤害<font family=@FONTNAME "
+        "color='#FF0000'>(暴击)</font>";
+    screen.setdata({AutoFightData{0, line}, AutoFightData{0, line}, AutoFightData{0, line}});
+    loop.advance(100);
+    auto* list = screen.find<FendraList>("list_info");
+    ASSERT_TRUE(list);
+    auto* first = list->rendererForIndex(0);
+    auto* second = list->rendererForIndex(1);
+    ASSERT_TRUE(first && second);
+    const float step = second->y() - first->y();
+    auto* row = dynamic_cast<KiroSprite*>(first->currentIcon());
+    ASSERT_TRUE(row);
+    auto* text = row->getTextField("text");
+    ASSERT_TRUE(text);
+    const rt::Rectangle drawn = text->textBounds();
+    EXPECT_GT(drawn.height, 0);
+    EXPECT_LE(text->y() + drawn.y + drawn.height, step) << text->numLines() << " lines";
+    EXPECT_LE(text->x() + drawn.x + drawn.width, list->width());
 }
