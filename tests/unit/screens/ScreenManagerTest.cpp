@@ -302,6 +302,25 @@ TEST_F(ScreenManagerTest, SharedGroupLoadsOnceAndOwnFolderOnlyForItsCreator) {
     EXPECT_EQ(LocalAssetManager::users("HerosScreen"), (std::vector<std::string>{"HerosScreen", "HeroLevelUpScreen"}));
 }
 
+// A tap's first answer is the loading pop-up on the screen: the group is read only after
+// a frame has drawn the pop-up, so a long read never comes before it.
+TEST_F(ScreenManagerTest, AGroupIsReadOnlyAfterItsLoadingPopUpWasDrawn) {
+    uiFile("HerosScreen", "a.txt");
+    auto* heros = ui->ChangeUI<HerosScreen>();
+    ASSERT_EQ(popUps<LoadingScreen>().size(), 1u);
+    int frames = 0;
+    bool readByFirstFrame = false;
+    rt::Connection drawn = loop.onRender([&] {
+        if (frames++ == 0) readByFirstFrame = heros->localAsset->getByteArray("a") != nullptr;
+    });
+    loop.turn();
+    EXPECT_EQ(frames, 1);
+    EXPECT_FALSE(readByFirstFrame);
+    loop.advance(200);
+    EXPECT_NE(heros->localAsset->getByteArray("a"), nullptr);
+    EXPECT_TRUE(heros->isInitialized());
+}
+
 // A group whose layout does not parse is damaged data, not a passing failure: no "try
 // again" toast and no way back that would hide it.
 TEST_F(ScreenManagerTest, ADamagedGroupEndsItsLoadWithoutTheRetryToastAndStays) {

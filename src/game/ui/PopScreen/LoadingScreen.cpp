@@ -3,6 +3,7 @@
 #include "game/ground/Config.h"
 #include "game/ground/KelConstant.h"
 #include "game/manager/GameAssetManager.h"
+#include "runtime/loop/Loop.h"
 
 namespace game {
 
@@ -50,7 +51,18 @@ void LoadingScreen::startLoading(GameAssetManager* assets, std::function<void()>
     errors_ += assets->loadErrorSignal.addOnce([this] {
         if (loading_) end();
     });
-    assets->loadQueue(life().bind([this](double r) { progress(r); }, "a load's progress"));
+    auto start = [this, assets] {
+        assets->loadQueue(life().bind([this](double r) { progress(r); }, "a load's progress"));
+    };
+    rt::Loop* l = loop();
+    if (!l) return start();
+    // The pop-up is drawn before the first files are read: reading them can take a turn
+    // long enough that a tap would otherwise seem to do nothing. The stage draws first
+    // (its listener is older), then this starts the load on the next turn.
+    start_ = l->onRender([this, l, start] {
+        start_.disconnect();
+        l->post(life().bind(start, "a load's start"));
+    });
 }
 
 void LoadingScreen::progress(double r) {
@@ -69,6 +81,7 @@ void LoadingScreen::end() {
     loading_ = false;
     Config::isLoad() = false;
     errors_.clear();
+    start_.disconnect();
     onComplete_ = nullptr;
     dispose();  // leaving its parent takes it off the pop-up layer
 }

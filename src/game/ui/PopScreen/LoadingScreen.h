@@ -33,6 +33,7 @@ private:
     std::shared_ptr<rt::Image> bg_, grey_, fill_;
     std::function<void()> onComplete_;
     rt::ConnectionBag errors_;
+    rt::Connection start_;  // the wait for the pop-up's first drawing
     bool loading_ = false;
 };
 
